@@ -1,0 +1,77 @@
+#include "common/Error.h"
+#include "formula/FunctionParserBytes_64_Linux.h"
+#include "formula/Limits.h"
+#include "formula/ParserMessages.h"
+
+namespace vantorel {
+namespace {
+
+constexpr std::string_view kAllowedLetters = "PQRSTUVWXYZ";
+
+// Guard values the generated code falls back on outside a function's domain.
+constexpr double kGuardValues[] = {-230.0, 1e100, -1e100, 1e-100, -1e-100, 230.0};
+
+std::string UpperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+bool AllAllowed(const std::string& letters) {
+    return letters.find_first_not_of(kAllowedLetters) == std::string::npos;
+}
+
+}  // namespace
+
+TFunctionParserBytes_64 FunctionParser;
+
+TFunctionParserBytes_64::TFunctionParserBytes_64() : ConstTable(32, 0.0) {
+    std::copy(std::begin(kGuardValues), std::end(kGuardValues), ConstTable.begin());
+}
+
+TFunctionParserBytes_64::~TFunctionParserBytes_64() = default;
+
+void TFunctionParserBytes_64::Parse(const std::string& formula, const std::string& variables,
+                                    const std::string& parameters, bool compile) {
+    (void)compile;
+    UsedLetters.reset();
+    Text = formula;
+    Variables = UpperCase(variables);
+    NumVars = static_cast<std::int32_t>(Variables.size());
+    if (!AllAllowed(Variables)) throw Error(kBadVariables);
+
+    Parameters = UpperCase(parameters);
+    NumParams = static_cast<std::int32_t>(Parameters.size());
+    if (NumParams + 5 > kHighestCell || !AllAllowed(Parameters) ||
+        Parameters.find_first_of(Variables) != std::string::npos)
+        throw Error(kBadParameterSet);
+    Letters = Variables + Parameters;
+
+    LastParamCell = static_cast<std::uint16_t>(NumParams + 5);
+    if (ConstTable.size() <= LastParamCell) ConstTable.resize(LastParamCell + 20u, 0.0);
+    std::fill(ConstTable.begin() + 6, ConstTable.begin() + LastParamCell + 1, 0.0);
+    LastCell = LastParamCell;
+
+    Normalize();
+    TokenStore.assign(6 * NormalText.size(), 0);
+    Tokens = {-1, static_cast<std::int32_t>(TokenStore.size()) - 1, TokenStore.data()};
+    struct TokenStorageRelease {
+        TFunctionParserBytes_64& parser;
+        ~TokenStorageRelease() {
+            parser.Tokens.Data = nullptr;
+            ByteArray().swap(parser.TokenStore);
+        }
+    } release{*this};
+
+    Tokenize();
+    NormalText.clear();
+    CheckSyntax();
+    ExpandPowers();
+    ConvertToPostfix();
+    MeasureDepth();
+    if (LastCell + 2 * MaxDepth > kHighestCell) throw Error(kTooManyNumbers);
+    ConstTable.resize(static_cast<std::size_t>(LastCell + 2 * MaxDepth + 1));
+    MidWorkCell = static_cast<std::uint16_t>(LastCell + MaxDepth);
+}
+
+}  // namespace vantorel

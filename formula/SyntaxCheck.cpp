@@ -1,0 +1,71 @@
+#include <array>
+
+#include "common/Error.h"
+#include "formula/FunctionParserBytes_64_Linux.h"
+#include "formula/ParserMessages.h"
+#include "formula/Tokens.h"
+
+namespace vantorel {
+namespace {
+
+enum SyntaxClass : std::uint8_t {
+    kOpening = 0,
+    kClosing = 1,
+    kBinary = 2,
+    kUnaryMinus = 3,
+    kOperand = 4,
+    kVariable = 5,
+    kFunction = 6,
+    kInvalid = 7,
+};
+
+constexpr std::array<SyntaxClass, 256> MakeSyntaxClasses() {
+    std::array<SyntaxClass, 256> classes{};
+    classes.fill(kInvalid);
+    classes['('] = kOpening;
+    classes[')'] = kClosing;
+    for (const char c : {'+', '-', '*', '/', '^'}) classes[static_cast<Byte>(c)] = kBinary;
+    classes[kNegateToken] = kUnaryMinus;
+    classes[kOneToken] = kOperand;
+    classes[kPiToken] = kOperand;
+    for (int c = 'A'; c <= 'Z'; ++c) classes[c] = kFunction;
+    return classes;
+}
+
+// Looked up once per token; a reference is classed by its kind byte.
+constexpr std::array<SyntaxClass, 256> SyntaxClasses = MakeSyntaxClasses();
+
+// Which classes may follow which, row = previous class.
+constexpr bool Follows(SyntaxClass previous, SyntaxClass current) {
+    if (current == kInvalid) return false;
+    switch (previous) {
+    case kOpening: return current != kBinary && current != kClosing;
+    case kBinary:
+    case kUnaryMinus: return current != kBinary && current != kClosing && current != kUnaryMinus;
+    case kFunction: return current == kOpening;
+    default: return current == kBinary || current == kClosing;  // closing, operands
+    }
+}
+
+}  // namespace
+
+// The formula is read as if it stood between "(" and ")".
+void TFunctionParserBytes_64::CheckSyntax() const {
+    if (Tokens.LastIndex < 0) throw Error(kReducesToNothing);
+    SyntaxClass previous = kOpening;
+    for (std::int32_t at = 0; at <= Tokens.LastIndex;) {
+        SyntaxClass current;
+        if (Tokens.Data[at] == kReferenceMark) {
+            current = Tokens.Data[at + 1] == kVariableKind ? kVariable : kOperand;
+            at += kReferenceLength;
+        } else {
+            current = SyntaxClasses[Tokens.Data[at]];
+            at += 1;
+        }
+        if (!Follows(previous, current)) throw Error(kSintaxFault);
+        previous = current;
+    }
+    if (!Follows(previous, kClosing)) throw Error(kSintaxFault);
+}
+
+}  // namespace vantorel

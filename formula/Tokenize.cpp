@@ -1,0 +1,130 @@
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "common/Error.h"
+#include "formula/FunctionNames.h"
+#include "formula/FunctionParserBytes_64_Linux.h"
+#include "formula/InfByteArrays.h"
+#include "formula/Lexer.h"
+#include "formula/Limits.h"
+#include "formula/ParserMessages.h"
+#include "formula/Tokens.h"
+
+namespace vantorel {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
+
+}  // namespace
+
+NumberText ReadNumber(std::string_view text, std::size_t start) {
+    std::size_t end = start;
+    bool seenPoint = false;
+    while (end < text.size() && (IsDigit(text[end]) || text[end] == '.')) {
+        if (text[end] == '.') {
+            if (seenPoint) throw Error(kNumberMiswritten);
+            seenPoint = true;
+        }
+        ++end;
+    }
+    return {std::string(text.substr(start, end - start)), end};
+}
+
+double NumberValue(const std::string& digits) {
+    double value = 0.0;
+    const auto [ptr, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too small to be anything but 0, or too large for a double.
+        const bool significant = digits.find_first_of("123456789") < digits.find('.');
+        return significant ? HUGE_VAL : 0.0;
+    }
+    return value;
+}
+
+void TFunctionParserBytes_64::Tokenize() {
+    const std::string_view text = NormalText;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (IsDigit(c)) {
+            const NumberText number = ReadNumber(text, at);
+            const double value = NumberValue(number.Digits);
+            if (value == 1.0) {
+                WriteByte(Tokens, kOneToken);
+            } else {
+                if (LastCell >= kHighestCell) throw Error(kTooManyNumbers);
+                ++LastCell;
+                if (ConstTable.size() <= LastCell) ConstTable.resize(LastCell + 16u, 0.0);
+                ConstTable[LastCell] = value;
+                WriteBytes(Tokens, NumberReference(LastCell));
+            }
+            at = number.End;
+        } else if (IsLetter(c)) {
+            std::size_t end = at;
+            while (end < text.size() && IsLetter(text[end])) ++end;
+            const bool beforeParenthesis = end < text.size() && text[end] == '(';
+            bool endsInFunction = beforeParenthesis;
+            WriteBytes(Tokens, SplitIdentifier(text.substr(at, end - at), endsInFunction));
+            if (beforeParenthesis && !endsInFunction) WriteByte(Tokens, '*');
+            at = end;
+        } else if (c == '.') {
+            throw Error(kNumberMiswritten);
+        } else {
+            WriteByte(Tokens, static_cast<Byte>(c));
+            ++at;
+        }
+    }
+}
+
+ByteArray TFunctionParserBytes_64::SplitIdentifier(std::string_view identifier,
+                                                   bool& followedByParenthesis) {
+    std::size_t factorEnd = identifier.size();  // letters before this are factors
+    ByteArray functionPart;
+    if (followedByParenthesis && identifier.size() > 1) {
+        followedByParenthesis = false;
+        for (std::size_t start = 0; start < identifier.size(); ++start) {
+            const char code = FindFunctionName(identifier.substr(start));
+            if (code == kNoFunction) continue;
+            if (code == kIntegralCode) throw Error(kNoIntegrals);
+            followedByParenthesis = true;
+            if (start == 0) return {static_cast<Byte>(code)};
+            functionPart = {'*', static_cast<Byte>(code)};
+            factorEnd = start;
+            break;
+        }
+    } else {
+        followedByParenthesis = false;
+    }
+
+    // Factors are read right to left, so that the rightmost letter decides
+    // between the two messages; they are put together left to right.
+    std::vector<ByteArray> factors;
+    for (std::size_t end = factorEnd; end > 0;) {
+        const char letter = identifier[end - 1];
+        const bool rightmost = end == factorEnd;
+        const auto position = Letters.find(letter);
+        if (position != std::string::npos) {
+            const auto k = static_cast<std::int32_t>(position) + 1;
+            factors.push_back(k <= NumVars ? VariableReference(k)
+                                           : ParameterReference(k - NumVars + 5));
+            UsedLetters.set(static_cast<unsigned char>(letter));
+            end -= 1;
+        } else if (letter == 'I' && end >= 2 && identifier[end - 2] == 'P') {
+            factors.push_back({kPiToken});
+            end -= 2;
+        } else {
+            throw Error(rightmost ? kMisspelled : kSintaxFault);
+        }
+    }
+    ByteArray result;
+    for (auto factor = factors.rbegin(); factor != factors.rend(); ++factor) {
+        if (!result.empty()) AppendByte(result, '*');
+        AppendBytes(result, *factor);
+    }
+    AppendBytes(result, functionPart);
+    return result;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "ParserProbe.h"
+
+namespace vantorel {
+namespace {
+
+struct NormalizeCase {
+    const char* text;
+    const char* normal;
+};
+
+class NormalizeTest : public ::testing::TestWithParam<NormalizeCase> {};
+
+TEST_P(NormalizeTest, GivesTheCanonicalText) {
+    ParserProbe probe;
+    EXPECT_EQ(probe.Normalized(GetParam().text), GetParam().normal) << "text: " << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, NormalizeTest, ::testing::Values(
+    NormalizeCase{"-x", "#X"},
+    NormalizeCase{"(+x)", "(X)"},
+    NormalizeCase{"+x-y", "X-Y"},
+    NormalizeCase{"x**2", "X^2"},
+    NormalizeCase{"x* *2", "X^2"},
+    NormalizeCase{"[x+1]{y}", "(X+1)*(Y)"},
+    NormalizeCase{"2(x)", "2*(X)"},
+    NormalizeCase{"(x)(y)", "(X)*(Y)"},
+    NormalizeCase{"(x)2", "(X)*2"},
+    NormalizeCase{"x(y)", "X(Y)"},
+    NormalizeCase{"x2", "X*2"},
+    NormalizeCase{"2x", "2*X"},
+    NormalizeCase{"3,5", "3.5"},
+    NormalizeCase{"3'5", "3.5"},
+    NormalizeCase{"2 3", "2*3"},
+    NormalizeCase{"2\t3", "23"},
+    NormalizeCase{"x y", "X*Y"},
+    NormalizeCase{"x\ny", "XY"},
+    NormalizeCase{"sin (x)", "SIN(X)"},
+    NormalizeCase{"a\\b", "A/B"},
+    NormalizeCase{"2*-3", "2*-3"},
+    NormalizeCase{"(-x)^2", "(#X)^2"},
+    NormalizeCase{"   ", ""}));
+
+TEST(NormalizeFailures, GiveTheirMessages) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"", "Some field may be empty"},
+        {")x(", "Check the parentheses, please."},
+        {"(x", "Check the parentheses, please."},
+        {"x)+(y", "Check the parentheses, please."},
+        {"x=y", "You have used an illegal character."},
+        {"x\xE9", "You have used an illegal character."},
+    };
+    for (const auto& c : cases) {
+        ParserProbe probe;
+        EXPECT_EQ(MessageOf([&] { probe.Normalized(c.text); }), c.message) << "text: " << c.text;
+    }
+    ParserProbe probe;
+    EXPECT_EQ(MessageOf([&] { probe.Normalized(std::string("x\0y", 3)); }),
+              "You have used an illegal character.");
+}
+
+TEST(NormalizeFailures, ClosingBracketFailsAtOnceWhateverFollows) {
+    ParserProbe probe;
+    EXPECT_EQ(MessageOf([&] { probe.Normalized(")="); }), "Check the parentheses, please.");
+}
+
+TEST(NormalizeFailures, DeepNestingFailsInsteadOfOverflowingTheStack) {
+    ParserProbe probe;
+    const std::string deep = std::string(50000, '(') + "x" + std::string(50000, ')');
+    EXPECT_EQ(MessageOf([&] { probe.parser.Parse(deep, "xy", "pqrstuv", false); }),
+              "The brackets of the formula are nested too deeply.");
+    const std::string fine = std::string(500, '(') + "x" + std::string(500, ')');
+    probe.parser.Parse(fine, "xy", "pqrstuv", false);
+    EXPECT_EQ(probe.parser.MaxDepth, 1);
+}
+
+}  // namespace
+}  // namespace vantorel

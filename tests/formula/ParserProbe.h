@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/Error.h"
+#include "formula/FunctionParserBytes_64_Linux.h"
+#include "formula/Tokens.h"
+
+namespace vantorel {
+
+// Runs the passes of a parse one at a time, so that tests can look at the
+// token sequence between them. Letters are those of the main window.
+struct ParserProbe {
+    TFunctionParserBytes_64 parser;
+
+    explicit ParserProbe(const std::string& variables = "xy", const std::string& parameters = "pqrstuv") {
+        // An empty formula fails at once, after the letters are set up.
+        try {
+            parser.Parse("", variables, parameters, false);
+        } catch (const Error&) {
+        }
+    }
+
+    std::string Normalized(const std::string& text) {
+        parser.Text = text;
+        parser.Normalize();
+        return parser.NormalText;
+    }
+
+    // Normalize and Tokenize; with expand, also the syntax check and the
+    // power expansion.
+    std::string Tokens(const std::string& text, bool expand = false) {
+        Normalized(text);
+        parser.TokenStore.assign(6 * parser.NormalText.size(), 0);
+        parser.Tokens = {-1, static_cast<std::int32_t>(parser.TokenStore.size()) - 1,
+                         parser.TokenStore.data()};
+        parser.Tokenize();
+        if (expand) {
+            parser.CheckSyntax();
+            parser.ExpandPowers();
+        }
+        return TokenText();
+    }
+
+    // Letters in lower case, numbers by their value, pi as "pi".
+    std::string TokenText() const {
+        std::string shown;
+        const Byte* data = parser.Tokens.Data;
+        for (std::int32_t at = 0; at <= parser.Tokens.LastIndex;) {
+            if (data[at] == kReferenceMark) {
+                const std::int32_t index = ReferenceIndex(data + at);
+                if (data[at + 1] == kVariableKind) {
+                    shown += static_cast<char>(parser.Letters[index - 1] - 'A' + 'a');
+                } else if (data[at + 1] == kParameterKind) {
+                    shown += static_cast<char>(parser.Parameters[index - 6] - 'A' + 'a');
+                } else {
+                    char number[32];
+                    std::snprintf(number, sizeof number, "%g", parser.ConstTable[index]);
+                    shown += number;
+                }
+                at += kReferenceLength;
+            } else {
+                if (data[at] == kPiToken) shown += "pi";
+                else shown += static_cast<char>(data[at]);
+                ++at;
+            }
+        }
+        return shown;
+    }
+};
+
+// The message of the Error that action throws, or "" when it throws none.
+template <typename Action>
+std::string MessageOf(Action action) {
+    try {
+        action();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace vantorel

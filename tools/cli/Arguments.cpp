@@ -1,0 +1,35 @@
+#include "cli/Arguments.h"
+
+#include <algorithm>
+
+#include "common/Error.h"
+
+namespace vantorel::cli {
+
+Arguments Arguments::Read(const std::vector<std::string>& words,
+                          const std::vector<std::string>& known, std::size_t positionalCount) {
+    Arguments arguments;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word.rfind("--", 0) == 0 && word.size() > 2) {
+            const std::string name = word.substr(2);
+            if (std::find(known.begin(), known.end(), name) == known.end())
+                throw Error("Unknown option " + word);
+            if (i + 1 >= words.size()) throw Error("Option " + word + " needs a value");
+            arguments.Options[name] = words[++i];
+        } else {
+            arguments.Positional.push_back(word);
+        }
+    }
+    if (arguments.Positional.size() != positionalCount)
+        throw Error("Expected " + std::to_string(positionalCount) + " argument(s), got " +
+                    std::to_string(arguments.Positional.size()));
+    return arguments;
+}
+
+std::string Arguments::Option(const std::string& name, const std::string& fallback) const {
+    const auto found = Options.find(name);
+    return found == Options.end() ? fallback : found->second;
+}
+
+}  // namespace vantorel::cli

@@ -1,0 +1,47 @@
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/Json.h"
+
+namespace {
+
+using namespace vantorel::cli;
+
+constexpr CommandInfo kCommands[] = {
+    {"postfix", "postfix FORMULA [--vars xy] [--params pqrstuv]", PostfixCommand},
+};
+
+void PrintUsage(std::FILE* to) {
+    std::fprintf(to, "usage: vantorel2d-cli COMMAND ARGUMENTS...\ncommands:\n");
+    for (const CommandInfo& command : kCommands) std::fprintf(to, "  %s\n", command.Usage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        PrintUsage(stderr);
+        return 2;
+    }
+    const std::string name = argv[1];
+    if (name == "help" || name == "--help" || name == "-h") {
+        PrintUsage(stdout);
+        return 0;
+    }
+    for (const CommandInfo& command : kCommands) {
+        if (name != command.Name) continue;
+        try {
+            const std::string line = command.Run(std::vector<std::string>(argv + 2, argv + argc));
+            std::printf("%s\n", line.c_str());
+            return 0;
+        } catch (const std::exception& e) {
+            std::printf("{\"error\":%s}\n", JsonString(e.what()).c_str());
+            return 1;
+        }
+    }
+    std::printf("{\"error\":%s}\n", JsonString("Unknown command " + name).c_str());
+    return 1;
+}
