@@ -39,8 +39,9 @@ void ReleaseCode(CodeBuffer& buffer, CodeEntry& entry);
 // window over them. The entry stays null until SealCode.
 void OpenCode(CodeBuffer& buffer, std::int32_t size);
 
-// Makes the filled mapping readable and executable (no longer writable) and
-// only then points the entry at its first byte.
+// Makes the filled mapping readable and executable (no longer writable),
+// closes the window to further writes, and only then points the entry at
+// the mapping's first byte.
 void SealCode(CodeBuffer& buffer, CodeEntry& entry);
 
 }  // namespace vantorel

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Error.h"
+#include "formula/ConstantFields.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -12,6 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vantorel::TFunctionParserBytes_64 parser;
     try {
         parser.Parse(text, "xy", "pqrstuv", false);
+    } catch (const vantorel::Error&) {
+    }
+    // The same text as a numeric field: parsed without letters, compiled and run.
+    double value;
+    try {
+        vantorel::EvaluateConstant(text, value);
     } catch (const vantorel::Error&) {
     }
     return 0;

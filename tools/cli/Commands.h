@@ -16,5 +16,8 @@ struct CommandInfo {
 };
 
 std::string PostfixCommand(const std::vector<std::string>& words);
+std::string ConstCommand(const std::vector<std::string>& words);
+std::string EvalCommand(const std::vector<std::string>& words);
+std::string CodeCommand(const std::vector<std::string>& words);
 
 }  // namespace vantorel::cli

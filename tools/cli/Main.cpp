@@ -5,6 +5,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "jit/X87ControlWord.h"
 
 namespace {
 
@@ -12,6 +13,9 @@ using namespace vantorel::cli;
 
 constexpr CommandInfo kCommands[] = {
     {"postfix", "postfix FORMULA [--vars xy] [--params pqrstuv]", PostfixCommand},
+    {"const", "const TEXT", ConstCommand},
+    {"eval", "eval FORMULA X Y [--params p,q,r,s,t,u,v]", EvalCommand},
+    {"code", "code FORMULA [--kind value]", CodeCommand},
 };
 
 void PrintUsage(std::FILE* to) {
@@ -22,6 +26,7 @@ void PrintUsage(std::FILE* to) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vantorel::SetX87ControlWord();
     if (argc < 2) {
         PrintUsage(stderr);
         return 2;

@@ -1,0 +1,12 @@
+#include <benchmark/benchmark.h>
+
+#include "jit/X87ControlWord.h"
+
+int main(int argc, char** argv) {
+    vantorel::SetX87ControlWord();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vantorel {
+
+// The value of a constant formula typed into a numeric field (2pi,
+// sqrt(2)/2, -3,5), computed by the parser's own compiled code. Throws the
+// parse's message; value is 0 then.
+void EvaluateConstant(const std::string& text, double& value);
+
+// A value as a field shows it: fixed point with 15 decimals after rounding
+// to maximalLength + 2 significant digits, then cut (not rounded) to
+// maximalLength characters. "." is the decimal point in every locale.
+void FormatCut(std::string& text, std::int32_t maximalLength, double value);
+
+}  // namespace vantorel

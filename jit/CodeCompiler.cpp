@@ -1,0 +1,73 @@
+#include "jit/CodeCompiler.h"
+
+#include <cstddef>
+
+#include "common/Error.h"
+#include "jit/FrameTemplates.h"
+
+namespace vantorel {
+
+namespace {
+
+void Require(bool wellFormed) {
+    if (!wellFormed) throw Error(EFailedAnalysis);
+}
+
+// Prologue, table base, body, epilogue: both passes run exactly this.
+void GenerateCode(const CodeSource& source, const CodeKind& kind, Generator& generator,
+                  std::int32_t frameBytes) {
+    CodeSink& sink = generator.Sink;
+    sink.Patch32(sink.Append(kPrologue) + kPrologueFrameBytes, frameBytes);
+    sink.Patch64(sink.Append(kTableBase) + kTableBaseAddress,
+                 reinterpret_cast<std::uintptr_t>(source.Table));
+    WalkPostfix(source, kind, generator);
+    sink.Append(kEpilogue);
+}
+
+}  // namespace
+
+void WalkPostfix(const CodeSource& source, const CodeKind& kind, Generator& generator) {
+    for (std::size_t position = 0; position < source.Postfix.size();) {
+        const PostfixToken token = ReadToken(source.Postfix, position);
+        switch (token.Class) {
+        case TokenClass::Operand:
+            Require(token.Kind != kVariableOperand ||
+                    (token.Index >= 1 && token.Index <= source.NumVars));
+            generator.MakeRoom(kind.Room(token));
+            kind.Append(token, generator);
+            --generator.FreeRegs;
+            break;
+        case TokenClass::BinaryOperator:
+            Require(generator.ValuesHeld() >= 2);
+            if (generator.FreeRegs == 7) generator.ReloadSpilled();
+            generator.MakeRoom(kind.Room(token));
+            kind.Append(token, generator);
+            ++generator.FreeRegs;
+            break;
+        case TokenClass::Function:
+            Require(generator.ValuesHeld() >= 1);
+            generator.MakeRoom(kind.Room(token));
+            kind.Append(token, generator);
+            break;
+        }
+    }
+    Require(generator.ValuesHeld() == 1);
+}
+
+CodeMeasure MeasureCode(const CodeSource& source, const CodeKind& kind) {
+    Generator counter;
+    GenerateCode(source, kind, counter, kStandardFrameBytes);
+    return {counter.Sink.Length, FrameBytes(counter.DeepestSlot)};
+}
+
+void BuildCode(const CodeSource& source, const CodeKind& kind, CodeBuffer& buffer,
+               CodeEntry& entry) {
+    ReleaseCode(buffer, entry);
+    const CodeMeasure measure = MeasureCode(source, kind);
+    OpenCode(buffer, measure.Length);
+    Generator writer{CodeSink{&buffer.Window}};
+    GenerateCode(source, kind, writer, measure.FrameBytes);
+    SealCode(buffer, entry);
+}
+
+}  // namespace vantorel

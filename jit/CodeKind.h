@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "jit/Generator.h"
+#include "jit/PostfixToken.h"
+
+namespace vantorel {
+
+// What sets one kind of generated code apart (value, first order, second
+// order): the registers each token's template needs and the bytes it
+// appends. The token walk, the register management and the size accounting
+// are common to all kinds.
+class CodeKind {
+public:
+    virtual ~CodeKind() = default;
+
+    // Free x87 registers the token's template needs before its bytes.
+    virtual std::int32_t Room(const PostfixToken& token) const = 0;
+    // Appends the token's template; the walk has made room and, for a binary
+    // operator, reloaded its left operand. Operands must append through
+    // CodeSink::AppendOperand with their kind's longest form.
+    virtual void Append(const PostfixToken& token, Generator& generator) const = 0;
+};
+
+}  // namespace vantorel

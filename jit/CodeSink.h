@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/ByteArray.h"
+
+namespace vantorel {
+
+// Where a generator pass puts its bytes. The size pass and the emission pass
+// run the same code against two sinks, so they cannot disagree: the counting
+// sink adds up lengths, the writing sink appends through a code window.
+struct CodeSink {
+    OpenByteArray* Window = nullptr;  // null while counting
+    std::int32_t Length = 0;          // bytes appended (or counted) so far
+
+    // Appends a template; returns the position of its first byte, from
+    // which its patch points are counted.
+    std::int32_t Append(ByteSpan bytes);
+    // An operand load whose length depends on its cell: the count reserves
+    // `longest`, the longest form any operand of its token class can take.
+    std::int32_t AppendOperand(ByteSpan bytes, std::int32_t longest);
+
+    // Fill the patch points of bytes already appended (little-endian).
+    void Patch8(std::int32_t position, std::uint8_t value);
+    void Patch32(std::int32_t position, std::int32_t value);
+    void Patch64(std::int32_t position, std::uint64_t value);
+};
+
+}  // namespace vantorel

@@ -1,0 +1,57 @@
+#include "jit/Generator.h"
+
+#include <algorithm>
+
+#include "common/Error.h"
+#include "jit/FrameTemplates.h"
+
+namespace vantorel {
+
+namespace {
+
+// 32 KiB of spilled values: far beyond any typed formula, and a frame that
+// stays small next to the stack.
+constexpr std::int32_t kMaxSpillSlot = 4 + 4096;
+
+}  // namespace
+
+std::int32_t Generator::NextSlotDisplacement() {
+    if (SpillCount >= kMaxSpillSlot) throw Error(ETooDeep);
+    ++SpillCount;
+    DeepestSlot = std::max(DeepestSlot, SpillCount);
+    return -8 * SpillCount;
+}
+
+void Generator::SpillDeepest() {
+    const std::int32_t displacement = NextSlotDisplacement();
+    if (FreeRegs == 0) {
+        // No register to copy through: rotate the deepest value to the top
+        // and store it from there.
+        Sink.Append(kRotateDeepestToTop);
+        Sink.Patch32(Sink.Append(kSpillToSlot) + kSlotDisplacement, displacement);
+    } else {
+        const auto deepest = static_cast<std::uint8_t>(7 - FreeRegs);
+        Sink.Patch8(Sink.Append(kCopyRegister) + kRegisterOpcode, 0xC0 + deepest);
+        Sink.Patch32(Sink.Append(kSpillToSlot) + kSlotDisplacement, displacement);
+        Sink.Patch8(Sink.Append(kFreeRegister) + kRegisterOpcode, 0xC0 + deepest);
+    }
+    ++FreeRegs;
+}
+
+void Generator::MakeRoom(std::int32_t room) {
+    while (FreeRegs < room) SpillDeepest();
+}
+
+void Generator::ReloadSpilled() {
+    Sink.Patch32(Sink.Append(kReloadFromSlot) + kSlotDisplacement, -8 * SpillCount);
+    Sink.Append(kSwapTopTwo);
+    --SpillCount;
+    --FreeRegs;
+}
+
+std::int32_t FrameBytes(std::int32_t deepestSlot) {
+    const std::int32_t needed = (8 * deepestSlot + 15) / 16 * 16;
+    return std::max(kStandardFrameBytes, needed);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "jit/CodeSink.h"
+
+namespace vantorel {
+
+inline constexpr const char* ETooDeep = "The formula is nested too deeply to be compiled";
+
+// The state of one generator pass. The evaluation stack lives in the eight
+// x87 registers; what does not fit goes to frame slots, last in first out.
+struct Generator {
+    CodeSink Sink;
+    std::uint8_t FreeRegs = 8;
+    // Slot of the latest spill still outstanding; slots 1 to 4 are reserved.
+    std::int32_t SpillCount = 4;
+    // The highest slot this pass has used, from which the frame is sized.
+    std::int32_t DeepestSlot = 4;
+
+    // Values on the evaluation stack, in registers and in slots.
+    std::int32_t ValuesHeld() const { return 8 - FreeRegs + SpillCount - 4; }
+
+    // Spills the deepest register values until `room` registers are free.
+    void MakeRoom(std::int32_t room);
+    // Brings back the latest spilled value beneath the only value left in
+    // the registers, for a binary operator whose left operand was spilled.
+    void ReloadSpilled();
+
+private:
+    void SpillDeepest();
+    std::int32_t NextSlotDisplacement();
+};
+
+// Bytes of frame below rbp for spills reaching `deepestSlot`; the standard
+// 52-slot frame whenever it suffices.
+std::int32_t FrameBytes(std::int32_t deepestSlot);
+
+}  // namespace vantorel

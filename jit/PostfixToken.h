@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "common/ByteArray.h"
+
+namespace vantorel {
+
+inline constexpr Byte kOperandReference = 0xFF;
+inline constexpr Byte kVariableOperand = 1;
+inline constexpr Byte kParameterOperand = 2;
+inline constexpr Byte kNumberOperand = 3;
+
+inline constexpr const char* EUndigestedPower = "Undigested power symbol";
+inline constexpr const char* EFailedAnalysis = "I did fail in analysing the function.";
+
+// How a token moves the evaluation stack: operands push a value, binary
+// operators take two and leave one, functions (negation among them) replace
+// the top.
+enum class TokenClass { Operand, BinaryOperator, Function };
+
+// One token of postfix code. Operand references carry their kind and their
+// index: the variable number (1-based) or the constant-table cell.
+struct PostfixToken {
+    Byte Code = 0;  // kOperandReference, `1`, `p`, an operator, `#` or `A`..`R`
+    TokenClass Class = TokenClass::Operand;
+    Byte Kind = 0;
+    std::uint16_t Index = 0;
+};
+
+// Reads the token at `position` and moves `position` past it. A `^` throws
+// EUndigestedPower; any byte that is no token, or a reference cut short or of
+// an unknown kind, throws EFailedAnalysis.
+PostfixToken ReadToken(ByteSpan postfix, std::size_t& position);
+
+}  // namespace vantorel

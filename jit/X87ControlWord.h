@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vantorel {
+
+// 64-bit mantissa, round to nearest, every x87 exception masked: generated
+// code relies on overflow giving an infinity and invalid operations a NaN
+// instead of a trap, and on intermediate values keeping the full mantissa.
+inline constexpr std::uint16_t kX87ControlWord = 0x037F;
+
+// Loads kX87ControlWord; the program calls it once before any generated code runs.
+void SetX87ControlWord();
+
+}  // namespace vantorel

@@ -1,0 +1,101 @@
+#include "formula/ConstantFields.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "ParserProbe.h"
+
+namespace vantorel {
+namespace {
+
+TEST(EvaluateConstantTest, ComputesFieldTexts) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"pi", std::numbers::pi},
+        {"2pi", 2 * std::numbers::pi},
+        {"pi/2", std::numbers::pi / 2},
+        {"-2", -2},
+        {"3,5", 3.5},
+        {"3.5", 3.5},
+        {"2^10", 1024},
+        {"1/0", 0},
+        {"sqrt(2)/2", std::sqrt(2.0) / 2},
+        {"exp(1)", std::exp(1.0)},
+        {"(-2)^3", -8},
+        {"0^2", 0},
+    };
+    for (const auto& c : cases) {
+        double value = -99;
+        EvaluateConstant(c.text, value);
+        EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    }
+    double exact = 0;
+    EvaluateConstant("2^10", exact);
+    EXPECT_EQ(exact, 1024.0);
+}
+
+TEST(EvaluateConstantTest, FailuresLeaveZero) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"x", "You mispelled a function or variable"},
+        {"2a", "You mispelled a function or variable"},
+        {"(2", "Check the parentheses, please."},
+        {"", "Some field may be empty"},
+        {"2+", "There is a sintax fault in the formula."},
+    };
+    for (const auto& c : cases) {
+        double value = 5;
+        EXPECT_EQ(MessageOf([&] { EvaluateConstant(c.text, value); }), c.message) << c.text;
+        EXPECT_EQ(value, 0.0) << c.text;
+    }
+}
+
+TEST(EvaluateConstantTest, LeavesTheGlobalParserAlone) {
+    FunctionParser.Parse("x+y", "xy", "pqrstuv", false);
+    const ByteArray before = FunctionParser.PostfixCode;
+    double value;
+    EvaluateConstant("2*3", value);
+    EXPECT_EQ(value, 6.0);
+    EXPECT_EQ(FunctionParser.PostfixCode, before);
+}
+
+TEST(FormatCutTest, CutsFixedPointText) {
+    const struct {
+        std::int32_t length;
+        double value;
+        const char* text;
+    } cases[] = {
+        {7, 0.5, "0.50000"},
+        {6, 3.14159, "3.1415"},
+        {15, 2, "2.0000000000000"},
+        {15, 0.8125, "0.8125000000000"},
+        {7, -0.5, "-0.5000"},
+        {7, 0.01585999999, "0.01586"},  // rounded to 9 significant digits before the cut
+        {6, -3, "-3.000"},
+        {7, 100, "100.000"},
+        {6, 0, "0.0000"},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        FormatCut(text, c.length, c.value);
+        EXPECT_EQ(text, c.text) << c.length << " " << c.value;
+    }
+}
+
+TEST(FormatCutTest, HugeAndNonFiniteValuesStayShort) {
+    for (const double value : {1e20, -1e300, HUGE_VAL, std::nan("")}) {
+        std::string text;
+        FormatCut(text, 7, value);
+        EXPECT_FALSE(text.empty());
+        EXPECT_LE(text.size(), 7u) << value;
+    }
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "CompiledFormula.h"
+#include "PostfixBuilder.h"
+#include "common/Error.h"
+#include "jit/ValueCode.h"
+
+namespace vantorel::testing {
+namespace {
+
+// c1 + (c2 + (... + c_n)): all n operands are pushed before the first
+// operator, so n - 8 of them are spilled at once.
+ByteArray RightNestedSum(int operands) {
+    ByteArray postfix;
+    for (int i = 0; i < operands; ++i) {
+        const ByteArray number = Number(kFirstNumberCell + i);
+        postfix.insert(postfix.end(), number.begin(), number.end());
+    }
+    postfix.insert(postfix.end(), operands - 1, '+');
+    return postfix;
+}
+
+std::vector<double> Numbers(int count) {
+    std::vector<double> numbers;
+    for (int i = 1; i <= count; ++i) numbers.push_back(i * 1.0009765625);  // exact sums
+    return numbers;
+}
+
+std::int32_t Read32(const ByteArray& bytes, std::size_t at) {
+    std::int32_t value;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+// The frame the prologue reserves, and the deepest frame byte any spill or
+// reload of the code touches.
+struct FrameUse {
+    std::int32_t Reserved;
+    std::int32_t Deepest = 0;
+};
+
+FrameUse ReadFrameUse(const ByteArray& code) {
+    FrameUse use{Read32(code, 7)};
+    for (std::size_t i = 24; i + 6 <= code.size(); ++i)
+        if (code[i] == 0xDD && (code[i + 1] == 0x9D || code[i + 1] == 0x85))
+            use.Deepest = std::max(use.Deepest, -Read32(code, i + 2));
+    return use;
+}
+
+TEST(DeepFormula, FrameGrowsBeyondFortyEightSpills) {
+    const int operands = 70;  // 62 values spilled at once
+    const CompiledFormula formula(RightNestedSum(operands), MakeTable(Numbers(operands)));
+    const FrameUse frame = ReadFrameUse(formula.Bytes());
+    EXPECT_EQ(frame.Deepest, 8 * (4 + operands - 8));
+    EXPECT_GE(frame.Reserved, frame.Deepest);
+    EXPECT_EQ(frame.Reserved % 16, 0);
+    EXPECT_EQ(formula(), 1.0009765625 * operands * (operands + 1) / 2);
+}
+
+TEST(DeepFormula, StandardFrameWhileFortyEightSpillsSuffice) {
+    const int operands = 56;  // exactly 48 spilled at once
+    const CompiledFormula formula(RightNestedSum(operands), MakeTable(Numbers(operands)));
+    const FrameUse frame = ReadFrameUse(formula.Bytes());
+    EXPECT_EQ(frame.Reserved, 0x1A0);
+    EXPECT_EQ(frame.Deepest, 0x1A0);
+    EXPECT_EQ(formula(), 1.0009765625 * operands * (operands + 1) / 2);
+}
+
+TEST(DeepFormula, RejectsFormulasBeyondAnyReasonableFrame) {
+    const int operands = 5000;
+    const std::vector<double> table = MakeTable(Numbers(operands));
+    try {
+        SizeValueCode({RightNestedSum(operands), table.data(), 2});
+        ADD_FAILURE() << "no exception";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "The formula is nested too deeply to be compiled");
+    }
+}
+
+}  // namespace
+}  // namespace vantorel::testing
