@@ -34,6 +34,7 @@ void WalkPostfix(const CodeSource& source, const CodeKind& kind, Generator& gene
             Require(token.Kind != kVariableOperand ||
                     (token.Index >= 1 && token.Index <= source.NumVars));
             generator.MakeRoom(kind.Room(token));
+            ++generator.StackPos;
             kind.Append(token, generator);
             --generator.FreeRegs;
             break;
@@ -43,6 +44,7 @@ void WalkPostfix(const CodeSource& source, const CodeKind& kind, Generator& gene
             generator.MakeRoom(kind.Room(token));
             kind.Append(token, generator);
             ++generator.FreeRegs;
+            --generator.StackPos;
             break;
         case TokenClass::Function:
             Require(generator.ValuesHeld() >= 1);
@@ -57,7 +59,7 @@ void WalkPostfix(const CodeSource& source, const CodeKind& kind, Generator& gene
 CodeMeasure MeasureCode(const CodeSource& source, const CodeKind& kind) {
     Generator counter;
     GenerateCode(source, kind, counter, kStandardFrameBytes);
-    return {counter.Sink.Length, FrameBytes(counter.DeepestSlot)};
+    return {counter.Sink.Length + kind.ExtraSize(), FrameBytes(counter.DeepestSlot)};
 }
 
 void BuildCode(const CodeSource& source, const CodeKind& kind, CodeBuffer& buffer,

@@ -21,6 +21,8 @@ public:
     // operator, reloaded its left operand. Operands must append through
     // CodeSink::AppendOperand with their kind's longest form.
     virtual void Append(const PostfixToken& token, Generator& generator) const = 0;
+    // Bytes the size pass adds to the mapping beyond the code's upper bound.
+    virtual std::int32_t ExtraSize() const { return 0; }
 };
 
 }  // namespace vantorel

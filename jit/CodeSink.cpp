@@ -1,5 +1,7 @@
 #include "jit/CodeSink.h"
 
+#include <algorithm>
+
 #include "formula/InfByteArrays.h"
 
 namespace vantorel {
@@ -25,7 +27,7 @@ std::int32_t CodeSink::Append(ByteSpan bytes) {
 std::int32_t CodeSink::AppendOperand(ByteSpan bytes, std::int32_t longest) {
     if (Window != nullptr) return Append(bytes);
     const std::int32_t position = Length;
-    Length += longest;
+    Length += std::max(longest, static_cast<std::int32_t>(bytes.size()));
     return position;
 }
 

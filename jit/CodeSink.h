@@ -17,7 +17,8 @@ struct CodeSink {
     // which its patch points are counted.
     std::int32_t Append(ByteSpan bytes);
     // An operand load whose length depends on its cell: the count reserves
-    // `longest`, the longest form any operand of its token class can take.
+    // `longest`, what the size pass allows an operand load of its kind, or
+    // the load's own length where a far element or cell makes it longer.
     std::int32_t AppendOperand(ByteSpan bytes, std::int32_t longest);
 
     // Fill the patch points of bytes already appended (little-endian).

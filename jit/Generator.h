@@ -17,6 +17,10 @@ struct Generator {
     std::int32_t SpillCount = 4;
     // The highest slot this pass has used, from which the frame is sized.
     std::int32_t DeepestSlot = 4;
+    // 1-based position of the top of the evaluation stack, whether its value
+    // is in a register or spilled; the derivative codes address the working
+    // cells of a position by it. An operand's bytes see its own position.
+    std::int32_t StackPos = 0;
 
     // Values on the evaluation stack, in registers and in slots.
     std::int32_t ValuesHeld() const { return 8 - FreeRegs + SpillCount - 4; }

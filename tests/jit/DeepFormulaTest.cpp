@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "CompiledFormula.h"
+#include "EvaluatorHarness.h"
 #include "PostfixBuilder.h"
 #include "common/Error.h"
 #include "jit/ValueCode.h"
@@ -66,6 +67,35 @@ TEST(DeepFormula, StandardFrameWhileFortyEightSpillsSuffice) {
     EXPECT_EQ(frame.Reserved, 0x1A0);
     EXPECT_EQ(frame.Deepest, 0x1A0);
     EXPECT_EQ(formula(), 1.0009765625 * operands * (operands + 1) / 2);
+}
+
+// x + (y + (x + ...)): 35x + 35y for 70 operands.
+ByteArray RightNestedVariables(int operands) {
+    ByteArray postfix;
+    for (int i = 0; i < operands; ++i) postfix = Join({postfix, i % 2 == 0 ? kX : kY});
+    postfix.insert(postfix.end(), operands - 1, '+');
+    return postfix;
+}
+
+TEST(DeepFormula, DerivativeCodesGrowTheirFrameToo) {
+    const int operands = 70;
+    TFunctionParserBytes_64 parser;
+    SetParserResult(parser, RightNestedVariables(operands), MakeTable());
+    TEvaluatorBytes_64 evaluator;
+    evaluator.LoadFromParser(parser);
+    for (const CodeBuffer* buffer : {&evaluator.FirstOrderBuffer, &evaluator.SecondOrderBuffer}) {
+        const FrameUse frame =
+            ReadFrameUse(ByteArray(buffer->Mapping, buffer->Mapping + buffer->Window.Count()));
+        EXPECT_GT(frame.Deepest, 0x1A0);
+        EXPECT_GE(frame.Reserved, frame.Deepest);
+        EXPECT_EQ(frame.Reserved % 16, 0);
+    }
+    const EvaluatorOutput output = EvaluateAll(evaluator, {1.5, -0.5});
+    EXPECT_EQ(output.Value, 35 * 1.5 - 35 * 0.5);
+    EXPECT_EQ(output.SecondOrderValue, output.Value);
+    EXPECT_EQ(output.Gradient, (std::array<double, 2>{35, 35}));
+    EXPECT_EQ(output.SecondOrderGradient, output.Gradient);
+    EXPECT_EQ(output.Hessian, (std::array<double, 4>{0, 0, 0, 0}));
 }
 
 TEST(DeepFormula, RejectsFormulasBeyondAnyReasonableFrame) {

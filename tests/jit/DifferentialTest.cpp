@@ -50,7 +50,7 @@ TEST(Differential, GeneratedCodeAgreesWithTheReference) {
             const std::vector<double> point = random.Point();
             const double value = formula(point);
             const ReferenceResult reference =
-                EvaluateReference(formula.Postfix, formula.Table.data(), point.data());
+                EvaluateReference(formula.Postfix, formula.Table.data(), {{point[0], point[1]}});
             ++evaluated;
             if (reference.NearEdge || reference.OutOfRange) continue;
             ++compared;

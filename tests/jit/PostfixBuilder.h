@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -39,6 +40,21 @@ inline std::vector<double> MakeTable(std::vector<double> numbers = {},
     table.insert(table.end(), parameters.begin(), parameters.end());
     table.insert(table.end(), numbers.begin(), numbers.end());
     return table;
+}
+
+// The deepest the evaluation stack gets, as the parser measures MaxDepth.
+inline int PostfixDepth(ByteSpan postfix) {
+    int depth = 0, deepest = 0;
+    for (std::size_t i = 0; i < postfix.size(); ++i) {
+        const Byte code = postfix[i];
+        if (code == 0xFF || code == '1' || code == 'p') {
+            deepest = std::max(deepest, ++depth);
+            if (code == 0xFF) i += 3;
+        } else if (code == '+' || code == '-' || code == '*' || code == '/') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 }  // namespace vantorel::testing

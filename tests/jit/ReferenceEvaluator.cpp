@@ -17,26 +17,47 @@ constexpr long double kLargestReducible = 0x1p60L;
 // digits, and the reference, which never spills, would disagree.
 constexpr long double kLargestCompared = 1e300L;
 constexpr long double kSmallestCompared = 1e-300L;
+// How many error units the deviations of two factors may reach, for the
+// terms where both deviate together: they matter where the reference finds
+// an exact zero (a slope of 0 met by a derivative of 0) that the generated
+// code, with its own roundings, misses by a product of two small errors.
+constexpr long double kDeviationUnits = 16;
 
-// A function's result at its argument: the value, the derivative (0 on a
-// fallback), and any rounding its template adds beyond the last operation,
-// in error units.
+// The scale of the product of two deviations, in error units.
+long double Joint(long double scale, long double otherScale) {
+    return kDeviationUnits * scale * otherScale * kUnit;
+}
+
+// A function at its argument: the value, its first, second and third
+// derivatives (all 0 on a fallback; the third only scales the error of the
+// second derivative), and any rounding its template adds beyond the last
+// operation to the value, the slope and the curvature, in error units.
+// The slope of tanh, 1 - t^2, keeps an absolute error of its own: it is
+// formed from the rounded value and vanishes with it where t rounds to 1.
 struct Local {
     long double Value;
     long double Slope = 0;
+    long double Curvature = 0;
+    long double Third = 0;
     long double Extra = 0;
+    long double SlopeExtra = 0;
+    long double CurvatureExtra = 0;
 };
 
 class Evaluation {
 public:
-    Evaluation(const double* table, const double* input) : Table(table), Input(input) {}
+    Evaluation(const double* table, const ReferenceInput& input, ReferenceCode code)
+        : Table(table), Input(input), Code(code) {}
 
     ReferenceResult Run(ByteSpan postfix) {
         for (std::size_t i = 0; i < postfix.size(); ++i) {
             const Byte code = postfix[i];
             if (code == 0xFF) {
                 const int index = postfix[i + 2] << 8 | postfix[i + 3];
-                Push(postfix[i + 1] == 1 ? Input[index - 1] : Table[index]);
+                if (postfix[i + 1] == 1)
+                    PushVariable(index - 1);
+                else
+                    Push(Table[index]);
                 i += 3;
             } else if (code == '1') {
                 Push(1.0L);
@@ -59,17 +80,31 @@ public:
 private:
     void Push(long double value) { Keep({value, std::fabs(value)}); }
 
+    void PushVariable(int element) {
+        const long double seed = Input.Seed[element];
+        const long double secondSeed = Input.SecondSeed[element];
+        const long double value = Input.Point[element];
+        Keep({value, std::fabs(value), seed, std::fabs(seed), secondSeed, std::fabs(secondSeed)});
+    }
+
     ReferenceValue Pop() {
         const ReferenceValue top = Stack.back();
         Stack.pop_back();
         return top;
     }
 
+    static bool Comparable(long double value, long double scale) {
+        const long double magnitude = std::fabs(value);
+        return std::isfinite(value) && std::isfinite(scale) && magnitude <= kLargestCompared &&
+               scale <= kLargestCompared && (magnitude == 0 || magnitude >= kSmallestCompared);
+    }
+
+    // Derivative cells are doubles too: a derivative that underflows there
+    // may be divided by something as tiny later on.
     void Keep(const ReferenceValue& value) {
-        const long double magnitude = std::fabs(value.Value);
-        if (!std::isfinite(value.Value) || !std::isfinite(value.ErrorScale) ||
-            magnitude > kLargestCompared || value.ErrorScale > kLargestCompared ||
-            (magnitude != 0 && magnitude < kSmallestCompared))
+        if (!Comparable(value.Value, value.ErrorScale) ||
+            !Comparable(value.First, value.FirstErrorScale) ||
+            !Comparable(value.Second, value.SecondErrorScale))
             Outcome.OutOfRange = true;
         Stack.push_back(value);
     }
@@ -86,39 +121,106 @@ private:
         return {value};
     }
 
-    ReferenceValue Compose(const Local& local, const ReferenceValue& a) {
+    bool Derivative() const { return Code == ReferenceCode::Derivative; }
+
+    // f(a) with f'(a) a' and f''(a) a'^2 + f'(a) a''. Each derivative's
+    // error scale gathers the errors of a, a' and a'' carried through the
+    // rule, plus its own rounding into a cell.
+    static ReferenceValue Compose(const Local& f, const ReferenceValue& a) {
+        ReferenceValue result;
         const long double carried =
-            local.Slope == 0 || a.ErrorScale == 0 ? 0 : std::fabs(local.Slope) * a.ErrorScale;
-        return {local.Value, carried + std::fabs(local.Value) + local.Extra};
+            f.Slope == 0 || a.ErrorScale == 0 ? 0 : std::fabs(f.Slope) * a.ErrorScale;
+        // Where the slope vanishes (a square at 0), the argument's error
+        // still reaches the value through the curvature.
+        const long double bent = f.Curvature == 0 ? 0 : std::fabs(f.Curvature) * Joint(a.ErrorScale, a.ErrorScale);
+        result.Value = f.Value;
+        result.ErrorScale = carried + bent + std::fabs(f.Value) + f.Extra;
+
+        result.First = f.Slope * a.First;
+        result.FirstErrorScale =
+            std::fabs(f.Curvature) * (a.ErrorScale * std::fabs(a.First) + Joint(a.ErrorScale, a.FirstErrorScale)) +
+            std::fabs(f.Slope) * a.FirstErrorScale + f.SlopeExtra * std::fabs(a.First) +
+            std::fabs(result.First);
+
+        result.Second = f.Curvature * a.First * a.First + f.Slope * a.Second;
+        result.SecondErrorScale =
+            std::fabs(f.Third) * (a.ErrorScale * a.First * a.First +
+                                  2 * std::fabs(a.First) * Joint(a.ErrorScale, a.FirstErrorScale) +
+                                  Joint(a.ErrorScale, Joint(a.FirstErrorScale, a.FirstErrorScale))) +
+            std::fabs(f.Curvature) * (2 * std::fabs(a.First) * a.FirstErrorScale +
+                                      Joint(a.FirstErrorScale, a.FirstErrorScale) +
+                                      a.ErrorScale * std::fabs(a.Second)) +
+            std::fabs(f.Slope) * a.SecondErrorScale + f.CurvatureExtra * a.First * a.First +
+            f.SlopeExtra * std::fabs(a.Second) + std::fabs(result.Second);
+        return result;
+    }
+
+    static ReferenceValue Sum(const ReferenceValue& a, const ReferenceValue& b, long double sign) {
+        ReferenceValue r;
+        r.Value = a.Value + sign * b.Value;
+        r.ErrorScale = a.ErrorScale + b.ErrorScale + std::fabs(r.Value);
+        r.First = a.First + sign * b.First;
+        r.FirstErrorScale = a.FirstErrorScale + b.FirstErrorScale + std::fabs(r.First);
+        r.Second = a.Second + sign * b.Second;
+        r.SecondErrorScale = a.SecondErrorScale + b.SecondErrorScale + std::fabs(r.Second);
+        return r;
+    }
+
+    static ReferenceValue Product(const ReferenceValue& a, const ReferenceValue& b) {
+        ReferenceValue r;
+        r.Value = a.Value * b.Value;
+        r.ErrorScale = a.ErrorScale * std::fabs(b.Value) + std::fabs(a.Value) * b.ErrorScale +
+                       std::fabs(r.Value);
+        r.First = a.First * b.Value + a.Value * b.First;
+        r.FirstErrorScale = a.FirstErrorScale * std::fabs(b.Value) +
+                            std::fabs(a.First) * b.ErrorScale + a.ErrorScale * std::fabs(b.First) +
+                            std::fabs(a.Value) * b.FirstErrorScale + Joint(a.FirstErrorScale, b.ErrorScale) +
+                            Joint(a.ErrorScale, b.FirstErrorScale) + std::fabs(r.First);
+        r.Second = a.Second * b.Value + 2 * a.First * b.First + a.Value * b.Second;
+        r.SecondErrorScale =
+            a.SecondErrorScale * std::fabs(b.Value) + std::fabs(a.Second) * b.ErrorScale +
+            2 * (a.FirstErrorScale * std::fabs(b.First) + std::fabs(a.First) * b.FirstErrorScale +
+                 Joint(a.FirstErrorScale, b.FirstErrorScale)) +
+            a.ErrorScale * std::fabs(b.Second) + std::fabs(a.Value) * b.SecondErrorScale +
+            std::fabs(r.Second);
+        return r;
+    }
+
+    // q = a/b, q' = (a' - q b')/b, q'' = (a'' - 2 q' b' - q b'')/b; all 0
+    // when b is exactly 0.
+    ReferenceValue Quotient(const ReferenceValue& a, const ReferenceValue& b) {
+        Edge(b, b.Value);
+        if (b.Value == 0) {
+            Outcome.Fallbacks.set('/');
+            return {};
+        }
+        const long double divisor = std::fabs(b.Value);
+        ReferenceValue q;
+        q.Value = a.Value / b.Value;
+        q.ErrorScale = (a.ErrorScale + std::fabs(q.Value) * b.ErrorScale) / divisor + std::fabs(q.Value);
+        q.First = (a.First - q.Value * b.First) / b.Value;
+        q.FirstErrorScale = (a.FirstErrorScale + q.ErrorScale * std::fabs(b.First) +
+                             std::fabs(q.Value) * b.FirstErrorScale + std::fabs(q.First) * b.ErrorScale) /
+                                divisor +
+                            std::fabs(q.First);
+        q.Second = (a.Second - 2 * q.First * b.First - q.Value * b.Second) / b.Value;
+        q.SecondErrorScale =
+            (a.SecondErrorScale +
+             2 * (q.FirstErrorScale * std::fabs(b.First) + std::fabs(q.First) * b.FirstErrorScale) +
+             q.ErrorScale * std::fabs(b.Second) + std::fabs(q.Value) * b.SecondErrorScale +
+             std::fabs(q.Second) * b.ErrorScale) /
+                divisor +
+            std::fabs(q.Second);
+        return q;
     }
 
     ReferenceValue Binary(Byte code, const ReferenceValue& a, const ReferenceValue& b) {
-        long double value = 0;
-        long double carried = 0;
         switch (code) {
-        case '+':
-            value = a.Value + b.Value;
-            carried = a.ErrorScale + b.ErrorScale;
-            break;
-        case '-':
-            value = a.Value - b.Value;
-            carried = a.ErrorScale + b.ErrorScale;
-            break;
-        case '*':
-            value = a.Value * b.Value;
-            carried = a.ErrorScale * std::fabs(b.Value) + std::fabs(a.Value) * b.ErrorScale;
-            break;
-        case '/':
-            Edge(b, b.Value);
-            if (b.Value == 0) {
-                Outcome.Fallbacks.set('/');
-                return {0, 0};
-            }
-            value = a.Value / b.Value;
-            carried = (a.ErrorScale + std::fabs(value) * b.ErrorScale) / std::fabs(b.Value);
-            break;
+        case '+': return Sum(a, b, 1);
+        case '-': return Sum(a, b, -1);
+        case '*': return Product(a, b);
+        default: return Quotient(a, b);
         }
-        return {value, carried + std::fabs(value)};
     }
 
     // Reduction as fprem does it: the remainder keeps the sign of a.
@@ -127,7 +229,9 @@ private:
         return std::fmod(a.Value, divisor);
     }
 
-    // 2^(a log2 e), saturating to cell 1 or cell 3 beyond table[5].
+    // 2^(a log2 e), saturating to cell 1 or cell 3 beyond table[5]. The
+    // saturated value is a fallback of the value, not of the derivatives,
+    // which go on using it.
     long double Exponential(const ReferenceValue& a) {
         const long double y = a.Value * kLog2E;
         Edge(a, std::fabs(y) - Table[5], kLog2E);
@@ -142,85 +246,167 @@ private:
         const long double a = argument.Value;
         switch (code) {
         case '#':
-            return {-a, -1};
+            return {.Value = -a, .Slope = -1};
         case 'A': {
             const long double r = Reduce(argument, kPi + kPi);
-            return {std::cos(r), -std::sin(r)};
+            const long double c = std::cos(r), s = std::sin(r);
+            return {.Value = c, .Slope = -s, .Curvature = -c, .Third = s};
         }
         case 'B': {
             const long double r = Reduce(argument, kPi + kPi);
-            return {std::sin(r), std::cos(r)};
+            const long double c = std::cos(r), s = std::sin(r);
+            return {.Value = s, .Slope = c, .Curvature = -s, .Third = -c};
         }
         case 'C': {
             const long double e = Exponential(argument);
-            return {e, e};
+            return {.Value = e, .Slope = e, .Curvature = e, .Third = e};
         }
         case 'D':
-            return {a * a, 2 * a};
-        case 'E':
+            return {.Value = a * a, .Slope = 2 * a, .Curvature = 2};
+        case 'E': {
             Edge(argument, a);
             if (a <= 0) return Fallback(0);
-            return {std::sqrt(a), 0.5L / std::sqrt(a)};
+            const long double root = std::sqrt(a);
+            return {.Value = root,
+                    .Slope = 0.5L / root,
+                    .Curvature = -0.25L / (a * root),
+                    .Third = 0.375L / (a * a * root)};
+        }
         case 'F':
             Edge(argument, a);
             if (a <= 0) return Fallback(-Table[5]);
-            return {std::log(a), 1 / a, 1};
+            return {.Value = std::log(a),
+                    .Slope = 1 / a,
+                    .Curvature = -1 / (a * a),
+                    .Third = 2 / (a * a * a),
+                    .Extra = 1};
         case 'G': {
             const long double r = Reduce(argument, kPi);
             Edge(argument, std::fabs(r) - kPi / 2);
             const long double t = std::tan(r);
-            return {t, 1 + t * t};
+            const long double slope = 1 + t * t;
+            return {.Value = t,
+                    .Slope = slope,
+                    .Curvature = 2 * t * slope,
+                    .Third = slope * (2 + 6 * t * t)};
         }
         case 'H': {
             const long double e = Exponential(argument);
-            return {(e - 1 / e) / 2, (e + 1 / e) / 2, e + 1 / e};
+            const long double sinh = (e - 1 / e) / 2, cosh = (e + 1 / e) / 2;
+            return {.Value = sinh, .Slope = cosh, .Curvature = sinh, .Third = cosh, .Extra = e + 1 / e,
+                    .CurvatureExtra = e + 1 / e};
         }
         case 'I': {
             const long double e = Exponential(argument);
-            return {(e + 1 / e) / 2, (e - 1 / e) / 2, e + 1 / e};
+            const long double sinh = (e - 1 / e) / 2, cosh = (e + 1 / e) / 2;
+            return {.Value = cosh, .Slope = sinh, .Curvature = cosh, .Third = sinh, .Extra = e + 1 / e,
+                    .SlopeExtra = e + 1 / e};
         }
         case 'J': {
             const long double e = Exponential(argument);
             const long double t = (e * e - 1) / (e * e + 1);
-            return {t, 1 - t * t, 1};
+            const long double slope = 1 - t * t;
+            return {.Value = t,
+                    .Slope = slope,
+                    .Curvature = -2 * t * slope,
+                    .Third = slope * (6 * t * t - 2),
+                    .Extra = 1,
+                    .SlopeExtra = 1,
+                    .CurvatureExtra = 1};
         }
-        case 'K':
+        case 'K': {
             Edge(argument, std::fabs(a) - 1);
-            if (std::fabs(a) > 1) return Fallback(a > 0 ? kPi / 2 : -kPi / 2);
-            return {std::atan2(a, std::sqrt(1 - a * a)), 1 / std::sqrt(1 - a * a), 1};
-        case 'L':
+            if (std::fabs(a) > 1 || (Derivative() && std::fabs(a) == 1))
+                return Fallback(a > 0 ? kPi / 2 : -kPi / 2);
+            const long double inner = 1 - a * a, root = std::sqrt(inner);
+            return {.Value = std::atan2(a, root),
+                    .Slope = 1 / root,
+                    .Curvature = a / (inner * root),
+                    .Third = (1 + 2 * a * a) / (inner * inner * root),
+                    .Extra = 1};
+        }
+        case 'L': {
             Edge(argument, std::fabs(a) - 1);
-            if (std::fabs(a) > 1) return Fallback(a > 0 ? 0 : kPi);
-            return {std::atan2(std::sqrt(1 - a * a), a), -1 / std::sqrt(1 - a * a), 1};
-        case 'M':
-            return {std::atan(a), 1 / (1 + a * a)};
+            if (std::fabs(a) > 1 || (Derivative() && std::fabs(a) == 1)) return Fallback(a > 0 ? 0 : kPi);
+            const long double inner = 1 - a * a, root = std::sqrt(inner);
+            return {.Value = std::atan2(root, a),
+                    .Slope = -1 / root,
+                    .Curvature = -a / (inner * root),
+                    .Third = -(1 + 2 * a * a) / (inner * inner * root),
+                    .Extra = 1};
+        }
+        case 'M': {
+            const long double inner = 1 + a * a;
+            return {.Value = std::atan(a),
+                    .Slope = 1 / inner,
+                    .Curvature = -2 * a / (inner * inner),
+                    .Third = (6 * a * a - 2) / (inner * inner * inner)};
+        }
         case 'N':
-            return {std::fabs(a), a < 0 ? -1.0L : 1.0L};
+            Edge(argument, a);  // the sign of the slope
+            return {.Value = std::fabs(a), .Slope = a < 0 ? -1.0L : 1.0L};
         case 'O': {
             const long double r = Reduce(argument, kPi);
             Edge(argument, r);
             Edge(argument, std::fabs(r) - kPi);
             if (r == 0) return Fallback(0);
             const long double c = std::cos(r) / std::sin(r);
-            return {c, -(1 + c * c)};
+            const long double slope = -(1 + c * c);
+            return {.Value = c,
+                    .Slope = slope,
+                    .Curvature = -2 * c * slope,
+                    .Third = slope * (2 + 6 * c * c)};
         }
-        case 'P':
+        case 'P': {
             Edge(argument, a - 1);
-            if (a < 1) return Fallback(0);
-            return {std::log(a + std::sqrt(a * a - 1)), 1 / std::sqrt(a * a - 1), 1};
-        case 'Q':
+            if (a < 1 || (Derivative() && a == 1)) return Fallback(0);
+            const long double inner = a * a - 1, root = std::sqrt(inner);
+            return {.Value = std::log(a + root),
+                    .Slope = 1 / root,
+                    .Curvature = -a / (inner * root),
+                    .Third = (2 * a * a + 1) / (inner * inner * root),
+                    .Extra = 1};
+        }
+        case 'Q': {
             Edge(argument, std::fabs(a) - 1);
-            if (std::fabs(a) >= 1) return Fallback(a >= 0 ? Table[5] : Table[0]);
-            return {std::log((1 + a) / (1 - a)) / 2, 1 / (1 - a * a), 1};
+            if (std::fabs(a) >= 1) {
+                if (Derivative()) return Fallback(a >= 0 ? Table[1] : Table[2]);
+                return Fallback(a >= 0 ? Table[5] : Table[0]);
+            }
+            const long double inner = 1 - a * a;
+            return {.Value = std::log((1 + a) / (1 - a)) / 2,
+                    .Slope = 1 / inner,
+                    .Curvature = 2 * a / (inner * inner),
+                    .Third = (2 + 6 * a * a) / (inner * inner * inner),
+                    .Extra = 1};
+        }
         default: {  // 'R'
-            const long double magnitude = std::log(std::fabs(a) + std::sqrt(a * a + 1));
-            return {a < 0 ? -magnitude : magnitude, 1 / std::sqrt(a * a + 1), 1};
+            const long double inner = a * a + 1, root = std::sqrt(inner);
+            const Local derivatives = {.Value = 0,
+                                       .Slope = 1 / root,
+                                       .Curvature = -a / (inner * root),
+                                       .Third = (2 * a * a - 1) / (inner * inner * root)};
+            if (Derivative()) {
+                // The derivative codes take ln(a + sqrt(a^2 + 1)) without the
+                // value code's sign test: for negative a the sum cancels, and
+                // its roundings, 2^-64 of a^2 + 1 and of the root, grow by 2|a|.
+                Local local = derivatives;
+                local.Value = std::log(a + root);
+                local.Extra = 1 + a * a / 512;
+                return local;
+            }
+            const long double magnitude = std::log(std::fabs(a) + root);
+            Local local = derivatives;
+            local.Value = a < 0 ? -magnitude : magnitude;
+            local.Extra = 1;
+            return local;
         }
         }
     }
 
     const double* Table;
-    const double* Input;
+    const ReferenceInput& Input;
+    ReferenceCode Code;
     std::vector<ReferenceValue> Stack;
     ReferenceResult Outcome;
     Byte Current = 0;
@@ -228,8 +414,9 @@ private:
 
 }  // namespace
 
-ReferenceResult EvaluateReference(ByteSpan postfix, const double* table, const double* input) {
-    return Evaluation(table, input).Run(postfix);
+ReferenceResult EvaluateReference(ByteSpan postfix, const double* table, const ReferenceInput& input,
+                                  ReferenceCode code) {
+    return Evaluation(table, input, code).Run(postfix);
 }
 
 }  // namespace vantorel::testing

@@ -10,8 +10,7 @@ namespace vantorel::cli {
 
 namespace {
 
-constexpr int kFirstParameterCell = 6;
-constexpr int kParameterCount = 7;
+constexpr std::size_t kParameterCount = 7;
 
 double ReadNumber(const std::string& text) {
     double value = 0;
@@ -21,22 +20,39 @@ double ReadNumber(const std::string& text) {
     return value;
 }
 
+std::vector<double> ReadParameters(const std::string& list) {
+    std::vector<double> values;
+    for (std::size_t start = 0; !list.empty() && start <= list.size();) {
+        if (values.size() == kParameterCount) throw Error("At most seven parameter values: p,q,r,s,t,u,v");
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        values.push_back(ReadNumber(list.substr(start, comma - start)));
+        start = comma + 1;
+    }
+    return values;
+}
+
+template <std::size_t N>
+std::string JsonArray(const std::array<double, N>& values) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < N; ++i) text += (i == 0 ? "" : ",") + JsonNumber(values[i]);
+    return text + "]";
+}
+
 }  // namespace
 
 std::string EvalCommand(const std::vector<std::string>& words) {
     const Arguments arguments = Arguments::Read(words, {"params"}, 3);
     FormulaCode code(arguments.Positional[0]);
-    const std::string list = arguments.Option("params", "");
-    int cell = kFirstParameterCell;
-    for (std::size_t start = 0; !list.empty() && start <= list.size(); ++cell) {
-        if (cell == kFirstParameterCell + kParameterCount)
-            throw Error("At most seven parameter values: p,q,r,s,t,u,v");
-        const std::size_t comma = std::min(list.find(',', start), list.size());
-        code.Parser.ConstTable[cell] = ReadNumber(list.substr(start, comma - start));
-        start = comma + 1;
-    }
-    const double point[] = {ReadNumber(arguments.Positional[1]), ReadNumber(arguments.Positional[2])};
-    return "{\"value\":" + JsonNumber(code.Entry(point, 1)) + "}";
+    code.Evaluator.SetParameters(ReadParameters(arguments.Option("params", "")));
+    const std::array<double, 2> point = {ReadNumber(arguments.Positional[1]),
+                                         ReadNumber(arguments.Positional[2])};
+    const double value = code.Evaluator.Value(point);
+    double secondOrderValue = 0;
+    std::array<double, 2> gradient{};
+    std::array<double, 4> hessian{};
+    code.Evaluator.EvalSecondOrder(point, secondOrderValue, gradient, hessian);
+    return "{\"value\":" + JsonNumber(value) + ",\"gradient\":" + JsonArray(gradient) +
+           ",\"hessian\":" + JsonArray(hessian) + ",\"value2\":" + JsonNumber(secondOrderValue) + "}";
 }
 
 }  // namespace vantorel::cli

@@ -1,21 +1,13 @@
 #include "cli/FormulaCode.h"
 
-#include "common/Error.h"
-#include "jit/ValueCode.h"
+#include "formula/FunctionParserBytes_64_Linux.h"
 
 namespace vantorel::cli {
 
 FormulaCode::FormulaCode(const std::string& formula) {
-    Parser.Parse(formula, "xy", "pqrstuv", false);
-    CompileValueCode({Parser.PostfixCode, Parser.ConstTable.data(), Parser.NumVars}, Buffer, Entry);
-}
-
-FormulaCode::~FormulaCode() {
-    try {
-        ReleaseCode(Buffer, Entry);
-    } catch (const Error&) {
-        // The process ends right after; a mapping it could not return goes with it.
-    }
+    TFunctionParserBytes_64 parser;
+    parser.Parse(formula, "xy", "pqrstuv", false);
+    Evaluator.LoadFromParser(parser);
 }
 
 }  // namespace vantorel::cli

@@ -2,24 +2,18 @@
 
 #include <string>
 
-#include "formula/FunctionParserBytes_64_Linux.h"
-#include "jit/CodeBuffer.h"
+#include "jit/EvaluatorBytes_64_Linux.h"
 
 namespace vantorel::cli {
 
 // A formula parsed with the main window's letters (variables "xy",
-// parameters "pqrstuv" in cells 6..12) and compiled into value code over the
-// parser's table; the mapping is released with the object.
+// parameters "pqrstuv") and loaded into an evaluator as the main window
+// loads it: value, first-order and second-order code over its own table.
 class FormulaCode {
 public:
     explicit FormulaCode(const std::string& formula);
-    ~FormulaCode();
-    FormulaCode(const FormulaCode&) = delete;
-    FormulaCode& operator=(const FormulaCode&) = delete;
 
-    TFunctionParserBytes_64 Parser;
-    CodeBuffer Buffer;
-    CodeEntry Entry;
+    TEvaluatorBytes_64 Evaluator;
 };
 
 }  // namespace vantorel::cli

@@ -15,7 +15,7 @@ constexpr CommandInfo kCommands[] = {
     {"postfix", "postfix FORMULA [--vars xy] [--params pqrstuv]", PostfixCommand},
     {"const", "const TEXT", ConstCommand},
     {"eval", "eval FORMULA X Y [--params p,q,r,s,t,u,v]", EvalCommand},
-    {"code", "code FORMULA [--kind value]", CodeCommand},
+    {"code", "code FORMULA [--kind value|first|second]", CodeCommand},
 };
 
 void PrintUsage(std::FILE* to) {

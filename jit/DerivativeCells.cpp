@@ -1,0 +1,20 @@
+#include "jit/DerivativeCells.h"
+
+#include "common/Error.h"
+#include "jit/PostfixToken.h"
+
+namespace vantorel {
+
+void DerivativeCells::Append(CodeSink& sink, const derivative::TemplateView& view,
+                             std::int32_t stackPos) const {
+    const std::int32_t at = sink.Append(view.Bytes);
+    for (const derivative::CellPatch& patch : view.Patches) {
+        const std::int32_t position = stackPos + patch.Offset;
+        if (position < 1 || position > Deriv2Base - DerivBase) throw Error(EFailedAnalysis);
+        const std::int32_t base =
+            patch.Block == derivative::DerivativeBlock::First ? DerivBase : Deriv2Base;
+        sink.Patch32(at + patch.At, 8 * (base + position));
+    }
+}
+
+}  // namespace vantorel

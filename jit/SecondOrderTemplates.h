@@ -1,0 +1,635 @@
+#pragma once
+
+#include "jit/DerivativeTemplate.h"
+#include "jit/ValueTemplates.h"
+
+// The second-order code of each postfix token, in the order of the token
+// table. As the first-order code, plus the second derivative along the seed
+// direction of stack position i in cell Deriv2Base + i (notation in
+// DerivativeTemplate.h). A function leaves f(a) in place of a, stores
+// f'(a) a' into the first-derivative cell and f''(a) a'^2 + f'(a) a'' into the
+// second-derivative cell of its position; where it falls back on a constant
+// outside its domain, both derivatives are 0. Comments name the values as in
+// the value code: a the operand, b the right operand, E the exponential
+// block's result.
+namespace vantorel::derivative {
+
+// Operand references: their loads depend on the reference, so the generator
+// appends these pieces around them.
+
+// A variable: its seed and its second seed, loaded by the generator, become
+// its derivatives.
+inline constexpr auto kSecondStoreSeed = MakeTemplate(
+    S1(i));
+inline constexpr auto kSecondStoreSecondSeed = MakeTemplate(
+    S2(i));
+
+// A parameter or a number: both derivatives 0, then the generator's load.
+inline constexpr auto kSecondZeroDerivatives = MakeTemplate(
+    0xD9, 0xEE,   // fldz
+    T1(i),
+    S2(i));
+
+// `1`: both derivatives 0, then 1
+inline constexpr auto kSecondOne = MakeTemplate(
+    0xD9, 0xEE,   // fldz
+    T1(i),
+    S2(i),
+    0xD9, 0xE8);  // fld1
+
+// `p`: both derivatives 0, then pi
+inline constexpr auto kSecondPi = MakeTemplate(
+    0xD9, 0xEE,   // fldz
+    T1(i),
+    S2(i),
+    0xD9, 0xEB);  // fldpi
+
+// `+`: (a + b)' = a' + b', (a + b)'' = a'' + b''
+inline constexpr auto kSecondAdd = MakeTemplate(
+    0xDE, 0xC1,   // faddp st(1), st
+    L1(i),        // b'
+    L1(i - 1),    // a'
+    0xDE, 0xC1,   // faddp st(1), st
+    S1(i - 1),
+    L2(i),        // b''
+    L2(i - 1),    // a''
+    0xDE, 0xC1,   // faddp st(1), st
+    S2(i - 1));
+
+// `-`: (a - b)' = a' - b', (a - b)'' = a'' - b''
+inline constexpr auto kSecondSubtract = MakeTemplate(
+    0xDE, 0xE9,   // fsubp st(1), st
+    L1(i - 1),    // a'
+    L1(i),        // b'
+    0xDE, 0xE9,   // fsubp st(1), st
+    S1(i - 1),
+    L2(i - 1),    // a''
+    L2(i),        // b''
+    0xDE, 0xE9,   // fsubp st(1), st
+    S2(i - 1));
+
+// `*`: (a b)' = a' b + a b', (a b)'' = a'' b + 2 a' b' + a b''
+inline constexpr auto kSecondMultiply = MakeTemplate(
+    L1(i),        // b'
+    L1(i - 1),    // a'
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xD8, 0xC0,   // fadd st, st(0)
+    0xD9, 0xCA,   // fxch st(2)
+    0xD8, 0xCC,   // fmul st, st(4)
+    0xD9, 0xC9,   // fxch st(1)
+    0xD8, 0xCB,   // fmul st, st(3)
+    0xDE, 0xC1,   // faddp st(1), st
+    S1(i - 1),
+    L2(i),        // b''
+    0xD8, 0xCB,   // fmul st, st(3)
+    0xDE, 0xC1,   // faddp st(1), st
+    L2(i - 1),    // a''
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xDE, 0xC1,   // faddp st(1), st
+    S2(i - 1),
+    0xDE, 0xC9);  // fmulp st(1), st
+
+// `/`: q = a/b, q' = (a' - q b')/b, q'' = (a'' - 2 q' b' - q b'')/b, through
+// r = 1/b; all three are 0 when b is exactly 0
+inline constexpr auto kSecondDivide = MakeTemplate(
+    0xD9, 0xEE,   // fldz
+    0xDF, 0xF1,   // fcomip st, st(1)
+    0x75, 0x14,   // jne divide
+    0xDD, 0xD8,   // fstp st(0)
+    0xDD, 0xD8,   // fstp st(0)
+    0xD9, 0xEE,   // fldz
+    T1(i - 1),
+    T2(i - 1),
+    0xEB, 0x48,   // jmp done
+    0xD9, 0xE8,   // divide: fld1
+    0xDE, 0xF1,   // fdivrp st(1), st
+    0xDC, 0xC9,   // fmul st(1), st
+    L1(i - 1),    // a'
+    0xD8, 0xC9,   // fmul st, st(1)
+    L1(i),        // b'
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xCC,   // fmul st, st(4)
+    0xD8, 0xEA,   // fsubr st, st(2)
+    S1(i - 1),
+    0xDC, 0xC9,   // fmul st(1), st
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD8, 0xCB,   // fmul st, st(3)
+    0xDE, 0xE1,   // fsubrp st(1), st
+    0xD8, 0xC0,   // fadd st, st(0)
+    L2(i - 1),    // a''
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xDE, 0xC1,   // faddp st(1), st
+    L2(i),        // b''
+    0xD8, 0xCB,   // fmul st, st(3)
+    0xDE, 0xCA,   // fmulp st(2), st
+    0xDE, 0xE1,   // fsubrp st(1), st
+    S2(i - 1));
+
+// `#`: f'' = 0
+inline constexpr auto kSecondNegate = MakeTemplate(
+    0xD9, 0xE0,   // fchs
+    L1(i),        // a'
+    0xD9, 0xE0,   // fchs
+    S1(i),
+    L2(i),        // a''
+    0xD9, 0xE0,   // fchs
+    S2(i));
+
+// `A` cos: f'' = -cos a
+inline constexpr auto kSecondCos = MakeTemplate(
+    0xD9, 0xEB,   // fldpi
+    0xD8, 0xC0,   // fadd st, st(0)
+    0xD9, 0xC9,   // fxch st(1)
+    0xD9, 0xF8,   // fprem
+    0xDD, 0xD9,   // fstp st(1)
+    0xD9, 0xFB,   // fsincos
+    0xD9, 0xC9,   // fxch st(1)
+    0xD9, 0xE0,   // fchs
+    L1(i),        // a'
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD8, 0xCB,   // fmul st, st(3)
+    0xD9, 0xC9,   // fxch st(1)
+    0xD8, 0xCA,   // fmul st, st(2)
+    S1(i),
+    L2(i),        // a''
+    0xDE, 0xCA,   // fmulp st(2), st
+    0xDE, 0xE9,   // fsubp st(1), st
+    S2(i));
+
+// `B` sin: f'' = -sin a
+inline constexpr auto kSecondSin = MakeTemplate(
+    0xD9, 0xEB,   // fldpi
+    0xD8, 0xC0,   // fadd st, st(0)
+    0xD9, 0xC9,   // fxch st(1)
+    0xD9, 0xF8,   // fprem
+    0xDD, 0xD9,   // fstp st(1)
+    0xD9, 0xFB,   // fsincos
+    L1(i),        // a'
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD8, 0xCB,   // fmul st, st(3)
+    0xD9, 0xC9,   // fxch st(1)
+    0xD8, 0xCA,   // fmul st, st(2)
+    S1(i),
+    L2(i),        // a''
+    0xDE, 0xCA,   // fmulp st(2), st
+    0xDE, 0xE9,   // fsubp st(1), st
+    S2(i));
+
+// `C` exp: f'' = f' = E, the computed value
+inline constexpr auto kSecondExp = MakeTemplate(
+    kExpArgument,   // y = a log2 e
+    kExpBlock,      // E = 2^y, saturated beyond |y| > 230
+    L1(i),          // a'
+    0xD9, 0xC0,     // fld st(0)
+    0xD8, 0xCA,     // fmul st, st(2)
+    S1(i),
+    0xD8, 0xC8,     // fmul st, st(0)
+    L2(i),          // a''
+    0xDE, 0xC1,     // faddp st(1), st
+    0xD8, 0xC9,     // fmul st, st(1)
+    S2(i));
+
+// `D` sqr: f'' = 2
+inline constexpr auto kSecondSqr = MakeTemplate(
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD9, 0xC9,   // fxch st(1)
+    0xD8, 0xC0,   // fadd st, st(0)
+    L2(i),        // a''
+    0xD8, 0xC9,   // fmul st, st(1)
+    L1(i),        // a'
+    0xDC, 0xCA,   // fmul st(2), st
+    0xD9, 0xCA,   // fxch st(2)
+    S1(i),
+    0xD9, 0xC9,   // fxch st(1)
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD8, 0xC0,   // fadd st, st(0)
+    0xDE, 0xC1,   // faddp st(1), st
+    S2(i));
+
+// `E` sqrt: f'' = -1/(4a sqrt a); a <= 0 gives 0
+inline constexpr auto kSecondSqrt = MakeTemplate(
+    0xD9, 0xEE,   // fldz
+    0xDF, 0xF1,   // fcomip st, st(1)
+    0x72, 0x12,   // jb root
+    0xDD, 0xD8,   // fstp st(0)
+    0xD9, 0xEE,   // fldz
+    T1(i),
+    T2(i),
+    0xEB, 0x32,   // jmp done
+    0xD9, 0xFA,   // root: fsqrt
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xC0,   // fadd st, st(0)
+    0xD9, 0xE8,   // fld1
+    0xDE, 0xF1,   // fdivrp st(1), st
+    0xD9, 0xC0,   // fld st(0)
+    L1(i),        // a'
+    0xDE, 0xC9,   // fmulp st(1), st
+    0xD9, 0xC0,   // fld st(0)
+    S1(i),
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD8, 0xC9,   // fmul st, st(1)
+    0xD8, 0xC0,   // fadd st, st(0)
+    L2(i),        // a''
+    0xDE, 0xCA,   // fmulp st(2), st
+    0xDE, 0xE9,   // fsubp st(1), st
+    S2(i));
+
+// `F` ln: f'' = -1/a^2; a <= 0 gives -230
+inline constexpr auto kSecondLn = MakeTemplate(
+    0xD9, 0xEE,   // fldz
+    0xDF, 0xF1,   // fcomip st, st(1)
+    0x72, 0x17,   // jb logarithm
+    0xDD, 0xD8,   // fstp st(0)
+    K(5),         // fld qword [rax+0x28]  230
+    0xD9, 0xE0,   // fchs
+    0xD9, 0xEE,   // fldz
+    T1(i),
+    S2(i),
+    0xEB, 0x30,   // jmp done
+    0xD9, 0xC0,   // logarithm: fld st(0)
+    0xD9, 0xED,   // fldln2
+    0xD9, 0xC9,   // fxch st(1)
+    0xD9, 0xF1,   // fyl2x
+    0xD9, 0xC9,   // fxch st(1)
+    0xD9, 0xE8,   // fld1
+    0xDE, 0xF1,   // fdivrp st(1), st
+    L1(i),        // a'
+    0xD8, 0xC9,   // fmul st, st(1)
+    0xD9, 0xC0,   // fld st(0)
+    S1(i),
+    0xD8, 0xC8,   // fmul st, st(0)
+    L2(i),        // a''
+    0xDE, 0xCA,   // fmulp st(2), st
+    0xDE, 0xE9,   // fsubp st(1), st
+    S2(i));
+
+// `G` tan: f'' = 2 tan a (1 + tan^2 a)
+inline constexpr auto kSecondTan = MakeTemplate(
+    0xD9, 0xEB,   // fldpi
+    0xD9, 0xC9,   // fxch st(1)
+    0xD9, 0xF8,   // fprem
+    0xDD, 0xD9,   // fstp st(1)
+    0xD9, 0xF2,   // fptan
+    0xD9, 0xC1,   // fld st(1)
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xDE, 0xC1,   // faddp st(1), st
+    L1(i),        // a'
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD9, 0xC9,   // fxch st(1)
+    0xD8, 0xCA,   // fmul st, st(2)
+    S1(i),
+    0xD8, 0xC0,   // fadd st, st(0)
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xD8, 0xC9,   // fmul st, st(1)
+    L2(i),        // a''
+    0xDE, 0xCA,   // fmulp st(2), st
+    0xDE, 0xC1,   // faddp st(1), st
+    S2(i));
+
+// `H` sinh: f'' = sinh a
+inline constexpr auto kSecondSinh = MakeTemplate(
+    kExpArgument,   // y = a log2 e
+    kExpBlock,      // E = 2^y, saturated beyond |y| > 230
+    0xD9, 0xE8,     // fld1
+    0xD9, 0xE0,     // fchs
+    0xD9, 0xC1,     // fld st(1)
+    0xD8, 0xF9,     // fdivr st, st(1)
+    0xD9, 0xFD,     // fscale
+    0xD9, 0xCA,     // fxch st(2)
+    0xD9, 0xFD,     // fscale
+    0xDD, 0xD9,     // fstp st(1)
+    0xD9, 0xC0,     // fld st(0)
+    0xD8, 0xC2,     // fadd st, st(2)
+    0xD9, 0xCA,     // fxch st(2)
+    0xDE, 0xE9,     // fsubp st(1), st
+    L1(i),          // a'
+    0xD9, 0xC0,     // fld st(0)
+    0xD8, 0xC8,     // fmul st, st(0)
+    0xD8, 0xCB,     // fmul st, st(3)
+    0xD9, 0xC9,     // fxch st(1)
+    0xD8, 0xCA,     // fmul st, st(2)
+    S1(i),
+    L2(i),          // a''
+    0xDE, 0xCA,     // fmulp st(2), st
+    0xDE, 0xC1,     // faddp st(1), st
+    S2(i));
+
+// `I` cosh: f'' = cosh a
+inline constexpr auto kSecondCosh = MakeTemplate(
+    kExpArgument,   // y = a log2 e
+    kExpBlock,      // E = 2^y, saturated beyond |y| > 230
+    0xD9, 0xE8,     // fld1
+    0xD9, 0xE0,     // fchs
+    0xD9, 0xC1,     // fld st(1)
+    0xD8, 0xF9,     // fdivr st, st(1)
+    0xD9, 0xFD,     // fscale
+    0xD9, 0xCA,     // fxch st(2)
+    0xD9, 0xFD,     // fscale
+    0xDD, 0xD9,     // fstp st(1)
+    0xD9, 0xC0,     // fld st(0)
+    0xD8, 0xC2,     // fadd st, st(2)
+    0xD9, 0xCA,     // fxch st(2)
+    0xDE, 0xE9,     // fsubp st(1), st
+    0xD9, 0xC9,     // fxch st(1)
+    L1(i),          // a'
+    0xD9, 0xC0,     // fld st(0)
+    0xD8, 0xC8,     // fmul st, st(0)
+    0xD8, 0xCB,     // fmul st, st(3)
+    0xD9, 0xC9,     // fxch st(1)
+    0xD8, 0xCA,     // fmul st, st(2)
+    S1(i),
+    L2(i),          // a''
+    0xDE, 0xCA,     // fmulp st(2), st
+    0xDE, 0xC1,     // faddp st(1), st
+    S2(i));
+
+// `J` tanh: f'' = -2 tanh a (1 - tanh^2 a)
+inline constexpr auto kSecondTanh = MakeTemplate(
+    kExpArgument,   // y = a log2 e
+    kExpBlock,      // E = 2^y, saturated beyond |y| > 230
+    0xD8, 0xC8,     // fmul st, st(0)
+    0xD9, 0xE8,     // fld1
+    0xD8, 0xE9,     // fsubr st, st(1)
+    0xD9, 0xC9,     // fxch st(1)
+    0xD9, 0xE8,     // fld1
+    0xDE, 0xC1,     // faddp st(1), st
+    0xDE, 0xF9,     // fdivp st(1), st
+    0xD9, 0xC0,     // fld st(0)
+    0xD8, 0xC8,     // fmul st, st(0)
+    0xD9, 0xE8,     // fld1
+    0xDE, 0xE1,     // fsubrp st(1), st
+    L1(i),          // a'
+    0xD9, 0xC0,     // fld st(0)
+    0xD8, 0xC8,     // fmul st, st(0)
+    0xD9, 0xC9,     // fxch st(1)
+    0xD8, 0xCA,     // fmul st, st(2)
+    S1(i),
+    0xD8, 0xC0,     // fadd st, st(0)
+    0xD8, 0xCA,     // fmul st, st(2)
+    0xD8, 0xC9,     // fmul st, st(1)
+    L2(i),          // a''
+    0xDE, 0xCA,     // fmulp st(2), st
+    0xDE, 0xE9,     // fsubp st(1), st
+    S2(i));
+
+// `K` arcsin: f'' = a/(1 - a^2)^(3/2); |a| >= 1 gives pi/2 when a > 0, else
+// -pi/2. The derivatives are stored before the value is formed.
+inline constexpr auto kSecondArcsin = MakeTemplate(
+    0xD9, 0xC0,   // fld st(0)
+    0xD9, 0xE1,   // fabs
+    0xD9, 0xE8,   // fld1
+    0xDF, 0xF1,   // fcomip st, st(1)
+    0x77, 0x28,   // ja inside
+    0xDD, 0xD8,   // fstp st(0)
+    0xD9, 0xE8,   // fld1
+    0xD9, 0xE0,   // fchs
+    0xD9, 0xEB,   // fldpi
+    0xD9, 0xFD,   // fscale
+    0xDD, 0xD9,   // fstp st(1)
+    0xD9, 0xC9,   // fxch st(1)
+    0xD9, 0xEE,   // fldz
+    0xDF, 0xF1,   // fcomip st, st(1)
+    0xDD, 0xD8,   // fstp st(0)
+    0x72, 0x02,   // jb flat
+    0xD9, 0xE0,   // fchs
+    0xD9, 0xEE,   // flat: fldz
+    T1(i),
+    S2(i),
+    0xEB, 0x30,   // jmp done
+    0xD8, 0xC8,   // inside: fmul st, st(0)
+    0xD9, 0xE8,   // fld1
+    0xDE, 0xE1,   // fsubrp st(1), st
+    0xD9, 0xFA,   // fsqrt
+    L1(i),        // a'
+    0xD8, 0xF1,   // fdiv st, st(1)
+    0xD9, 0xC0,   // fld st(0)
+    S1(i),
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xD8, 0xF1,   // fdiv st, st(1)
+    L2(i),        // a''
+    0xD8, 0xF2,   // fdiv st, st(2)
+    0xDE, 0xC1,   // faddp st(1), st
+    S2(i),
+    0xD9, 0xF3);  // fpatan
+
+// `L` arccos: f'' = -a/(1 - a^2)^(3/2); |a| >= 1 gives 0 when a > 0, else pi.
+// The derivatives are stored before the value is formed.
+inline constexpr auto kSecondArccos = MakeTemplate(
+    0xD9, 0xC0,   // fld st(0)
+    0xD9, 0xE1,   // fabs
+    0xD9, 0xE8,   // fld1
+    0xDF, 0xF1,   // fcomip st, st(1)
+    0x77, 0x20,   // ja inside
+    0xDD, 0xD8,   // fstp st(0)
+    0xD9, 0xEE,   // fldz
+    0xDF, 0xF1,   // fcomip st, st(1)
+    0xDD, 0xD8,   // fstp st(0)
+    0x72, 0x04,   // jb zero
+    0xD9, 0xEB,   // fldpi
+    0xEB, 0x02,   // jmp flat
+    0xD9, 0xEE,   // zero: fldz
+    0xD9, 0xEE,   // flat: fldz
+    T1(i),
+    S2(i),
+    0xEB, 0x36,   // jmp done
+    0xD8, 0xC8,   // inside: fmul st, st(0)
+    0xD9, 0xE8,   // fld1
+    0xDE, 0xE1,   // fsubrp st(1), st
+    0xD9, 0xFA,   // fsqrt
+    L1(i),        // a'
+    0xD8, 0xF1,   // fdiv st, st(1)
+    0xD9, 0xC0,   // fld st(0)
+    0xD9, 0xE0,   // fchs
+    S1(i),
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xD8, 0xF1,   // fdiv st, st(1)
+    L2(i),        // a''
+    0xD8, 0xF2,   // fdiv st, st(2)
+    0xDE, 0xC1,   // faddp st(1), st
+    0xD9, 0xE0,   // fchs
+    S2(i),
+    0xD9, 0xC9,   // fxch st(1)
+    0xD9, 0xF3);  // fpatan
+
+// `M` arctan: f'' = -2a/(1 + a^2)^2; the derivatives are stored before the
+// value is formed
+inline constexpr auto kSecondArctan = MakeTemplate(
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD9, 0xE8,   // fld1
+    0xDE, 0xC1,   // faddp st(1), st
+    L1(i),        // a'
+    0xD8, 0xF1,   // fdiv st, st(1)
+    L2(i),        // a''
+    0xDE, 0xF2,   // fdivrp st(2), st
+    0xD9, 0xC0,   // fld st(0)
+    S1(i),
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xD8, 0xC0,   // fadd st, st(0)
+    0xDE, 0xE9,   // fsubp st(1), st
+    S2(i),
+    0xD9, 0xE8,   // fld1
+    0xD9, 0xF3);  // fpatan
+
+// `N` abs: f'' = 0: value and both derivatives are negated together when a < 0
+inline constexpr auto kSecondAbs = MakeTemplate(
+    0xD9, 0xEE,   // fldz
+    0xDF, 0xF1,   // fcomip st, st(1)
+    0x76, 0x1E,   // jbe done
+    0xD9, 0xE0,   // fchs
+    L1(i),        // a'
+    0xD9, 0xE0,   // fchs
+    S1(i),
+    L2(i),        // a''
+    0xD9, 0xE0,   // fchs
+    S2(i));
+
+// `O` cot: f'' = 2 cot a (1 + cot^2 a); a mod pi = 0 gives 0
+inline constexpr auto kSecondCot = MakeTemplate(
+    0xD9, 0xEB,   // fldpi
+    0xD9, 0xC9,   // fxch st(1)
+    0xD9, 0xF8,   // fprem
+    0xDD, 0xD9,   // fstp st(1)
+    0xD9, 0xEE,   // fldz
+    0xDF, 0xF1,   // fcomip st, st(1)
+    0x75, 0x12,   // jne divide
+    0xDD, 0xD8,   // fstp st(0)
+    0xD9, 0xEE,   // fldz
+    T1(i),
+    T2(i),
+    0xEB, 0x36,   // jmp done
+    0xD9, 0xF2,   // divide: fptan
+    0xDC, 0xF1,   // fdivr st(1), st
+    0xD9, 0xC1,   // fld st(1)
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xDE, 0xC1,   // faddp st(1), st
+    L1(i),        // a'
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD9, 0xC9,   // fxch st(1)
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xD9, 0xE0,   // fchs
+    S1(i),
+    0xD8, 0xC0,   // fadd st, st(0)
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xD8, 0xC9,   // fmul st, st(1)
+    L2(i),        // a''
+    0xDE, 0xCA,   // fmulp st(2), st
+    0xDE, 0xE1,   // fsubrp st(1), st
+    S2(i));
+
+// `P` arccosh: f'' = -a/(a^2 - 1)^(3/2); a <= 1 gives 0. The derivatives are
+// stored before the value is formed.
+inline constexpr auto kSecondArccosh = MakeTemplate(
+    0xD9, 0xE8,   // fld1
+    0xDF, 0xF1,   // fcomip st, st(1)
+    0x72, 0x12,   // jb inside
+    0xDD, 0xD8,   // fstp st(0)
+    0xD9, 0xEE,   // fldz
+    T1(i),
+    T2(i),
+    0xEB, 0x38,   // jmp done
+    0xD9, 0xC0,   // inside: fld st(0)
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD9, 0xE8,   // fld1
+    0xDE, 0xE9,   // fsubp st(1), st
+    0xD9, 0xFA,   // fsqrt
+    L1(i),        // a'
+    0xD8, 0xF1,   // fdiv st, st(1)
+    0xD9, 0xC0,   // fld st(0)
+    S1(i),
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xD8, 0xF1,   // fdiv st, st(1)
+    L2(i),        // a''
+    0xD8, 0xF2,   // fdiv st, st(2)
+    0xDE, 0xE1,   // fsubrp st(1), st
+    S2(i),
+    0xDE, 0xC1,   // faddp st(1), st
+    0xD9, 0xED,   // fldln2
+    0xD9, 0xC9,   // fxch st(1)
+    0xD9, 0xF1);  // fyl2x
+
+// `Q` arctanh: f'' = 2a/(1 - a^2)^2; |a| >= 1 gives 1e100 when a >= 0, else
+// -1e100. The derivatives are stored before the value is formed.
+inline constexpr auto kSecondArctanh = MakeTemplate(
+    0xD9, 0xC0,   // fld st(0)
+    0xD9, 0xE1,   // fabs
+    0xD9, 0xE8,   // fld1
+    0xDF, 0xF1,   // fcomip st, st(1)
+    0x77, 0x1F,   // ja inside
+    0xDD, 0xD8,   // fstp st(0)
+    0xD9, 0xEE,   // fldz
+    0xDF, 0xF1,   // fcomip st, st(1)
+    0xDD, 0xD8,   // fstp st(0)
+    K(2),         // fld qword [rax+0x10]  -1e100
+    0x77, 0x02,   // ja flat
+    0xD9, 0xE0,   // fchs
+    0xD9, 0xEE,   // flat: fldz
+    T1(i),
+    S2(i),
+    0xEB, 0x4A,   // jmp done
+    0xD8, 0xC8,   // inside: fmul st, st(0)
+    0xD9, 0xE8,   // fld1
+    0xDE, 0xE1,   // fsubrp st(1), st
+    0xD9, 0xE8,   // fld1
+    0xDE, 0xF1,   // fdivrp st(1), st
+    L1(i),        // a'
+    0xD8, 0xC9,   // fmul st, st(1)
+    0xD9, 0xC0,   // fld st(0)
+    S1(i),
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD8, 0xC0,   // fadd st, st(0)
+    0xD8, 0xCA,   // fmul st, st(2)
+    L2(i),        // a''
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xDE, 0xC1,   // faddp st(1), st
+    S2(i),
+    0xD9, 0xC9,   // fxch st(1)
+    0xD9, 0xE8,   // fld1
+    0xDE, 0xC1,   // faddp st(1), st
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xDE, 0xC9,   // fmulp st(1), st
+    0xD9, 0xED,   // fldln2
+    0xD9, 0xC9,   // fxch st(1)
+    0xD9, 0xF1,   // fyl2x
+    0xD9, 0xE8,   // fld1
+    0xD9, 0xE0,   // fchs
+    0xD9, 0xC9,   // fxch st(1)
+    0xD9, 0xFD,   // fscale
+    0xDD, 0xD9);  // fstp st(1)
+
+// `R` arcsinh: f'' = -a/(a^2 + 1)^(3/2); the derivatives are stored before the
+// value is formed
+inline constexpr auto kSecondArcsinh = MakeTemplate(
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD9, 0xE8,   // fld1
+    0xDE, 0xC1,   // faddp st(1), st
+    0xD9, 0xFA,   // fsqrt
+    L1(i),        // a'
+    0xD8, 0xF1,   // fdiv st, st(1)
+    0xD9, 0xC0,   // fld st(0)
+    S1(i),
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xD8, 0xF1,   // fdiv st, st(1)
+    L2(i),        // a''
+    0xD8, 0xF2,   // fdiv st, st(2)
+    0xDE, 0xE1,   // fsubrp st(1), st
+    S2(i),
+    0xDE, 0xC1,   // faddp st(1), st
+    0xD9, 0xED,   // fldln2
+    0xD9, 0xC9,   // fxch st(1)
+    0xD9, 0xF1);  // fyl2x
+
+}  // namespace vantorel::derivative
