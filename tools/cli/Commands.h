@@ -19,5 +19,6 @@ std::string PostfixCommand(const std::vector<std::string>& words);
 std::string ConstCommand(const std::vector<std::string>& words);
 std::string EvalCommand(const std::vector<std::string>& words);
 std::string CodeCommand(const std::vector<std::string>& words);
+std::string TraceCommand(const std::vector<std::string>& words);
 
 }  // namespace vantorel::cli

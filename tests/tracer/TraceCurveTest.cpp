@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TraceHelpers.h"
+#include "common/Error.h"
+#include "tracer/Drawing.h"
+
+namespace vantorel::testing {
+namespace {
+
+const TDomainRecord kSquare = DomainOf({-2, -2}, {2, 2});
+
+TEST(TraceCurve, ACircleInsideTheDomainIsOneClosedPolylinePlusShortOnes) {
+    const std::vector<Polyline> polylines = TraceAsDrawn("x^2+y^2-1", kSquare);
+    ASSERT_GE(polylines.size(), 2u);
+    const Polyline& round = polylines[0];
+    // Both directions start at the first seed.
+    EXPECT_EQ(round.front(), polylines[1].front());
+    // The first direction goes all the way round and stops where it began.
+    EXPECT_LT(PixelDistance(kSquare, round.front(), round.back()), 3.0);
+    double turned = 0;
+    for (std::size_t k = 1; k < round.size(); ++k)
+        turned += std::remainder(
+            std::atan2(round[k][1], round[k][0]) - std::atan2(round[k - 1][1], round[k - 1][0]), 2 * M_PI);
+    EXPECT_GT(std::fabs(turned), 2 * M_PI - 0.03);
+    // The second meets the cells the first marked at once. Moves between
+    // side-adjacent cells mark nothing, so later seeds may still find free
+    // cells on the circle; their walks run into marked cells within a few
+    // steps.
+    EXPECT_LE(polylines[1].size(), 4u);
+    for (std::size_t n = 2; n < polylines.size(); ++n) EXPECT_LT(polylines[n].size(), round.size() / 20) << n;
+}
+
+// The signed distance of a point from the square's border, positive inside.
+double BorderMargin(const DomainPoint& point) {
+    double margin;
+    kSquare.InRange2DLine(margin, point);
+    return margin;
+}
+
+TEST(TraceCurve, ALineLeavingTheDomainEndsJustInsideTheBorder) {
+    const struct {
+        const char* formula;
+        DomainPoint exits[2];
+    } cases[] = {
+        {"y-0.3x-0.1", {{-2, -0.5}, {2, 0.7}}},
+        {"x-0.5", {{0.5, -2}, {0.5, 2}}},
+        {"2y+x-1", {{-2, 1.5}, {2, -0.5}}},
+        {"y+1.3", {{-2, -1.3}, {2, -1.3}}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Polyline> polylines = TraceAsDrawn(c.formula, kSquare);
+        for (const DomainPoint& exit : c.exits) {
+            // Some polyline ends at this exit.
+            const Polyline* ending = nullptr;
+            for (const Polyline& polyline : polylines)
+                if (PixelDistance(kSquare, polyline.back(), exit) < 1e-4) ending = &polyline;
+            ASSERT_NE(ending, nullptr) << c.formula << " exit " << exit[0] << ", " << exit[1];
+            EXPECT_NEAR(BorderMargin(ending->back()), 1e-8, 1e-14) << c.formula;
+            ASSERT_GE(ending->size(), 2u);
+            EXPECT_GT(BorderMargin((*ending)[ending->size() - 2]), 1e-8) << c.formula;
+        }
+        // No polyline ends anywhere else at the border.
+        for (const Polyline& polyline : polylines)
+            for (const DomainPoint& point : polyline)
+                EXPECT_GE(BorderMargin(point), 1e-8 - 1e-14) << c.formula;
+    }
+}
+
+TEST(TraceCurve, AnIsolatedSingularPointIsAOnePointPolyline) {
+    const struct {
+        const char* formula;
+        DomainPoint point;
+    } cases[] = {{"x^2+y^2", {0, 0}}, {"(x-0.5)^2+2(y+0.25)^2", {0.5, -0.25}}};
+    for (const auto& c : cases) {
+        const std::vector<Polyline> polylines = TraceAsDrawn(c.formula, kSquare);
+        ASSERT_FALSE(polylines.empty()) << c.formula;
+        for (const Polyline& polyline : polylines) {
+            EXPECT_EQ(polyline.size(), 1u) << c.formula;
+            EXPECT_LT(PixelDistance(kSquare, polyline[0], c.point), 0.01) << c.formula;
+        }
+    }
+}
+
+TEST(TraceCurve, AFormulaWithoutZerosGivesNothing) {
+    for (const char* formula : {"x^2+y^2+1", "exp(x)+0.1", "y-5", "x^2+y^2-9", "1511724757"}) {
+        EXPECT_TRUE(TraceAsDrawn(formula, kSquare).empty()) << formula;
+    }
+}
+
+TEST(TraceCurve, AConstantZeroFormulaGivesAOnePointPolylinePerSeedCell) {
+    const auto evaluator = Compile("0");
+    const auto tracer = std::make_unique<TVantorelLine>();
+    const std::vector<Polyline> polylines = TraceAsDrawn(*tracer, *evaluator, kSquare);
+    ASSERT_EQ(polylines.size(), static_cast<std::size_t>(kDrawSeedCells * kDrawSeedCells));
+    // In scan order, each at its seed cell's first sample.
+    std::size_t n = 0;
+    for (std::int32_t i = 0; i < kDrawSeedCells; ++i) {
+        for (std::int32_t j = 0; j < kDrawSeedCells; ++j, ++n) {
+            ASSERT_EQ(polylines[n].size(), 1u);
+            const DomainPoint first{tracer->SeedLine[0][i] + tracer->SeedStep[0] / 6,
+                                    tracer->SeedLine[1][j] + tracer->SeedStep[1] / 6};
+            EXPECT_NEAR(polylines[n][0][0], first[0], 1e-15);
+            EXPECT_NEAR(polylines[n][0][1], first[1], 1e-15);
+        }
+    }
+}
+
+TEST(TraceCurve, AWalkCrossesATracedBranchButStopsInATracedBand) {
+    // The diagonal y = x, walked from (-1, -1) towards (2, 2) across cells
+    // that an earlier branch marked: a column one cell wide costs one
+    // colliding segment, which is tolerated; a band of six columns collides
+    // twice in a row.
+    const auto evaluator = Compile("y-x");
+    const struct {
+        const char* name;
+        int firstColumn, lastColumn;
+        bool reachesTheBorder;
+    } cases[] = {{"a branch", 300, 300, true}, {"a band", 300, 305, false}};
+    for (const auto& c : cases) {
+        const auto tracer = std::make_unique<TVantorelLine>();
+        RecordingSink sink(kSquare);
+        tracer->PrepareTrace(*evaluator, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep,
+                             kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+        for (int column = c.firstColumn; column <= c.lastColumn; ++column)
+            for (int row = 0; row <= kMaxGridCells; ++row) tracer->Visited[column][row] = 1;
+        tracer->FollowFromSeed({-1, -1}, 132, 132);
+
+        ASSERT_EQ(sink.Polylines.size(), 2u) << c.name;
+        const Polyline& upwards = sink.Polylines[0].back()[0] > -1 ? sink.Polylines[0] : sink.Polylines[1];
+        const double columnX = -2 + c.firstColumn * tracer->CellSize[0];
+        const double endX = upwards.back()[0];
+        if (c.reachesTheBorder) {
+            EXPECT_NEAR(endX, 2, 1e-7) << c.name;
+        } else {
+            EXPECT_GE(endX, columnX) << c.name;
+            EXPECT_LT(endX, -2 + (c.lastColumn + 1) * tracer->CellSize[0]) << c.name;
+        }
+    }
+}
+
+TEST(TraceCurve, AWalkThatCreepsStopsAfterFiftyShortMoves) {
+    // In a flat domain a step is shorter than one grid cell along x, so a
+    // horizontal line never leaves a cell's side neighbours.
+    const TDomainRecord flat = DomainOf({-2, -0.02}, {2, 0.02});
+    const std::vector<Polyline> polylines = TraceAsDrawn("y-0.00123", flat);
+    ASSERT_FALSE(polylines.empty());
+    std::size_t longest = 0;
+    for (const Polyline& polyline : polylines) longest = std::max(longest, polyline.size());
+    // The seed and fifty steps.
+    EXPECT_EQ(longest, 51u);
+}
+
+// Throws once, on the n-th call, instead of recording the point.
+class FailingSink : public RecordingSink {
+public:
+    FailingSink(const TDomainRecord& domain, int failingCall)
+        : RecordingSink(domain), FailingCall(failingCall) {}
+
+    void RecordNode(const DomainPoint& point, std::int32_t newBranch) {
+        if (++Calls == FailingCall) throw Error("sink failure");
+        RecordingSink::RecordNode(point, newBranch);
+    }
+
+    int FailingCall;
+    int Calls = 0;
+};
+
+TEST(TraceCurve, AnErrorDuringAWalkEndsOnlyThatWalk) {
+    FailingSink sink(kSquare, 3);
+    const auto evaluator = Compile("x^2+y^2-1");
+    const auto tracer = std::make_unique<TVantorelLine>();
+    tracer->TraceCurve(*evaluator, sink.InRangeCallback(),
+                       RecordNodeMethod::Bind<&FailingSink::RecordNode>(sink), kSquare.TraceStep,
+                       kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    ASSERT_GE(sink.Polylines.size(), 2u);
+    // What the broken walk recorded stays; later seeds trace the circle.
+    EXPECT_EQ(sink.Polylines[0].size(), 2u);
+    std::size_t traced = 0;
+    for (std::size_t n = 1; n < sink.Polylines.size(); ++n) traced += sink.Polylines[n].size();
+    EXPECT_GT(traced, 500u);
+}
+
+TEST(TraceCurve, AWalkBeyondTheGridButInsideTheRangeStaysInsideTheGrid) {
+    // The range rectangle is larger than the traced domain: points outside
+    // the grid are still recorded, and their cells must not fall outside it.
+    const TDomainRecord range = DomainOf({-3, -3}, {3, 3});
+    RecordingSink sink(range);
+    const auto evaluator = Compile("x^2+y^2-6.25");
+    const auto tracer = std::make_unique<TVantorelLine>();
+    tracer->TraceCurve(*evaluator, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep,
+                       kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    EXPECT_EQ(tracer->SampleFraction, (std::array<double, 3>{1.0 / 6, 0.5, 5.0 / 6}));
+    bool beyond = false;
+    for (const Polyline& polyline : sink.Polylines)
+        for (const DomainPoint& p : polyline) {
+            EXPECT_NEAR(std::hypot(p[0], p[1]), 2.5, 1e-9);
+            beyond = beyond || std::fabs(p[0]) > 2.2;
+        }
+    EXPECT_TRUE(beyond);
+}
+
+}  // namespace
+}  // namespace vantorel::testing

@@ -1,0 +1,90 @@
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/Json.h"
+#include "common/Error.h"
+#include "tracer/Drawing.h"
+
+namespace vantorel::cli {
+namespace {
+
+constexpr std::size_t kDomainValues = 4;
+// p, q, r, s, then t, u, v of each formula.
+constexpr std::size_t kParameterValues = 4 + 3 * kMaxFormulas;
+
+// `count` finite numbers separated by commas.
+std::vector<double> ReadNumberList(const std::string& list, std::size_t count, const std::string& option) {
+    std::vector<double> values;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string text = list.substr(start, comma - start);
+        double value = 0;
+        const auto [stop, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || failure != std::errc() || stop != text.data() + text.size() ||
+            !std::isfinite(value))
+            throw Error("Not a number in " + option + ": " + text);
+        values.push_back(value);
+        start = comma + 1;
+    }
+    if (values.size() != count)
+        throw Error(option + " takes " + std::to_string(count) + " numbers separated by commas");
+    return values;
+}
+
+// A stored coordinate: nine significant digits read back as the same float.
+std::string FloatNumber(float value) {
+    if (!std::isfinite(value)) return "null";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
+}
+
+std::string PolylinesJson(const WireArray& curve) {
+    std::string json = "[";
+    for (std::int32_t w = 0; w <= curve.Count; ++w) {
+        const Wire& wire = curve.Wires[w];
+        json += w == 0 ? "[" : ",[";
+        for (std::int32_t k = 0; k <= wire.Count; ++k) {
+            const TFloatPoint& point = wire.Points[k];
+            json += (k == 0 ? "[" : ",[") + FloatNumber(point.X) + "," + FloatNumber(point.Y) + "]";
+        }
+        json += "]";
+    }
+    return json + "]";
+}
+
+}  // namespace
+
+std::string TraceCommand(const std::vector<std::string>& words) {
+    const Arguments arguments = Arguments::Read(words, {"domain", "params"}, 1);
+    const std::vector<double> bounds =
+        ReadNumberList(arguments.Option("domain", "-2,2,-2,2"), kDomainValues, "--domain");
+    const std::vector<double> parameters =
+        arguments.Options.count("params") != 0
+            ? ReadNumberList(arguments.Option("params", ""), kParameterValues, "--params")
+            : std::vector<double>(kParameterValues, 0.0);
+
+    auto drawing = std::make_unique<TDrawing>();
+    // Group by group, as a document lists them: p..s, then t, u, v of each formula.
+    std::size_t next = 0;
+    for (std::int32_t g = 1; g <= kMaxFormulas + 1; ++g)
+        for (std::int32_t i = 1; i <= (g == 1 ? 4 : 3); ++i)
+            drawing->ParamValue.Value(g, i) = parameters[next++];
+    drawing->Draw({bounds[0], bounds[2]}, {bounds[1], bounds[3]}, arguments.Positional[0]);
+
+    std::string json = "{\"formulas\":[";
+    for (std::int32_t k = 1; k <= drawing->Formulas.FunctionCount; ++k)
+        json += std::string(k == 1 ? "" : ",") +
+                "{\"text\":" + JsonString(drawing->Formulas.FunctionText[k]) +
+                ",\"polylines\":" + PolylinesJson(drawing->Store.Curve(k)) + "}";
+    json += "],\"errors\":[";
+    for (std::size_t m = 0; m < drawing->FormulaMessages.size(); ++m)
+        json += (m == 0 ? "" : ",") + JsonString(drawing->FormulaMessages[m]);
+    return json + "]}";
+}
+
+}  // namespace vantorel::cli

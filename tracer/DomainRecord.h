@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/Points.h"
+
+namespace vantorel {
+
+// The panel's width and height in pixels.
+constexpr int kPanelSize = 528;
+
+// The rectangle MinCorner < (x, y) < MaxCorner shown in the panel, the
+// quantities derived from its corners, and the map between domain points and
+// panel pixels (x to the right from XMin, y downwards from YMax).
+struct TDomainRecord {
+    // Derives every field from Extent to TraceStep from the two corners.
+    void SetBasicData();
+
+    // Puts each coordinate of AxesPoint at 0 when 0 lies strictly inside the
+    // domain on that axis, else at the domain's middle; AxesPixel follows.
+    void PlaceAxes();
+
+    // Rounded to whole pixels, halves to even.
+    TPoint FromDomainToPanel(const DomainPoint& point) const;
+    TFloatPoint FromDomainToPanelF(const DomainPoint& point) const;
+    DomainPoint FromPanelToDomain(const TPoint& pixel) const;
+
+    // The tracer's range test: margin is the smaller of the distances to the
+    // border in x and in y (dy when either is not a number); the border
+    // itself is in range.
+    bool InRange2DLine(double& margin, const DomainPoint& point) const;
+
+    DomainPoint MinCorner{};
+    DomainPoint MaxCorner{};
+    DomainPoint Extent{};
+    DomainPoint HalfExtent{};
+    DomainPoint MidPoint{};
+    DomainPoint PanelOffset{};
+    // Pixels per domain unit.
+    DomainPoint PanelScale{};
+    double Diagonal = 0.0;
+    // The tracer's base step: two steps per panel pixel along the diagonal.
+    double TraceStep = 0.0;
+    DomainPoint AxesPoint{};
+    TPoint AxesPixel{};
+};
+
+}  // namespace vantorel

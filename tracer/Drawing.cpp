@@ -1,0 +1,44 @@
+#include "tracer/Drawing.h"
+
+#include "common/Error.h"
+#include "tracer/DrawMessages.h"
+#include "tracer/FVantorelLine.h"
+#include "tracer/FormulaPieces.h"
+
+namespace vantorel {
+
+void TDrawing::Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner,
+                    const std::string& formulaText) {
+    Domain.MinCorner = minCorner;
+    Domain.MaxCorner = maxCorner;
+    // Written as "not below" so that a bound that is not a number fails too.
+    if (!(minCorner[0] < maxCorner[0])) throw Error(kEmptyXRange);
+    if (!(minCorner[1] < maxCorner[1])) throw Error(kEmptyYRange);
+
+    Formulas.FunctionText[0] = TrimControls(formulaText);
+    FormulaMessages = Formulas.GetFunctions(Formulas.FunctionText[0]);
+    if (Formulas.FunctionCount < 1) throw Error(kNoGoodFunctions);
+    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
+        const std::array<double, 7> values = ParamValue.ForFormula(k);
+        Formulas.Evaluator(k).SetParameters(values);
+    }
+    Domain.SetBasicData();
+
+    Domain.PlaceAxes();
+    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) Retrace[k - 1] = true;
+    ComputeCurves();
+}
+
+void TDrawing::ComputeCurves() {
+    const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(Domain);
+    const RecordNodeMethod recordNode = RecordNodeMethod::Bind<&TCurveStore::RecordNodeLine>(Store);
+    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
+        Store.CurrentCurve = k;
+        if (!Retrace[k - 1]) continue;
+        Store.InitializeCurves(false, k);
+        LineTracer.TraceCurve(Formulas.Evaluator(k), inRange, recordNode, Domain.TraceStep, Domain.MinCorner,
+                              Domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    }
+}
+
+}  // namespace vantorel

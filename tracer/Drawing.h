@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tracer/CurveStore.h"
+#include "tracer/DomainRecord.h"
+#include "tracer/FormulaSet.h"
+#include "tracer/ParameterTable.h"
+
+namespace vantorel {
+
+// Seed cells per axis and grid cells per axis of every trace: one grid cell
+// per panel pixel.
+constexpr std::int32_t kDrawSeedCells = 37;
+constexpr std::int32_t kDrawGridCells = kPanelSize;
+
+// One drawing without a window: the domain, the compiled formulas with their
+// parameter values, and the polylines traced from them. The window owns one
+// and paints its store; the command-line tool prints it.
+class TDrawing {
+public:
+    TDrawing() = default;
+    TDrawing(const TDrawing&) = delete;
+    TDrawing& operator=(const TDrawing&) = delete;
+
+    // The road of one Draw once the domain fields are read: takes the
+    // corners, checks that the domain is not empty, compiles the formulas of
+    // the text, hands each its seven parameter values, derives the panel
+    // map, places the axes and traces every formula. Throws Error when the
+    // domain is empty (the corners are already taken) or no formula is
+    // accepted; the messages of rejected formulas are in FormulaMessages.
+    void Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
+
+    // Traces again every formula whose Retrace flag is set; the others keep
+    // their polylines.
+    void ComputeCurves();
+
+    TDomainRecord Domain;
+    TCurveStore Store{Domain};
+    TFormulaSet Formulas;
+    TParameterTable ParamValue;
+    // [k - 1]: formula k is traced by the next ComputeCurves.
+    std::array<bool, kMaxFormulas> Retrace{};
+    std::vector<std::string> FormulaMessages;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "common/Points.h"
+#include "jit/CodeBuffer.h"
+#include "jit/EvaluatorBytes_64_Linux.h"
+#include "tracer/Method.h"
+
+namespace vantorel {
+
+// What the value code returns where F is not defined; compared exactly.
+constexpr double UndefinedValue = 1511724757.0;
+
+// The drawable rectangle's test: true exactly when the point may be drawn;
+// margin is the point's signed distance from the border, positive inside.
+using InRangeMethod = Method<bool(double& margin, const DomainPoint& point)>;
+
+// The point sink: newBranch 1 starts a polyline at the point, 0 appends it.
+using RecordNodeMethod = Method<void(const DomainPoint& point, std::int32_t newBranch)>;
+
+// (Fx, Fy) at a point.
+using GradientMethod = Method<void(std::array<double, 2>& gradient, const DomainPoint& point)>;
+
+// The largest grids the tracer's arrays hold.
+constexpr std::int32_t kMaxSeedCells = 40;
+constexpr std::int32_t kMaxGridCells = 528;
+
+// The cell of a coordinate quotient v (offset from the domain's minimum
+// divided by the cell width): truncated toward zero, one lower when v is
+// negative, so -0.5 is in cell -1 and a negative whole number v in v - 1.
+// Quotients beyond the int32 range, and not-a-number, give the int32
+// extremes, which lie outside every grid.
+constexpr std::int32_t CellIndex(double v) {
+    constexpr double kLimit = 2147483647.0;
+    if (v >= 0) return v < kLimit ? static_cast<std::int32_t>(v) : std::numeric_limits<std::int32_t>::max();
+    if (v < 0)
+        return v > -kLimit ? static_cast<std::int32_t>(v) - 1 : std::numeric_limits<std::int32_t>::min();
+    return std::numeric_limits<std::int32_t>::min();
+}
+
+// How CorrectToCurve moves a point: along the gradient (seed search), or
+// across the chord from the last curve point (curve following), which keeps
+// the step length.
+enum class CorrectionMode { Gradient, Chord };
+
+// Finds the zero set of one compiled formula inside a rectangle and hands it,
+// point by point in domain coordinates, to a sink as polylines. Every
+// TraceCurve starts from scratch; the object is kept only so that its grids
+// need no allocation.
+class TVantorelLine {
+public:
+    // Traces the formula: seeds from a coarse grid, each followed in both
+    // directions unless its cell of the fine grid is already traced.
+    void TraceCurve(TEvaluatorBytes_64& evaluator, InRangeMethod inRange, RecordNodeMethod recordNode,
+                    double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
+                    std::int32_t seedCells, std::int32_t gridCells);
+
+    // Binds the formula and the callbacks, builds both grids and estimates
+    // the formula's scale, from which the tolerance starts.
+    void PrepareTrace(TEvaluatorBytes_64& evaluator, InRangeMethod inRange, RecordNodeMethod recordNode,
+                      double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
+                      std::int32_t seedCells, std::int32_t gridCells);
+
+    // The curve point found from the best of nine samples of seed cell (i, j).
+    bool FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& seed);
+
+    // Newton's method along a fixed or gradient direction; result is written
+    // only on success (except when the correction cannot move at all, which
+    // succeeds and leaves it alone).
+    bool CorrectToCurve(const DomainPoint& start, const DomainPoint& reference, CorrectionMode mode,
+                        DomainPoint& result);
+
+    // Halves the segment a + sigma d, sigma from 0 (value fa) to tau (value
+    // fb), keeping a sign change; point receives the last point computed and
+    // the result is its value.
+    double BisectAlongLine(const DomainPoint& a, const DomainPoint& d, double tau, double fa, double fb,
+                           DomainPoint& point);
+
+    // Marks the cells from (a, b) to (c, e) in Visited; true when a cell after
+    // the first was already marked.
+    bool MarkSegment(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t e);
+
+    // Walks the curve from a seed in its free grid cell (ix, iy), both ways.
+    void FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std::int32_t iy);
+
+    // A first tangent v at p; false where the gradient vanishes.
+    bool InitialTangent(const DomainPoint& p, DomainPoint& v);
+
+    // The next curve point q after p in the direction of travel w (rewritten
+    // to the displacement along the tangent of the last try).
+    bool StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainPoint& q);
+
+    TEvaluatorBytes_64* Evaluator = nullptr;
+    CodeEntry ValueOf;
+    GradientMethod GradientOf;
+    InRangeMethod InRange;
+    RecordNodeMethod RecordNode;
+    // [cell along x][cell along y]; non-zero once traced.
+    std::array<std::array<std::uint8_t, kMaxGridCells + 1>, kMaxGridCells + 1> Visited{};
+    // Sample positions inside a seed cell.
+    std::array<double, 3> SampleFraction{1.0 / 6.0, 1.0 / 2.0, 5.0 / 6.0};
+    // [axis][line]: the seed grid's lines, axis 0 along x and 1 along y.
+    std::array<std::array<double, kMaxSeedCells + 1>, 2> SeedLine{};
+    DomainPoint DomainMin{};
+    DomainPoint DomainMax{};
+    std::array<double, 2> SeedStep{};
+    std::array<double, 2> CellSize{};
+    std::array<double, 2> HalfWidth{};
+    std::int32_t SeedCells = 0;
+    std::int32_t GridCells = 0;
+    // A point is on the curve when abs(F) is below it.
+    double Tolerance = 0.0;
+    // The base step h.
+    double StepLength = 0.0;
+    double ToleranceFloor = 0.0;
+
+private:
+    double ValueAt(const DomainPoint& point) const { return ValueOf(point.data(), 1); }
+
+    // The grid cell of a point that the range test accepted, held inside the
+    // grid: such a point may still lie a rounding error outside the domain
+    // (or outside it altogether when the caller's rectangle is larger), and
+    // the cell indexes Visited.
+    std::int32_t GridCellOf(double coordinate, int axis) const;
+};
+
+// The one tracer of the program.
+extern TVantorelLine LineTracer;
+
+}  // namespace vantorel

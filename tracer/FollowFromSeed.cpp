@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/Error.h"
+#include "tracer/FVantorelLine.h"
+
+namespace vantorel {
+namespace {
+
+// A clipped step ends this far inside the drawable rectangle.
+constexpr double kClipMargin = 1e-8;
+
+// Consecutive moves that stay in the same or a side-adjacent cell before a
+// direction counts as stalled.
+constexpr int kMaxShortMoves = 50;
+
+// Marking moves in a row that may run into traced cells: one is a crossing,
+// two end the direction.
+constexpr int kMaxCollisions = 2;
+
+}  // namespace
+
+std::int32_t TVantorelLine::GridCellOf(double coordinate, int axis) const {
+    const double v = (coordinate - DomainMin[axis]) / CellSize[axis];
+    if (!(v > 0)) return 0;
+    if (v >= GridCells) return GridCells;
+    return CellIndex(v);
+}
+
+void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std::int32_t iy) {
+    try {
+        DomainPoint v;
+        if (!InitialTangent(seed, v)) {
+            // A singular point: drawn as itself; its cell stays free.
+            RecordNode(seed, 1);
+            return;
+        }
+        double seedMargin;
+        if (!InRange(seedMargin, seed)) {
+            Visited[ix][iy] = 1;
+            return;
+        }
+
+        for (int direction = 1; direction <= 2; ++direction) {
+            RecordNode(seed, 1);
+            double previousMargin = seedMargin;
+            v = {-v[0], -v[1]};
+            DomainPoint w = v;
+            DomainPoint previous = seed;
+            int collisions = 0;
+            int shortMoves = 0;
+            std::int32_t cellX = ix;
+            std::int32_t cellY = iy;
+
+            DomainPoint current;
+            if (!StepAlongCurve(previous, w, current)) {
+                Visited[ix][iy] = 1;
+                return;
+            }
+            bool proceed;
+            bool clipped;
+            do {
+                clipped = false;
+                double margin;
+                if (!InRange(margin, current)) {
+                    // Cut the step back to just inside the border, by the
+                    // margins' linear interpolation.
+                    const double lambda = (previousMargin - kClipMargin) / (previousMargin - margin);
+                    current = {previous[0] + lambda * (current[0] - previous[0]),
+                               previous[1] + lambda * (current[1] - previous[1])};
+                    if (!InRange(margin, current)) return;
+                    clipped = true;
+                } else {
+                    previousMargin = margin;
+                }
+
+                const std::int32_t previousCellX = cellX;
+                const std::int32_t previousCellY = cellY;
+                cellX = GridCellOf(current[0], 0);
+                cellY = GridCellOf(current[1], 1);
+
+                RecordNode(current, 0);
+
+                if (std::abs(cellX - previousCellX) + std::abs(cellY - previousCellY) > 1) {
+                    const bool collided = MarkSegment(previousCellX, previousCellY, cellX, cellY);
+                    collisions = collided ? collisions + 1 : 0;
+                    proceed = collisions < kMaxCollisions && !clipped;
+                    shortMoves = 0;
+                } else {
+                    // Same or side-adjacent cell: nothing to mark.
+                    ++shortMoves;
+                    proceed = shortMoves < kMaxShortMoves;
+                }
+                if (proceed) {
+                    previous = current;
+                    proceed = StepAlongCurve(previous, w, current);
+                }
+            } while (proceed && collisions < kMaxCollisions && !clipped);
+
+            // Freed so that the other direction may start from it and pass it.
+            Visited[ix][iy] = 0;
+        }
+        Visited[ix][iy] = 1;
+    } catch (const Error&) {
+        // The walk from this seed ends; what it recorded stays, and the scan
+        // goes on with the next seed cell.
+        Visited[ix][iy] = 1;
+    }
+}
+
+}  // namespace vantorel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "jit/EvaluatorBytes_64_Linux.h"
+#include "tracer/CurveStore.h"
+
+namespace vantorel {
+
+// The formulas accepted by the last Draw, compiled.
+class TFormulaSet {
+public:
+    // Replaces every formula by the pieces of text that the shared parser
+    // and a new evaluator accept, up to four, in text order. Returns the
+    // messages of the rejected pieces, in order; pieces after the fourth
+    // accepted one are ignored without a message.
+    std::vector<std::string> GetFunctions(const std::string& text);
+
+    // Formula k, 1..FunctionCount.
+    TEvaluatorBytes_64& Evaluator(std::int32_t k) { return *Evaluators[k - 1]; }
+
+    // Accepted formulas, 0..4; -1 before the first Draw.
+    std::int32_t FunctionCount = -1;
+    // [0] the whole text of the last Draw; [k] the text of formula k.
+    std::array<std::string, kMaxFormulas + 1> FunctionText;
+    std::array<std::unique_ptr<TEvaluatorBytes_64>, kMaxFormulas> Evaluators;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,49 @@
+#include <cmath>
+
+#include "tracer/FVantorelLine.h"
+
+namespace vantorel {
+
+void TVantorelLine::TraceCurve(TEvaluatorBytes_64& evaluator, InRangeMethod inRange,
+                               RecordNodeMethod recordNode, double h, const DomainPoint& domainMin,
+                               const DomainPoint& domainMax, std::int32_t seedCells, std::int32_t gridCells) {
+    PrepareTrace(evaluator, inRange, recordNode, h, domainMin, domainMax, seedCells, gridCells);
+
+    for (std::int32_t i = 0; i < SeedCells; ++i) {
+        for (std::int32_t j = 0; j < SeedCells; ++j) {
+            DomainPoint seed;
+            if (!FindSeedInCell(i, j, seed)) continue;
+            const std::int32_t ix = CellIndex((seed[0] - DomainMin[0]) / CellSize[0]);
+            const std::int32_t iy = CellIndex((seed[1] - DomainMin[1]) / CellSize[1]);
+            // A seed in a traced cell belongs to a curve already followed; one
+            // on the upper edge of the domain has no cell.
+            if (ix >= 0 && ix < GridCells && iy >= 0 && iy < GridCells && Visited[ix][iy] == 0)
+                FollowFromSeed(seed, ix, iy);
+        }
+    }
+}
+
+bool TVantorelLine::FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& seed) {
+    double best = 1e30;
+    DomainPoint bestSample{};
+    bool found = false;
+    for (const double fractionX : SampleFraction) {
+        for (const double fractionY : SampleFraction) {
+            const DomainPoint sample{SeedLine[0][i] + SeedStep[0] * fractionX,
+                                     SeedLine[1][j] + SeedStep[1] * fractionY};
+            const double a = std::fabs(ValueAt(sample));
+            // Strictly smaller: ties keep the earlier sample, and
+            // not-a-number never qualifies.
+            if (a < best) {
+                best = a;
+                bestSample = sample;
+                found = true;
+            }
+        }
+    }
+    if (!found) return false;
+    seed = bestSample;
+    return CorrectToCurve(bestSample, bestSample, CorrectionMode::Gradient, seed);
+}
+
+}  // namespace vantorel
