@@ -6,8 +6,8 @@ packages=(
   build-essential cmake ninja-build
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  fonts-dejavu-core fonts-dejavu-extra
-  xvfb
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
+  xvfb xauth
 )
 
 missing=()

@@ -1,0 +1,87 @@
+#include "platform/Bitmap32.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vantorel {
+namespace {
+
+std::uint32_t Channel(TColor32 color, int shift) { return (color >> shift) & 0xFF; }
+
+// src over dst by src's alpha, channel by channel, rounded.
+TColor32 BlendOver(TColor32 src, TColor32 dst) {
+    const std::uint32_t a = Channel(src, 24);
+    TColor32 result = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t mixed = (Channel(src, shift) * a + Channel(dst, shift) * (255 - a) + 127) / 255;
+        result |= mixed << shift;
+    }
+    const std::uint32_t alpha = a + (Channel(dst, 24) * (255 - a) + 127) / 255;
+    return result | (alpha << 24);
+}
+
+// floor(numerator / denominator) for a positive denominator.
+std::int64_t FloorDiv(std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t quotient = numerator / denominator;
+    return (numerator % denominator != 0 && numerator < 0) ? quotient - 1 : quotient;
+}
+
+}  // namespace
+
+TBitmap32::TBitmap32(std::int32_t width, std::int32_t height)
+    : BufferWidth(width), BufferHeight(height), Pixels(static_cast<std::size_t>(width) * height, 0xFFFFFFFF) {}
+
+void TBitmap32::Clear(TColor32 color) { std::fill(Pixels.begin(), Pixels.end(), color); }
+
+void TBitmap32::MoveTo(std::int32_t x, std::int32_t y) {
+    PenX = x;
+    PenY = y;
+}
+
+void TBitmap32::Plot(std::int32_t x, std::int32_t y) {
+    if (x < 0 || y < 0 || x >= BufferWidth || y >= BufferHeight) return;
+    TColor32& pixel = Pixels[Index(x, y)];
+    pixel = DrawMode == TDrawMode::Opaque ? PenColor : BlendOver(PenColor, pixel);
+}
+
+void TBitmap32::LineTo(std::int32_t x, std::int32_t y) {
+    const std::int64_t dx = std::int64_t{x} - PenX;
+    const std::int64_t dy = std::int64_t{y} - PenY;
+    const bool alongX = std::llabs(dx) >= std::llabs(dy);
+    // One pixel per step along the longer side; the other coordinate is the
+    // line's, rounded half up. Step `steps` would be the end pixel.
+    const std::int64_t steps = alongX ? std::llabs(dx) : std::llabs(dy);
+    const std::int64_t majorStart = alongX ? PenX : PenY;
+    const std::int64_t majorDirection = (alongX ? dx : dy) < 0 ? -1 : 1;
+    const std::int64_t minorStart = alongX ? PenY : PenX;
+    const std::int64_t minorDelta = alongX ? dy : dx;
+    const std::int64_t majorSize = alongX ? BufferWidth : BufferHeight;
+
+    // Only the steps whose major coordinate lies inside the buffer.
+    std::int64_t first = 0;
+    std::int64_t last = steps - 1;
+    if (majorDirection > 0) {
+        first = std::max(first, -majorStart);
+        last = std::min(last, majorSize - 1 - majorStart);
+    } else {
+        first = std::max(first, majorStart - (majorSize - 1));
+        last = std::min(last, majorStart);
+    }
+    for (std::int64_t t = first; t <= last; ++t) {
+        const std::int64_t major = majorStart + majorDirection * t;
+        const std::int64_t minor = minorStart + FloorDiv(2 * t * minorDelta + steps, 2 * steps);
+        if (minor < 0 || minor >= (alongX ? BufferHeight : BufferWidth)) continue;
+        if (alongX)
+            Plot(static_cast<std::int32_t>(major), static_cast<std::int32_t>(minor));
+        else
+            Plot(static_cast<std::int32_t>(minor), static_cast<std::int32_t>(major));
+    }
+    MoveTo(x, y);
+}
+
+QImage TBitmap32::View() {
+    return QImage(reinterpret_cast<uchar*>(Pixels.data()), BufferWidth, BufferHeight,
+                  BufferWidth * static_cast<qsizetype>(sizeof(TColor32)), QImage::Format_RGB32);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+namespace vantorel {
+
+// What a file dialog is set up with. Filter is "description|pattern" pairs
+// joined by "|", such as "Documents (*.txt)|*.txt"; an empty filter shows
+// every file.
+struct TFileDialogOptions {
+    std::string Title;
+    std::string DefaultExt;  // with its full stop, added to a chosen name that has no extension
+    std::string Filter;
+    bool HideReadOnly = false;
+    bool NoChangeDir = false;
+    bool Resizable = false;
+    bool FileMustExist = false;
+
+    friend bool operator==(const TFileDialogOptions&, const TFileDialogOptions&) = default;
+};
+
+enum class TModalResult { Yes, No, Cancel };
+
+// What the windows ask of the desktop outside themselves: the file dialogs,
+// the confirmation box and the bell. The program talks to the real ones;
+// tests answer in their place without showing anything.
+class TDesktop {
+public:
+    virtual ~TDesktop() = default;
+
+    // True with the chosen file name, false when the user cancels.
+    virtual bool RunOpenDialog(const TFileDialogOptions& options, std::string& fileName) = 0;
+    virtual bool RunSaveDialog(const TFileDialogOptions& options, std::string& fileName) = 0;
+
+    // The text with the buttons Yes, No and Cancel; the button pressed.
+    virtual TModalResult Confirm(const std::string& text) = 0;
+
+    virtual void Beep() = 0;
+};
+
+}  // namespace vantorel

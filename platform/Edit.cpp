@@ -1,0 +1,37 @@
+#include "platform/Edit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace vantorel {
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+std::string TEdit::Text() const { return text().toStdString(); }
+
+void TEdit::SetText(const std::string& text) {
+    setText(QString::fromStdString(text));
+    // A text too long for the field shows its beginning.
+    setCursorPosition(0);
+}
+
+void TEdit::EditingDone() {
+    if (OnEditingDone) OnEditingDone(*this);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        EditingDone();
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A menu or another application taking the keyboard is not leaving the field.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) EditingDone();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,53 @@
+#include "platform/PaintBox32.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vantorel {
+namespace {
+
+TMouseButton ButtonOf(const QMouseEvent& event) {
+    switch (event.button()) {
+        case Qt::LeftButton: return TMouseButton::Left;
+        case Qt::RightButton: return TMouseButton::Right;
+        case Qt::MiddleButton: return TMouseButton::Middle;
+        default: return TMouseButton::Other;
+    }
+}
+
+TShiftState ShiftOf(const QMouseEvent& event) {
+    return {event.modifiers().testFlag(Qt::ControlModifier), event.modifiers().testFlag(Qt::ShiftModifier),
+            event.buttons().testFlag(Qt::LeftButton)};
+}
+
+std::int32_t XOf(const QMouseEvent& event) { return event.position().toPoint().x(); }
+std::int32_t YOf(const QMouseEvent& event) { return event.position().toPoint().y(); }
+
+}  // namespace
+
+TPaintBox32::TPaintBox32(QWidget* parent, std::int32_t width, std::int32_t height)
+    : QWidget(parent), Buffer(width, height) {
+    setFixedSize(width, height);
+    setMouseTracking(true);
+    // Every pixel comes from the buffer: nothing to erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPaintBox32::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, Buffer.View());
+}
+
+void TPaintBox32::mousePressEvent(QMouseEvent* event) {
+    if (OnMouseDown) OnMouseDown(*this, ButtonOf(*event), ShiftOf(*event), XOf(*event), YOf(*event));
+}
+
+void TPaintBox32::mouseMoveEvent(QMouseEvent* event) {
+    if (OnMouseMove) OnMouseMove(*this, ShiftOf(*event), XOf(*event), YOf(*event));
+}
+
+void TPaintBox32::mouseReleaseEvent(QMouseEvent* event) {
+    if (OnMouseUp) OnMouseUp(*this, ButtonOf(*event), ShiftOf(*event), XOf(*event), YOf(*event));
+}
+
+}  // namespace vantorel

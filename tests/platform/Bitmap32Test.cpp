@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "common/Points.h"
+#include "platform/Bitmap32.h"
+
+namespace vantorel {
+namespace {
+
+constexpr TColor32 kWhite = 0xFFFFFFFF;
+constexpr TColor32 kGrey = 0x00CCCCCC;
+
+using Pixels = std::set<std::pair<int, int>>;
+
+// Every pixel that differs from the white background.
+Pixels ChangedPixels(const TBitmap32& bitmap) {
+    Pixels changed;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (bitmap.Pixel(x, y) != kWhite) changed.insert({x, y});
+    return changed;
+}
+
+struct LineCase {
+    const char* Name;
+    TPoint From;
+    TPoint To;
+    Pixels Expected;
+};
+
+class LineToTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineToTest, SetsEveryPixelButTheEndOneInsideTheBuffer) {
+    const LineCase& c = GetParam();
+    TBitmap32 bitmap(8, 6);
+    bitmap.Clear(kWhite);
+    bitmap.DrawMode = TDrawMode::Opaque;
+    bitmap.PenColor = kGrey;
+    bitmap.MoveTo(c.From.X, c.From.Y);
+    bitmap.LineTo(c.To.X, c.To.Y);
+    EXPECT_EQ(ChangedPixels(bitmap), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineToTest,
+    testing::Values(
+        LineCase{"Rightwards", {1, 2}, {5, 2}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+        LineCase{"Leftwards", {5, 2}, {1, 2}, {{5, 2}, {4, 2}, {3, 2}, {2, 2}}},
+        LineCase{"Downwards", {3, 0}, {3, 3}, {{3, 0}, {3, 1}, {3, 2}}},
+        LineCase{"Diagonal", {0, 0}, {4, 4}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+        LineCase{"Steep", {1, 0}, {2, 4}, {{1, 0}, {1, 1}, {2, 2}, {2, 3}}},
+        LineCase{"ClippedAtTheLeft", {-3, 1}, {3, 1}, {{0, 1}, {1, 1}, {2, 1}}},
+        LineCase{"ThroughTheWholeHeight", {2, -50}, {2, 100}, {{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}}},
+        LineCase{"EndingAtTheEdge", {0, 5}, {8, 5}, {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {7, 5}}},
+        LineCase{"ColumnOutside", {8, 0}, {8, 6}, {}},
+        LineCase{"RowAbove", {0, -1}, {8, -1}, {}},
+        LineCase{"FarOutside", {-2000000000, 3}, {-1000000000, 3}, {}},
+        LineCase{"SinglePoint", {2, 2}, {2, 2}, {}}),
+    [](const testing::TestParamInfo<LineCase>& info) { return info.param.Name; });
+
+TEST(LineTo, StartsWhereTheLastLineEnded) {
+    TBitmap32 bitmap(8, 6);
+    bitmap.DrawMode = TDrawMode::Opaque;
+    bitmap.PenColor = kGrey;
+    bitmap.MoveTo(0, 0);
+    bitmap.LineTo(3, 0);
+    bitmap.LineTo(3, 3);
+    EXPECT_EQ(ChangedPixels(bitmap), (Pixels{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}}));
+}
+
+struct PenCase {
+    const char* Name;
+    TDrawMode Mode;
+    TColor32 Pen;
+    TColor32 Expected;  // over opaque white
+};
+
+class PenTest : public testing::TestWithParam<PenCase> {};
+
+TEST_P(PenTest, WritesOrBlendsThePenColour) {
+    const PenCase& c = GetParam();
+    TBitmap32 bitmap(4, 4);
+    bitmap.Clear(kWhite);
+    bitmap.DrawMode = c.Mode;
+    bitmap.PenColor = c.Pen;
+    bitmap.MoveTo(0, 1);
+    bitmap.LineTo(4, 1);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(bitmap.Pixel(x, 1), c.Expected) << "x " << x;
+    EXPECT_EQ(bitmap.Pixel(0, 0), kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PenTest,
+    testing::Values(PenCase{"OpaqueKeepsAlphaZero", TDrawMode::Opaque, kGrey, kGrey},
+                    PenCase{"OpaqueOpaquePen", TDrawMode::Opaque, 0xFF102030, 0xFF102030},
+                    PenCase{"BlendTransparentPen", TDrawMode::Blend, kGrey, kWhite},
+                    PenCase{"BlendOpaquePen", TDrawMode::Blend, 0xFF102030, 0xFF102030},
+                    PenCase{"BlendHalfPen", TDrawMode::Blend, 0x80000000, 0xFF7F7F7F}),
+    [](const testing::TestParamInfo<PenCase>& info) { return info.param.Name; });
+
+TEST(Bitmap32, StartsOpaqueWhiteAndClearsToAnyColour) {
+    TBitmap32 bitmap(3, 2);
+    EXPECT_TRUE(ChangedPixels(bitmap).empty());
+    bitmap.Clear(0x12345678);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(bitmap.Pixel(x, y), 0x12345678u);
+}
+
+TEST(Bitmap32, ViewShowsEveryPixelOpaque) {
+    TBitmap32 bitmap(3, 2);
+    bitmap.SetPixel(1, 0, kGrey);
+    bitmap.SetPixel(2, 1, 0x80FF0000);
+    const QImage view = bitmap.View();
+    EXPECT_EQ(view.pixel(1, 0), 0xFFCCCCCCu);
+    EXPECT_EQ(view.pixel(2, 1), 0xFFFF0000u);
+    EXPECT_EQ(view.pixel(0, 0), kWhite);
+}
+
+}  // namespace
+}  // namespace vantorel

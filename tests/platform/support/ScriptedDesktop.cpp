@@ -1,0 +1,43 @@
+#include "tests/platform/support/ScriptedDesktop.h"
+
+#include <gtest/gtest.h>
+
+namespace vantorel {
+namespace {
+
+bool TakeFileAnswer(std::deque<std::optional<std::string>>& answers, const char* dialog, std::string& fileName) {
+    if (answers.empty()) {
+        ADD_FAILURE() << "unexpected " << dialog << " dialog";
+        return false;
+    }
+    const std::optional<std::string> answer = answers.front();
+    answers.pop_front();
+    if (!answer) return false;
+    fileName = *answer;
+    return true;
+}
+
+}  // namespace
+
+bool TScriptedDesktop::RunOpenDialog(const TFileDialogOptions& options, std::string& fileName) {
+    OpenQuestions.push_back(options);
+    return TakeFileAnswer(OpenAnswers, "open", fileName);
+}
+
+bool TScriptedDesktop::RunSaveDialog(const TFileDialogOptions& options, std::string& fileName) {
+    SaveQuestions.push_back(options);
+    return TakeFileAnswer(SaveAnswers, "save", fileName);
+}
+
+TModalResult TScriptedDesktop::Confirm(const std::string& text) {
+    ConfirmQuestions.push_back(text);
+    if (ConfirmAnswers.empty()) {
+        ADD_FAILURE() << "unexpected confirmation: " << text;
+        return TModalResult::Cancel;
+    }
+    const TModalResult answer = ConfirmAnswers.front();
+    ConfirmAnswers.pop_front();
+    return answer;
+}
+
+}  // namespace vantorel

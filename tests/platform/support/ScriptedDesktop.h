@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Desktop.h"
+
+namespace vantorel {
+
+// A desktop that shows nothing: each dialog takes the next answer the test
+// queued for it and records what it was asked. A question without a queued
+// answer fails the test and is cancelled.
+class TScriptedDesktop : public TDesktop {
+public:
+    void AnswerOpen(std::string fileName) { OpenAnswers.emplace_back(std::move(fileName)); }
+    void CancelOpen() { OpenAnswers.emplace_back(std::nullopt); }
+    void AnswerSave(std::string fileName) { SaveAnswers.emplace_back(std::move(fileName)); }
+    void CancelSave() { SaveAnswers.emplace_back(std::nullopt); }
+    void AnswerConfirm(TModalResult result) { ConfirmAnswers.push_back(result); }
+
+    bool RunOpenDialog(const TFileDialogOptions& options, std::string& fileName) override;
+    bool RunSaveDialog(const TFileDialogOptions& options, std::string& fileName) override;
+    TModalResult Confirm(const std::string& text) override;
+    void Beep() override { ++Beeps; }
+
+    std::vector<TFileDialogOptions> OpenQuestions;
+    std::vector<TFileDialogOptions> SaveQuestions;
+    std::vector<std::string> ConfirmQuestions;
+    int Beeps = 0;
+
+private:
+    std::deque<std::optional<std::string>> OpenAnswers;
+    std::deque<std::optional<std::string>> SaveAnswers;
+    std::deque<TModalResult> ConfirmAnswers;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "jit/X87ControlWord.h"
+
+// Runs the tests inside an application, as the windows need one. Listing
+// the tests creates none, so that listing needs no display platform.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    vantorel::SetX87ControlWord();
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

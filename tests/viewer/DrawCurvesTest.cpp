@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/viewer/PanelPixels.h"
+#include "tests/viewer/WindowFixture.h"
+#include "viewer/FunctionColors.h"
+
+namespace vantorel {
+namespace {
+
+constexpr TColor32 kWhite = 0xFFFFFFFF;
+constexpr TColor32 kAxes = 0x00CCCCCC;
+
+// The window's panel painted from a store filled by hand, over the domain
+// -2 < x < 2, -2 < y < 2.
+class DrawCurvesTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        TDomainRecord& domain = Window->Drawing.Domain;
+        domain.MinCorner = {-2, -2};
+        domain.MaxCorner = {2, 2};
+        domain.SetBasicData();
+        domain.AxesPoint = {0, 0};
+    }
+
+    void SetFunctionCount(std::int32_t count) { Window->Drawing.Formulas.FunctionCount = count; }
+
+    // Appends one polyline of panel points to formula k.
+    void AddWire(std::int32_t k, const std::vector<TFloatPoint>& points) {
+        WireArray& curve = Window->Drawing.Store.Curve(k);
+        Wire& wire = curve.Wires[++curve.Count];
+        for (const TFloatPoint& point : points) wire.Points[++wire.Count] = point;
+    }
+
+    int Count(TColor32 colour) const {
+        int count = 0;
+        for (const TColor32 pixel : PixelsOf(Panel())) count += pixel == colour;
+        return count;
+    }
+};
+
+struct AxesCase {
+    const char* Name;
+    DomainPoint AxesPoint;
+    TPoint AxesPixel;
+    bool Column;  // the vertical axis lies in the panel
+    bool Row;
+};
+
+class AxesTest : public DrawCurvesTest, public testing::WithParamInterface<AxesCase> {};
+
+TEST_P(AxesTest, AreDrawnGreyThroughTheAxesPixelWhereTheyFall) {
+    const AxesCase& c = GetParam();
+    SetFunctionCount(0);
+    Window->Drawing.Domain.AxesPoint = c.AxesPoint;
+    Window->DrawCurves();
+    EXPECT_EQ(Window->Drawing.Domain.AxesPixel, c.AxesPixel);
+    for (int y = 0; y < kPanelSize; ++y)
+        for (int x = 0; x < kPanelSize; ++x) {
+            const bool onAxis = (c.Column && x == c.AxesPixel.X) || (c.Row && y == c.AxesPixel.Y);
+            ASSERT_EQ(Panel().Pixel(x, y), onAxis ? kAxes : kWhite) << x << ", " << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, AxesTest,
+                         testing::Values(AxesCase{"Origin", {0, 0}, {264, 264}, true, true},
+                                         AxesCase{"Corner", {-2, -2}, {0, 528}, true, false},
+                                         AxesCase{"VerticalOutside", {10, 1}, {1584, 132}, false, true},
+                                         AxesCase{"BothOutside", {-3, 2.5}, {-132, -66}, false, false}),
+                         [](const testing::TestParamInfo<AxesCase>& info) { return info.param.Name; });
+
+class CurveColourTest : public DrawCurvesTest, public testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(CurveColourTest, EachFormulaIsFilledInItsColour) {
+    const std::int32_t k = GetParam();
+    SetFunctionCount(4);
+    // Centred on pixel row 100, one pixel wide: row 100 is covered in full.
+    AddWire(k, {{10, 100.5f}, {30, 100.5f}, {50, 100.5f}});
+    Window->DrawCurves();
+    for (int x = 10; x < 50; ++x) {
+        EXPECT_EQ(Panel().Pixel(x, 100), FunctionColor32[k]) << x;
+        EXPECT_EQ(Panel().Pixel(x, 99), kWhite) << x;
+    }
+    EXPECT_EQ(Count(FunctionColor32[k]), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulas, CurveColourTest, testing::Values(1, 2, 3, 4));
+
+TEST_F(DrawCurvesTest, ColourTablesAgreeButForFormulaOnesPageColour) {
+    EXPECT_EQ(FunctionColor32[1], 0xFFDD00FFu);
+    EXPECT_EQ(FunctionColorBGRA[1], (TBGRAPixel{221, 0, 255, 255}));
+    for (std::int32_t k = 2; k <= 4; ++k) {
+        const TBGRAPixel page = FunctionColorBGRA[k];
+        const TColor32 screen = FunctionColor32[k];
+        EXPECT_EQ((TColor32{page.Alpha} << 24) | (TColor32{page.Red} << 16) | (TColor32{page.Green} << 8) | page.Blue,
+                  screen)
+            << k;
+    }
+}
+
+TEST_F(DrawCurvesTest, SinglePointsAndFormulasBeyondTheCountDrawNothing) {
+    SetFunctionCount(2);
+    AddWire(1, {{100, 100}});
+    AddWire(3, {{10, 200.5f}, {50, 200.5f}});
+    Window->DrawCurves();
+    for (std::int32_t k = 1; k <= 4; ++k) EXPECT_EQ(CountPixelsOf(Panel(), FunctionColor32[k]), 0) << k;
+}
+
+TEST_F(DrawCurvesTest, DrawnWiresAreTrimmedToTheirPoints) {
+    SetFunctionCount(1);
+    AddWire(1, {{10, 10}, {20, 20}, {30, 10}});
+    AddWire(1, {{40, 40}});
+    Window->DrawCurves();
+    const WireArray& curve = Window->Drawing.Store.Curve(1);
+    EXPECT_EQ(curve.Wires[0].Points.size(), 3u);
+    EXPECT_EQ(curve.Wires[1].Points.size(), 200u);
+    EXPECT_GT(CountPixelsOf(Panel(), FunctionColor32[1]), 10);
+}
+
+TEST_F(DrawCurvesTest, CurvesAreDrawnOverTheAxes) {
+    SetFunctionCount(2);
+    AddWire(2, {{0, 264.5f}, {528, 264.5f}});
+    Window->DrawCurves();
+    for (int x = 0; x < kPanelSize; ++x) EXPECT_EQ(Panel().Pixel(x, 264), FunctionColor32[2]) << x;
+    EXPECT_EQ(Panel().Pixel(264, 100), kAxes);
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "tests/viewer/PanelPixels.h"
+#include "tests/viewer/WindowFixture.h"
+#include "viewer/FunctionColors.h"
+
+namespace vantorel {
+namespace {
+
+constexpr TColor32 kAxes = 0x00CCCCCC;
+// The parameter cells p..v of an evaluator's constant table.
+constexpr std::size_t kFirstParameterCell = 6;
+
+class DrawIt : public WindowFixture {};
+
+TEST_F(DrawIt, DefaultFormulasAreDrawnInTheirColoursWithTheAxesThroughTheOrigin) {
+    Window->DrawIt->click();
+    EXPECT_TRUE(Window->CurvesValid);
+    EXPECT_EQ(Window->FunctionCount(), 4);
+    EXPECT_EQ(Window->InfoBar->Text(), "");
+    EXPECT_EQ(Desktop.Beeps, 0);
+    EXPECT_TRUE(Window->Modified);
+
+    for (std::int32_t k = 1; k <= 4; ++k) {
+        EXPECT_GE(Window->Drawing.Store.Curve(k).Count, 0) << k;
+        EXPECT_GT(CountPixelsOf(Panel(), FunctionColor32[k]), 100) << k;
+    }
+    EXPECT_EQ(Window->Drawing.Domain.AxesPixel, (TPoint{264, 264}));
+    int onAxes = 0;
+    for (int y = 0; y < kPanelSize; ++y)
+        for (int x = 0; x < kPanelSize; ++x) {
+            if (Panel().Pixel(x, y) != kAxes) continue;
+            ASSERT_TRUE(x == 264 || y == 264) << x << ", " << y;
+            ++onAxes;
+        }
+    EXPECT_GT(onAxes, 600);
+}
+
+TEST_F(DrawIt, EachFormulaGetsItsSevenParameterValues) {
+    Window->DrawIt->click();
+    for (std::int32_t k = 1; k <= 4; ++k) {
+        const std::vector<double>& table = Window->Drawing.Formulas.Evaluator(k).ConstTable;
+        const std::array<double, 7> expected = Window->Drawing.ParamValue.ForFormula(k);
+        ASSERT_GE(table.size(), kFirstParameterCell + 7);
+        for (std::size_t n = 0; n < 7; ++n) EXPECT_EQ(table[kFirstParameterCell + n], expected[n]) << k << " " << n;
+    }
+}
+
+struct PiecesCase {
+    const char* Name;
+    const char* Text;
+    std::vector<std::string> Formulas;
+    const char* Status;
+};
+
+class PiecesTest : public DrawIt, public testing::WithParamInterface<PiecesCase> {};
+
+TEST_P(PiecesTest, AcceptsUpToFourFormulasInTextOrder) {
+    const PiecesCase& c = GetParam();
+    Draw(c.Text);
+    const std::int32_t count = static_cast<std::int32_t>(c.Formulas.size());
+    ASSERT_EQ(Window->FunctionCount(), count);
+    for (std::int32_t k = 1; k <= count; ++k) EXPECT_EQ(Window->Drawing.Formulas.FunctionText[k], c.Formulas[k - 1]);
+    EXPECT_EQ(Window->InfoBar->Text(), c.Status);
+    EXPECT_TRUE(Window->CurvesValid);
+    EXPECT_EQ(Desktop.Beeps, 0);
+    for (std::int32_t k = 1; k <= 4; ++k)
+        EXPECT_EQ(CountPixelsOf(Panel(), FunctionColor32[k]) > 100, k <= count) << "colour " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PiecesTest,
+    testing::Values(
+        PiecesCase{"CircleAndLine", "x^2+y^2-1;x", {"x^2+y^2-1", "x"}, ""},
+        PiecesCase{"TrailingSeparator", "x^2+y^2-1;", {"x^2+y^2-1"}, ""},
+        PiecesCase{"EmptyPiece", "x^2+y^2-1;;y", {"x^2+y^2-1", "y"}, "Some field may be empty"},
+        PiecesCase{"SecondOfFiveFails",
+                   "x^2+y^2-1;x+;y;x-y;x+y",
+                   {"x^2+y^2-1", "y", "x-y", "x+y"},
+                   "There is a sintax fault in the formula."},
+        PiecesCase{"SixPieces", "x;y;x-y;x+y;x-2y;x+2y", {"x", "y", "x-y", "x+y"}, ""},
+        PiecesCase{"OverSeveralLines", "x^2+y^2-1;\n x-y\n", {"x^2+y^2-1", "\n x-y"}, ""}),
+    [](const testing::TestParamInfo<PiecesCase>& info) { return info.param.Name; });
+
+TEST_F(DrawIt, APieceAfterARejectedOneTakesTheNextNumberColourAndParameters) {
+    Window->ParamValue({2, 1}) = 0.25;  // t of formula 1
+    Window->ParamValue({3, 1}) = 0.5;   // t of formula 2
+    Draw("x^2+y^2-1;x+;y-t;x-y;x+y");
+    ASSERT_EQ(Window->FunctionCount(), 4);
+    EXPECT_EQ(Window->Drawing.Formulas.FunctionText[2], "y-t");
+    // y = 0.5 lies on panel row 264 - 0.5 x 132.
+    const auto polylines = Polylines(2);
+    ASSERT_FALSE(polylines.empty());
+    for (const auto& polyline : polylines)
+        for (const TFloatPoint& point : polyline) EXPECT_NEAR(point.Y, 198.0f, 0.01f);
+    int red = 0;
+    for (int x = 0; x < kPanelSize; ++x) red += CoverageOf(Panel().Pixel(x, 197), FunctionColor32[2]) >= 0.4;
+    EXPECT_GT(red, 500);
+}
+
+struct FailedDrawCase {
+    const char* Name;
+    const char* Text;
+    const char* Message;
+};
+
+class FailedFormulasTest : public DrawIt, public testing::WithParamInterface<FailedDrawCase> {};
+
+TEST_P(FailedFormulasTest, WithoutAnyGoodFormulaTheDrawStopsWithABeep) {
+    Draw(GetParam().Text);
+    EXPECT_EQ(Window->InfoBar->Text(), GetParam().Message);
+    EXPECT_EQ(Desktop.Beeps, 1);
+    EXPECT_FALSE(Window->CurvesValid);
+    EXPECT_EQ(Window->FunctionCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FailedFormulasTest,
+                         testing::Values(FailedDrawCase{"Empty", " \n ", "No good functions entered"},
+                                         FailedDrawCase{"OnlyBadPieces", "x+;;sin", "No good functions entered"}),
+                         [](const testing::TestParamInfo<FailedDrawCase>& info) { return info.param.Name; });
+
+struct DomainCase {
+    const char* Name;
+    std::array<const char*, 4> Fields;  // xMin, xMax, yMin, yMax
+    const char* Message;                // empty when the Draw succeeds
+    DomainPoint MinCorner;
+    DomainPoint MaxCorner;
+};
+
+class DomainFieldsTest : public DrawIt, public testing::WithParamInterface<DomainCase> {};
+
+TEST_P(DomainFieldsTest, AreConstantFormulasAndMustLeaveTheDomainNonEmpty) {
+    const DomainCase& c = GetParam();
+    std::array<TEdit*, 4> edits{Window->xMinEdit, Window->xMaxEdit, Window->yMinEdit, Window->yMaxEdit};
+    for (std::size_t n = 0; n < 4; ++n) edits[n]->SetText(c.Fields[n]);
+    Draw("x^2+y^2-1");
+    const bool succeeds = std::string(c.Message).empty();
+    EXPECT_EQ(Window->CurvesValid, succeeds);
+    EXPECT_EQ(Window->InfoBar->Text(), c.Message);
+    EXPECT_EQ(Desktop.Beeps, succeeds ? 0 : 1);
+    EXPECT_DOUBLE_EQ(Window->Drawing.Domain.MinCorner[0], c.MinCorner[0]);
+    EXPECT_DOUBLE_EQ(Window->Drawing.Domain.MinCorner[1], c.MinCorner[1]);
+    EXPECT_DOUBLE_EQ(Window->Drawing.Domain.MaxCorner[0], c.MaxCorner[0]);
+    EXPECT_DOUBLE_EQ(Window->Drawing.Domain.MaxCorner[1], c.MaxCorner[1]);
+}
+
+constexpr double kHalfPi = std::numbers::pi / 2;
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, DomainFieldsTest,
+    testing::Values(
+        DomainCase{"HalfPi", {"-pi/2", "pi/2", "-2", "2"}, "", {-kHalfPi, -2}, {kHalfPi, 2}},
+        DomainCase{"Blanks", {" -1\t", "\n3 ", "  0", "4  "}, "", {-1, 0}, {3, 4}},
+        DomainCase{"Letter", {"-1", "x", "-2", "2"}, "You mispelled a function or variable", {-1, 0}, {0, 0}},
+        DomainCase{"EqualX", {"1", "1", "-2", "2"}, "The minimum of 't' must be less than its maximum", {1, -2},
+                   {1, 2}},
+        DomainCase{"ReversedY", {"-2", "2", "2", "-2"}, "The minimum of 's' must be less than its maximum", {-2, 2},
+                   {2, -2}},
+        DomainCase{"BothEmpty", {"3", "0", "3", "0"}, "The minimum of 't' must be less than its maximum", {3, 3},
+                   {0, 0}}),
+    [](const testing::TestParamInfo<DomainCase>& info) { return info.param.Name; });
+
+TEST_F(DrawIt, AxesStandAtTheMiddleWhereZeroIsOutsideTheDomain) {
+    Window->xMinEdit->SetText("0");
+    Window->xMaxEdit->SetText("4");
+    Window->yMinEdit->SetText("-1");
+    Window->yMaxEdit->SetText("3");
+    Draw("x^2+y^2-1");
+    EXPECT_EQ(Window->Drawing.Domain.AxesPoint, (DomainPoint{2, 0}));
+    EXPECT_EQ(Window->Drawing.Domain.AxesPixel, (TPoint{264, 396}));
+    EXPECT_EQ(Panel().Pixel(264, 10), kAxes);
+    EXPECT_EQ(Panel().Pixel(10, 396), kAxes);
+}
+
+TEST_F(DrawIt, AFailedDrawLeavesTheOldPicture) {
+    Window->DrawIt->click();
+    const std::vector<TColor32> before = PixelsOf(Panel());
+    Window->xMinEdit->SetText("1");
+    Window->xMaxEdit->SetText("1");
+    Window->DrawIt->click();
+    EXPECT_FALSE(Window->CurvesValid);
+    EXPECT_EQ(PixelsOf(Panel()), before);
+    EXPECT_EQ(Window->InfoBar->Text(), "The minimum of 't' must be less than its maximum");
+}
+
+TEST_F(DrawIt, ADrawClearsTheLastMessage) {
+    Draw("");
+    EXPECT_EQ(Window->InfoBar->Text(), "No good functions entered");
+    Draw("x");
+    EXPECT_EQ(Window->InfoBar->Text(), "");
+    EXPECT_TRUE(Window->CurvesValid);
+}
+
+}  // namespace
+}  // namespace vantorel

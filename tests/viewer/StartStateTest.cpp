@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "formula/ConstantFields.h"
+#include "tests/viewer/WindowFixture.h"
+#include "viewer/MeterScale.h"
+
+namespace vantorel {
+namespace {
+
+class StartState : public WindowFixture {};
+
+TEST_F(StartState, ShowsTheDefaultFormulasAndDomain) {
+    EXPECT_EQ(Window->fEdit->Text(),
+              "(x - 3y/4 + r x^2 - 2 xy + s y^2)^2 + (px^2- 2 xy +  y^2)^2- (q x^2- y^2+ 3xy)^2;\n"
+              " x^2-y^2-sx+ry;\n"
+              "r cos(x+y)- sin(2 t x);\n"
+              "q x^3 y - t x^2y^2- u x y^2 + v y^4 + p x^4");
+    EXPECT_EQ(Window->xMinEdit->Text(), "-2");
+    EXPECT_EQ(Window->xMaxEdit->Text(), "2");
+    EXPECT_EQ(Window->yMinEdit->Text(), "-2");
+    EXPECT_EQ(Window->yMaxEdit->Text(), "2");
+    EXPECT_EQ(Window->InfoBar->Text(), "");
+}
+
+TEST_F(StartState, ShowsSixteenRandomValuesCutToSevenCharacters) {
+    std::set<std::string> texts;
+    for (const TParamAddress a : kParametersInOrder) {
+        const double value = Window->ParamValue(a);
+        EXPECT_GE(value, 0.0);
+        EXPECT_LT(value, 1.0);
+        std::string shown;
+        FormatCut(shown, 7, value);
+        const std::string text = Window->ParamEdit(a).Text();
+        EXPECT_EQ(text, shown) << "tag " << TagOf(a);
+        EXPECT_EQ(text.size(), 7u);
+        EXPECT_EQ(text.substr(0, 2), "0.");
+        EXPECT_EQ(Window->MeterPos(a), MeterColumn(value));
+        texts.insert(text);
+    }
+    // Sixteen draws of 53 random bits that share a seven-character text are
+    // as good as impossible.
+    EXPECT_GT(texts.size(), 12u);
+}
+
+TEST_F(StartState, TwoStartsShowDifferentValues) {
+    TScriptedDesktop otherDesktop;
+    TVantorel2D second(otherDesktop);
+    second.show();
+    int differing = 0;
+    for (const TParamAddress a : kParametersInOrder)
+        if (second.ParamValue(a) != Window->ParamValue(a)) ++differing;
+    EXPECT_EQ(differing, 16);
+}
+
+TEST_F(StartState, NothingIsDrawnOrReadYet) {
+    for (int y = 0; y < Panel().Height(); ++y)
+        for (int x = 0; x < Panel().Width(); ++x) ASSERT_EQ(Panel().Pixel(x, y), 0xFFFFFFFFu) << x << ", " << y;
+    EXPECT_EQ(Window->FunctionCount(), -1);
+    EXPECT_FALSE(Window->CurvesValid);
+    EXPECT_TRUE(Window->Modified);
+    for (std::int32_t k = 1; k <= 4; ++k) EXPECT_EQ(Window->Drawing.Store.Curve(k).Count, -1);
+    EXPECT_EQ(Desktop.Beeps, 0);
+}
+
+// Meters: cream, a guide line in the group's colour on rows 6 and 7, and a
+// grey cursor two columns wide on rows 2..12 at the value's column.
+TEST_F(StartState, MetersShowTheirValues) {
+    const std::vector<TColor32> guide{0xFFFFFFFF, 0xFFDD00FF, 0xFFFF0000, 0xFF0000FF, 0xFF00AF00};
+    for (const TParamAddress a : kParametersInOrder) {
+        const TBitmap32& meter = Window->ParamMeter(a).Buffer;
+        const std::int32_t cursor = Window->MeterPos(a);
+        SCOPED_TRACE("tag " + std::to_string(TagOf(a)));
+        for (int x = 0; x < 196; ++x) {
+            const bool onCursor = x == cursor || x == cursor + 1;
+            for (int y = 0; y < 16; ++y) {
+                TColor32 expected = 0xFFFFE8B0;
+                if (y == 6 || y == 7) expected = guide[a.Group - 1];
+                if (onCursor && y >= 2 && y <= 12) expected = 0xFF7F7F7F;
+                ASSERT_EQ(meter.Pixel(x, y), expected) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(StartState, ExitClosesTheWindow) {
+    QAction* exit = nullptr;
+    for (QAction* menu : Window->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (item->text() == "Exit") exit = item;
+    ASSERT_NE(exit, nullptr);
+    int closed = 0;
+    Window->OnClosed = [&] { ++closed; };
+    exit->trigger();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Window->isVisible());
+}
+
+struct MeterColumnCase {
+    double Value;
+    std::int32_t Column;
+};
+
+class MeterColumnTest : public testing::TestWithParam<MeterColumnCase> {};
+
+TEST_P(MeterColumnTest, MapsTheValueOntoTheMeter) {
+    EXPECT_EQ(MeterColumn(GetParam().Value), GetParam().Column) << GetParam().Value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, MeterColumnTest,
+                         testing::Values(MeterColumnCase{0, 98}, MeterColumnCase{-0.5, 69}, MeterColumnCase{10, 191},
+                                         MeterColumnCase{100, 195}, MeterColumnCase{1000, 195},
+                                         MeterColumnCase{-1000, 1}, MeterColumnCase{0.015868, 99}));
+
+}  // namespace
+}  // namespace vantorel

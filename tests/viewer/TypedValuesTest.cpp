@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tests/viewer/PanelPixels.h"
+#include "tests/viewer/WindowFixture.h"
+#include "viewer/MeterScale.h"
+
+namespace vantorel {
+namespace {
+
+constexpr TParamAddress kP{1, 1};
+constexpr TParamAddress kFirstU{2, 2};
+constexpr TParamAddress kThirdT{4, 1};
+constexpr TParamAddress kFourthT{5, 1};
+constexpr std::size_t kPCell = 6;
+constexpr std::size_t kUCell = 11;
+
+// Values typed into the fields of a shown, active window.
+class TypedValues : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Activate();
+    }
+
+    using Retraces = std::array<bool, 4>;
+    Retraces RetraceMarks() const { return Window->Drawing.Retrace; }
+
+    std::array<std::vector<std::vector<TFloatPoint>>, 4> AllPolylines() const {
+        return {Polylines(1), Polylines(2), Polylines(3), Polylines(4)};
+    }
+};
+
+TEST_F(TypedValues, BeforeTheFirstDrawAreNotTaken) {
+    const double random = Window->ParamValue(kP);
+    Type(Window->ParamEdit(kP), "0.5");
+    EXPECT_EQ(Window->ParamValue(kP), random);
+    Window->DrawIt->click();
+    ASSERT_TRUE(Window->CurvesValid);
+    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kPCell], random);
+    EXPECT_EQ(Window->ParamEdit(kP).Text(), "0.5");
+}
+
+TEST_F(TypedValues, ACommonParameterRetracesOnlyTheFormulasThatUseIt) {
+    Window->DrawIt->click();
+    Window->Modified = false;
+    const auto before = AllPolylines();
+    Type(Window->ParamEdit(kP), "2");
+    EXPECT_EQ(Window->ParamValue(kP), 2.0);
+    EXPECT_EQ(Window->MeterPos(kP), MeterColumn(2.0));
+    EXPECT_EQ(RetraceMarks(), (Retraces{true, false, false, true}));
+    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kPCell], 2.0);
+    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(4).ConstTable[kPCell], 2.0);
+    const auto after = AllPolylines();
+    EXPECT_NE(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(after[2], before[2]);
+    EXPECT_NE(after[3], before[3]);
+    EXPECT_TRUE(Window->Modified);
+    EXPECT_EQ(Desktop.Beeps, 0);
+}
+
+TEST_F(TypedValues, AParameterTheFormulaDoesNotUseRetracesNothing) {
+    Window->DrawIt->click();
+    Window->Modified = false;
+    const auto before = AllPolylines();
+    const double oldCell = Window->Drawing.Formulas.Evaluator(1).ConstTable[kUCell];
+    Type(Window->ParamEdit(kFirstU), "3");
+    EXPECT_EQ(Window->ParamValue(kFirstU), 3.0);
+    EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
+    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kUCell], oldCell);
+    EXPECT_EQ(AllPolylines(), before);
+    EXPECT_TRUE(Window->Modified);
+}
+
+TEST_F(TypedValues, AFormulasOwnParameterRetracesThatFormulaOnly) {
+    Window->DrawIt->click();
+    Type(Window->ParamEdit(kThirdT), "1.5");
+    EXPECT_EQ(RetraceMarks(), (Retraces{false, false, true, false}));
+}
+
+TEST_F(TypedValues, AParameterOfAMissingFormulaOnlyChangesItsValue) {
+    Draw("x^2+y^2-1");
+    Window->Modified = false;
+    Type(Window->ParamEdit(kFourthT), "7");
+    EXPECT_EQ(Window->ParamValue(kFourthT), 7.0);
+    EXPECT_EQ(Window->MeterPos(kFourthT), MeterColumn(7.0));
+    EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
+    EXPECT_TRUE(Window->Modified);
+}
+
+struct IgnoredCase {
+    const char* Name;
+    const char* Text;
+};
+
+class IgnoredParameterTest : public TypedValues, public testing::WithParamInterface<IgnoredCase> {};
+
+TEST_P(IgnoredParameterTest, ChangesNothingSilently) {
+    Window->DrawIt->click();
+    Window->ParamEdit(kP).SetText("0.75");
+    Window->ParamValue(kP) = 0.75;
+    Window->Modified = false;
+    Window->Drawing.Retrace.fill(false);
+    const std::vector<TColor32> picture = PixelsOf(Panel());
+    Type(Window->ParamEdit(kP), GetParam().Text);
+    EXPECT_EQ(Window->ParamValue(kP), 0.75);
+    EXPECT_FALSE(Window->Modified);
+    EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
+    EXPECT_EQ(PixelsOf(Panel()), picture);
+    EXPECT_EQ(Window->InfoBar->Text(), "");
+    EXPECT_EQ(Desktop.Beeps, 0);
+    EXPECT_EQ(Window->ParamEdit(kP).Text(), GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, IgnoredParameterTest,
+                         testing::Values(IgnoredCase{"SameValue", "3/4"}, IgnoredCase{"NotAConstant", "x"},
+                                         IgnoredCase{"SyntaxFault", "2+"}, IgnoredCase{"Empty", ""}),
+                         [](const testing::TestParamInfo<IgnoredCase>& info) { return info.param.Name; });
+
+struct BoundCase {
+    const char* Name;
+    std::int32_t Tag;  // 1..4: xMin, xMax, yMin, yMax
+    const char* Text;
+    bool Taken;
+    DomainPoint MinCorner;
+    DomainPoint MaxCorner;
+};
+
+class TypedBoundTest : public TypedValues, public testing::WithParamInterface<BoundCase> {};
+
+TEST_P(TypedBoundTest, IsTakenOnlyWhenTheDomainStaysNonEmpty) {
+    const BoundCase& c = GetParam();
+    Window->DrawIt->click();
+    Window->Modified = false;
+    Window->Drawing.Retrace.fill(false);
+    const std::vector<TColor32> picture = PixelsOf(Panel());
+    std::array<TEdit*, 4> edits{Window->xMinEdit, Window->xMaxEdit, Window->yMinEdit, Window->yMaxEdit};
+    TEdit& edit = *edits[c.Tag - 1];
+    Type(edit, c.Text);
+
+    const TDomainRecord& domain = Window->Drawing.Domain;
+    EXPECT_EQ(domain.MinCorner, c.MinCorner);
+    EXPECT_EQ(domain.MaxCorner, c.MaxCorner);
+    EXPECT_EQ(domain.PanelScale[0], 528 / (c.MaxCorner[0] - c.MinCorner[0]));
+    EXPECT_EQ(domain.PanelScale[1], 528 / (c.MaxCorner[1] - c.MinCorner[1]));
+    EXPECT_EQ(domain.AxesPoint, (DomainPoint{0, 0}));
+    EXPECT_EQ(Window->Modified, c.Taken);
+    EXPECT_EQ(RetraceMarks(), (Retraces{c.Taken, c.Taken, c.Taken, c.Taken}));
+    EXPECT_EQ(PixelsOf(Panel()) != picture, c.Taken);
+    EXPECT_EQ(edit.Text(), c.Text);
+    EXPECT_EQ(Desktop.Beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, TypedBoundTest,
+    testing::Values(BoundCase{"SmallerXMin", 1, "-3", true, {-3, -2}, {2, 2}},
+                    BoundCase{"XMinAtXMax", 1, "2", false, {-2, -2}, {2, 2}},
+                    BoundCase{"SameXMin", 1, "-4/2", false, {-2, -2}, {2, 2}},
+                    BoundCase{"XMaxBelowXMin", 2, "-3", false, {-2, -2}, {2, 2}},
+                    BoundCase{"XMaxAsFormula", 2, "sqrt(9)", true, {-2, -2}, {3, 2}},
+                    BoundCase{"YMinAboveYMax", 3, "2.5", false, {-2, -2}, {2, 2}},
+                    BoundCase{"LargerYMin", 3, "-1", true, {-2, -1}, {2, 2}},
+                    BoundCase{"SmallerYMax", 4, "1", true, {-2, -2}, {2, 1}},
+                    BoundCase{"YMaxNotAConstant", 4, "y", false, {-2, -2}, {2, 2}}),
+    [](const testing::TestParamInfo<BoundCase>& info) { return info.param.Name; });
+
+TEST_F(TypedValues, AfterAFailedDrawNothingIsTaken) {
+    Window->DrawIt->click();
+    Draw("x+");
+    ASSERT_FALSE(Window->CurvesValid);
+    Type(*Window->xMinEdit, "-1");
+    Type(Window->ParamEdit(kP), "5");
+    EXPECT_EQ(Window->Drawing.Domain.MinCorner[0], -2.0);
+    EXPECT_NE(Window->ParamValue(kP), 5.0);
+}
+
+TEST_F(TypedValues, EnterTakesTheValueAndDrawsAgain) {
+    Window->DrawIt->click();
+    TEdit& edit = Window->ParamEdit(kFirstU);
+    edit.setFocus(Qt::OtherFocusReason);
+    edit.selectAll();
+    QTest::keyClicks(&edit, "4");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(Window->ParamValue(kFirstU), 4.0);
+    // Draw It, the default button, traced every formula again.
+    EXPECT_EQ(RetraceMarks(), (Retraces{true, true, true, true}));
+    EXPECT_TRUE(Window->CurvesValid);
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/platform/support/ScriptedDesktop.h"
+#include "viewer/FVantorel2D.h"
+
+namespace vantorel {
+
+// A main window as the program shows it at start, with a desktop that the
+// test answers.
+class WindowFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        Window = std::make_unique<TVantorel2D>(Desktop);
+        Window->show();
+    }
+
+    // The pixels of the panel's back buffer.
+    const TBitmap32& Panel() const { return Window->CurvesBox->Buffer; }
+
+    void Draw(const std::string& formulas) {
+        Window->fEdit->SetText(formulas);
+        Window->DrawIt->click();
+    }
+
+    // Makes the window active, so that it takes key strokes and focus changes.
+    void Activate() {
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    }
+
+    // Types text over the field's text as a user does, then leaves the field
+    // for the memo, which ends the editing.
+    void Type(TEdit& edit, const std::string& text) {
+        edit.setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(edit.hasFocus());
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QTest::keyClicks(&edit, QString::fromStdString(text));
+        Window->fEdit->setFocus(Qt::OtherFocusReason);
+        ASSERT_FALSE(edit.hasFocus());
+    }
+
+    // The used points of every polyline of formula k.
+    std::vector<std::vector<TFloatPoint>> Polylines(std::int32_t k) const {
+        const WireArray& curve = Window->Drawing.Store.Curve(k);
+        std::vector<std::vector<TFloatPoint>> polylines;
+        for (std::int32_t j = 0; j <= curve.Count; ++j) {
+            const Wire& wire = curve.Wires[j];
+            polylines.emplace_back(wire.Points.begin(), wire.Points.begin() + (wire.Count + 1));
+        }
+        return polylines;
+    }
+
+    TScriptedDesktop Desktop;
+    std::unique_ptr<TVantorel2D> Window;
+};
+
+}  // namespace vantorel

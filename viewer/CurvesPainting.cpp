@@ -1,0 +1,53 @@
+#include "platform/PolygonRenderer.h"
+#include "platform/PolylineOutline.h"
+#include "viewer/FVantorel2D.h"
+#include "viewer/FunctionColors.h"
+
+namespace vantorel {
+namespace {
+
+constexpr TColor32 kPanelBackground = 0xFFFFFFFF;
+// Alpha zero: written as it is in opaque mode, never blended.
+constexpr TColor32 kAxesColor = 0x00CCCCCC;
+constexpr float kCurveWidth = 1.0f;
+constexpr float kCurveMiterLimit = 4.0f;
+
+}  // namespace
+
+void TVantorel2D::ComputeAndDrawCurves() {
+    Drawing.ComputeCurves();
+    DrawCurves();
+}
+
+void TVantorel2D::DrawCurves() {
+    TBitmap32& buffer = CurvesBox->Buffer;
+    buffer.Clear(kPanelBackground);
+    buffer.DrawMode = TDrawMode::Opaque;
+    buffer.PenColor = kAxesColor;
+
+    TDomainRecord& domain = Drawing.Domain;
+    domain.AxesPixel = domain.FromDomainToPanel(domain.AxesPoint);
+    const TPoint axes = domain.AxesPixel;
+    buffer.MoveTo(axes.X, 0);
+    buffer.LineTo(axes.X, kPanelSize);
+    buffer.MoveTo(0, axes.Y);
+    buffer.LineTo(kPanelSize, axes.Y);
+
+    {
+        TPolygonRenderer32 renderer(buffer);
+        for (std::int32_t i = 1; i <= FunctionCount(); ++i) {
+            WireArray& curve = Drawing.Store.Curve(i);
+            renderer.Color = FunctionColor32[i];
+            for (std::int32_t j = 0; j <= curve.Count; ++j) {
+                Wire& wire = curve.Wires[j];
+                // A single point draws nothing.
+                if (wire.Count <= 0) continue;
+                wire.Points.resize(wire.Count + 1);
+                renderer.PolygonFS(PolylineOutline(wire.Points, kCurveWidth, kCurveMiterLimit));
+            }
+        }
+    }
+    CurvesBox->Invalidate();
+}
+
+}  // namespace vantorel

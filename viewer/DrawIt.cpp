@@ -1,0 +1,49 @@
+#include <array>
+#include <utility>
+
+#include "common/Error.h"
+#include "formula/ConstantFields.h"
+#include "tracer/FormulaPieces.h"
+#include "viewer/FVantorel2D.h"
+
+namespace vantorel {
+
+void TVantorel2D::ReadAndDraw() {
+    CurvesValid = false;
+    // A failed read leaves the old picture on the panel.
+    if (!ReadForm()) return;
+    DrawCurves();
+    CurvesValid = true;
+}
+
+bool TVantorel2D::ReadForm() {
+    Inform("");
+    return ReadData();
+}
+
+bool TVantorel2D::ReadData() {
+    try {
+        TDomainRecord& domain = Drawing.Domain;
+        // Each bound is taken as soon as it is read, so a field that fails
+        // leaves the bounds before it changed.
+        const std::array<std::pair<TEdit*, double*>, 4> bounds{{{xMinEdit, &domain.MinCorner[0]},
+                                                                {xMaxEdit, &domain.MaxCorner[0]},
+                                                                {yMinEdit, &domain.MinCorner[1]},
+                                                                {yMaxEdit, &domain.MaxCorner[1]}}};
+        for (const auto& [edit, bound] : bounds) {
+            double value = 0.0;
+            EvaluateConstant(TrimControls(edit->Text()), value);
+            *bound = value;
+        }
+        Drawing.Draw(domain.MinCorner, domain.MaxCorner, fEdit->Text());
+    } catch (const Error& error) {
+        Inform(error.what());
+        Desktop.Beep();
+        return false;
+    }
+    // Each rejected formula replaced the message of the one before.
+    if (!Drawing.FormulaMessages.empty()) Inform(Drawing.FormulaMessages.back());
+    return true;
+}
+
+}  // namespace vantorel

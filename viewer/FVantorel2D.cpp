@@ -1,0 +1,38 @@
+#include "viewer/FVantorel2D.h"
+
+#include <chrono>
+
+#include "formula/ConstantFields.h"
+#include "viewer/MeterScale.h"
+
+namespace vantorel {
+namespace {
+
+// The light cream of the window and the meters.
+constexpr TColor kWindowColor = 0xB0E8FF;
+// Parameter fields show their values with this many characters.
+constexpr std::int32_t kParamTextLength = 7;
+
+}  // namespace
+
+// The controls exist with their settings by now; every other field starts at
+// its declared value (no formula, nothing drawn, the document modified).
+void TVantorel2D::FormCreate() { SetColor(kWindowColor); }
+
+void TVantorel2D::FormShow() {
+    Random.seed(static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    for (const TParamAddress a : kParametersInOrder) {
+        // 53 random bits: uniform in [0, 1), never 1.
+        const double value = static_cast<double>(Random() >> 11) * 0x1.0p-53;
+        ParamValue(a) = value;
+        MeterPos(a) = MeterColumn(value);
+        std::string text;
+        FormatCut(text, kParamTextLength, value);
+        ParamEdit(a).SetText(text);
+        PaintMeter(ParamMeter(a));
+    }
+}
+
+void TVantorel2D::Inform(const std::string& message) { InfoBar->SetText(message); }
+
+}  // namespace vantorel

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include <QLabel>
+
+#include "platform/Desktop.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/Memo.h"
+#include "platform/PaintBox32.h"
+#include "platform/StatusBar.h"
+#include "tracer/Drawing.h"
+#include "viewer/ParameterAddress.h"
+
+namespace vantorel {
+
+// The main window: the formula text, the domain, the sixteen parameters, the
+// compiled formulas and their traced curves. Controls and state are public,
+// as the window's handlers and its tests reach them by name.
+class TVantorel2D : public TForm {
+public:
+    // Dialogs and the bell go through desktop, which must outlive the window.
+    explicit TVantorel2D(TDesktop& desktop);
+
+    // The click of Draw It: reads the domain and the formulas and draws them.
+    void ReadAndDraw();
+    // Clears the status text, then ReadData.
+    bool ReadForm();
+    // Reads the domain fields and the formula text, compiles, hands the
+    // parameter values over and traces; reports its own failure.
+    bool ReadData();
+    // A domain or parameter value typed after a Draw.
+    void EditingDone(TEdit& sender);
+    void Inform(const std::string& message);
+
+    // Traces the formulas marked in Retrace again and repaints the panel.
+    void ComputeAndDrawCurves();
+    // Repaints the panel from the stored polylines.
+    void DrawCurves();
+
+    // Redraws a parameter's meter from its MeterPos.
+    void PaintMeter(TPaintBox32& meter);
+
+    void ExecuteQuit() { Close(); }
+
+    TEdit& ParamEdit(TParamAddress a) { return *ParamEdits[a.Group - 1][a.Index - 1]; }
+    TPaintBox32& ParamMeter(TParamAddress a) { return *ParamMeters[a.Group - 1][a.Index - 1]; }
+    double& ParamValue(TParamAddress a) { return Drawing.ParamValue.Value(a.Group, a.Index); }
+    std::int32_t& MeterPos(TParamAddress a) { return MeterPositions[a.Group - 1][a.Index - 1]; }
+    std::int32_t FunctionCount() const { return Drawing.Formulas.FunctionCount; }
+
+    TPaintBox32* CurvesBox = nullptr;
+    QLabel* Label1 = nullptr;
+    TMemo* fEdit = nullptr;
+    TButton* DrawIt = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    TEdit* xMinEdit = nullptr;
+    TEdit* xMaxEdit = nullptr;
+    TEdit* yMinEdit = nullptr;
+    TEdit* yMaxEdit = nullptr;
+    TStatusBar* InfoBar = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label19 = nullptr;
+    TFileDialogOptions OpenDialog1;
+    TFileDialogOptions SaveDialog1;
+
+    // The domain record, the curve store, the compiled formulas with their
+    // texts, the parameter values and the retrace marks.
+    TDrawing Drawing;
+    // The last Draw succeeded: domain, formulas and curves are usable.
+    bool CurvesValid = false;
+    // The document has changes not yet written.
+    bool Modified = true;
+
+protected:
+    void FormShow() override;
+
+private:
+    void CreateControls();
+    void CreateParameterRows();
+    void CreateMenus();
+    void FormCreate();
+
+    // A typed domain bound (the edit's tag 1..4) that keeps the domain non-empty.
+    void TakeBound(std::int32_t tag, double value);
+    void TakeParameter(TParamAddress address, double value);
+
+    TDesktop& Desktop;
+    std::array<std::array<TEdit*, kCommonParameters>, kParameterGroups> ParamEdits{};
+    std::array<std::array<TPaintBox32*, kCommonParameters>, kParameterGroups> ParamMeters{};
+    std::array<std::array<std::int32_t, kCommonParameters>, kParameterGroups> MeterPositions{};
+    std::mt19937_64 Random;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,180 @@
+#include <QFont>
+#include <QMenuBar>
+
+#include "platform/EditActions.h"
+#include "viewer/DefaultFormulas.h"
+#include "viewer/FVantorel2D.h"
+#include "viewer/MeterScale.h"
+
+namespace vantorel {
+namespace {
+
+constexpr int kWindowWidth = 805;
+constexpr int kWindowHeight = 708;
+// The menu bar takes what the client area of 805 x 685 leaves.
+constexpr int kMenuHeight = kWindowHeight - 685;
+
+constexpr const char* kDocumentFilter = "Vantorel2P  (*.vtl)|*.vtl";
+
+constexpr TColor kNavy = 0x800000;
+
+// One parameter's row: its letter, and the tops of its edit and meter.
+struct TParameterRow {
+    TParamAddress Address;
+    const char* Letter;
+    int EditTop;
+    int MeterTop;
+};
+
+constexpr std::array<TParameterRow, 16> kParameterRows{{
+    {{1, 1}, "p", 18, 18},   {{1, 2}, "q", 42, 42},   {{1, 3}, "r", 65, 65},   {{1, 4}, "s", 86, 86},
+    {{2, 1}, "t", 130, 130}, {{2, 2}, "u", 153, 153}, {{2, 3}, "v", 174, 174},
+    {{3, 1}, "t", 214, 214}, {{3, 2}, "u", 237, 237}, {{3, 3}, "v", 259, 258},
+    {{4, 1}, "t", 304, 302}, {{4, 2}, "u", 325, 325}, {{4, 3}, "v", 348, 346},
+    {{5, 1}, "t", 388, 386}, {{5, 2}, "u", 411, 409}, {{5, 3}, "v", 433, 432},
+}};
+
+// The sans-serif and serif faces the window names are seldom installed on
+// Linux; the Liberation faces share their widths, so that texts keep to
+// their places (a parameter's seven characters fill its 40-pixel field).
+constexpr const char* kSansFallback = "Liberation Sans";
+constexpr const char* kSerifFallback = "Liberation Serif";
+
+QFont Font(const char* family, const char* fallback, int pixels, bool bold) {
+    QFont font;
+    font.setFamilies({QString(family), QString(fallback)});
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename Control>
+Control* Named(Control* control, const std::string& name) {
+    control->setObjectName(QString::fromStdString(name));
+    return control;
+}
+
+QLabel* MakeLabel(QWidget& parent, const std::string& name, const std::string& text, int left, int top) {
+    QLabel* label = Named(new QLabel(QString::fromStdString(text), &parent), name);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+TVantorel2D::TVantorel2D(TDesktop& desktop) : Desktop(desktop) {
+    setObjectName("Vantorel2D");
+    setFixedSize(kWindowWidth, kWindowHeight);
+    SetCaption("Vantorel");
+    ClientArea().setFont(Font("MS Sans Serif", kSansFallback, 13, true));
+    CreateControls();
+    CreateParameterRows();
+    CreateMenus();
+    FormCreate();
+}
+
+void TVantorel2D::CreateControls() {
+    QWidget& client = ClientArea();
+    CurvesBox = Named(new TPaintBox32(&client, kPanelSize, kPanelSize), "CurvesBox");
+    CurvesBox->move(4, 4);
+
+    Label1 = MakeLabel(client, "Label1", "f(x,y,parameters) =", 205, 536);
+    fEdit = Named(new TMemo(&client), "fEdit");
+    fEdit->setGeometry(4, 552, 598, 101);
+    QFont memoFont = Font("DejaVu Serif", kSerifFallback, 13, false);
+    memoFont.setFixedPitch(true);
+    memoFont.setStyleStrategy(QFont::PreferAntialias);
+    fEdit->setFont(memoFont);
+    fEdit->setFrameStyle(QFrame::NoFrame);
+    fEdit->SetText(kDefaultFormulas);
+
+    DrawIt = Named(new TButton(&client, "Draw It"), "DrawIt");
+    DrawIt->setGeometry(648, 500, 75, 28);
+    DrawIt->setFont(Font("MS Sans Serif", kSansFallback, 16, true));
+    QPalette drawItPalette = DrawIt->palette();
+    drawItPalette.setColor(QPalette::ButtonText, QColor::fromRgb(Color32Of(kNavy)));
+    DrawIt->setPalette(drawItPalette);
+    DrawIt->OnClick = [this] { ReadAndDraw(); };
+    SetDefaultButton(DrawIt);
+
+    Label6 = MakeLabel(client, "Label6", "< x <", 670, 576);
+    Label7 = MakeLabel(client, "Label7", "< y <", 673, 608);
+    struct DomainEdit {
+        TEdit*& Edit;
+        const char* Name;
+        int Left;
+        int Top;
+        const char* Text;
+    };
+    const std::array<DomainEdit, 4> domainEdits{{{xMinEdit, "xMinEdit", 625, 577, "-2"},
+                                                 {xMaxEdit, "xMaxEdit", 708, 577, "2"},
+                                                 {yMinEdit, "yMinEdit", 624, 609, "-2"},
+                                                 {yMaxEdit, "yMaxEdit", 707, 609, "2"}}};
+    for (std::int32_t tag = 1; const DomainEdit& d : domainEdits) {
+        d.Edit = Named(new TEdit(&client), d.Name);
+        d.Edit->setGeometry(d.Left, d.Top, 40, 18);
+        d.Edit->SetText(d.Text);
+        d.Edit->Tag = tag++;
+        d.Edit->OnEditingDone = [this](TEdit& sender) { EditingDone(sender); };
+    }
+
+    InfoBar = Named(new TStatusBar(&client), "InfoBar");
+    InfoBar->setGeometry(1, 659, 734, 25);
+
+    Label2 = MakeLabel(client, "Label2", "Parameters common to all functions", 540, 0);
+    Label12 = MakeLabel(client, "Label12", "Parameters for the first function", 540, 112);
+    Label16 = MakeLabel(client, "Label16", "Parameters for the second function", 540, 196);
+    Label8 = MakeLabel(client, "Label8", "Parameters for the third function", 540, 284);
+    Label19 = MakeLabel(client, "Label19", "Parameters for the fourth function", 540, 368);
+
+    OpenDialog1 = {"", ".vtl", kDocumentFilter, true, true, true, false};
+    SaveDialog1 = OpenDialog1;
+}
+
+void TVantorel2D::CreateParameterRows() {
+    QWidget& client = ClientArea();
+    const QFont editFont = Font("Times New Roman", kSerifFallback, 11, false);
+    for (const TParameterRow& row : kParameterRows) {
+        const TParamAddress a = row.Address;
+        // The common parameters are plain letters; a formula's carry its group.
+        const std::string name = row.Letter + (a.Group == 1 ? std::string() : std::to_string(a.Group));
+        MakeLabel(client, name + "Label", std::string(row.Letter) + " =", 540, row.EditTop);
+
+        TEdit* edit = Named(new TEdit(&client), name + "Edit");
+        edit->setGeometry(559, row.EditTop, 40, 16);
+        edit->setFrame(false);
+        edit->setFont(editFont);
+        edit->SetText("0");
+        edit->Tag = TagOf(a);
+        edit->OnEditingDone = [this](TEdit& sender) { EditingDone(sender); };
+        ParamEdits[a.Group - 1][a.Index - 1] = edit;
+
+        TPaintBox32* meter = Named(new TPaintBox32(&client, kMeterWidth, kMeterHeight), name + "Meter");
+        meter->move(604, row.MeterTop);
+        meter->Tag = TagOf(a);
+        ParamMeters[a.Group - 1][a.Index - 1] = meter;
+    }
+}
+
+void TVantorel2D::CreateMenus() {
+    menuBar()->setObjectName("MainMenu1");
+    menuBar()->setFixedHeight(kMenuHeight);
+    // Manual, the document commands and the image export come with their own windows.
+    QMenu& file = AddMenu("File");
+    AddMenuItem(file, "Manual...", nullptr);
+    file.addSeparator();
+    AddMenuItem(file, "Open...", nullptr);
+    AddMenuItem(file, "Save", nullptr);
+    AddMenuItem(file, "Save As...", nullptr);
+    AddMenuItem(file, "Save Curves as PNG...", nullptr);
+    file.addSeparator();
+    AddMenuItem(file, "Exit", [this] { ExecuteQuit(); });
+
+    QMenu& edit = AddMenu("Edit");
+    AddMenuItem(edit, "Cu&t", CutFocused, QKeySequence(Qt::CTRL | Qt::Key_X));
+    AddMenuItem(edit, "&Copy", CopyFocused, QKeySequence(Qt::CTRL | Qt::Key_C));
+    AddMenuItem(edit, "&Paste", PasteFocused, QKeySequence(Qt::CTRL | Qt::Key_V));
+}
+
+}  // namespace vantorel

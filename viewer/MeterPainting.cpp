@@ -1,0 +1,42 @@
+#include "viewer/FVantorel2D.h"
+#include "viewer/FunctionColors.h"
+#include "viewer/MeterScale.h"
+
+namespace vantorel {
+namespace {
+
+constexpr TColor32 kMeterBackground = 0xFFFFE8B0;
+constexpr TColor32 kCommonGuideColor = 0xFFFFFFFF;
+constexpr TColor32 kCursorColor = 0xFF7F7F7F;
+// The guide line is rows 6 and 7; the cursor two columns wide over rows 2..12.
+constexpr std::int32_t kGuideTop = 6;
+constexpr std::int32_t kCursorTop = 2;
+constexpr std::int32_t kCursorEnd = 13;
+
+bool IsParameter(TParamAddress a) {
+    return a.Group >= 1 && a.Group <= kParameterGroups && a.Index >= 1 && a.Index <= ParameterCount(a.Group);
+}
+
+}  // namespace
+
+void TVantorel2D::PaintMeter(TPaintBox32& meter) {
+    const TParamAddress a = AddressOfTag(meter.Tag);
+    if (!IsParameter(a) || &ParamMeter(a) != &meter) return;
+
+    TBitmap32& buffer = meter.Buffer;
+    buffer.Clear(kMeterBackground);
+    buffer.DrawMode = TDrawMode::Opaque;
+    buffer.PenColor = a.Group == 1 ? kCommonGuideColor : FunctionColor32[a.Group - 1];
+    for (std::int32_t row = kGuideTop; row <= kGuideTop + 1; ++row) {
+        buffer.MoveTo(0, row);
+        buffer.LineTo(kMeterWidth, row);
+    }
+    buffer.PenColor = kCursorColor;
+    for (std::int32_t column = MeterPos(a); column <= MeterPos(a) + 1; ++column) {
+        buffer.MoveTo(column, kCursorTop);
+        buffer.LineTo(column, kCursorEnd);
+    }
+    meter.Invalidate();
+}
+
+}  // namespace vantorel

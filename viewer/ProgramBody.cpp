@@ -1,0 +1,18 @@
+#include "viewer/ProgramBody.h"
+
+#include "platform/Application.h"
+#include "platform/QtDesktop.h"
+#include "viewer/FVantorel2D.h"
+
+namespace vantorel {
+
+int RunVantorel2D(int argc, char** argv) {
+    TApplication application(argc, argv);
+    application.SetTitle("Vantorel2D");
+    TQtDesktop desktop;
+    TVantorel2D window(desktop);
+    desktop.SetParent(&window);
+    return application.Run(window);
+}
+
+}  // namespace vantorel
