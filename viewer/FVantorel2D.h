@@ -14,6 +14,7 @@
 #include "platform/PaintBox32.h"
 #include "platform/StatusBar.h"
 #include "tracer/Drawing.h"
+#include "viewer/CoalescedMoves.h"
 #include "viewer/ParameterAddress.h"
 
 namespace vantorel {
@@ -44,6 +45,33 @@ public:
 
     // Redraws a parameter's meter from its MeterPos.
     void PaintMeter(TPaintBox32& meter);
+
+    // The meters' mouse handlers; the sender's Tag names the parameter.
+    void OnMouseDownInCursors(TPaintBox32& sender);
+    void OnMouseMoveInCursors(TPaintBox32& sender, TShiftState shift, std::int32_t X, std::int32_t Y);
+    void OnMouseUpInCursors(TPaintBox32& sender);
+
+    // The panel's mouse handlers, in panel pixels.
+    void OnMouseDown(TMouseButton button, TShiftState shift, std::int32_t X, std::int32_t Y);
+    void OnMouseMove(std::int32_t X, std::int32_t Y);
+    void OnMouseUp();
+    // One step of a panel drag to (X, Y): translates the domain, or zooms it
+    // about its centre.
+    void ChangeDomain(std::int32_t X, std::int32_t Y, bool translate);
+    // The coordinates of point and every formula's value there, in the status bar.
+    void ShowValues(const DomainPoint& point);
+
+    // A press on the parameter's meter started a drag that no release has ended.
+    bool& Dragging(TParamAddress a) { return MeterDrags[a.Group - 1][a.Index - 1]; }
+    // The panel point of the last press or drag step.
+    TPoint LastMouse;
+    // The kind of panel drag in progress, fixed at the press: Ctrl
+    // translates, Shift zooms; a press near the horizontal axis moves it up
+    // or down (DraggingXAxis), near the vertical one left or right.
+    bool CtrlDrag = false;
+    bool ShiftDrag = false;
+    bool DraggingXAxis = false;
+    bool DraggingYAxis = false;
 
     void ExecuteQuit() { Close(); }
 
@@ -92,12 +120,25 @@ private:
     // A typed domain bound (the edit's tag 1..4) that keeps the domain non-empty.
     void TakeBound(std::int32_t tag, double value);
     void TakeParameter(TParamAddress address, double value);
+    // Marks for retracing the formulas that contain the parameter, clears
+    // the other marks, and hands those formulas their values again.
+    void MarkFormulasUsing(TParamAddress address);
+
+    void BindMouseHandlers();
+    // Whether box is the meter its Tag names.
+    bool IsMeter(const TPaintBox32& box);
+    // A move over the panel or a meter, as the coalesced moves deliver it.
+    void HandleMove(TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y);
 
     TDesktop& Desktop;
     std::array<std::array<TEdit*, kCommonParameters>, kParameterGroups> ParamEdits{};
     std::array<std::array<TPaintBox32*, kCommonParameters>, kParameterGroups> ParamMeters{};
     std::array<std::array<std::int32_t, kCommonParameters>, kParameterGroups> MeterPositions{};
     std::mt19937_64 Random;
+    std::array<std::array<bool, kCommonParameters>, kParameterGroups> MeterDrags{};
+    TCoalescedMoves Moves{*this, [this](TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y) {
+                              HandleMove(sender, shift, x, y);
+                          }};
 };
 
 }  // namespace vantorel

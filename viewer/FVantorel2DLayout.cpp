@@ -70,6 +70,7 @@ TVantorel2D::TVantorel2D(TDesktop& desktop) : Desktop(desktop) {
     ClientArea().setFont(Font("MS Sans Serif", kSansFallback, 13, true));
     CreateControls();
     CreateParameterRows();
+    BindMouseHandlers();
     CreateMenus();
     FormCreate();
 }

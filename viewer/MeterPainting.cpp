@@ -13,15 +13,11 @@ constexpr std::int32_t kGuideTop = 6;
 constexpr std::int32_t kCursorTop = 2;
 constexpr std::int32_t kCursorEnd = 13;
 
-bool IsParameter(TParamAddress a) {
-    return a.Group >= 1 && a.Group <= kParameterGroups && a.Index >= 1 && a.Index <= ParameterCount(a.Group);
-}
-
 }  // namespace
 
 void TVantorel2D::PaintMeter(TPaintBox32& meter) {
+    if (!IsMeter(meter)) return;
     const TParamAddress a = AddressOfTag(meter.Tag);
-    if (!IsParameter(a) || &ParamMeter(a) != &meter) return;
 
     TBitmap32& buffer = meter.Buffer;
     buffer.Clear(kMeterBackground);

@@ -22,4 +22,8 @@ std::int32_t MeterColumn(double value) {
     return static_cast<std::int32_t>(column);
 }
 
+double ColumnValue(std::int32_t column) {
+    return static_cast<double>(std::tan((static_cast<long double>(column) - kMiddleColumn) / kColumnsPerRadian));
+}
+
 }  // namespace vantorel

@@ -13,4 +13,9 @@ constexpr std::int32_t kMeterHeight = 16;
 // columns cover about -31.5 to 31.5, finer near 0.
 std::int32_t MeterColumn(double value);
 
+// The parameter value of a meter column, the inverse of MeterColumn:
+// tan((column - 98) / (198 / pi)) in extended precision, so that a drag
+// reaches about -31.5 at column 1 and 31.5 at column 195.
+double ColumnValue(std::int32_t column);
+
 }  // namespace vantorel

@@ -46,20 +46,7 @@ void TVantorel2D::TakeParameter(TParamAddress a, double value) {
     MeterPos(a) = MeterColumn(value);
     PaintMeter(ParamMeter(a));
 
-    // Only the formulas that contain the parameter are traced again; the
-    // others are redrawn from their stored polylines.
-    const auto retraceIfUsed = [&](std::int32_t k) {
-        TEvaluatorBytes_64& evaluator = Drawing.Formulas.Evaluator(k);
-        const bool used = evaluator.UsedLetters.test(static_cast<unsigned char>(ParamLetter(a)));
-        Drawing.Retrace[k - 1] = used;
-        if (used) evaluator.SetParameters(Drawing.ParamValue.ForFormula(k));
-    };
-    if (a.Group == 1) {
-        for (std::int32_t k = 1; k <= FunctionCount(); ++k) retraceIfUsed(k);
-    } else {
-        Drawing.Retrace.fill(false);
-        if (a.Group - 1 <= FunctionCount()) retraceIfUsed(a.Group - 1);
-    }
+    MarkFormulasUsing(a);
     ComputeAndDrawCurves();
     Modified = true;
 }

@@ -1,0 +1,109 @@
+// The main window on the offscreen platform, with the four default formulas:
+// a full retrace and redraw, a redraw from storage alone, and the two drag
+// steps the user repeats while a drag runs, a new value of p from its meter
+// and one Ctrl-drag step on the panel.
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+#include <QApplication>
+
+#include "DefaultFormulas.h"
+#include "jit/X87ControlWord.h"
+#include "platform/QtDesktop.h"
+#include "viewer/FVantorel2D.h"
+#include "viewer/MeterScale.h"
+
+namespace vantorel::bench {
+namespace {
+
+constexpr TParamAddress kP{1, 1};
+constexpr TShiftState kLeftHeld{false, false, true};
+constexpr TShiftState kCtrl{true, false, true};
+
+// The window after a Draw of its default formulas over -2 < x < 2,
+// -2 < y < 2, with the fixed parameter values of the other benchmarks.
+class DrawnWindow {
+public:
+    DrawnWindow() : Window(Desktop) {
+        Window.show();
+        for (const TParamAddress a : kParametersInOrder) {
+            const double value = a.Group == 1 ? kParameters[a.Index - 1] : kParameters[3 + a.Index];
+            Window.ParamValue(a) = value;
+            Window.MeterPos(a) = MeterColumn(value);
+        }
+        Window.ReadAndDraw();
+        if (!Window.CurvesValid) throw std::runtime_error("the default formulas did not draw");
+    }
+
+    TQtDesktop Desktop;
+    TVantorel2D Window;
+};
+
+std::int64_t StoredPoints(const TVantorel2D& window) {
+    std::int64_t points = 0;
+    for (std::int32_t k = 1; k <= window.FunctionCount(); ++k) {
+        const WireArray& curve = window.Drawing.Store.Curve(k);
+        for (std::int32_t w = 0; w <= curve.Count; ++w) points += curve.Wires[w].Count + 1;
+    }
+    return points;
+}
+
+void BM_ComputeAndDrawCurves(benchmark::State& state) {
+    DrawnWindow drawn;
+    TVantorel2D& window = drawn.Window;
+    for (auto _ : state) {
+        window.Drawing.Retrace.fill(true);
+        window.ComputeAndDrawCurves();
+    }
+    state.counters["points"] = static_cast<double>(StoredPoints(window));
+}
+BENCHMARK(BM_ComputeAndDrawCurves)->Unit(benchmark::kMillisecond);
+
+void BM_DrawCurves(benchmark::State& state) {
+    DrawnWindow drawn;
+    for (auto _ : state) drawn.Window.DrawCurves();
+    state.counters["points"] = static_cast<double>(StoredPoints(drawn.Window));
+}
+BENCHMARK(BM_DrawCurves)->Unit(benchmark::kMillisecond);
+
+// p moves one column to and fro: formulas 1 and 4 are traced again, all
+// four drawn, the p field and the meter repainted.
+void BM_MeterStep(benchmark::State& state) {
+    DrawnWindow drawn;
+    TVantorel2D& window = drawn.Window;
+    TPaintBox32& meter = window.ParamMeter(kP);
+    const std::int32_t column = window.MeterPos(kP);
+    window.OnMouseDownInCursors(meter);
+    std::int32_t step = 0;
+    for (auto _ : state) window.OnMouseMoveInCursors(meter, kLeftHeld, column + (++step % 2), 8);
+    state.counters["retraced"] = static_cast<double>(window.Drawing.Retrace[0] + window.Drawing.Retrace[1] +
+                                                     window.Drawing.Retrace[2] + window.Drawing.Retrace[3]);
+}
+BENCHMARK(BM_MeterStep)->Unit(benchmark::kMillisecond);
+
+// The domain moves one pixel to and fro: all four formulas are traced again
+// and drawn, the four domain fields rewritten.
+void BM_CtrlDragStep(benchmark::State& state) {
+    DrawnWindow drawn;
+    TVantorel2D& window = drawn.Window;
+    window.OnMouseDown(TMouseButton::Left, kCtrl, 264, 264);
+    std::int32_t step = 0;
+    for (auto _ : state) window.OnMouseMove(264 + (++step % 2), 264);
+    state.counters["points"] = static_cast<double>(StoredPoints(window));
+}
+BENCHMARK(BM_CtrlDragStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vantorel::bench
+
+int main(int argc, char** argv) {
+    // The window needs an application but no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    vantorel::SetX87ControlWord();
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "formula/ConstantFields.h"
+#include "tests/viewer/MouseFixture.h"
+#include "viewer/MeterScale.h"
+
+namespace vantorel {
+namespace {
+
+constexpr TParamAddress kP{1, 1};
+constexpr TParamAddress kQ{1, 2};
+constexpr TParamAddress kSecondU{3, 2};
+constexpr std::size_t kPCell = 6;
+constexpr TColor32 kCursorGrey = 0xFF7F7F7F;
+
+std::string FieldText(double value) {
+    std::string text;
+    FormatCut(text, 7, value);
+    return text;
+}
+
+TEST(ColumnValue, IsZeroAtTheMiddleColumn) { EXPECT_EQ(ColumnValue(98), 0.0); }
+
+TEST(ColumnValue, ReachesAbout31AndAHalfAtTheEnds) {
+    EXPECT_NEAR(ColumnValue(1), -31.5021, 1e-4);
+    EXPECT_NEAR(ColumnValue(195), 31.5021, 1e-4);
+}
+
+TEST(ColumnValue, OneColumnRightOfTheMiddleShowsAs0_01586) {
+    EXPECT_NEAR(ColumnValue(99), 0.015868, 1e-6);
+    EXPECT_EQ(FieldText(ColumnValue(99)), "0.01586");
+}
+
+TEST(ColumnValue, IsTheInverseOfMeterColumnOnEveryColumn) {
+    for (std::int32_t column = 1; column <= 195; ++column) EXPECT_EQ(MeterColumn(ColumnValue(column)), column);
+}
+
+class MeterDrag : public MouseFixture {
+protected:
+    TPaintBox32& Meter(TParamAddress a) { return Window->ParamMeter(a); }
+
+    // A press at the cursor, a drag to column, a release.
+    void Drag(TParamAddress a, std::int32_t column) {
+        Press(Meter(a), Window->MeterPos(a), 8);
+        Move(Meter(a), column, 8);
+        Release(Meter(a), column, 8);
+    }
+};
+
+TEST_F(MeterDrag, DraggingPRetracesTheFormulasThatContainIt) {
+    Window->DrawIt->click();
+    ASSERT_TRUE(Window->CurvesValid);
+    Window->Modified = false;
+    const auto before = AllPolylines();
+    const std::int32_t column = Window->MeterPos(kP) == 150 ? 40 : 150;
+    Drag(kP, column);
+
+    EXPECT_EQ(Window->MeterPos(kP), column);
+    EXPECT_EQ(Window->ParamValue(kP), ColumnValue(column));
+    EXPECT_EQ(Window->ParamEdit(kP).Text(), FieldText(ColumnValue(column)));
+    EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{true, false, false, true}));
+    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kPCell], ColumnValue(column));
+    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(4).ConstTable[kPCell], ColumnValue(column));
+    const auto after = AllPolylines();
+    EXPECT_NE(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(after[2], before[2]);
+    EXPECT_NE(after[3], before[3]);
+    EXPECT_TRUE(Window->Modified);
+    EXPECT_EQ(Meter(kP).Buffer.Pixel(column, 2), kCursorGrey);
+    EXPECT_EQ(Meter(kP).Buffer.Pixel(column + 1, 12), kCursorGrey);
+}
+
+TEST_F(MeterDrag, AParameterOfAMissingFormulaChangesOnlyItsValueAndMeter) {
+    Draw("x^2+y^2-1");
+    ASSERT_EQ(Window->FunctionCount(), 1);
+    Window->Modified = false;
+    Window->Drawing.Retrace = {true, true, true, true};
+    // Any redraw would repaint this.
+    Window->CurvesBox->Buffer.Clear(0xFF000000);
+    Drag(kSecondU, 60);
+
+    EXPECT_EQ(Window->ParamValue(kSecondU), ColumnValue(60));
+    EXPECT_EQ(Window->ParamEdit(kSecondU).Text(), FieldText(ColumnValue(60)));
+    EXPECT_EQ(Meter(kSecondU).Buffer.Pixel(60, 5), kCursorGrey);
+    EXPECT_FALSE(Window->Modified);
+    EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(Panel().Pixel(264, 264), 0xFF000000);
+}
+
+TEST_F(MeterDrag, BeforeTheFirstDrawChangesOnlyTheValue) {
+    Window->Modified = false;
+    Drag(kP, 130);
+    EXPECT_EQ(Window->ParamValue(kP), ColumnValue(130));
+    EXPECT_FALSE(Window->Modified);
+    EXPECT_EQ(Window->Drawing.Store.Curve(1).Count, -1);
+}
+
+TEST_F(MeterDrag, ATypedHundredStandsAtTheLastColumnAndThenFollowsThePointer) {
+    Activate();
+    Window->DrawIt->click();
+    Type(Window->ParamEdit(kP), "100");
+    ASSERT_EQ(Window->ParamValue(kP), 100.0);
+    EXPECT_EQ(Window->MeterPos(kP), 195);
+    EXPECT_EQ(Meter(kP).Buffer.Pixel(195, 2), kCursorGrey);
+
+    Press(Meter(kP), 195, 8);
+    Move(Meter(kP), 195, 8);
+    EXPECT_EQ(Window->ParamValue(kP), 100.0);
+    Move(Meter(kP), 150, 8);
+    EXPECT_EQ(Window->MeterPos(kP), 150);
+    EXPECT_EQ(Window->ParamValue(kP), ColumnValue(150));
+}
+
+TEST_F(MeterDrag, APressAndReleaseWithoutAMoveLeavesTheValue) {
+    Window->DrawIt->click();
+    const double value = Window->ParamValue(kP);
+    Press(Meter(kP), 20, 8);
+    Release(Meter(kP), 20, 8);
+    EXPECT_EQ(Window->ParamValue(kP), value);
+    EXPECT_NE(Window->MeterPos(kP), 20);
+}
+
+TEST_F(MeterDrag, OnlyThePressedMeterDrags) {
+    Window->DrawIt->click();
+    const double q = Window->ParamValue(kQ);
+    Press(Meter(kP), Window->MeterPos(kP), 8);
+    Move(Meter(kQ), 20, 8);
+    EXPECT_EQ(Window->ParamValue(kQ), q);
+    Move(Meter(kP), 20, 8);
+    EXPECT_EQ(Window->ParamValue(kP), ColumnValue(20));
+}
+
+TEST_F(MeterDrag, AReleaseOnAnyMeterEndsTheDrag) {
+    Window->DrawIt->click();
+    const double value = Window->ParamValue(kP);
+    Press(Meter(kP), Window->MeterPos(kP), 8);
+    Release(Meter(kQ), 0, 0);
+    Move(Meter(kP), 20, 8);
+    EXPECT_EQ(Window->ParamValue(kP), value);
+}
+
+// Moves during a drag of p that take effect, and those that leave the value.
+struct MoveCase {
+    const char* Name;
+    std::int32_t X;
+    bool LeftHeld;
+    bool Takes;
+};
+
+class MeterMoveTest : public MeterDrag, public testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MeterMoveTest, SetsTheValueOnlyOnTheMetersColumnsWithTheLeftButton) {
+    const MoveCase& c = GetParam();
+    Window->DrawIt->click();
+    // Start from the middle, so that every case's column differs from the cursor's.
+    Press(Meter(kP), 98, 8);
+    Move(Meter(kP), 97, 8);
+    Move(Meter(kP), 98, 8);
+    ASSERT_EQ(Window->MeterPos(kP), 98);
+    Window->Modified = false;
+    Move(Meter(kP), c.X, 8, c.LeftHeld ? kLeftHeld : kNoKeys);
+    EXPECT_EQ(Window->ParamValue(kP), c.Takes ? ColumnValue(c.X) : 0.0);
+    EXPECT_EQ(Window->MeterPos(kP), c.Takes ? c.X : 98);
+    EXPECT_EQ(Window->ParamEdit(kP).Text(), c.Takes ? FieldText(ColumnValue(c.X)) : "0.00000");
+    EXPECT_EQ(Window->Modified, c.Takes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, MeterMoveTest,
+                         testing::Values(MoveCase{"FirstColumn", 1, true, true},
+                                         MoveCase{"LastColumn", 195, true, true},
+                                         MoveCase{"ColumnZero", 0, true, false},
+                                         MoveCase{"PastTheRightEdge", 196, true, false},
+                                         MoveCase{"LeftOfTheMeter", -30, true, false},
+                                         MoveCase{"FarRight", 400, true, false},
+                                         MoveCase{"WithoutTheLeftButton", 120, false, false}),
+                         [](const testing::TestParamInfo<MoveCase>& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace vantorel

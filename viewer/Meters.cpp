@@ -1,0 +1,56 @@
+#include <string>
+
+#include "formula/ConstantFields.h"
+#include "viewer/FVantorel2D.h"
+#include "viewer/MeterScale.h"
+
+namespace vantorel {
+namespace {
+
+// A dragged value shows as many characters as a typed one.
+constexpr std::int32_t kParamTextLength = 7;
+
+}  // namespace
+
+bool TVantorel2D::IsMeter(const TPaintBox32& box) {
+    const TParamAddress a = AddressOfTag(box.Tag);
+    const bool isParameter =
+        a.Group >= 1 && a.Group <= kParameterGroups && a.Index >= 1 && a.Index <= ParameterCount(a.Group);
+    return isParameter && &ParamMeter(a) == &box;
+}
+
+// The cursor does not move on the press, whatever the button: only a move
+// sets a value.
+void TVantorel2D::OnMouseDownInCursors(TPaintBox32& sender) {
+    if (IsMeter(sender)) Dragging(AddressOfTag(sender.Tag)) = true;
+}
+
+void TVantorel2D::OnMouseMoveInCursors(TPaintBox32& sender, TShiftState shift, std::int32_t X, std::int32_t) {
+    if (!shift.Left || !IsMeter(sender)) return;
+    const TParamAddress a = AddressOfTag(sender.Tag);
+    // Beyond the meter's columns the value stays where the drag left it.
+    if (!(0 < X && X < kMeterWidth) || !Dragging(a) || X == MeterPos(a)) return;
+
+    MeterPos(a) = X;
+    ParamValue(a) = ColumnValue(X);
+    std::string text;
+    FormatCut(text, kParamTextLength, ParamValue(a));
+    TEdit& edit = ParamEdit(a);
+    edit.SetText(text);
+    // The trace below keeps the event loop busy; the new text must show now.
+    edit.repaint();
+    PaintMeter(sender);
+
+    // Before a good Draw, or for a formula the last Draw did not accept,
+    // there is no curve to trace again: only the value, its text and the
+    // cursor change, and the document is not marked changed.
+    if (!CurvesValid || (a.Group > 1 && a.Group - 1 > FunctionCount())) return;
+    MarkFormulasUsing(a);
+    ComputeAndDrawCurves();
+    Modified = true;
+}
+
+// A release on any meter ends every meter's drag.
+void TVantorel2D::OnMouseUpInCursors(TPaintBox32&) { MeterDrags = {}; }
+
+}  // namespace vantorel
