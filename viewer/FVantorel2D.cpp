@@ -31,6 +31,7 @@ void TVantorel2D::FormShow() {
         ParamEdit(a).SetText(text);
         PaintMeter(ParamMeter(a));
     }
+    if (StartDocument) KeepStartDocumentParameters();
 }
 
 void TVantorel2D::Inform(const std::string& message) { InfoBar->SetText(message); }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <QLabel>
 
@@ -15,7 +17,9 @@
 #include "platform/StatusBar.h"
 #include "tracer/Drawing.h"
 #include "viewer/CoalescedMoves.h"
+#include "viewer/Manual.h"
 #include "viewer/ParameterAddress.h"
+#include "viewer/document/Document.h"
 
 namespace vantorel {
 
@@ -75,6 +79,23 @@ public:
 
     void ExecuteQuit() { Close(); }
 
+    // Documents: the File menu's Open, Save and Save As.
+    void Open();
+    void Save();
+    void SaveAs();
+    // The save question's "Yes": true when the document was written.
+    bool WantToSave();
+    // Fills the fields from a document. A document too short for its layout
+    // throws after filling the fields of the lines it has.
+    void ReadFromDisk(const std::string& fileName);
+    // Writes the fields as a document; throws when it could not.
+    void WriteToDisk(const std::string& fileName);
+    // Reads the document the first argument names, if it names one; the
+    // first showing then keeps the document's parameter values.
+    void ReadCommandLineDocument(const std::vector<std::string>& arguments);
+
+    void ShowManual() { Manual.Show(*this); }
+
     TEdit& ParamEdit(TParamAddress a) { return *ParamEdits[a.Group - 1][a.Index - 1]; }
     TPaintBox32& ParamMeter(TParamAddress a) { return *ParamMeters[a.Group - 1][a.Index - 1]; }
     double& ParamValue(TParamAddress a) { return Drawing.ParamValue.Value(a.Group, a.Index); }
@@ -107,9 +128,15 @@ public:
     bool CurvesValid = false;
     // The document has changes not yet written.
     bool Modified = true;
+    // The name Save writes to, set by Save As only.
+    std::string SaveFileName;
+    std::string OpenedFileName;
+    TManualReference Manual;
 
 protected:
     void FormShow() override;
+    // Asks the save question when the document has changes.
+    bool CloseQuery() override;
 
 private:
     void CreateControls();
@@ -129,6 +156,14 @@ private:
     bool IsMeter(const TPaintBox32& box);
     // A move over the panel or a meter, as the coalesced moves deliver it.
     void HandleMove(TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y);
+
+    // The save question of Open and of closing: whether to go on.
+    bool MayDropChanges();
+    // Writes the fields as a document, or tells the user why it could not.
+    bool TryWriteToDisk(const std::string& fileName);
+    void KeepStartDocumentParameters();
+    // The fields as read from the command-line document, until the first showing.
+    std::optional<TDocument> StartDocument;
 
     TDesktop& Desktop;
     std::array<std::array<TEdit*, kCommonParameters>, kParameterGroups> ParamEdits{};

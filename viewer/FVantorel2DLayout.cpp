@@ -161,16 +161,16 @@ void TVantorel2D::CreateParameterRows() {
 void TVantorel2D::CreateMenus() {
     menuBar()->setObjectName("MainMenu1");
     menuBar()->setFixedHeight(kMenuHeight);
-    // Manual, the document commands and the image export come with their own windows.
     QMenu& file = AddMenu("File");
-    AddMenuItem(file, "Manual...", nullptr);
+    AddMenuItem(file, "Manual...", [this] { ShowManual(); });
     file.addSeparator();
-    AddMenuItem(file, "Open...", nullptr);
-    AddMenuItem(file, "Save", nullptr);
-    AddMenuItem(file, "Save As...", nullptr);
+    AddMenuItem(file, "Open...", [this] { Open(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+    AddMenuItem(file, "Save", [this] { Save(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddMenuItem(file, "Save As...", [this] { SaveAs(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    // The image export comes with its own window.
     AddMenuItem(file, "Save Curves as PNG...", nullptr);
     file.addSeparator();
-    AddMenuItem(file, "Exit", [this] { ExecuteQuit(); });
+    AddMenuItem(file, "Exit", [this] { ExecuteQuit(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu& edit = AddMenu("Edit");
     AddMenuItem(edit, "Cu&t", CutFocused, QKeySequence(Qt::CTRL | Qt::Key_X));

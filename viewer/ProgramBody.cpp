@@ -12,6 +12,8 @@ int RunVantorel2D(int argc, char** argv) {
     TQtDesktop desktop;
     TVantorel2D window(desktop);
     desktop.SetParent(&window);
+    // The application has taken its own options out of the arguments.
+    window.ReadCommandLineDocument({argv + 1, argv + argc});
     return application.Run(window);
 }
 

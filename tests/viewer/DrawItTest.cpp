@@ -18,6 +18,9 @@ constexpr std::size_t kFirstParameterCell = 6;
 class DrawIt : public WindowFixture {};
 
 TEST_F(DrawIt, DefaultFormulasAreDrawnInTheirColoursWithTheAxesThroughTheOrigin) {
+    // Fixed values instead of the random ones of the start, for which a
+    // formula may have nearly nothing in the domain.
+    for (const TParamAddress a : kParametersInOrder) Window->ParamValue(a) = 0.5;
     Window->DrawIt->click();
     EXPECT_TRUE(Window->CurvesValid);
     EXPECT_EQ(Window->FunctionCount(), 4);

@@ -144,8 +144,8 @@ TEST_F(Layout, MenusHoldTheFileAndEditCommands) {
     QMenuBar& bar = *Window->menuBar();
     EXPECT_EQ(bar.objectName().toStdString(), "MainMenu1");
     EXPECT_EQ(Items(bar, "File"),
-              (std::vector<std::string>{"Manual... ", "-", "Open... ", "Save ", "Save As... ",
-                                        "Save Curves as PNG... ", "-", "Exit "}));
+              (std::vector<std::string>{"Manual... ", "-", "Open... Ctrl+O", "Save Ctrl+S", "Save As... Ctrl+Shift+S",
+                                        "Save Curves as PNG... ", "-", "Exit Ctrl+Q"}));
     EXPECT_EQ(Items(bar, "Edit"), (std::vector<std::string>{"Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V"}));
 }
 

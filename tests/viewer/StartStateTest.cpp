@@ -98,6 +98,8 @@ TEST_F(StartState, ExitClosesTheWindow) {
     ASSERT_NE(exit, nullptr);
     int closed = 0;
     Window->OnClosed = [&] { ++closed; };
+    // Every run starts modified, so closing asks the save question first.
+    Desktop.AnswerConfirm(TModalResult::No);
     exit->trigger();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(Window->isVisible());

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/viewer/WindowFixture.h"
+#include "tests/viewer/document/TemporaryFolder.h"
+#include "viewer/document/Document.h"
+
+namespace vantorel {
+
+// A main window as at start, and a folder for its documents.
+class DocumentWindowFixture : public WindowFixture {
+protected:
+    // A file in the folder with the lines, each ended by LF; its full name.
+    std::string WriteLines(const std::string& name, const std::vector<std::string>& lines) {
+        std::string content;
+        for (const std::string& line : lines) content += line + "\n";
+        const std::string fileName = Folder.File(name);
+        WriteBytes(fileName, content);
+        return fileName;
+    }
+
+    static std::vector<std::string> FileLines(const std::string& fileName) {
+        std::ifstream file(fileName);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        return lines;
+    }
+
+    // The texts of the window's fields in the order of a document: memo,
+    // domain, then p, q, r, s and the t, u, v of each formula.
+    std::vector<std::string> FieldTexts() const {
+        std::vector<std::string> texts{Window->fEdit->Text(), Window->xMinEdit->Text(), Window->xMaxEdit->Text(),
+                                       Window->yMinEdit->Text(), Window->yMaxEdit->Text()};
+        for (std::int32_t field = kFirstParameterField; field < kDocumentFields; ++field)
+            texts.push_back(Window->ParamEdit(ParameterOfField(field)).Text());
+        return texts;
+    }
+
+    // Opens the document after answering the save question with No.
+    void OpenAfterNo(const std::string& fileName) {
+        Desktop.AnswerConfirm(TModalResult::No);
+        Desktop.AnswerOpen(fileName);
+        Window->Open();
+    }
+
+    TTemporaryFolder Folder;
+};
+
+// How a test answers the save dialog of the save question, if it comes.
+enum class TSaveAnswer { NotAsked, Cancelled, Named };
+
+// The header of the current layout.
+inline const std::vector<std::string> kHeader{"KelVoru", "Vantorel2D", "version1"};
+
+inline std::vector<std::string> Concatenated(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "formula/FunctionNames.h"
+#include "viewer/Manual.h"
+#include "viewer/ManualGuide.h"
+
+namespace vantorel {
+namespace {
+
+struct LabelCase {
+    QLabel* TManual::*Label;
+    const char* Name;
+    QRect Place;
+    std::string Text;
+};
+
+TEST(Manual, LabelsShowTheAboutBlockInTheirPlaces) {
+    TManual manual(nullptr);
+    const LabelCase cases[] = {
+        {&TManual::titleLabel, "titleLabel", {8, 8, 173, 22}, "Vantorel2D"},
+        {&TManual::VersionLabel, "VersionLabel", {204, 15, 187, 15}, "version 2.0, September 2018"},
+        {&TManual::PurposeLabel, "PurposeLabel", {8, 36, 294, 18}, "Curves in R^2, defined as f(x,y)=0"},
+        {&TManual::AuthorLabel, "AuthorLabel", {8, 60, 215, 15}, "The Vantorel2D developers"},
+        {&TManual::AddressLabel, "AddressLabel", {32, 78, 411, 39},
+         "Questions, reports and suggestions are welcome on the issue tracker of the Vantorel2D project."},
+        {&TManual::FreewareLabel, "FreewareLabel", {12, 124, 176, 13}, "Free software, without any warranty."},
+        {&TManual::ManualLabel, "ManualLabel", {8, 140, 68, 18}, "Manual"},
+    };
+    for (const LabelCase& c : cases) {
+        const QLabel& label = *(manual.*c.Label);
+        EXPECT_EQ(label.objectName().toStdString(), c.Name);
+        EXPECT_EQ(label.geometry(), c.Place) << c.Name;
+        EXPECT_EQ(label.text().toStdString(), c.Text) << c.Name;
+    }
+    EXPECT_TRUE(manual.AddressLabel->wordWrap());
+    EXPECT_EQ(manual.Caption(), "Manual");
+    EXPECT_EQ(manual.size(), QSize(457, 528));
+}
+
+TEST(Manual, GuideIsAReadOnlyUnwrappedMemoThatFollowsTheWindowSize) {
+    TManual manual(nullptr);
+    manual.show();
+    EXPECT_EQ(manual.Memo1->Text(), std::string(ManualGuide()));
+    EXPECT_TRUE(manual.Memo1->isReadOnly());
+    EXPECT_EQ(manual.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(manual.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(manual.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(manual.Memo1->geometry(), QRect(8, 160, 434, 332));
+    manual.resize(557, 628);
+    EXPECT_EQ(manual.Memo1->geometry(), QRect(8, 160, 534, 432));
+}
+
+TEST(ManualGuide, HasItsSectionsInOrder) {
+    const std::string_view guide = ManualGuide();
+    std::size_t previous = 0;
+    for (const char* heading : {"LIST OF SHORTCUTS", "1. INTRODUCTION.", "2. INPUT AND OUTPUT", "3. INPUT OF FORMULAS",
+                                "4. OTHER INPUT", "5. THANKS"}) {
+        const std::size_t found = guide.find(std::string(heading) + "\n");
+        ASSERT_NE(found, std::string_view::npos) << heading;
+        EXPECT_GE(found, previous) << heading;
+        previous = found;
+    }
+}
+
+// Every name the parser takes for a function is in the guide, as a word of
+// its own; the integrals, which it refuses, are not.
+TEST(ManualGuide, ListsEverySpellingOfEveryFunction) {
+    const QString guide = QString::fromUtf8(ManualGuide().data(), static_cast<qsizetype>(ManualGuide().size()));
+    for (const FunctionName& function : FunctionNames) {
+        std::string name(function.Name);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        const QRegularExpression word("\\b" + QString::fromStdString(name) + "\\b");
+        EXPECT_EQ(guide.contains(word), function.Code != kIntegralCode) << name;
+    }
+}
+
+std::size_t VisibleManuals(const QWidget& owner) {
+    const auto manuals = owner.findChildren<TManual*>();
+    return static_cast<std::size_t>(std::count_if(manuals.begin(), manuals.end(), [](TManual* m) { return m->isVisible(); }));
+}
+
+TEST(ShowManual, ShowsOneWindowHoweverOftenAsked) {
+    QWidget owner;
+    TManualReference manual;
+    manual.Show(owner);
+    TManual* const first = manual.Current();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->isWindow());
+    EXPECT_EQ(first->parentWidget(), &owner);
+    manual.Show(owner);
+    manual.Show(owner);
+    EXPECT_EQ(manual.Current(), first);
+    EXPECT_EQ(owner.findChildren<TManual*>().size(), 1);
+}
+
+TEST(ShowManual, ClosingDestroysTheWindowAndTheNextShowsAFreshOne) {
+    QWidget owner;
+    TManualReference manual;
+    manual.Show(owner);
+    manual.Current()->Memo1->verticalScrollBar()->setValue(40);
+    manual.Current()->Close();
+    // Closed but not yet destroyed: asking again already gives a new window.
+    manual.Show(owner);
+    EXPECT_EQ(VisibleManuals(owner), 1u);
+    EXPECT_EQ(manual.Current()->Memo1->verticalScrollBar()->value(), 0);
+
+    manual.Current()->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(manual.Current(), nullptr);
+    EXPECT_TRUE(owner.findChildren<TManual*>().isEmpty());
+    manual.Show(owner);
+    ASSERT_NE(manual.Current(), nullptr);
+    EXPECT_EQ(VisibleManuals(owner), 1u);
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,214 @@
+#include <filesystem>
+
+#include "tests/viewer/DocumentWindowFixture.h"
+#include "tests/viewer/document/FileSizeLimit.h"
+#include "viewer/DefaultFormulas.h"
+#include "viewer/document/DocumentLayout.h"
+
+namespace vantorel {
+namespace {
+
+class Save : public DocumentWindowFixture {
+protected:
+    // A change after a Draw, as the user makes one: a new bound typed into xMax.
+    void ChangeTheDomain(const std::string& xMax) {
+        Window->xMaxEdit->SetText(xMax);
+        Window->EditingDone(*Window->xMaxEdit);
+        ASSERT_TRUE(Window->Modified);
+    }
+};
+
+TEST_F(Save, DefaultWindowSavedWithSaveAsGivesTheTwentyFourLines) {
+    Window->DrawIt->click();
+    Desktop.AnswerSave(Folder.File("curve"));
+    Window->SaveAs();
+
+    const std::vector<std::string> lines = FileLines(Folder.File("curve.vtl"));
+    ASSERT_EQ(lines.size(), 24u);
+    const std::vector<std::string> expectedStart{"KelVoru", "Vantorel2D", "version1", StripLineBreaks(kDefaultFormulas),
+                                                 "-2",      "2",          "-2",       "2"};
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8), expectedStart);
+    for (std::int32_t field = kFirstParameterField; field < kDocumentFields; ++field) {
+        const std::string& line = lines[kHeaderLines + field];
+        EXPECT_EQ(line, Window->ParamEdit(ParameterOfField(field)).Text());
+        EXPECT_EQ(line.size(), 7u) << line;
+    }
+}
+
+struct SaveAsCase {
+    const char* Name;
+    std::string Chosen;
+    std::string Written;
+    std::string Caption;
+};
+
+class SaveAsNames : public DocumentWindowFixture, public testing::WithParamInterface<SaveAsCase> {};
+
+TEST_P(SaveAsNames, WriteTheDocumentAndNameTheWindow) {
+    Window->DrawIt->click();
+    Desktop.AnswerSave(Folder.File(GetParam().Chosen));
+    Window->SaveAs();
+    EXPECT_EQ(FileLines(Folder.File(GetParam().Written)).size(), 24u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path), {}), 1);
+    EXPECT_EQ(Window->SaveFileName, Folder.File(GetParam().Written));
+    EXPECT_EQ(Window->Caption(), GetParam().Caption);
+    EXPECT_FALSE(Window->Modified);
+    EXPECT_TRUE(Window->CurvesValid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveAsNames,
+                         testing::Values(SaveAsCase{"NoExtension", "curve", "curve.vtl", "curve"},
+                                         SaveAsCase{"OtherExtension", "curve.txt", "curve.txt", "curve"},
+                                         SaveAsCase{"DocumentExtension", "curve.vtl", "curve.vtl", "curve"}),
+                         [](const testing::TestParamInfo<SaveAsCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(Save, WrittenDocumentOpensAgainWithItsFormulaFields) {
+    Window->DrawIt->click();
+    Window->ParamEdit({1, 1}).SetText("pi/2");
+    Window->EditingDone(Window->ParamEdit({1, 1}));
+    Window->xMinEdit->SetText("-sqrt(2)");
+    Window->EditingDone(*Window->xMinEdit);
+    std::vector<std::string> saved = FieldTexts();
+    // The memo's lines come back as one.
+    saved[kFormulaField] = StripLineBreaks(saved[kFormulaField]);
+    Desktop.AnswerSave(Folder.File("formulas"));
+    Window->SaveAs();
+
+    Window->fEdit->SetText("x");
+    Window->ParamEdit({1, 1}).SetText("0");
+    Desktop.AnswerOpen(Folder.File("formulas.vtl"));
+    Window->Open();
+    EXPECT_EQ(FieldTexts(), saved);
+    EXPECT_DOUBLE_EQ(Window->ParamValue({1, 1}), std::numbers::pi / 2);
+    EXPECT_TRUE(Window->CurvesValid);
+    EXPECT_EQ(Desktop.Beeps, 0);
+}
+
+TEST_F(Save, NothingIsSavedBeforeASuccessfulDraw) {
+    Window->Save();
+    Window->SaveAs();
+    Window->fEdit->SetText("x+");
+    Window->DrawIt->click();
+    Window->SaveAs();
+    EXPECT_TRUE(Desktop.SaveQuestions.empty());
+    EXPECT_TRUE(Window->Modified);
+}
+
+TEST_F(Save, FirstSaveRunsSaveAsAndLaterOnesWriteWithoutAsking) {
+    Window->DrawIt->click();
+    Desktop.AnswerSave(Folder.File("curve"));
+    Window->Save();
+    EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
+    EXPECT_EQ(Window->Caption(), "curve");
+    EXPECT_FALSE(Window->Modified);
+
+    ChangeTheDomain("3");
+    Window->Save();
+    EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
+    EXPECT_FALSE(Window->Modified);
+    EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[5], "3");
+}
+
+TEST_F(Save, WithoutChangesSaveDoesNothing) {
+    Window->DrawIt->click();
+    Desktop.AnswerSave(Folder.File("curve"));
+    Window->SaveAs();
+    std::filesystem::remove(Folder.File("curve.vtl"));
+    Window->Save();
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("curve.vtl")));
+}
+
+TEST_F(Save, OpenDoesNotNameTheDocumentForSave) {
+    Window->DrawIt->click();
+    Desktop.AnswerSave(Folder.File("curve"));
+    Window->SaveAs();
+    Desktop.AnswerOpen(Folder.File("curve.vtl"));
+    Window->Open();
+    const std::string other = WriteLines("other.vtl", FileLines(Folder.File("curve.vtl")));
+    Desktop.AnswerOpen(other);
+    Window->Open();
+    EXPECT_EQ(Window->Caption(), "other");
+
+    ChangeTheDomain("3");
+    Window->Save();
+    EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[5], "3");
+    EXPECT_EQ(FileLines(other)[5], "2");
+    EXPECT_EQ(Window->Caption(), "other");
+}
+
+// A write that fails is told in the status bar with a beep; the document
+// stays modified, under its old name, and any earlier file stays as it was.
+TEST_F(Save, FailedSaveAsLeavesTheOldFileByteForByte) {
+    Window->DrawIt->click();
+    const std::string old = "KelVoru\nVantorel2D\nversion1\nan older document\n";
+    const std::string fileName = Folder.File("curve.vtl");
+    WriteBytes(fileName, old);
+    Desktop.AnswerSave(fileName);
+    {
+        const TFileSizeLimit limit(16);
+        Window->SaveAs();
+    }
+    EXPECT_EQ(ReadBytes(fileName), old);
+    EXPECT_EQ(Window->InfoBar->Text(), "Cannot save \"" + fileName + "\": File too large");
+    EXPECT_EQ(Desktop.Beeps, 1);
+    EXPECT_TRUE(Window->Modified);
+    EXPECT_EQ(Window->SaveFileName, "");
+    EXPECT_EQ(Window->Caption(), "Vantorel");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path), {}), 1);
+}
+
+TEST_F(Save, FailedSaveKeepsTheDocumentModified) {
+    Window->DrawIt->click();
+    Desktop.AnswerSave(Folder.File("curve"));
+    Window->SaveAs();
+    const std::string saved = ReadBytes(Folder.File("curve.vtl"));
+    ChangeTheDomain("3");
+    {
+        const TFileSizeLimit limit(16);
+        Window->Save();
+    }
+    EXPECT_EQ(ReadBytes(Folder.File("curve.vtl")), saved);
+    EXPECT_TRUE(Window->Modified);
+    EXPECT_EQ(Desktop.Beeps, 1);
+}
+
+TEST_F(Save, FolderInTheWayIsToldAndNothingChanges) {
+    Window->DrawIt->click();
+    std::filesystem::create_directory(Folder.Path / "curve.vtl");
+    Desktop.AnswerSave(Folder.File("curve.vtl"));
+    Window->SaveAs();
+    EXPECT_TRUE(std::filesystem::is_directory(Folder.Path / "curve.vtl"));
+    EXPECT_EQ(Window->InfoBar->Text(), "Cannot save \"" + Folder.File("curve.vtl") + "\": Is a directory");
+    EXPECT_TRUE(Window->Modified);
+}
+
+TEST_F(Save, WantToSaveWritesUnderTheNameAsChosenAndChangesNothingElse) {
+    Window->DrawIt->click();
+    Desktop.AnswerSave(Folder.File("copy"));
+    EXPECT_TRUE(Window->WantToSave());
+    EXPECT_EQ(FileLines(Folder.File("copy")).size(), 24u);
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("copy.vtl")));
+    EXPECT_EQ(Window->SaveFileName, "");
+    EXPECT_EQ(Window->Caption(), "Vantorel");
+    EXPECT_TRUE(Window->Modified);
+
+    // The dialog keeps the question's title for later uses.
+    Desktop.CancelSave();
+    EXPECT_FALSE(Window->WantToSave());
+    Desktop.CancelSave();
+    Window->SaveAs();
+    ASSERT_EQ(Desktop.SaveQuestions.size(), 3u);
+    EXPECT_EQ(Desktop.SaveQuestions[0].Title, "Save changes?");
+    EXPECT_EQ(Desktop.SaveQuestions[2].Title, "Save changes?");
+}
+
+TEST_F(Save, WantToSaveAsksNothingWithoutAValidDrawingOrChanges) {
+    EXPECT_FALSE(Window->WantToSave());
+    Window->DrawIt->click();
+    Window->Modified = false;
+    EXPECT_FALSE(Window->WantToSave());
+    EXPECT_TRUE(Desktop.SaveQuestions.empty());
+}
+
+}  // namespace
+}  // namespace vantorel

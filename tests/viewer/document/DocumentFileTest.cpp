@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "common/Error.h"
+#include "tests/viewer/document/FileSizeLimit.h"
+#include "tests/viewer/document/TemporaryFolder.h"
+#include "viewer/document/DocumentFile.h"
+#include "viewer/document/DocumentLayout.h"
+
+namespace vantorel {
+namespace {
+
+namespace fs = std::filesystem;
+
+TDocument SampleDocument() {
+    TDocument document;
+    document.Fields[kFormulaField] = "x^2 + y^2 - p; sin(t x) - y \xE2\x80\x94 \xCF\x86";
+    for (std::int32_t n = 0; n < kDomainFields; ++n) document.Fields[kFirstDomainField + n] = n % 2 ? "pi/2" : "-2";
+    for (std::int32_t n = 0; n < kParameterFields; ++n)
+        document.Fields[kFirstParameterField + n] = "0." + std::to_string(10000 + n);
+    return document;
+}
+
+// Every field holds a text of its own, so that any change shows.
+TDocument Untouched() {
+    TDocument document;
+    for (std::int32_t field = 0; field < kDocumentFields; ++field) document.Fields[field] = "old" + std::to_string(field);
+    return document;
+}
+
+std::set<std::string> Entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        names.insert(fs::relative(entry.path(), folder).string());
+    return names;
+}
+
+std::string FailureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(WriteDocument, WritesTheLinesEachEndedByLineFeed) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("curve.vtl");
+    WriteDocument(name, SampleDocument());
+    std::string expected;
+    for (const std::string& line : DocumentLines(SampleDocument())) expected += line + "\n";
+    EXPECT_EQ(ReadBytes(name), expected);
+}
+
+TEST(WriteDocument, ReadingTheFileGivesEveryField) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("curve.vtl");
+    WriteDocument(name, SampleDocument());
+    TDocument read = Untouched();
+    ReadDocument(name, read);
+    EXPECT_EQ(read, SampleDocument());
+}
+
+TEST(WriteDocument, ReplacesAnEarlierFileAndLeavesNothingElse) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("curve.vtl");
+    WriteBytes(name, std::string(5000, 'x'));
+    WriteDocument(name, SampleDocument());
+    TDocument read = Untouched();
+    ReadDocument(name, read);
+    EXPECT_EQ(read, SampleDocument());
+    EXPECT_EQ(Entries(folder.Path), std::set<std::string>{"curve.vtl"});
+}
+
+mode_t ModeOf(const std::string& name) {
+    struct stat status {};
+    EXPECT_EQ(::stat(name.c_str(), &status), 0);
+    return status.st_mode & 07777;
+}
+
+TEST(WriteDocument, NewFileGetsTheUsualModeAndAReplacedFileKeepsItsOwn) {
+    TTemporaryFolder folder;
+    const mode_t mask = ::umask(022);
+    const std::string fresh = folder.File("fresh.vtl");
+    WriteDocument(fresh, SampleDocument());
+    EXPECT_EQ(ModeOf(fresh), 0644u);
+
+    const std::string kept = folder.File("kept.vtl");
+    WriteBytes(kept, "old");
+    ASSERT_EQ(::chmod(kept.c_str(), 0640), 0);
+    WriteDocument(kept, SampleDocument());
+    EXPECT_EQ(ModeOf(kept), 0640u);
+    ::umask(mask);
+}
+
+TEST(WriteDocument, ThroughASymbolicLinkReplacesTheFileItNames) {
+    TTemporaryFolder folder;
+    fs::create_directory(folder.Path / "real");
+    const std::string target = folder.File("real/curve.vtl");
+    WriteBytes(target, "old");
+    const std::string link = folder.File("link.vtl");
+    fs::create_symlink(target, link);
+    WriteDocument(link, SampleDocument());
+    EXPECT_TRUE(fs::is_symlink(link));
+    TDocument read = Untouched();
+    ReadDocument(target, read);
+    EXPECT_EQ(read, SampleDocument());
+}
+
+TEST(WriteDocument, FailedWriteLeavesTheOldFileByteForByte) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("curve.vtl");
+    const std::string old = "KelVoru\nVantorel2D\nversion1\nthe old document\n";
+    WriteBytes(name, old);
+    std::string error;
+    {
+        const TFileSizeLimit limit(16);
+        error = FailureOf([&] { WriteDocument(name, SampleDocument()); });
+    }
+    EXPECT_EQ(error, "Cannot save \"" + name + "\": File too large");
+    EXPECT_EQ(ReadBytes(name), old);
+    EXPECT_EQ(Entries(folder.Path), std::set<std::string>{"curve.vtl"});
+}
+
+TEST(WriteDocument, FolderInTheWayFailsAndStaysAsItWas) {
+    TTemporaryFolder folder;
+    fs::create_directory(folder.Path / "curve.vtl");
+    WriteBytes(folder.File("curve.vtl/inside"), "kept");
+    const std::string name = folder.File("curve.vtl");
+    EXPECT_EQ(FailureOf([&] { WriteDocument(name, SampleDocument()); }), "Cannot save \"" + name + "\": Is a directory");
+    EXPECT_EQ(ReadBytes(folder.File("curve.vtl/inside")), "kept");
+    EXPECT_EQ(Entries(folder.Path), (std::set<std::string>{"curve.vtl", "curve.vtl/inside"}));
+}
+
+TEST(WriteDocument, MissingFolderFails) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("nowhere/curve.vtl");
+    EXPECT_EQ(FailureOf([&] { WriteDocument(name, SampleDocument()); }),
+              "Cannot save \"" + name + "\": No such file or directory");
+    EXPECT_TRUE(Entries(folder.Path).empty());
+}
+
+TEST(ReadDocument, SkipsAByteOrderMark) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("marked.vtl");
+    std::string content = "\xEF\xBB\xBF";
+    for (const std::string& line : DocumentLines(SampleDocument())) content += line + "\r\n";
+    WriteBytes(name, content);
+    TDocument read = Untouched();
+    ReadDocument(name, read);
+    EXPECT_EQ(read, SampleDocument());
+}
+
+TEST(ReadDocument, TheLargestDocumentIsRead) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("long.vtl");
+    WriteBytes(name, std::string(kMaxDocumentBytes, 'x'));
+    TDocument read = Untouched();
+    // One line only: the older layout finds its formula and then misses line 2.
+    EXPECT_EQ(FailureOf([&] { ReadDocument(name, read); }), "List index (1) out of bounds");
+    EXPECT_EQ(read.Fields[kFormulaField].size(), kMaxDocumentBytes);
+}
+
+struct RefusedCase {
+    const char* Name;
+    // Makes the file under the given name.
+    std::function<void(const std::string&)> Make;
+    // What follows the quoted file name in the message.
+    std::string Reason;
+};
+
+class RefusedFiles : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedFiles, GiveAMessageAndChangeNoField) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("document.vtl");
+    GetParam().Make(name);
+    TDocument read = Untouched();
+    const std::string error = FailureOf([&] { ReadDocument(name, read); });
+    EXPECT_TRUE(error.ends_with("\"" + name + "\"" + GetParam().Reason)) << error;
+    EXPECT_EQ(read, Untouched());
+}
+
+std::string CurrentLayoutText() {
+    std::string text;
+    for (const std::string& line : DocumentLines(SampleDocument())) text += line + "\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFiles,
+    testing::Values(
+        RefusedCase{"Missing", [](const std::string&) {}, ": No such file or directory"},
+        RefusedCase{"Folder", [](const std::string& name) { fs::create_directory(name); }, std::string(" ") + kNotAFile},
+        RefusedCase{"Huge", [](const std::string& name) { WriteBytes(name, std::string(kMaxDocumentBytes + 1, 'x')); },
+                    std::string(" ") + kDocumentTooLarge},
+        RefusedCase{"Sparse", [](const std::string& name) { WriteBytes(name, ""); fs::resize_file(name, 1ull << 34); },
+                    std::string(" ") + kDocumentTooLarge},
+        RefusedCase{"NulBytes",
+                    [](const std::string& name) { WriteBytes(name, CurrentLayoutText() + std::string(3, '\0')); },
+                    std::string(" ") + kNotUtf8Text},
+        RefusedCase{"Utf16", [](const std::string& name) { WriteBytes(name, std::string("K\0e\0l\0\n\0", 8)); },
+                    std::string(" ") + kNotUtf8Text},
+        RefusedCase{"Binary",
+                    [](const std::string& name) { WriteBytes(name, "\x89PNG\r\n\x1A\n\xFF\xD8\xC3\x28" + CurrentLayoutText()); },
+                    std::string(" ") + kNotUtf8Text},
+        RefusedCase{"Latin1", [](const std::string& name) { WriteBytes(name, "x\xB2+y\xB2-1\n"); }, std::string(" ") + kNotUtf8Text},
+        RefusedCase{"TruncatedInACharacter",
+                    [](const std::string& name) { WriteBytes(name, CurrentLayoutText() + "\xE2\x80"); }, std::string(" ") + kNotUtf8Text}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace vantorel

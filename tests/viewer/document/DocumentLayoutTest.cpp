@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/Error.h"
+#include "viewer/DefaultFormulas.h"
+#include "viewer/document/DocumentLayout.h"
+
+namespace vantorel {
+namespace {
+
+const std::vector<std::string> kSixteenParameters{"0.12345", "0.23456", "0.34567", "0.45678", "0.56789", "0.67890",
+                                                   "0.78901", "0.89012", "0.90123", "0.01234", "0.13579", "0.24680",
+                                                   "0.35791", "0.46802", "0.57913", "0.68024"};
+
+TDocument MakeDocument(const std::string& formulas, const std::vector<std::string>& domain,
+                       const std::vector<std::string>& parameters) {
+    TDocument document;
+    document.Fields[kFormulaField] = formulas;
+    for (std::int32_t n = 0; n < kDomainFields; ++n) document.Fields[kFirstDomainField + n] = domain[n];
+    for (std::int32_t n = 0; n < kParameterFields; ++n) document.Fields[kFirstParameterField + n] = parameters[n];
+    return document;
+}
+
+std::string Joined(const std::vector<std::string>& lines, const std::string& lineBreak) {
+    std::string text;
+    for (const std::string& line : lines) text += line + lineBreak;
+    return text;
+}
+
+// Every field holds a text of its own, so that a field read from the wrong line shows.
+TDocument Untouched() {
+    TDocument document;
+    for (std::int32_t field = 0; field < kDocumentFields; ++field) document.Fields[field] = "old" + std::to_string(field);
+    return document;
+}
+
+TEST(DocumentLines, DefaultWindowGivesTheTwentyFourLines) {
+    const TDocument document = MakeDocument(kDefaultFormulas, {"-2", "2", "-2", "2"}, kSixteenParameters);
+    std::vector<std::string> expected{
+        "KelVoru",
+        "Vantorel2D",
+        "version1",
+        "(x - 3y/4 + r x^2 - 2 xy + s y^2)^2 + (px^2- 2 xy +  y^2)^2- (q x^2- y^2+ 3xy)^2; x^2-y^2-sx+ry;"
+        "r cos(x+y)- sin(2 t x);q x^3 y - t x^2y^2- u x y^2 + v y^4 + p x^4",
+        "-2",
+        "2",
+        "-2",
+        "2"};
+    expected.insert(expected.end(), kSixteenParameters.begin(), kSixteenParameters.end());
+    EXPECT_EQ(DocumentLines(document), expected);
+}
+
+TEST(DocumentLines, FieldsInTheOrderOfTheLayout) {
+    TDocument document = Untouched();
+    const std::vector<std::string> lines = DocumentLines(document);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kDocumentLines));
+    for (std::int32_t field = 0; field < kDocumentFields; ++field)
+        EXPECT_EQ(lines[kHeaderLines + field], "old" + std::to_string(field));
+    // Line 9 is p, line 13 the t of formula 1, line 24 the v of formula 4.
+    EXPECT_EQ(FieldOfParameter({1, 1}) + kHeaderLines + 1, 9);
+    EXPECT_EQ(FieldOfParameter({2, 1}) + kHeaderLines + 1, 13);
+    EXPECT_EQ(FieldOfParameter({5, 3}) + kHeaderLines + 1, 24);
+}
+
+struct ItemCase {
+    const char* Name;
+    std::string Text;
+    std::string Line;
+};
+
+class DocumentItems : public testing::TestWithParam<ItemCase> {};
+
+// Each field goes on one line of its own, whatever it holds.
+TEST_P(DocumentItems, FieldTextBecomesOneLine) {
+    TDocument document = Untouched();
+    document.Fields[kFormulaField] = GetParam().Text;
+    document.Fields[kFirstParameterField] = GetParam().Text;
+    const std::vector<std::string> lines = DocumentLines(document);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kDocumentLines));
+    EXPECT_EQ(lines[kHeaderLines + kFormulaField], GetParam().Line);
+    EXPECT_EQ(lines[kHeaderLines + kFirstParameterField], GetParam().Line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocumentItems,
+    testing::Values(ItemCase{"Empty", "", " "}, ItemCase{"LinesJoinedWithoutSeparator", "2\n3", "23"},
+                    ItemCase{"CarriageReturns", "x;\r\ny\r", "x;y"}, ItemCase{"OnlyLineBreaks", "\n\r\n", " "},
+                    ItemCase{"BlanksKept", "  pi/2 ", "  pi/2 "}, ItemCase{"NulDropped", std::string("x\0y", 3), "xy"},
+                    ItemCase{"Utf8Kept", "x\xC2\xB7y \xCF\x86", "x\xC2\xB7y \xCF\x86"}),
+    [](const testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.Name); });
+
+TEST(StripLineBreaks, RemovesOnlyCarriageReturnsAndLineFeeds) {
+    EXPECT_EQ(StripLineBreaks("a\r\nb\nc\rd\te f"), "abcd\te f");
+    EXPECT_EQ(StripLineBreaks(""), "");
+}
+
+struct RoundTripCase {
+    const char* Name;
+    TDocument Document;
+};
+
+class DocumentRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(DocumentRoundTrip, ReadingTheWrittenLinesGivesEveryField) {
+    for (const char* lineBreak : {"\n", "\r\n", "\r"}) {
+        TDocument read = Untouched();
+        ReadDocumentLines(TTextLines(Joined(DocumentLines(GetParam().Document), lineBreak)), read);
+        EXPECT_EQ(read, GetParam().Document) << "line break " << static_cast<int>(lineBreak[0]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocumentRoundTrip,
+    testing::Values(
+        RoundTripCase{"DefaultWindow",
+                      MakeDocument(StripLineBreaks(kDefaultFormulas), {"-2", "2", "-2", "2"}, kSixteenParameters)},
+        RoundTripCase{"ConstantFormulas",
+                      MakeDocument("sin(p x) - y; x^2 + t", {"-pi", "pi/2", "-sqrt(2)", "2e"},
+                                   {"pi/2", "-1", "2^10", "3,5", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                    "cos(pi/sqrt(5))", "-0.0001"})},
+        RoundTripCase{"Utf8AndBlanks",
+                      MakeDocument("  x\xC2\xB2 + y \xE2\x80\x94 \xF0\x9F\x99\x82  ", {" -2", "2 ", "\t-2", "2"},
+                                   kSixteenParameters)}),
+    [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.Name); });
+
+std::vector<std::string> CurrentLayout() {
+    return DocumentLines(MakeDocument("x^2+y^2-1", {"-3", "3", "-1", "1"}, kSixteenParameters));
+}
+
+// A legacy file: the formula, the domain, eight lines nobody reads, p, q, r, s.
+std::vector<std::string> LegacyLayout() {
+    return {"x^2+y^2-1", "-3", "3", "-1", "1", "a", "b", "c", "d", "e", "f", "g", "h", "0.5", "1.5", "2.5", "3.5"};
+}
+
+std::vector<std::string> FirstLines(std::vector<std::string> lines, std::size_t count) {
+    lines.resize(count);
+    return lines;
+}
+
+std::vector<std::string> WithLine(std::vector<std::string> lines, std::size_t index, const std::string& line) {
+    lines[index] = line;
+    return lines;
+}
+
+// What a read leaves in the fields: "" marks a field that kept its old text.
+struct ReadCase {
+    const char* Name;
+    std::vector<std::string> Lines;
+    std::vector<std::string> Expected;
+    std::string Error;
+};
+
+class ReadDocumentLinesCases : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadDocumentLinesCases, FillsTheFieldsOfTheLayout) {
+    const ReadCase& c = GetParam();
+    TDocument document = Untouched();
+    std::string error;
+    try {
+        ReadDocumentLines(TTextLines(Joined(c.Lines, "\n")), document);
+    } catch (const Error& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error, c.Error);
+    ASSERT_EQ(c.Expected.size(), static_cast<std::size_t>(kDocumentFields));
+    for (std::int32_t field = 0; field < kDocumentFields; ++field) {
+        const std::string expected = c.Expected[field].empty() ? "old" + std::to_string(field) : c.Expected[field];
+        EXPECT_EQ(document.Fields[field], expected) << "field " << field;
+    }
+}
+
+const std::vector<std::string> kCurrentFields{
+    "x^2+y^2-1", "-3",      "3",       "-1",      "1",       "0.12345", "0.23456", "0.34567", "0.45678", "0.56789", "0.67890",
+    "0.78901",   "0.89012", "0.90123", "0.01234", "0.13579", "0.24680", "0.35791", "0.46802", "0.57913", "0.68024"};
+const std::vector<std::string> kLegacyFields{"x^2+y^2-1", "-3", "3", "-1", "1", "0.5", "1.5", "2.5", "3.5", "0", "0",
+                                             "0",         "0",  "0", "0",  "0", "0",   "0",   "0",   "0",   "0"};
+const std::vector<std::string> kNoField(kDocumentFields, "");
+
+std::vector<std::string> FirstFields(const std::vector<std::string>& fields, std::size_t count) {
+    std::vector<std::string> expected = kNoField;
+    std::copy(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(count), expected.begin());
+    return expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadDocumentLinesCases,
+    testing::Values(
+        ReadCase{"CurrentLayout", CurrentLayout(), kCurrentFields, ""},
+        ReadCase{"TrailingLinesIgnored", [] { auto l = CurrentLayout(); l.push_back("more"); return l; }(),
+                 kCurrentFields, ""},
+        ReadCase{"UnknownVersionChangesNothing", WithLine(CurrentLayout(), 2, "version2"), kNoField, ""},
+        ReadCase{"VersionComparedExactly", WithLine(CurrentLayout(), 2, "Version1"), kNoField, ""},
+        ReadCase{"ShortCurrentLayout", FirstLines(CurrentLayout(), 10), FirstFields(kCurrentFields, 7),
+                 "List index (10) out of bounds"},
+        ReadCase{"HeaderOnlyTwoLines", FirstLines(CurrentLayout(), 2), kNoField, "List index (2) out of bounds"},
+        ReadCase{"LegacySeventeenLines", LegacyLayout(), kLegacyFields, ""},
+        ReadCase{"LegacySixteenLines", FirstLines(LegacyLayout(), 16), FirstFields(kLegacyFields, 8),
+                 "List index (16) out of bounds"},
+        // t, u, v are not reached when a line before them is missing.
+        ReadCase{"LegacyFourteenLines", FirstLines(LegacyLayout(), 14), FirstFields(kLegacyFields, 6),
+                 "List index (14) out of bounds"},
+        ReadCase{"OtherSecondLineReadAsLegacy",
+                 WithLine(WithLine(LegacyLayout(), 0, "KelVoru"), 1, "Vantorel3D"),
+                 [] { auto f = kLegacyFields; f[0] = "KelVoru"; f[1] = "Vantorel3D"; return f; }(), ""},
+        ReadCase{"SignatureComparedExactly", WithLine(LegacyLayout(), 0, "kelvoru"),
+                 [] { auto f = kLegacyFields; f[0] = "kelvoru"; return f; }(), ""},
+        ReadCase{"EmptyFile", {}, kNoField, "List index (0) out of bounds"},
+        ReadCase{"SignatureAlone", {"KelVoru"}, FirstFields({"KelVoru"}, 1), "List index (1) out of bounds"}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.Name); });
+
+TEST(ParameterFields, AddressesAndFieldsCorrespond) {
+    for (std::int32_t field = kFirstParameterField; field < kDocumentFields; ++field)
+        EXPECT_EQ(FieldOfParameter(ParameterOfField(field)), field);
+    EXPECT_EQ(FieldOfParameter({1, 4}), kFirstParameterField + 3);
+    EXPECT_EQ(FieldOfParameter({3, 2}), kFirstParameterField + 8);
+}
+
+}  // namespace
+}  // namespace vantorel

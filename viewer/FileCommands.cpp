@@ -1,0 +1,177 @@
+#include <array>
+
+#include "common/Error.h"
+#include "viewer/FVantorel2D.h"
+#include "viewer/MeterScale.h"
+#include "viewer/document/DocumentFile.h"
+#include "viewer/document/DocumentNames.h"
+#include "viewer/document/DocumentValues.h"
+
+namespace vantorel {
+namespace {
+
+// The save dialog keeps this title once the save question has used it.
+constexpr const char* kSaveQuestionTitle = "Save changes?";
+
+// The edit of a domain or parameter field of the document.
+TEdit& FieldEdit(TVantorel2D& window, std::int32_t field) {
+    const std::array<TEdit*, kDomainFields> domainEdits{window.xMinEdit, window.xMaxEdit, window.yMinEdit,
+                                                       window.yMaxEdit};
+    return field < kFirstParameterField ? *domainEdits[field - kFirstDomainField]
+                                        : window.ParamEdit(ParameterOfField(field));
+}
+
+TDocument FieldTexts(TVantorel2D& window) {
+    TDocument document;
+    document.Fields[kFormulaField] = window.fEdit->Text();
+    for (std::int32_t field = kFirstDomainField; field < kDocumentFields; ++field)
+        document.Fields[field] = FieldEdit(window, field).Text();
+    return document;
+}
+
+// Only changed texts are set: the other fields keep their cursor, and the memo its undo steps.
+void ShowFieldTexts(TVantorel2D& window, const TDocument& document) {
+    if (window.fEdit->Text() != document.Fields[kFormulaField]) window.fEdit->SetText(document.Fields[kFormulaField]);
+    for (std::int32_t field = kFirstDomainField; field < kDocumentFields; ++field) {
+        TEdit& edit = FieldEdit(window, field);
+        if (edit.Text() != document.Fields[field]) edit.SetText(document.Fields[field]);
+    }
+}
+
+// A parameter's value from a document's text, with its meter.
+void TakeParameterText(TVantorel2D& window, TParamAddress address, const std::string& text) {
+    const double value = ParameterFieldValue(text);
+    window.ParamValue(address) = value;
+    window.MeterPos(address) = MeterColumn(value);
+    window.PaintMeter(window.ParamMeter(address));
+}
+
+}  // namespace
+
+void TVantorel2D::ReadFromDisk(const std::string& fileName) {
+    TDocument document = FieldTexts(*this);
+    try {
+        ReadDocument(fileName, document);
+    } catch (const Error&) {
+        // A document too short for its layout has filled the fields of its lines.
+        ShowFieldTexts(*this, document);
+        throw;
+    }
+    ShowFieldTexts(*this, document);
+}
+
+void TVantorel2D::WriteToDisk(const std::string& fileName) { WriteDocument(fileName, FieldTexts(*this)); }
+
+bool TVantorel2D::TryWriteToDisk(const std::string& fileName) {
+    try {
+        WriteToDisk(fileName);
+        return true;
+    } catch (const Error& error) {
+        Inform(error.what());
+        Desktop.Beep();
+        return false;
+    }
+}
+
+bool TVantorel2D::MayDropChanges() {
+    switch (Desktop.Confirm("Save changes made to " + Caption() + " before exiting?")) {
+        case TModalResult::Yes:
+            return WantToSave();
+        case TModalResult::No:
+            return true;
+        case TModalResult::Cancel:
+            return false;
+    }
+    return false;
+}
+
+void TVantorel2D::Open() {
+    if (Modified && !MayDropChanges()) return;
+    OpenDialog1.HideReadOnly = true;
+    OpenDialog1.NoChangeDir = true;
+    OpenDialog1.FileMustExist = true;
+    OpenDialog1.Resizable = false;
+    // Until a document opens or the user gives up, a failure shows the dialog
+    // again; fields already filled and values already taken stay.
+    for (;;) {
+        std::string fileName;
+        if (!Desktop.RunOpenDialog(OpenDialog1, fileName)) return;
+        try {
+            OpenedFileName = fileName;
+            ReadFromDisk(OpenedFileName);
+            for (const TParamAddress a : kParametersInOrder) TakeParameterText(*this, a, ParamEdit(a).Text());
+            SetCaption(NameWithoutExtension(OpenedFileName, kDocumentExtension));
+            // A Draw that fails reports itself and does not undo the Open.
+            ReadAndDraw();
+            Modified = false;
+            return;
+        } catch (const Error& error) {
+            Desktop.Beep();
+            Inform(error.what());
+            CurvesValid = false;
+        }
+    }
+}
+
+void TVantorel2D::Save() {
+    if (!CurvesValid || !Modified) return;
+    if (SaveFileName.empty()) {
+        SaveAs();
+        return;
+    }
+    // Save As gave SaveFileName its extension.
+    if (TryWriteToDisk(SaveFileName)) Modified = false;
+}
+
+void TVantorel2D::SaveAs() {
+    if (!CurvesValid) return;
+    std::string chosenName;
+    if (!Desktop.RunSaveDialog(SaveDialog1, chosenName)) return;
+    const std::string fileName = SaveAsName(chosenName);
+    // A name that could not be written is not the document's name.
+    if (!TryWriteToDisk(fileName)) return;
+    SaveFileName = fileName;
+    Modified = false;
+    SetCaption(SavedCaption(fileName));
+}
+
+bool TVantorel2D::WantToSave() {
+    if (!CurvesValid || !Modified) return false;
+    SaveDialog1.Title = kSaveQuestionTitle;
+    std::string chosenName;
+    if (!Desktop.RunSaveDialog(SaveDialog1, chosenName)) return false;
+    // A copy under the name exactly as chosen: SaveFileName, the caption and
+    // Modified stay as they were.
+    return TryWriteToDisk(chosenName);
+}
+
+bool TVantorel2D::CloseQuery() { return !Modified || MayDropChanges(); }
+
+void TVantorel2D::ReadCommandLineDocument(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || !IsDocumentArgument(arguments.front())) return;
+    try {
+        ReadFromDisk(arguments.front());
+        StartDocument = FieldTexts(*this);
+    } catch (const Error& error) {
+        // There is no dialog to show again at start: the fields keep what was read.
+        Inform(error.what());
+        Desktop.Beep();
+    }
+}
+
+void TVantorel2D::KeepStartDocumentParameters() {
+    for (const TParamAddress a : kParametersInOrder) {
+        const std::string& text = StartDocument->Fields[FieldOfParameter(a)];
+        try {
+            TakeParameterText(*this, a, text);
+            ParamEdit(a).SetText(text);
+        } catch (const Error& error) {
+            // The parameter keeps its random value, and the user learns why.
+            Inform(error.what());
+            Desktop.Beep();
+        }
+    }
+    StartDocument.reset();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "viewer/document/Document.h"
+
+namespace vantorel {
+
+// A document is a few short lines; a file larger than this is not one and is
+// never read into memory.
+constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
+
+// What a file that cannot be a document is told, after its quoted name.
+inline constexpr const char* kNotAFile = "is not a file";
+inline constexpr const char* kDocumentTooLarge = "is too large to be a document";
+inline constexpr const char* kNotUtf8Text = "is not a text document in UTF-8";
+
+// The file's text, without a leading UTF-8 byte-order mark. Throws Error,
+// before anything is read into a field, when the file cannot be opened or
+// read, is not a regular file, is larger than kMaxDocumentBytes, or holds
+// a NUL byte or bytes that are not UTF-8 (a binary file).
+std::string LoadDocumentText(const std::string& fileName);
+
+// Reads a document into the fields, in its current or its older layout (see
+// ReadDocumentLines). A file too short for its layout throws the list-index
+// error after the fields of its lines were filled; any other failure
+// throws before a field changes.
+void ReadDocument(const std::string& fileName, TDocument& document);
+
+// Writes the current layout, each line ended by LF. The file is replaced
+// only once the whole document is on disk; a failure throws Error and
+// leaves any earlier file as it was.
+void WriteDocument(const std::string& fileName, const TDocument& document);
+
+}  // namespace vantorel

@@ -1,0 +1,25 @@
+#include "viewer/document/DocumentValues.h"
+
+#include "common/Error.h"
+#include "formula/ConstantFields.h"
+
+namespace vantorel {
+
+double ParameterFieldValue(const std::string& text) {
+    double value = 0.0;
+    try {
+        EvaluateConstant(text, value);
+    } catch (const Error& error) {
+        throw Error("\"" + text + "\"" + kInvalidParameterText + error.what());
+    }
+    return value;
+}
+
+TParameterTable DocumentParameterValues(const TDocument& document) {
+    TParameterTable values;
+    for (const TParamAddress a : kParametersInOrder)
+        values.Value(a.Group, a.Index) = ParameterFieldValue(document.Fields[FieldOfParameter(a)]);
+    return values;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantorel {
+
+// The lines of a text, as a document is read: a line ends at CR, LF or
+// CR LF, and a last line without a break counts.
+class TTextLines {
+public:
+    explicit TTextLines(std::string_view text);
+
+    // Line `index`, counted from 0. Throws Error "List index (index) out of
+    // bounds" beyond the last line, as the window's string lists do.
+    const std::string& operator[](std::int32_t index) const;
+
+    std::int32_t Count() const { return static_cast<std::int32_t>(Lines.size()); }
+
+private:
+    std::vector<std::string> Lines;
+};
+
+}  // namespace vantorel
