@@ -22,8 +22,8 @@ struct TFileDialogOptions {
 enum class TModalResult { Yes, No, Cancel };
 
 // What the windows ask of the desktop outside themselves: the file dialogs,
-// the confirmation box and the bell. The program talks to the real ones;
-// tests answer in their place without showing anything.
+// the confirmation box, the message box and the bell. The program talks to
+// the real ones; tests answer in their place without showing anything.
 class TDesktop {
 public:
     virtual ~TDesktop() = default;
@@ -34,6 +34,10 @@ public:
 
     // The text with the buttons Yes, No and Cancel; the button pressed.
     virtual TModalResult Confirm(const std::string& text) = 0;
+
+    // The text with an OK button, as a failure is reported; returns when the
+    // user has read it.
+    virtual void ShowMessage(const std::string& text) = 0;
 
     virtual void Beep() = 0;
 };

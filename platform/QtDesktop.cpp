@@ -59,6 +59,10 @@ TModalResult TQtDesktop::Confirm(const std::string& text) {
     return TModalResult::Cancel;
 }
 
+void TQtDesktop::ShowMessage(const std::string& text) {
+    QMessageBox::critical(Parent, QApplication::applicationDisplayName(), QString::fromStdString(text));
+}
+
 void TQtDesktop::Beep() { QApplication::beep(); }
 
 }  // namespace vantorel

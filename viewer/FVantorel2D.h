@@ -15,6 +15,7 @@
 #include "platform/Memo.h"
 #include "platform/PaintBox32.h"
 #include "platform/StatusBar.h"
+#include "export/PageInput.h"
 #include "tracer/Drawing.h"
 #include "viewer/CoalescedMoves.h"
 #include "viewer/Manual.h"
@@ -96,6 +97,12 @@ public:
 
     void ShowManual() { Manual.Show(*this); }
 
+    // "Save Curves as PNG...": shows the export dialog, which leaves the
+    // window usable, then the message its last export left, if any.
+    void OnSaveImages();
+    // What an export draws: the drawing and the fields as they are now.
+    TPageInput PageToExport();
+
     TEdit& ParamEdit(TParamAddress a) { return *ParamEdits[a.Group - 1][a.Index - 1]; }
     TPaintBox32& ParamMeter(TParamAddress a) { return *ParamMeters[a.Group - 1][a.Index - 1]; }
     double& ParamValue(TParamAddress a) { return Drawing.ParamValue.Value(a.Group, a.Index); }
@@ -132,6 +139,11 @@ public:
     std::string SaveFileName;
     std::string OpenedFileName;
     TManualReference Manual;
+    // The export dialog, which the program body creates.
+    TForm* ImagesToSave = nullptr;
+    // Cleared when an export starts; "Cancelled by user" when its file
+    // chooser was cancelled, told when the dialog is opened next.
+    std::string ExportMessage;
 
 protected:
     void FormShow() override;

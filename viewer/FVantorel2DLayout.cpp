@@ -167,8 +167,7 @@ void TVantorel2D::CreateMenus() {
     AddMenuItem(file, "Open...", [this] { Open(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
     AddMenuItem(file, "Save", [this] { Save(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
     AddMenuItem(file, "Save As...", [this] { SaveAs(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    // The image export comes with its own window.
-    AddMenuItem(file, "Save Curves as PNG...", nullptr);
+    AddMenuItem(file, "Save Curves as PNG...", [this] { OnSaveImages(); });
     file.addSeparator();
     AddMenuItem(file, "Exit", [this] { ExecuteQuit(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
 

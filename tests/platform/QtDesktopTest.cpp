@@ -99,5 +99,18 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ConfirmTest,
                                          ConfirmCase{"Cancel", QMessageBox::Cancel, TModalResult::Cancel}),
                          [](const testing::TestParamInfo<ConfirmCase>& info) { return info.param.Name; });
 
+TEST(QtDesktop, MessageBoxShowsTheTextUntilOkIsPressed) {
+    TQtDesktop desktop;
+    bool shown = false;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        shown = true;
+        EXPECT_EQ(box.text().toStdString(), "Cannot write /missing/page.png");
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->click();
+    });
+    desktop.ShowMessage("Cannot write /missing/page.png");
+    EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace vantorel

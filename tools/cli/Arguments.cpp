@@ -7,12 +7,17 @@
 namespace vantorel::cli {
 
 Arguments Arguments::Read(const std::vector<std::string>& words,
-                          const std::vector<std::string>& known, std::size_t positionalCount) {
+                          const std::vector<std::string>& known, std::size_t positionalCount,
+                          const std::vector<std::string>& flags) {
     Arguments arguments;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         if (word.rfind("--", 0) == 0 && word.size() > 2) {
             const std::string name = word.substr(2);
+            if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
+                arguments.Flags.insert(name);
+                continue;
+            }
             if (std::find(known.begin(), known.end(), name) == known.end())
                 throw Error("Unknown option " + word);
             if (i + 1 >= words.size()) throw Error("Option " + word + " needs a value");

@@ -20,5 +20,6 @@ std::string ConstCommand(const std::vector<std::string>& words);
 std::string EvalCommand(const std::vector<std::string>& words);
 std::string CodeCommand(const std::vector<std::string>& words);
 std::string TraceCommand(const std::vector<std::string>& words);
+std::string RenderCommand(const std::vector<std::string>& words);
 
 }  // namespace vantorel::cli

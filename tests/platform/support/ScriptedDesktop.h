@@ -23,11 +23,14 @@ public:
     bool RunOpenDialog(const TFileDialogOptions& options, std::string& fileName) override;
     bool RunSaveDialog(const TFileDialogOptions& options, std::string& fileName) override;
     TModalResult Confirm(const std::string& text) override;
+    // Taken as read at once.
+    void ShowMessage(const std::string& text) override { Messages.push_back(text); }
     void Beep() override { ++Beeps; }
 
     std::vector<TFileDialogOptions> OpenQuestions;
     std::vector<TFileDialogOptions> SaveQuestions;
     std::vector<std::string> ConfirmQuestions;
+    std::vector<std::string> Messages;
     int Beeps = 0;
 
 private:

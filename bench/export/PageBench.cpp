@@ -1,0 +1,76 @@
+// One export of the four default formulas with every text on the page: the
+// composition of the page (title, texts, frame, axes and curves) and the
+// writing of the PNG file, timed apart. The curves are traced once, before.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "DefaultFormulas.h"
+#include "export/ExportPage.h"
+#include "jit/X87ControlWord.h"
+
+namespace vantorel::bench {
+namespace {
+
+// The memo's text: one formula a line, each but the last ending in ";".
+std::string MemoText() {
+    std::string text;
+    for (const char* formula : kDefaultFormulas) text += (text.empty() ? "" : ";\n") + std::string(formula);
+    return text;
+}
+
+// The default formulas traced on -2..2 with the fixed parameters, and the
+// fields' texts as the window shows such values.
+struct DefaultPage {
+    DefaultPage() {
+        for (std::int32_t g = 1; g <= kMaxFormulas + 1; ++g)
+            for (std::int32_t i = 1; i <= (g == 1 ? 4 : 3); ++i) {
+                const double value = kParameters[g == 1 ? i - 1 : 3 + i];
+                Drawing.ParamValue.Value(g, i) = value;
+                Input.ParamCaptions[g - 1][i - 1] = std::to_string(value).substr(0, 7);
+            }
+        Drawing.Draw({-2, -2}, {2, 2}, MemoText());
+    }
+
+    TDrawing Drawing;
+    TPageInput Input{Drawing, {}, {"-2", "2", "-2", "2"}};
+    const TPageSettings Settings{"The four default formulas", {true, true}, "Exported with every text shown"};
+};
+
+void BM_ComposePage(benchmark::State& state) {
+    DefaultPage page;
+    TExportPage exportPage;
+    for (auto _ : state) exportPage.Compose(page.Input, page.Settings);
+    state.counters["height"] = exportPage.theBm->Height();
+}
+BENCHMARK(BM_ComposePage)->Unit(benchmark::kMillisecond);
+
+void BM_WritePagePng(benchmark::State& state) {
+    DefaultPage page;
+    TExportPage exportPage;
+    exportPage.Compose(page.Input, page.Settings);
+    const QTemporaryDir folder;
+    const std::string name = folder.filePath("page.png").toStdString();
+    for (auto _ : state) exportPage.theBm->SaveToFile(name);
+}
+BENCHMARK(BM_WritePagePng)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vantorel::bench
+
+// The page's fonts need Qt's painting, which runs without any display.
+int main(int argc, char** argv) {
+    vantorel::SetX87ControlWord();
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

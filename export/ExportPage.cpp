@@ -1,0 +1,103 @@
+#include "export/ExportPage.h"
+
+#include <cmath>
+
+#include "export/PageStyle.h"
+#include "export/WrapParagraph.h"
+#include "viewer/FunctionColors.h"
+
+namespace vantorel {
+namespace {
+
+// The curves' square and the blank margin around it; the frame lies two
+// pixels outside the square.
+constexpr std::int32_t kCurvesSide = 1000;
+constexpr std::int32_t kCurvesMargin = 6;
+constexpr std::int32_t kFrameGap = 2;
+
+constexpr std::int32_t kTitleFontHeight = 25;
+constexpr std::int32_t kTitleLineHeight = 30;
+// Room above and below the title's lines.
+constexpr std::int32_t kTitleBandMargin = 20;
+
+// The mark ends this far before the indentation does.
+constexpr std::int32_t kMarkGap = 4;
+constexpr std::int32_t kMarkRows = 3;
+
+// Halves to even.
+std::int32_t Round(double value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
+
+// The left edge of a line centred in the room from the page's left edge.
+std::int32_t Centred(std::int32_t room, std::int32_t lineWidth) { return Round((room - lineWidth) * 0.5); }
+
+}  // namespace
+
+void TExportPage::Compose(const TPageInput& input, const TPageSettings& settings) {
+    // Any size will do until DrawPage knows the texts' height.
+    theBm = std::make_unique<TPageBitmap>(12, 10);
+    ComposeTitle(settings.Title);
+    ComposeTexts(input, settings);
+    DrawPage();
+    theBm->SetClipRect(CurvesRect);
+    DrawCurves2DOnBGRAbm(*theBm, CurvesRect, input.Drawing);
+}
+
+void TExportPage::ComposeTitle(const std::string& title) {
+    TextBlock& block = TextBlocks[0];
+    block.Lines.clear();
+    TitleHeight = 0;
+    if (title.empty()) return;
+
+    TPageFont font = kPageFont;
+    font.Bold = true;
+    font.Height = kTitleFontHeight;
+    theBm->SetFont(font);
+    block = {0, kTitleFontHeight, kTitleLineHeight, 0, {}};
+    WrapParagraph(block, *theBm, title, kTextWidth, 0, 0);
+    if (!block.Lines.empty())
+        TitleHeight = static_cast<std::int32_t>(block.Lines.size()) * kTitleLineHeight + kTitleBandMargin;
+}
+
+void TExportPage::DrawPage() {
+    theBm->SetSize(kPageWidth, kCurvesSide + 2 * kCurvesMargin + TitleHeight + TextsHeight);
+    CurvesRect = {kCurvesMargin, TitleHeight + kCurvesMargin, kCurvesMargin + kCurvesSide,
+                  TitleHeight + kCurvesMargin + kCurvesSide};
+    theBm->DrawRectangle({CurvesRect.Left - kFrameGap, CurvesRect.Top - kFrameGap, CurvesRect.Right + kFrameGap,
+                          CurvesRect.Bottom + kFrameGap},
+                         kFrameColor);
+
+    TPageFont font = kPageFont;
+    const TextBlock& title = TextBlocks[0];
+    font.Bold = true;
+    font.Height = title.FontHeight;
+    if (!title.Lines.empty()) theBm->SetFont(font);
+    for (std::size_t k = 0; k < title.Lines.size(); ++k) {
+        const std::string& line = title.Lines[k];
+        const std::int32_t top = title.LineHeight / 2 + static_cast<std::int32_t>(k) * title.LineHeight;
+        theBm->TextOut(Centred(kPageWidth, theBm->TextWidth(line)), top, line, kTextColor);
+    }
+
+    font.Bold = false;
+    font.Height = kFormulaFontHeight;
+    theBm->SetFont(font);
+    IndentWidth = theBm->TextWidth(std::string(kFormulaIndent, ' '));
+
+    std::int32_t y = CurvesRect.Bottom;
+    for (std::int32_t b = 1; b <= BlockCount; ++b) {
+        const TextBlock& block = TextBlocks[b];
+        font.Height = block.FontHeight;
+        theBm->SetFont(font);
+        for (std::size_t k = 0; k < block.Lines.size(); ++k) {
+            const std::string& line = block.Lines[k];
+            const std::int32_t mark = block.FormulaNumber > 0 && k == 0 ? IndentWidth : 0;
+            const std::int32_t x = Centred(kPageWidth - mark, theBm->TextWidth(line));
+            y += block.LineHeight;
+            for (std::int32_t row = 0; row < kMarkRows && mark > 0; ++row)
+                theBm->DrawHorizLine(x, y + block.LineHeight / 2 + row, x + mark - kMarkGap,
+                                     FunctionColorBGRA[block.FormulaNumber]);
+            theBm->TextOut(x + mark / 2, y, line, kTextColor);
+        }
+    }
+}
+
+}  // namespace vantorel

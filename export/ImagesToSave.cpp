@@ -1,0 +1,69 @@
+#include "export/ImagesToSave.h"
+
+#include <exception>
+
+#include <QEvent>
+
+#include "export/ExportFileName.h"
+
+namespace vantorel {
+
+TImagesToSave::TImagesToSave(QWidget* owner, TDesktop& desktop, std::function<TPageInput()> pageInput,
+                             std::function<void(const std::string&)> inform, std::string& exportMessage)
+    : Desktop(desktop), PageInput(std::move(pageInput)), Inform(std::move(inform)), ExportMessage(exportMessage) {
+    setParent(owner, Qt::Window);
+    CreateControls();
+    SaveDialog.DefaultExt = ".png";
+    OnClosed = [this] { Close(); };
+}
+
+void TImagesToSave::showEvent(QShowEvent* event) {
+    TForm::showEvent(event);
+    OnActivate();
+}
+
+void TImagesToSave::changeEvent(QEvent* event) {
+    TForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnActivate();
+}
+
+void TImagesToSave::OnActivate() {
+    for (std::int32_t i = 0; i < 2; ++i) TextChecked[i] = CheckTexts->Checked(i);
+}
+
+void TImagesToSave::TextsItemClick(std::int32_t index) { TextChecked[index] = CheckTexts->Checked(index); }
+
+void TImagesToSave::Cancelled() {
+    Inform(kCancelledByUser);
+    hide();
+}
+
+void TImagesToSave::Close() {
+    Inform(kCancelledByUser);
+    hide();
+}
+
+void TImagesToSave::ClickOK() {
+    try {
+        SaveThePage();
+    } catch (const std::exception& error) {
+        Desktop.ShowMessage(error.what());
+    }
+}
+
+void TImagesToSave::SaveThePage() {
+    ExportMessage.clear();
+    std::string chosenName;
+    if (!Desktop.RunSaveDialog(SaveDialog, chosenName)) {
+        // Told when the dialog is opened next.
+        ExportMessage = kCancelledByUser;
+        hide();
+        return;
+    }
+    PageFileName = ExportFileName(chosenName);
+    Page.Compose(PageInput(), {TitleEdit->Text(), TextChecked, SubTextEdit->Text()});
+    Page.theBm->SaveToFile(PageFileName);
+    hide();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,46 @@
+#include <cmath>
+#include <vector>
+
+#include "export/ExportPage.h"
+#include "export/PageStyle.h"
+#include "viewer/FunctionColors.h"
+
+namespace vantorel {
+namespace {
+
+// The axes stop short of the area's border by this much on each side.
+constexpr std::int32_t kAxesInset = 2;
+// One more pixel of pen for every 600 pixels of area height.
+constexpr std::int32_t kPixelsPerPenStep = 600;
+
+}  // namespace
+
+void TExportPage::DrawCurves2DOnBGRAbm(TPageBitmap& bitmap, const TPageRect& rect, const TDrawing& drawing) const {
+    const double scale = (rect.Right - rect.Left) / static_cast<double>(kPanelSize);
+    const auto penWidth = static_cast<float>((rect.Bottom - rect.Top) / kPixelsPerPenStep + 1);
+    const auto onPage = [&](float px, float py) {
+        return TFloatPoint{static_cast<float>(rect.Left + px * scale), static_cast<float>(rect.Top + py * scale)};
+    };
+
+    const TPoint axes = drawing.Domain.AxesPixel;
+    const TFloatPoint crossing = onPage(static_cast<float>(axes.X), static_cast<float>(axes.Y));
+    const auto row = static_cast<std::int32_t>(std::nearbyint(crossing.Y));
+    const auto column = static_cast<std::int32_t>(std::nearbyint(crossing.X));
+    bitmap.DrawHorizLine(rect.Left + kAxesInset, row, rect.Right - 1 - kAxesInset, kAxesColor);
+    bitmap.DrawVertLine(column, rect.Top + kAxesInset, rect.Bottom - 1 - kAxesInset, kAxesColor);
+
+    std::vector<TFloatPoint> points;
+    for (std::int32_t i = 1; i <= drawing.Formulas.FunctionCount; ++i) {
+        const WireArray& curve = drawing.Store.Curve(i);
+        for (std::int32_t j = 0; j <= curve.Count; ++j) {
+            const Wire& wire = curve.Wires[j];
+            // A single point draws nothing.
+            if (wire.Count <= 0) continue;
+            points.clear();
+            for (std::int32_t k = 0; k <= wire.Count; ++k) points.push_back(onPage(wire.Points[k].X, wire.Points[k].Y));
+            bitmap.DrawPolyLineAntialias(points, FunctionColorBGRA[i], penWidth);
+        }
+    }
+}
+
+}  // namespace vantorel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "tracer/Drawing.h"
+
+namespace vantorel {
+
+// What a page shows of a drawing: its formulas with the letters they use,
+// their polylines and the axes, with the texts of the fields exactly as they
+// are shown (numbers are not formatted again).
+struct TPageInput {
+    const TDrawing& Drawing;
+    // The parameter fields by group g and index i: [g - 1][i - 1].
+    std::array<std::array<std::string, 4>, 5> ParamCaptions;
+    // xMin, xMax, yMin, yMax.
+    std::array<std::string, 4> DomainCaptions;
+};
+
+// What the user chose to show under the curves, and the title.
+struct TPageSettings {
+    // Empty: no title band.
+    std::string Title;
+    // [0] "The input": the formulas, their parameters and the domain;
+    // [1] "This text:": SubText.
+    std::array<bool, 2> TextChecked{true, false};
+    std::string SubText;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/PageBitmap.h"
+
+namespace vantorel {
+
+// Every text of the page: one serif face with its pixels either set or not.
+inline const TPageFont kPageFont{"DejaVu Serif Condensed", 25, false, false};
+
+inline constexpr TBGRAPixel kTextColor{0, 0, 0, 255};
+inline constexpr TBGRAPixel kFrameColor{100, 100, 100, 255};
+inline constexpr TBGRAPixel kAxesColor{170, 170, 170, 255};
+
+// Texts are laid out to this width, the curves area's.
+inline constexpr std::int32_t kTextWidth = 1000;
+
+// The font of the formulas and the domain; five of its spaces make the room
+// of a formula's colour mark.
+inline constexpr std::int32_t kFormulaFontHeight = 22;
+inline constexpr std::int32_t kFormulaIndent = 5;
+
+}  // namespace vantorel

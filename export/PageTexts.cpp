@@ -1,0 +1,93 @@
+#include <cctype>
+#include <string>
+
+#include "export/ExportPage.h"
+#include "export/PageStyle.h"
+#include "export/WrapParagraph.h"
+
+namespace vantorel {
+namespace {
+
+constexpr std::int32_t kFormulaLineHeight = 27;
+constexpr std::int32_t kParameterFontHeight = 20;
+constexpr std::int32_t kParameterLineHeight = 24;
+constexpr std::int32_t kDomainIndent = 5;
+constexpr std::int32_t kFreeTextFontHeight = 25;
+constexpr std::int32_t kFreeTextLineHeight = 30;
+// The blank band under the last text.
+constexpr std::int32_t kTextsBandMargin = 22;
+
+// The letters under which an evaluator records its parameters: the common
+// ones and each formula's own, in the order they are listed.
+constexpr const char* kCommonLetters = "PQRS";
+constexpr const char* kOwnLetters = "TUV";
+constexpr const char* kParameterSeparator = "    ";
+
+// "t = 0.12    v = 3" for the letters used: each value as its field shows
+// it, a separator after every one but the last letter of the group.
+std::string ParameterList(const char* letters, const std::array<std::string, 4>& captions, const LetterSet& used) {
+    std::string text;
+    const std::string all = letters;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!used[static_cast<unsigned char>(all[i])]) continue;
+        text += std::string(1, static_cast<char>(std::tolower(all[i]))) + " = " + captions[i];
+        if (i + 1 < all.size()) text += kParameterSeparator;
+    }
+    return text;
+}
+
+}  // namespace
+
+TextBlock& TExportPage::NextBlock(std::int32_t formulaNumber, std::int32_t fontHeight, std::int32_t lineHeight) {
+    ++BlockCount;
+    TextBlock& block = TextBlocks[BlockCount];
+    block.FormulaNumber = formulaNumber;
+    block.FontHeight = fontHeight;
+    block.LineHeight = lineHeight;
+    TPageFont font = theBm->Font();
+    font.Height = fontHeight;
+    theBm->SetFont(font);
+    return block;
+}
+
+void TExportPage::ComposeTexts(const TPageInput& input, const TPageSettings& settings) {
+    for (std::size_t b = 1; b < TextBlocks.size(); ++b) TextBlocks[b].Lines.clear();
+    theBm->SetFont(kPageFont);
+    BlockCount = 0;
+    TextsHeight = 0;
+
+    if (settings.TextChecked[0]) {
+        const TFormulaSet& formulas = input.Drawing.Formulas;
+        LetterSet commonUsed;
+        for (std::int32_t i = 1; i <= formulas.FunctionCount; ++i) {
+            TextBlock& formula = NextBlock(i, kFormulaFontHeight, kFormulaLineHeight);
+            IndentWidth = WrapParagraph(formula, *theBm, formulas.FunctionText[i] + " = 0", kTextWidth,
+                                        kFormulaIndent, 0);
+
+            const LetterSet& used = formulas.Evaluators[i - 1]->UsedLetters;
+            for (const char* letter = kCommonLetters; *letter != '\0'; ++letter)
+                if (used[static_cast<unsigned char>(*letter)]) commonUsed.set(static_cast<unsigned char>(*letter));
+            const std::string own = ParameterList(kOwnLetters, input.ParamCaptions[i], used);
+            if (!own.empty())
+                WrapParagraph(NextBlock(0, kParameterFontHeight, kParameterLineHeight), *theBm, own, kTextWidth, 0, 0);
+        }
+        if (commonUsed.any())
+            WrapParagraph(NextBlock(0, kParameterFontHeight, kParameterLineHeight), *theBm,
+                          "Common parameters:  " + ParameterList(kCommonLetters, input.ParamCaptions[0], commonUsed),
+                          kTextWidth, 0, 0);
+
+        const std::array<std::string, 4>& domain = input.DomainCaptions;
+        WrapParagraph(NextBlock(0, kFormulaFontHeight, kFormulaLineHeight), *theBm,
+                      domain[0] + "  <  x  <  " + domain[1] + " ,     " + domain[2] + "  <  y  <  " + domain[3],
+                      kTextWidth, 0, kDomainIndent);
+    }
+    if (settings.TextChecked[1] && !settings.SubText.empty())
+        WrapParagraph(NextBlock(0, kFreeTextFontHeight, kFreeTextLineHeight), *theBm, settings.SubText, kTextWidth, 0,
+                      0);
+
+    TextsHeight = kTextsBandMargin;
+    for (std::int32_t b = 1; b <= BlockCount; ++b)
+        TextsHeight += static_cast<std::int32_t>(TextBlocks[b].Lines.size()) * TextBlocks[b].LineHeight;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,129 @@
+#include "export/WrapParagraph.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace vantorel {
+namespace {
+
+// A line may end at these, when they fit on it.
+constexpr std::string_view kBreakCharacters = " )*+,-./:;=]}";
+// A line that ends at one of these leaves it to start the next line, so that
+// an operator is read with its right operand.
+constexpr std::string_view kCarriedCharacters = "*+-/=";
+
+// A tab or a line break is one space, and none at the start or after a space.
+std::string Normalise(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
+        if (c == '\t' || c == '\n' || c == '\r') {
+            if (result.empty() || result.back() == ' ') continue;
+            result += ' ';
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+// The characters of UTF-8 text, each with its continuation bytes, so that
+// no line is cut inside a character.
+std::vector<std::string_view> Characters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = start + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        characters.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return characters;
+}
+
+bool IsDigit(std::string_view c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
+
+bool IsOneOf(std::string_view c, std::string_view set) {
+    return c.size() == 1 && set.find(c[0]) != std::string_view::npos;
+}
+
+// A full stop between two digits belongs to its number.
+bool IsDecimalPoint(const std::vector<std::string_view>& characters, std::size_t i) {
+    return characters[i] == "." && i > 0 && i + 1 < characters.size() && IsDigit(characters[i - 1]) &&
+           IsDigit(characters[i + 1]);
+}
+
+std::string Join(const std::vector<std::string_view>& characters, std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t k = from; k < to; ++k) text += characters[k];
+    return text;
+}
+
+void AddLine(TextBlock& block, const TPageBitmap& bitmap, std::string line) {
+    block.Width = std::max(block.Width, bitmap.TextWidth(line));
+    block.Lines.push_back(std::move(line));
+}
+
+}  // namespace
+
+std::int32_t WrapParagraph(TextBlock& block, const TPageBitmap& bitmap, std::string_view text,
+                           std::int32_t maxWidth, std::int32_t firstIndent, std::int32_t nextIndent) {
+    block.Width = 0;
+    const std::string normalised = Normalise(text);
+    if (normalised.empty()) return 0;
+
+    const std::string indent1(static_cast<std::size_t>(std::max(firstIndent, 0)), ' ');
+    const std::string indent2(static_cast<std::size_t>(std::max(nextIndent, 0)), ' ');
+    const std::int32_t indentWidth = indent1.empty() ? 0 : bitmap.TextWidth(indent1);
+    if (bitmap.TextWidth(indent1 + normalised) <= maxWidth) {
+        AddLine(block, bitmap, indent1 + normalised);
+        return indentWidth;
+    }
+
+    // The current line is its start (an indentation, perhaps with a carried
+    // operator) followed by characters[lineBegin .. i].
+    const std::vector<std::string_view> characters = Characters(normalised);
+    std::string lineStart = indent1;
+    std::size_t lineBegin = 0;
+    std::int32_t width = indentWidth;
+    std::size_t breakAt = std::string::npos;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const std::string_view c = characters[i];
+        const std::int32_t characterWidth = bitmap.TextWidth(c);
+        if (width + characterWidth <= maxWidth && IsOneOf(c, kBreakCharacters) && !IsDecimalPoint(characters, i))
+            breakAt = i;
+        width += characterWidth;
+
+        if (i + 1 == characters.size()) {
+            AddLine(block, bitmap, lineStart + Join(characters, lineBegin, characters.size()));
+            break;
+        }
+        // A character that overflows a line with nothing of its own yet
+        // stays on it, so that every line takes at least one character.
+        if (width <= maxWidth || (breakAt == std::string::npos && i == lineBegin)) continue;
+
+        std::string nextStart = indent2;
+        std::size_t nextBegin = i;
+        if (breakAt == std::string::npos) {
+            AddLine(block, bitmap, lineStart + Join(characters, lineBegin, i));
+        } else if (characters[breakAt] == " ") {
+            AddLine(block, bitmap, lineStart + Join(characters, lineBegin, breakAt));
+            nextBegin = breakAt + 1;
+        } else if (IsOneOf(characters[breakAt], kCarriedCharacters)) {
+            AddLine(block, bitmap, lineStart + Join(characters, lineBegin, breakAt));
+            nextStart += characters[breakAt];
+            nextBegin = breakAt + 1;
+        } else {
+            AddLine(block, bitmap, lineStart + Join(characters, lineBegin, breakAt + 1));
+            nextBegin = breakAt + 1;
+        }
+        lineStart = nextStart;
+        lineBegin = nextBegin;
+        width = bitmap.TextWidth(lineStart);
+        breakAt = std::string::npos;
+        // The loop's step brings i to nextBegin.
+        i = nextBegin - 1;
+    }
+    return indentWidth;
+}
+
+}  // namespace vantorel

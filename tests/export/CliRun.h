@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace vantorel {
+
+// What one run of the command-line tool printed and its exit status.
+struct CliRun {
+    std::string Output;
+    int ExitCode = -1;
+};
+
+// Runs the tool as a user without any display would: no display variables
+// and no Qt platform chosen.
+inline CliRun RunCli(const std::vector<std::string>& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    process.setProcessEnvironment(environment);
+    QStringList words;
+    for (const std::string& argument : arguments) words.append(QString::fromStdString(argument));
+    process.start(VANTOREL_CLI, words);
+    process.waitForFinished(60000);
+    return {process.readAllStandardOutput().toStdString(), process.exitCode()};
+}
+
+}  // namespace vantorel

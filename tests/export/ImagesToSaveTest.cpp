@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "export/ImagesToSave.h"
+#include "tests/platform/support/ScriptedDesktop.h"
+
+namespace vantorel {
+namespace {
+
+// The export dialog over a drawing of its own, with a desktop that the test
+// answers and a record of what the dialog tells the main window.
+class ImagesToSaveTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Folder.isValid());
+        Drawing.Draw({-2, -2}, {2, 2}, "x^2+y^2-1;x-p");
+    }
+
+    TPageInput PageInput() {
+        TPageInput input{Drawing, {}, {"-2", "2", "-2", "2"}};
+        input.ParamCaptions[0][0] = "0.5";
+        return input;
+    }
+
+    std::string File(const char* name) const { return QDir(Folder.path()).filePath(name).toStdString(); }
+    QStringList Files() const { return QDir(Folder.path()).entryList(QDir::Files); }
+
+    void ClickItem(std::int32_t index) {
+        QListWidget& list = *Dialog.CheckTexts;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(index)).center());
+    }
+
+    QTemporaryDir Folder;
+    TScriptedDesktop Desktop;
+    TDrawing Drawing;
+    std::vector<std::string> Informed;
+    std::string ExportMessage;
+    TImagesToSave Dialog{nullptr, Desktop, [this] { return PageInput(); },
+                         [this](const std::string& message) { Informed.push_back(message); }, ExportMessage};
+};
+
+TEST_F(ImagesToSaveTest, ControlsAsLaidOut) {
+    Dialog.show();
+    EXPECT_EQ(Dialog.Caption(), "Configure saving curves");
+    EXPECT_EQ(Dialog.ClientArea().size(), QSize(569, 199));
+    const struct {
+        QWidget* Control;
+        QRect Place;
+    } controls[] = {
+        {Dialog.Label2, {140, 4, 270, 15}},      {Dialog.Label5, {16, 24, 35, 14}},
+        {Dialog.TitleEdit, {36, 40, 526, 23}},   {Dialog.Label4, {8, 76, 224, 14}},
+        {Dialog.CheckTexts, {8, 92, 130, 48}},   {Dialog.SubTextEdit, {138, 117, 420, 23}},
+        {Dialog.OKButton, {128, 157, 79, 28}},   {Dialog.CancelButton, {336, 160, 75, 25}},
+    };
+    for (const auto& c : controls) EXPECT_EQ(c.Control->geometry(), c.Place) << c.Control->objectName().toStdString();
+    EXPECT_EQ(Dialog.Label2->text(), "Select things to show in saved page:");
+    EXPECT_EQ(Dialog.Label5->text(), "Title:");
+    EXPECT_EQ(Dialog.Label4->text(), "Text to appear under the curves:");
+    EXPECT_EQ(Dialog.OKButton->text(), "OK");
+    EXPECT_EQ(Dialog.CancelButton->text(), "Cancel");
+    ASSERT_EQ(Dialog.CheckTexts->count(), 2);
+    EXPECT_EQ(Dialog.CheckTexts->item(0)->text(), "The input");
+    EXPECT_EQ(Dialog.CheckTexts->item(1)->text(), "This text:");
+    EXPECT_TRUE(Dialog.CheckTexts->Checked(0));
+    EXPECT_FALSE(Dialog.CheckTexts->Checked(1));
+}
+
+TEST_F(ImagesToSaveTest, ShowingTakesBothCheckMarks) {
+    Dialog.CheckTexts->SetChecked(0, false);
+    Dialog.CheckTexts->SetChecked(1, true);
+    EXPECT_EQ(Dialog.TextChecked, (std::array<bool, 2>{false, false}));
+    Dialog.show();
+    EXPECT_EQ(Dialog.TextChecked, (std::array<bool, 2>{false, true}));
+}
+
+TEST_F(ImagesToSaveTest, ClickingAnItemTurnsItsMarkOverAndTakesIt) {
+    Dialog.show();
+    ClickItem(1);
+    EXPECT_TRUE(Dialog.CheckTexts->Checked(1));
+    EXPECT_EQ(Dialog.TextChecked, (std::array<bool, 2>{true, true}));
+    ClickItem(0);
+    EXPECT_FALSE(Dialog.CheckTexts->Checked(0));
+    EXPECT_EQ(Dialog.TextChecked, (std::array<bool, 2>{false, true}));
+    QTest::keyClick(Dialog.CheckTexts, Qt::Key_Space);
+    EXPECT_EQ(Dialog.TextChecked, (std::array<bool, 2>{true, true}));
+}
+
+TEST_F(ImagesToSaveTest, CancelTellsTheUserAtOnceAndHides) {
+    Dialog.show();
+    Dialog.CancelButton->click();
+    EXPECT_EQ(Informed, std::vector<std::string>{"Cancelled by user"});
+    EXPECT_FALSE(Dialog.isVisible());
+}
+
+TEST_F(ImagesToSaveTest, ClosingTellsTheUserAtOnceAndHides) {
+    Dialog.show();
+    Dialog.QWidget::close();
+    EXPECT_EQ(Informed, std::vector<std::string>{"Cancelled by user"});
+    EXPECT_FALSE(Dialog.isVisible());
+}
+
+TEST_F(ImagesToSaveTest, CancelledFileChooserLeavesItsMessageForLater) {
+    Dialog.show();
+    Desktop.CancelSave();
+    Dialog.OKButton->click();
+    EXPECT_EQ(ExportMessage, "Cancelled by user");
+    EXPECT_TRUE(Informed.empty());
+    EXPECT_FALSE(Dialog.isVisible());
+    ASSERT_EQ(Desktop.SaveQuestions.size(), 1u);
+    EXPECT_EQ(Desktop.SaveQuestions[0].DefaultExt, ".png");
+    EXPECT_EQ(Desktop.SaveQuestions[0].Filter, "");
+}
+
+TEST_F(ImagesToSaveTest, OkWritesThePageWithTheChosenTextsAndHides) {
+    ExportMessage = "Cancelled by user";
+    Dialog.show();
+    Dialog.TitleEdit->SetText("Two curves");
+    ClickItem(1);
+    Dialog.SubTextEdit->SetText("Under the curves");
+    Desktop.AnswerSave(File("curves"));
+    Dialog.OKButton->click();
+
+    EXPECT_EQ(ExportMessage, "");
+    EXPECT_FALSE(Dialog.isVisible());
+    EXPECT_TRUE(Desktop.Messages.empty());
+    EXPECT_EQ(Dialog.PageFileName, File("curves.png"));
+    EXPECT_EQ(Dialog.Page.TextBlocks[0].Lines, std::vector<std::string>{"Two curves"});
+    // Both formulas, the common parameter p, the domain and the free text.
+    ASSERT_EQ(Dialog.Page.BlockCount, 5);
+    EXPECT_EQ(Dialog.Page.TextBlocks[3].Lines, std::vector<std::string>{"Common parameters:  p = 0.5    "});
+    EXPECT_EQ(Dialog.Page.TextBlocks[5].Lines, std::vector<std::string>{"Under the curves"});
+
+    const QImage written(QString::fromStdString(File("curves.png")));
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.convertToFormat(QImage::Format_ARGB32),
+              Dialog.Page.theBm->View().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(Files(), QStringList{"curves.png"});
+}
+
+TEST_F(ImagesToSaveTest, UncheckedInputLeavesOnlyTheCurves) {
+    Dialog.show();
+    ClickItem(0);
+    Desktop.AnswerSave(File("bare.png"));
+    Dialog.OKButton->click();
+    EXPECT_EQ(Dialog.Page.BlockCount, 0);
+    EXPECT_EQ(QImage(QString::fromStdString(File("bare.png"))).size(), QSize(1012, 1034));
+}
+
+TEST_F(ImagesToSaveTest, NameEndingInAFullStopAndThreeCharactersChoosesTheFormat) {
+    Dialog.show();
+    Desktop.AnswerSave(File("curves.bmp"));
+    Dialog.OKButton->click();
+    EXPECT_EQ(Files(), QStringList{"curves.bmp"});
+    QImageReader reader(QString::fromStdString(File("curves.bmp")));
+    EXPECT_EQ(reader.format(), "bmp");
+}
+
+struct FailureCase {
+    const char* Name;
+    const char* FileName;
+};
+
+class ImagesToSaveFailureTest : public ImagesToSaveTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ImagesToSaveFailureTest, IsShownInAMessageBoxAndTheDialogStaysOpen) {
+    Dialog.show();
+    Desktop.AnswerSave(File(GetParam().FileName));
+    Dialog.OKButton->click();
+    ASSERT_EQ(Desktop.Messages.size(), 1u);
+    EXPECT_NE(Desktop.Messages[0].find("writ"), std::string::npos) << Desktop.Messages[0];
+    EXPECT_TRUE(Dialog.isVisible());
+    EXPECT_TRUE(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImagesToSaveFailureTest,
+                         testing::Values(FailureCase{"FolderThatDoesNotExist", "missing/curves.png"},
+                                         FailureCase{"ExtensionWithoutWriter", "curves.xyz"}),
+                         [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace vantorel

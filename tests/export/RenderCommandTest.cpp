@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <string>
+
+#include "export/PageStyle.h"
+#include "tests/export/CliRun.h"
+#include "viewer/FunctionColors.h"
+
+namespace vantorel {
+namespace {
+
+// A circle and a line through its centre, with their own and a common parameter.
+constexpr const char* kSmallDocument =
+    "KelVoru\nVantorel2D\nversion1\n"
+    "x^2+y^2-t; y-p x\n"
+    "-2\n2\n-2\n2\n"
+    "0.5\n0\n0\n0\n"
+    "1\n0\n0\n"
+    "0\n0\n0\n"
+    "0\n0\n0\n"
+    "0\n0\n0\n";
+
+class RenderCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Folder.isValid());
+        QFile document(QString::fromStdString(Document));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        document.write(kSmallDocument);
+    }
+
+    std::string File(const char* name) const { return QDir(Folder.path()).filePath(name).toStdString(); }
+
+    static TBGRAPixel PixelOf(const QImage& image, int x, int y) {
+        const QRgb pixel = image.pixel(x, y);
+        return {static_cast<std::uint8_t>(qBlue(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+                static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qAlpha(pixel))};
+    }
+
+    static bool RowHasText(const QImage& image, int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (PixelOf(image, x, y) == kTextColor) return true;
+        return false;
+    }
+
+    QTemporaryDir Folder;
+    const std::string Document = File("small.vtl");
+};
+
+TEST_F(RenderCommandTest, WritesThePageOfTheDocumentWithoutADisplay) {
+    const CliRun run = RunCli({"render", Document, File("page"), "--title", "Circle and line", "--text", "Below"});
+    const std::string written = File("page.png");
+    // Title 50, the two formulas at 27, the t and the common p line at 24,
+    // the domain at 27, the free text at 30, and the band of 22 under them.
+    const int height = 1012 + 50 + 2 * 27 + 2 * 24 + 27 + 30 + 22;
+    EXPECT_EQ(run.Output, "{\"written\":\"" + written + "\",\"width\":1012,\"height\":" + std::to_string(height) +
+                              "}\n");
+    EXPECT_EQ(run.ExitCode, 0);
+
+    const QImage page(QString::fromStdString(written));
+    ASSERT_EQ(page.size(), QSize(1012, height));
+    EXPECT_TRUE(RowHasText(page, 0, 50));
+    EXPECT_EQ(PixelOf(page, 4, 54), kFrameColor);
+    // The circle of radius 1 (t = 1) tops at page row 50 + 256; the line
+    // y = 0.5 x through the centre (506, 50 + 506) fills (606, 50 + 455).
+    EXPECT_EQ(PixelOf(page, 500, 50 + 256), FunctionColorBGRA[1]);
+    EXPECT_EQ(PixelOf(page, 606, 50 + 455), FunctionColorBGRA[2]);
+    EXPECT_TRUE(RowHasText(page, 1062, height - 22));
+}
+
+TEST_F(RenderCommandTest, NoInputLeavesOnlyTheCurves) {
+    const CliRun run = RunCli({"render", Document, File("bare.bmp"), "--no-input"});
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    const QImage page(QString::fromStdString(File("bare.bmp")));
+    EXPECT_EQ(page.size(), QSize(1012, 1034));
+    EXPECT_FALSE(RowHasText(page, 1012, 1034));
+}
+
+TEST_F(RenderCommandTest, FailureIsPrintedAndWritesNothing) {
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Output;
+    } cases[] = {
+        {{"render", File("missing.vtl"), File("page")}, "{\"error\":\"Cannot open file"},
+        {{"render", Document, File("page.xyz")}, "{\"error\":\"There is no image writer"},
+        {{"render", Document, File("folder/page")}, "{\"error\":\"Cannot write"},
+        {{"render", Document}, "{\"error\":\"Expected 2 argument(s), got 1\"}"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.Arguments);
+        EXPECT_EQ(run.Output.substr(0, c.Output.size()), c.Output);
+        EXPECT_EQ(run.ExitCode, 1);
+    }
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"small.vtl"});
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+#include "export/ImagesToSave.h"
+#include "tests/export/CliRun.h"
+#include "tests/viewer/WindowFixture.h"
+
+namespace vantorel {
+namespace {
+
+// The main window with its export dialog, wired as the program body wires them.
+class SaveCurvesWindowTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        ASSERT_TRUE(Folder.isValid());
+        Dialog = std::make_unique<TImagesToSave>(
+            Window.get(), Desktop, [this] { return Window->PageToExport(); },
+            [this](const std::string& message) { Window->Inform(message); }, Window->ExportMessage);
+        Window->ImagesToSave = Dialog.get();
+    }
+
+    std::string File(const char* name) const { return QDir(Folder.path()).filePath(name).toStdString(); }
+
+    void ChooseSaveCurves() {
+        for (QAction* menu : Window->menuBar()->actions())
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == "Save Curves as PNG...") {
+                    item->trigger();
+                    return;
+                }
+        FAIL() << "no menu item \"Save Curves as PNG...\"";
+    }
+
+    static QImage Pixels(const std::string& fileName) {
+        return QImage(QString::fromStdString(fileName)).convertToFormat(QImage::Format_ARGB32);
+    }
+
+    QTemporaryDir Folder;
+    std::unique_ptr<TImagesToSave> Dialog;
+};
+
+TEST_F(SaveCurvesWindowTest, MenuItemShowsTheDialogAndLeavesTheWindowUsable) {
+    ChooseSaveCurves();
+    EXPECT_TRUE(Dialog->isVisible());
+    EXPECT_FALSE(Dialog->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    Draw("x^2+y^2-1");
+    EXPECT_TRUE(Window->CurvesValid);
+}
+
+TEST_F(SaveCurvesWindowTest, CancelledFileChooserIsToldWhenTheDialogOpensNext) {
+    ChooseSaveCurves();
+    Desktop.CancelSave();
+    Dialog->OKButton->click();
+    EXPECT_FALSE(Dialog->isVisible());
+    EXPECT_EQ(Window->InfoBar->Text(), "");
+    ChooseSaveCurves();
+    EXPECT_EQ(Window->InfoBar->Text(), "Cancelled by user");
+}
+
+TEST_F(SaveCurvesWindowTest, CancelButtonIsToldAtOnce) {
+    ChooseSaveCurves();
+    Dialog->CancelButton->click();
+    EXPECT_EQ(Window->InfoBar->Text(), "Cancelled by user");
+}
+
+TEST_F(SaveCurvesWindowTest, PageShowsTheFieldsExactlyAsTheyAreShown) {
+    Draw("x-p");
+    Window->ParamEdit({1, 1}).SetText("pi/4");
+    Window->xMaxEdit->SetText("2.0");
+    ChooseSaveCurves();
+    Desktop.AnswerSave(File("fields"));
+    Dialog->OKButton->click();
+
+    ASSERT_EQ(Dialog->Page.BlockCount, 3);
+    EXPECT_EQ(Dialog->Page.TextBlocks[2].Lines, std::vector<std::string>{"Common parameters:  p = pi/4    "});
+    EXPECT_EQ(Dialog->Page.TextBlocks[3].Lines, std::vector<std::string>{"-2  <  x  <  2.0 ,     -2  <  y  <  2"});
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(File("fields.png"))));
+}
+
+TEST_F(SaveCurvesWindowTest, OkWritesTheSamePageAsTheCommandLineRenderOfTheDocument) {
+    const std::string document = File("default.vtl");
+    Window->WriteToDisk(document);
+    Desktop.AnswerConfirm(TModalResult::No);
+    Desktop.AnswerOpen(document);
+    Window->Open();
+    ASSERT_TRUE(Window->CurvesValid);
+    ASSERT_EQ(Window->FunctionCount(), 4);
+
+    ChooseSaveCurves();
+    Dialog->TitleEdit->SetText("The default formulas");
+    Dialog->CheckTexts->SetChecked(1, true);
+    Dialog->TextsItemClick(1);
+    Dialog->SubTextEdit->SetText("Saved from the window");
+    Desktop.AnswerSave(File("window.png"));
+    Dialog->OKButton->click();
+    ASSERT_TRUE(Desktop.Messages.empty());
+
+    const CliRun run = RunCli({"render", document, File("cli.png"), "--title", "The default formulas", "--text",
+                               "Saved from the window"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const QImage fromWindow = Pixels(File("window.png"));
+    ASSERT_EQ(fromWindow.size(), QSize(1012, Dialog->Page.theBm->Height()));
+    EXPECT_TRUE(fromWindow == Pixels(File("cli.png")));
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,77 @@
+#include <array>
+#include <memory>
+
+#include "cli/Arguments.h"
+#include "cli/Json.h"
+#include "cli/render/OffscreenPainting.h"
+#include "cli/render/RenderDocument.h"
+#include "export/ExportPage.h"
+#include "export/ExportFileName.h"
+#include "formula/ConstantFields.h"
+#include "tracer/FormulaPieces.h"
+#include "viewer/DefaultFormulas.h"
+#include "viewer/document/DocumentFile.h"
+#include "viewer/document/DocumentValues.h"
+
+namespace vantorel::cli {
+namespace {
+
+// The fields of a window as it is created, which a document whose header
+// names another version leaves as they are.
+TDocument StartFields() {
+    TDocument document;
+    document.Fields[kFormulaField] = kDefaultFormulas;
+    const std::array<const char*, kDomainFields> domain{"-2", "2", "-2", "2"};
+    for (std::int32_t k = 0; k < kDomainFields; ++k) document.Fields[kFirstDomainField + k] = domain[k];
+    for (std::int32_t k = 0; k < kParameterFields; ++k) document.Fields[kFirstParameterField + k] = "0";
+    return document;
+}
+
+// The document's domain fields, each read as Draw It reads its field.
+double DomainValue(const TDocument& document, std::int32_t k) {
+    double value = 0.0;
+    EvaluateConstant(TrimControls(document.Fields[kFirstDomainField + k]), value);
+    return value;
+}
+
+TPageInput PageInputOf(const TDrawing& drawing, const TDocument& document) {
+    TPageInput input{drawing, {}, {}};
+    for (std::int32_t field = kFirstParameterField; field < kDocumentFields; ++field) {
+        const TParamAddress a = ParameterOfField(field);
+        input.ParamCaptions[a.Group - 1][a.Index - 1] = document.Fields[field];
+    }
+    for (std::int32_t k = 0; k < kDomainFields; ++k) input.DomainCaptions[k] = document.Fields[kFirstDomainField + k];
+    return input;
+}
+
+}  // namespace
+
+std::string RenderDocument(const std::vector<std::string>& words) {
+    const Arguments arguments = Arguments::Read(words, {"title", "text"}, 2, {"no-input"});
+
+    // As Open: the fields from the document, the parameter values from their texts.
+    TDocument document = StartFields();
+    ReadDocument(arguments.Positional[0], document);
+    auto drawing = std::make_unique<TDrawing>();
+    drawing->ParamValue = DocumentParameterValues(document);
+    // As Draw It: the domain fields in their order, then the formulas.
+    const double xMin = DomainValue(document, 0);
+    const double xMax = DomainValue(document, 1);
+    const double yMin = DomainValue(document, 2);
+    const double yMax = DomainValue(document, 3);
+    drawing->Draw({xMin, yMin}, {xMax, yMax}, document.Fields[kFormulaField]);
+
+    // As the export dialog's OK with these settings.
+    const TPageSettings settings{arguments.Option("title", ""),
+                                 {!arguments.Flag("no-input"), arguments.Options.count("text") != 0},
+                                 arguments.Option("text", "")};
+    const std::string fileName = ExportFileName(arguments.Positional[1]);
+    const TOffscreenPainting painting;
+    TExportPage page;
+    page.Compose(PageInputOf(*drawing, document), settings);
+    page.theBm->SaveToFile(fileName);
+    return "{\"written\":" + JsonString(fileName) + ",\"width\":" + std::to_string(page.theBm->Width()) +
+           ",\"height\":" + std::to_string(page.theBm->Height()) + "}";
+}
+
+}  // namespace vantorel::cli

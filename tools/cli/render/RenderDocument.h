@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vantorel::cli {
+
+// "render DOCUMENT.vtl OUTPUT [--title TEXT] [--no-input] [--text TEXT]":
+// reads the document as Open does, draws it as Draw It does and writes the
+// page as the export dialog's OK does with those settings ("The input"
+// unless --no-input, "This text:" when --text is given). Returns
+// {"written":<file>,"width":W,"height":H}; throws Error.
+std::string RenderDocument(const std::vector<std::string>& words);
+
+}  // namespace vantorel::cli
