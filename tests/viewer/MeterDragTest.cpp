@@ -93,8 +93,9 @@ TEST_F(MeterDrag, AParameterOfAMissingFormulaChangesOnlyItsValueAndMeter) {
 
 TEST_F(MeterDrag, BeforeTheFirstDrawChangesOnlyTheValue) {
     Window->Modified = false;
-    Drag(kP, 130);
-    EXPECT_EQ(Window->ParamValue(kP), ColumnValue(130));
+    // Column 40 is left of every cursor a random start value gives (98..147).
+    Drag(kP, 40);
+    EXPECT_EQ(Window->ParamValue(kP), ColumnValue(40));
     EXPECT_FALSE(Window->Modified);
     EXPECT_EQ(Window->Drawing.Store.Curve(1).Count, -1);
 }
