@@ -1,7 +1,7 @@
-#include <QFont>
 #include <QMenuBar>
 
 #include "platform/EditActions.h"
+#include "platform/Fonts.h"
 #include "viewer/DefaultFormulas.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/MeterScale.h"
@@ -34,19 +34,6 @@ constexpr std::array<TParameterRow, 16> kParameterRows{{
     {{5, 1}, "t", 388, 386}, {{5, 2}, "u", 411, 409}, {{5, 3}, "v", 433, 432},
 }};
 
-// The sans-serif and serif faces the window names are seldom installed on
-// Linux; the Liberation faces share their widths, so that texts keep to
-// their places (a parameter's seven characters fill its 40-pixel field).
-constexpr const char* kSansFallback = "Liberation Sans";
-constexpr const char* kSerifFallback = "Liberation Serif";
-
-QFont Font(const char* family, const char* fallback, int pixels, bool bold) {
-    QFont font;
-    font.setFamilies({QString(family), QString(fallback)});
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 template <typename Control>
 Control* Named(Control* control, const std::string& name) {

@@ -1,9 +1,9 @@
 #include "viewer/Manual.h"
 
-#include <QFont>
 #include <QResizeEvent>
 
 #include "platform/Colors.h"
+#include "platform/Fonts.h"
 #include "viewer/ManualGuide.h"
 #include "viewer/ManualTexts.h"
 
@@ -23,19 +23,6 @@ constexpr TColor kMaroon = 0x000080;
 constexpr TColor kNavy = 0x800000;
 constexpr TColor kGreen = 0x008000;
 constexpr TColor kBlack = 0x000000;
-
-// The faces the manual names are seldom installed on Linux; the Liberation
-// faces share the widths of the first and the last, and come close to Tahoma.
-constexpr const char* kSansFallback = "Liberation Sans";
-constexpr const char* kMonoFallback = "Liberation Mono";
-
-QFont Font(const char* family, const char* fallback, int pixels, bool bold) {
-    QFont font;
-    font.setFamilies({QString(family), QString(fallback)});
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* MakeLabel(QWidget& parent, const char* name, const QRect& place) {
     auto* label = new QLabel(&parent);

@@ -4,8 +4,8 @@
 
 namespace {
 
-// Generated code relies on the program's x87 control word; every test runs
-// under it, as the program does.
+// Generated code relies on the program's x87 control word; every test of
+// the core runs under it, as the program does.
 class X87Environment : public ::testing::Environment {
 public:
     void SetUp() override { vantorel::SetX87ControlWord(); }
