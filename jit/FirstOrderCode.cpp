@@ -1,8 +1,5 @@
 #include "jit/FirstOrderCode.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "jit/CodeCompiler.h"
 #include "jit/DerivativeCells.h"
 #include "jit/FirstOrderTemplates.h"
@@ -61,12 +58,6 @@ constexpr FirstOrderTokenCode kFirstOrderTokens[] = {
     {'R', 2, kFirstArcsinh},
 };
 
-// ReadToken lets through only operand references and the tokens of this table.
-const FirstOrderTokenCode& FindFirstOrderToken(Byte code) {
-    return *std::find_if(std::begin(kFirstOrderTokens), std::end(kFirstOrderTokens),
-                         [code](const FirstOrderTokenCode& entry) { return entry.Code == code; });
-}
-
 class FirstOrderCodeKind final : public CodeKind {
 public:
     explicit FirstOrderCodeKind(const CodeSource& source)
@@ -74,14 +65,14 @@ public:
 
     std::int32_t Room(const PostfixToken& token) const override {
         if (token.Code == kOperandReference) return kOperandRoom;
-        return FindFirstOrderToken(token.Code).Room;
+        return FindTokenCode(kFirstOrderTokens, token.Code).Room;
     }
 
     void Append(const PostfixToken& token, Generator& generator) const override {
         CodeSink& sink = generator.Sink;
         const std::int32_t position = generator.StackPos;
         if (token.Code != kOperandReference) {
-            Cells.Append(sink, FindFirstOrderToken(token.Code).Template, position);
+            Cells.Append(sink, FindTokenCode(kFirstOrderTokens, token.Code).Template, position);
         } else if (token.Kind == kVariableOperand) {
             AppendInputLoad(sink, NumVars + token.Index - 1, kShortLoad);  // the seed
             Cells.Append(sink, kFirstStoreSeed, position);

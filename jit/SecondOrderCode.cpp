@@ -1,8 +1,5 @@
 #include "jit/SecondOrderCode.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "jit/CodeCompiler.h"
 #include "jit/DerivativeCells.h"
 #include "jit/OperandLoads.h"
@@ -64,12 +61,6 @@ constexpr SecondOrderTokenCode kSecondOrderTokens[] = {
     {'R', 3, kSecondArcsinh},
 };
 
-// ReadToken lets through only operand references and the tokens of this table.
-const SecondOrderTokenCode& FindSecondOrderToken(Byte code) {
-    return *std::find_if(std::begin(kSecondOrderTokens), std::end(kSecondOrderTokens),
-                         [code](const SecondOrderTokenCode& entry) { return entry.Code == code; });
-}
-
 class SecondOrderCodeKind final : public CodeKind {
 public:
     explicit SecondOrderCodeKind(const CodeSource& source)
@@ -77,14 +68,14 @@ public:
 
     std::int32_t Room(const PostfixToken& token) const override {
         if (token.Code == kOperandReference) return kOperandRoom;
-        return FindSecondOrderToken(token.Code).Room;
+        return FindTokenCode(kSecondOrderTokens, token.Code).Room;
     }
 
     void Append(const PostfixToken& token, Generator& generator) const override {
         CodeSink& sink = generator.Sink;
         const std::int32_t position = generator.StackPos;
         if (token.Code != kOperandReference) {
-            Cells.Append(sink, FindSecondOrderToken(token.Code).Template, position);
+            Cells.Append(sink, FindTokenCode(kSecondOrderTokens, token.Code).Template, position);
         } else if (token.Kind == kVariableOperand) {
             AppendInputLoad(sink, NumVars + token.Index - 1, kShortLoad);  // the seed
             Cells.Append(sink, kSecondStoreSeed, position);

@@ -1,8 +1,5 @@
 #include "jit/ValueCode.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "jit/CodeCompiler.h"
 #include "jit/OperandLoads.h"
 #include "jit/ValueTemplates.h"
@@ -49,22 +46,16 @@ constexpr ValueTokenCode kValueTokens[] = {
     {'R', 2, kValueArcsinh},
 };
 
-// ReadToken lets through only the tokens of this table.
-const ValueTokenCode& FindValueToken(Byte code) {
-    return *std::find_if(std::begin(kValueTokens), std::end(kValueTokens),
-                         [code](const ValueTokenCode& entry) { return entry.Code == code; });
-}
-
 class ValueCodeKind final : public CodeKind {
 public:
     std::int32_t Room(const PostfixToken& token) const override {
-        return FindValueToken(token.Code).Room;
+        return FindTokenCode(kValueTokens, token.Code).Room;
     }
 
     void Append(const PostfixToken& token, Generator& generator) const override {
         CodeSink& sink = generator.Sink;
         if (token.Code != kOperandReference) {
-            sink.Append(FindValueToken(token.Code).Bytes);
+            sink.Append(FindTokenCode(kValueTokens, token.Code).Bytes);
         } else if (token.Kind == kVariableOperand) {
             AppendInputLoad(sink, token.Index - 1, kLongestOperand);
         } else if (token.Kind == kParameterOperand) {

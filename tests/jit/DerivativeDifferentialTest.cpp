@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
-#include <string_view>
 
 #include "CompiledFormula.h"
+#include "CoverageCheck.h"
 #include "EvaluatorHarness.h"
 #include "PostfixBuilder.h"
 #include "RandomPostfix.h"
@@ -184,10 +184,7 @@ TEST(DerivativeDifferential, EvaluatorAgreesWithTheReferenceAndFiniteDifferences
     EXPECT_GE(compared, evaluated / 2);
     EXPECT_GE(comparedWithSpills, compared / 20);
     EXPECT_GE(differenced, compared / 4);
-    for (const char token : std::string_view("+-*/#ABCDEFGHIJKLMNOPQR"))
-        EXPECT_TRUE(tokensCompared.test(static_cast<Byte>(token))) << "never compared: " << token;
-    for (const char token : std::string_view("/CEFHIJKLOPQ"))
-        EXPECT_TRUE(fallbacksCompared.test(static_cast<Byte>(token))) << "fallback never compared: " << token;
+    ExpectEveryTokenCompared(tokensCompared, fallbacksCompared);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "CompiledFormula.h"
+#include "CoverageCheck.h"
 #include "RandomPostfix.h"
 #include "ReferenceEvaluator.h"
 
@@ -66,10 +67,7 @@ TEST(Differential, GeneratedCodeAgreesWithTheReference) {
     }
     EXPECT_GE(compared, evaluated / 2);
     EXPECT_GE(comparedWithReloads, compared / 20);
-    for (const char token : std::string_view("+-*/#ABCDEFGHIJKLMNOPQR"))
-        EXPECT_TRUE(tokensCompared.test(static_cast<Byte>(token))) << "never compared: " << token;
-    for (const char token : std::string_view("/CEFHIJKLOPQ"))
-        EXPECT_TRUE(fallbacksCompared.test(static_cast<Byte>(token))) << "fallback never compared: " << token;
+    ExpectEveryTokenCompared(tokensCompared, fallbacksCompared);
 }
 
 }  // namespace
