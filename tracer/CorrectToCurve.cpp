@@ -18,6 +18,11 @@ constexpr double kFirstStepFraction = 0.3;
 
 constexpr int kMaxHalvings = 100;
 
+// Newton iterations of one correction. Each one either ends it or shrinks the
+// step by a tenth, so ordinary corrections take a few and a slow one a few
+// hundred; this bound only ends iterations that go on without end.
+constexpr int kMaxNewtonSteps = 1000;
+
 }  // namespace
 
 bool TVantorelLine::CorrectToCurve(const DomainPoint& start, const DomainPoint& reference,
@@ -28,7 +33,7 @@ bool TVantorelLine::CorrectToCurve(const DomainPoint& start, const DomainPoint& 
 
     DomainPoint x = start;
     double f = ValueAt(x);
-    if (f == UndefinedValue) return false;
+    if (f == UndefinedValue || !std::isfinite(f)) return false;
     double sum = std::fabs(f);
     int n = 1;
     if (std::fabs(f) < Tolerance) {
@@ -38,23 +43,28 @@ bool TVantorelLine::CorrectToCurve(const DomainPoint& start, const DomainPoint& 
 
     // Stands for the previous step length in the first iteration.
     double length = kFirstStepFraction * std::hypot(SeedStep[0], SeedStep[1]);
-    for (;;) {
+    for (int iteration = 0; iteration < kMaxNewtonSteps; ++iteration) {
         const double previousLength = length;
         std::array<double, 2> g;
         GradientOf(g, x);
         if (mode == CorrectionMode::Gradient) d = g;
         const double q = g[0] * d[0] + g[1] * d[1];
-        // Nowhere to go: the start point is as good as it gets.
-        if (std::fabs(q) < kTiny) return true;
+        // An overflowing gradient gives no step.
+        if (!std::isfinite(q)) return false;
+        // Nowhere to go: the gradient vanishes (a critical point of F that is
+        // not on the curve, or a constant F), or the chord runs along it.
+        if (std::fabs(q) < kTiny) return false;
 
         const double tau = -f / q;
         const DomainPoint delta{tau * d[0], tau * d[1]};
         DomainPoint next{x[0] + delta[0], x[1] + delta[1]};
         length = std::hypot(delta[0], delta[1]);
+        // A step that underflows to nothing (or overflows) cannot shrink.
+        if (!(length > 0) || !std::isfinite(length)) return false;
 
         double fNext = ValueAt(next);
         double margin;
-        if (fNext == UndefinedValue || !InRange(margin, next)) return false;
+        if (fNext == UndefinedValue || !std::isfinite(fNext) || !InRange(margin, next)) return false;
         sum += std::fabs(fNext);
         ++n;
 
@@ -65,7 +75,7 @@ bool TVantorelLine::CorrectToCurve(const DomainPoint& start, const DomainPoint& 
                 fNext = BisectAlongLine(x, d, tau, f, fNext, next);
                 // The bisection may have raised the tolerance to what double
                 // precision allows here.
-                if (std::fabs(fNext) > Tolerance) return false;
+                if (!(std::fabs(fNext) <= Tolerance)) return false;
                 success = true;
             } else if (slow) {
                 return false;
@@ -81,6 +91,7 @@ bool TVantorelLine::CorrectToCurve(const DomainPoint& start, const DomainPoint& 
         x = next;
         f = fNext;
     }
+    return false;
 }
 
 double TVantorelLine::BisectAlongLine(const DomainPoint& a, const DomainPoint& d, double tau, double fa,
@@ -97,7 +108,7 @@ double TVantorelLine::BisectAlongLine(const DomainPoint& a, const DomainPoint& d
         fm = ValueAt(point);
         // No progress is possible in double precision: accept what is here.
         if (fm == fa || fm == fb) {
-            Tolerance = 10 * std::fabs(fm);
+            if (std::isfinite(fm)) Tolerance = 10 * std::fabs(fm);
             break;
         }
         if (std::fabs(fm) < Tolerance) break;

@@ -1,6 +1,9 @@
 #include "tracer/DomainRecord.h"
 
+#include <cfloat>
 #include <cmath>
+
+#include "tracer/DrawMessages.h"
 
 namespace vantorel {
 namespace {
@@ -21,6 +24,22 @@ void TDomainRecord::SetBasicData() {
     PanelOffset = {(-MinCorner[0]) * kPanelSize / Extent[0],
                    MinCorner[1] * kPanelSize / Extent[1] + kPanelSize};
     PanelScale = {kPanelSize / Extent[0], kPanelSize / Extent[1]};
+}
+
+const char* TDomainRecord::SizeProblem() const {
+    const char* tooSmall[2] = {kXRangeTooSmall, kYRangeTooSmall};
+    const char* tooLarge[2] = {kXRangeTooLarge, kYRangeTooLarge};
+    for (int a = 0; a < 2; ++a) {
+        if (!std::isfinite(Extent[a]) || !std::isfinite(PanelScale[a]) || !std::isfinite(PanelOffset[a]) ||
+            !std::isfinite(MinCorner[a]) || !std::isfinite(MaxCorner[a]))
+            return Extent[a] > 0 && !std::isfinite(PanelScale[a]) ? tooSmall[a] : tooLarge[a];
+        // A pixel, and a trace step, must be a normal number, or the tracer's
+        // cells and the panel map lose all precision.
+        if (!(Extent[a] / (2.0 * kPanelSize) >= DBL_MIN)) return tooSmall[a];
+    }
+    // Two finite ranges whose diagonal overflows: the larger is too large.
+    if (!std::isfinite(Diagonal)) return Extent[0] >= Extent[1] ? tooLarge[0] : tooLarge[1];
+    return "";
 }
 
 void TDomainRecord::PlaceAxes() {

@@ -14,6 +14,12 @@ struct TDomainRecord {
     // Derives every field from Extent to TraceStep from the two corners.
     void SetBasicData();
 
+    // After SetBasicData: "" when the panel can show the domain, else the
+    // message naming the first axis whose size cannot be drawn: below what
+    // a trace step and a panel pixel can resolve, or so large that the size,
+    // the step or the panel map is not finite.
+    const char* SizeProblem() const;
+
     // Puts each coordinate of AxesPoint at 0 when 0 lies strictly inside the
     // domain on that axis, else at the domain's middle; AxesPixel follows.
     void PlaceAxes();

@@ -6,6 +6,10 @@ namespace vantorel {
 // s; they are the messages for x and y.
 inline constexpr const char* kEmptyXRange = "The minimum of 't' must be less than its maximum";
 inline constexpr const char* kEmptyYRange = "The minimum of 's' must be less than its maximum";
+inline constexpr const char* kXRangeTooSmall = "The range of 'x' is too small to be drawn";
+inline constexpr const char* kYRangeTooSmall = "The range of 'y' is too small to be drawn";
+inline constexpr const char* kXRangeTooLarge = "The range of 'x' is too large to be drawn";
+inline constexpr const char* kYRangeTooLarge = "The range of 'y' is too large to be drawn";
 inline constexpr const char* kNoGoodFunctions = "No good functions entered";
 
 }  // namespace vantorel

@@ -14,6 +14,8 @@ void TDrawing::Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner,
     // Written as "not below" so that a bound that is not a number fails too.
     if (!(minCorner[0] < maxCorner[0])) throw Error(kEmptyXRange);
     if (!(minCorner[1] < maxCorner[1])) throw Error(kEmptyYRange);
+    Domain.SetBasicData();
+    if (const std::string problem = Domain.SizeProblem(); !problem.empty()) throw Error(problem);
 
     Formulas.FunctionText[0] = TrimControls(formulaText);
     FormulaMessages = Formulas.GetFunctions(Formulas.FunctionText[0]);
@@ -22,8 +24,6 @@ void TDrawing::Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner,
         const std::array<double, 7> values = ParamValue.ForFormula(k);
         Formulas.Evaluator(k).SetParameters(values);
     }
-    Domain.SetBasicData();
-
     Domain.PlaceAxes();
     for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) Retrace[k - 1] = true;
     ComputeCurves();

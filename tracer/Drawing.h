@@ -29,7 +29,8 @@ public:
     // corners, checks that the domain is not empty, compiles the formulas of
     // the text, hands each its seven parameter values, derives the panel
     // map, places the axes and traces every formula. Throws Error when the
-    // domain is empty (the corners are already taken) or no formula is
+    // domain is empty or too small or large to be drawn (the corners are
+    // already taken) or no formula is
     // accepted; the messages of rejected formulas are in FormulaMessages.
     void Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
 

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "common/Points.h"
 #include "jit/CodeBuffer.h"
 #include "jit/EvaluatorBytes_64_Linux.h"
+#include "tracer/FormulaDefinedness.h"
 #include "tracer/Method.h"
 
 namespace vantorel {
@@ -27,6 +29,17 @@ using GradientMethod = Method<void(std::array<double, 2>& gradient, const Domain
 // The largest grids the tracer's arrays hold.
 constexpr std::int32_t kMaxSeedCells = 40;
 constexpr std::int32_t kMaxGridCells = 528;
+
+// A clipped step ends this far inside the drawable rectangle.
+constexpr double kClipMargin = 1e-8;
+
+// The samples FindSeedInCell takes in one seed cell.
+constexpr int kSeedSamples = 9;
+
+// Steps of curve following in one trace, over all walks: far more than the
+// longest curve a 528-cell grid can hold needs (about 280,000 steps), so it
+// only ends walks that would go on without end.
+constexpr std::int64_t kMaxStepsPerTrace = 2'000'000;
 
 // The cell of a coordinate quotient v (offset from the domain's minimum
 // divided by the cell width): truncated toward zero, one lower when v is
@@ -53,7 +66,8 @@ enum class CorrectionMode { Gradient, Chord };
 class TVantorelLine {
 public:
     // Traces the formula: seeds from a coarse grid, each followed in both
-    // directions unless its cell of the fine grid is already traced.
+    // directions unless its cell of the fine grid is already traced, then
+    // the completion pass.
     void TraceCurve(TEvaluatorBytes_64& evaluator, InRangeMethod inRange, RecordNodeMethod recordNode,
                     double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
                     std::int32_t seedCells, std::int32_t gridCells);
@@ -64,12 +78,16 @@ public:
                       double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
                       std::int32_t seedCells, std::int32_t gridCells);
 
+    // The seed scan: follows the seed of every seed cell whose grid cell is
+    // still free.
+    void ScanSeeds();
+
     // The curve point found from the best of nine samples of seed cell (i, j).
     bool FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& seed);
 
     // Newton's method along a fixed or gradient direction; result is written
-    // only on success (except when the correction cannot move at all, which
-    // succeeds and leaves it alone).
+    // only on success. Fails where it cannot move, on any value that is not
+    // finite, and after a bounded number of iterations.
     bool CorrectToCurve(const DomainPoint& start, const DomainPoint& reference, CorrectionMode mode,
                         DomainPoint& result);
 
@@ -85,6 +103,16 @@ public:
 
     // Walks the curve from a seed in its free grid cell (ix, iy), both ways.
     void FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std::int32_t iy);
+
+    // After the seed scan: finds the pieces it missed (closed pieces smaller
+    // than its cells) where a pixel-scale lattice shows a sign change that no
+    // walk passed near, and follows them as seeds.
+    void CompleteTrace();
+
+    // Hands a point of a walk to RecordNode where the formula is defined
+    // there; an undefined point is left out and splits the polyline. Every
+    // point, recorded or not, covers the cells the walk passes.
+    void RecordWalkPoint(const DomainPoint& point, std::int32_t newBranch);
 
     // A first tangent v at p; false where the gradient vanishes.
     bool InitialTangent(const DomainPoint& p, DomainPoint& v);
@@ -116,6 +144,15 @@ public:
     // The base step h.
     double StepLength = 0.0;
     double ToleranceFloor = 0.0;
+    // [seed cell along x][seed cell along y]: the values of FindSeedInCell's
+    // samples, in its order.
+    std::array<std::array<std::array<double, kSeedSamples>, kMaxSeedCells>, kMaxSeedCells> SeedSamples{};
+    // [cell along x][cell along y]: non-zero where a walk of this trace has
+    // passed, whether its points were recorded or not.
+    std::array<std::array<std::uint8_t, kMaxGridCells + 1>, kMaxGridCells + 1> Covered{};
+    TFormulaDefinedness Definedness;
+    // Steps still allowed in this trace.
+    std::int64_t StepsLeft = 0;
 
 private:
     double ValueAt(const DomainPoint& point) const { return ValueOf(point.data(), 1); }
@@ -125,6 +162,37 @@ private:
     // (or outside it altogether when the caller's rectangle is larger), and
     // the cell indexes Visited.
     std::int32_t GridCellOf(double coordinate, int axis) const;
+
+    // Marks Covered along the segment from the last walk point to `point`,
+    // or the cell of `point` alone when a polyline starts.
+    void CoverCells(const DomainPoint& point, bool newBranch);
+
+    // The completion pass on one seed cell: follows every uncovered sign
+    // change between neighbouring lattice points of the cell.
+    void CompleteSeedCell(std::int32_t i, std::int32_t j);
+
+    // Lattice point (a, b) of the whole domain, and F there, sampled once a
+    // trace.
+    DomainPoint LatticePoint(std::int32_t a, std::int32_t b) const;
+    double LatticeValue(std::int32_t a, std::int32_t b);
+
+    // Follows the curve between lattice points a and b, whose values fa and
+    // fb have opposite signs, unless a walk passed near.
+    void FollowSignChange(const DomainPoint& a, const DomainPoint& b, double fa, double fb);
+
+    // Whether the seed scan's samples of seed cell (i, j) show a value too far
+    // from zero, for how fast it changes, for a zero to lie in the cell.
+    bool SeedCellClearOfZeros(std::int32_t i, std::int32_t j) const;
+
+    DomainPoint LastWalkPoint{};
+    // The last walk point was left out: the next recorded one starts a
+    // polyline.
+    bool BranchBroken = false;
+    // Lattice intervals per seed cell side; the lattice's values, [along x]
+    // [along y], where LatticeSampled is set.
+    std::int32_t LatticeDivisions = 0;
+    std::vector<double> Lattice;
+    std::vector<std::uint8_t> LatticeSampled;
 };
 
 // The one tracer of the program.

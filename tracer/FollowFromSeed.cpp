@@ -7,9 +7,6 @@
 namespace vantorel {
 namespace {
 
-// A clipped step ends this far inside the drawable rectangle.
-constexpr double kClipMargin = 1e-8;
-
 // Consecutive moves that stay in the same or a side-adjacent cell before a
 // direction counts as stalled.
 constexpr int kMaxShortMoves = 50;
@@ -32,7 +29,7 @@ void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std
         DomainPoint v;
         if (!InitialTangent(seed, v)) {
             // A singular point: drawn as itself; its cell stays free.
-            RecordNode(seed, 1);
+            RecordWalkPoint(seed, 1);
             return;
         }
         double seedMargin;
@@ -42,7 +39,7 @@ void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std
         }
 
         for (int direction = 1; direction <= 2; ++direction) {
-            RecordNode(seed, 1);
+            RecordWalkPoint(seed, 1);
             double previousMargin = seedMargin;
             v = {-v[0], -v[1]};
             DomainPoint w = v;
@@ -53,7 +50,7 @@ void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std
             std::int32_t cellY = iy;
 
             DomainPoint current;
-            if (!StepAlongCurve(previous, w, current)) {
+            if (--StepsLeft < 0 || !StepAlongCurve(previous, w, current)) {
                 Visited[ix][iy] = 1;
                 return;
             }
@@ -79,7 +76,7 @@ void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std
                 cellX = GridCellOf(current[0], 0);
                 cellY = GridCellOf(current[1], 1);
 
-                RecordNode(current, 0);
+                RecordWalkPoint(current, 0);
 
                 if (std::abs(cellX - previousCellX) + std::abs(cellY - previousCellY) > 1) {
                     const bool collided = MarkSegment(previousCellX, previousCellY, cellX, cellY);
@@ -93,7 +90,7 @@ void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std
                 }
                 if (proceed) {
                     previous = current;
-                    proceed = StepAlongCurve(previous, w, current);
+                    proceed = --StepsLeft >= 0 && StepAlongCurve(previous, w, current);
                 }
             } while (proceed && collisions < kMaxCollisions && !clipped);
 

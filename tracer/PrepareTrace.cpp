@@ -40,7 +40,13 @@ void TVantorelLine::PrepareTrace(TEvaluatorBytes_64& evaluator, InRangeMethod in
         for (std::int32_t j = 1; j <= SeedCells; ++j) SeedLine[k][j] = SeedLine[k][j - 1] + SeedStep[k];
     }
 
-    for (std::int32_t i = 0; i <= GridCells; ++i) std::memset(Visited[i].data(), 0, GridCells + 1);
+    for (std::int32_t i = 0; i <= GridCells; ++i) {
+        std::memset(Visited[i].data(), 0, GridCells + 1);
+        std::memset(Covered[i].data(), 0, GridCells + 1);
+    }
+    Definedness.Load(evaluator);
+    StepsLeft = kMaxStepsPerTrace;
+    BranchBroken = false;
 
     // Mean abs(F) without the largest sample, which a pole would dominate.
     // N starts at 101, one more than the samples.
@@ -55,6 +61,13 @@ void TVantorelLine::PrepareTrace(TEvaluatorBytes_64& evaluator, InRangeMethod in
             try {
                 a = std::fabs(ValueAt(sample));
             } catch (const Error&) {
+                --n;
+                continue;
+            }
+            // A value that overflowed says nothing of the scale and would
+            // make the tolerance infinite or not a number: left out like a
+            // sample that fails.
+            if (!std::isfinite(a)) {
                 --n;
                 continue;
             }

@@ -8,7 +8,11 @@ void TVantorelLine::TraceCurve(TEvaluatorBytes_64& evaluator, InRangeMethod inRa
                                RecordNodeMethod recordNode, double h, const DomainPoint& domainMin,
                                const DomainPoint& domainMax, std::int32_t seedCells, std::int32_t gridCells) {
     PrepareTrace(evaluator, inRange, recordNode, h, domainMin, domainMax, seedCells, gridCells);
+    ScanSeeds();
+    CompleteTrace();
+}
 
+void TVantorelLine::ScanSeeds() {
     for (std::int32_t i = 0; i < SeedCells; ++i) {
         for (std::int32_t j = 0; j < SeedCells; ++j) {
             DomainPoint seed;
@@ -27,11 +31,15 @@ bool TVantorelLine::FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& 
     double best = 1e30;
     DomainPoint bestSample{};
     bool found = false;
+    int k = 0;
     for (const double fractionX : SampleFraction) {
         for (const double fractionY : SampleFraction) {
             const DomainPoint sample{SeedLine[0][i] + SeedStep[0] * fractionX,
                                      SeedLine[1][j] + SeedStep[1] * fractionY};
-            const double a = std::fabs(ValueAt(sample));
+            const double value = ValueAt(sample);
+            // Kept for the completion pass, which judges the cell by them.
+            SeedSamples[i][j][k++] = value;
+            const double a = std::fabs(value);
             // Strictly smaller: ties keep the earlier sample, and
             // not-a-number never qualifies.
             if (a < best) {

@@ -39,12 +39,13 @@ bool TVantorelLine::StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainP
     const double fyy = hessian[3];
 
     const double m = std::sqrt(g[0] * g[0] + g[1] * g[1]);
-    if (!(m > kFlatOnCurve)) return false;
+    if (!(m > kFlatOnCurve) || !std::isfinite(m)) return false;
 
     const DomainPoint t{-g[1], g[0]};
     // The derivative of the tangent field along itself: p + s t + (s^2 / 2) w
     // is the curve's second-order expansion through p.
     const DomainPoint curvature{fxy * g[1] - fyy * g[0], fxy * g[0] - fxx * g[1]};
+    if (!std::isfinite(curvature[0]) || !std::isfinite(curvature[1])) return false;
 
     double s = TangentScale(m, 0.5 * StepLength);
     // Keep the direction of travel.
@@ -54,6 +55,7 @@ bool TVantorelLine::StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainP
         w = {s * t[0], s * t[1]};
         const double half = s * s / 2;
         q = {p[0] + s * t[0] + half * curvature[0], p[1] + s * t[1] + half * curvature[1]};
+        if (!std::isfinite(q[0]) || !std::isfinite(q[1])) return false;
         if (std::fabs(ValueAt(q)) < Tolerance) return true;
         s = kStepShrink * s;
         DomainPoint corrected = q;

@@ -17,13 +17,11 @@ constexpr std::int32_t kBoundLength = 6;
 constexpr double kZoomPerPixel = 3.0;
 
 // Whether the panel can show the domain: each range non-empty and not
-// inverted, and its map to the panel finite.
+// inverted, and of a size that can be drawn.
 bool IsShowable(const TDomainRecord& domain) {
-    for (int a = 0; a < 2; ++a) {
-        if (!(domain.Extent[a] > 0.0) || !std::isfinite(domain.Extent[a])) return false;
-        if (!std::isfinite(domain.PanelScale[a]) || !std::isfinite(domain.PanelOffset[a])) return false;
-    }
-    return true;
+    for (int a = 0; a < 2; ++a)
+        if (!(domain.Extent[a] > 0.0)) return false;
+    return *domain.SizeProblem() == '\0';
 }
 
 }  // namespace

@@ -33,8 +33,15 @@ void TVantorel2D::TakeBound(std::int32_t tag, double value) {
     const double other = isMinimum ? domain.MaxCorner[axis] : domain.MinCorner[axis];
     // A bound that would empty the domain is not taken; the field keeps its text.
     if (value == bound || (isMinimum ? !(value < other) : !(value > other))) return;
+    const double previous = bound;
     bound = value;
     domain.SetBasicData();
+    // Nor is one that makes a range too small or too large to be drawn.
+    if (*domain.SizeProblem() != '\0') {
+        bound = previous;
+        domain.SetBasicData();
+        return;
+    }
     for (std::int32_t k = 1; k <= FunctionCount(); ++k) Drawing.Retrace[k - 1] = true;
     ComputeAndDrawCurves();
     Modified = true;

@@ -80,13 +80,31 @@ TEST_F(CorrectToCurveTest, ASuccessfulCorrectionAdaptsTheTolerance) {
     EXPECT_EQ(Tracer->Tolerance, 1e-3);
 }
 
-TEST_F(CorrectToCurveTest, AFlatStartSucceedsWithoutMoving) {
-    // The gradient vanishes: nothing to correct with, and nothing changes.
+TEST_F(CorrectToCurveTest, AFlatStartOffTheCurveFailsWithoutMoving) {
+    // The gradient vanishes where F is 1: no curve point is there to be had.
     Prepare("1");
     DomainPoint result{0.25, 0.5};
-    EXPECT_TRUE(Tracer->CorrectToCurve({0.25, 0.5}, {}, CorrectionMode::Gradient, result));
+    EXPECT_FALSE(Tracer->CorrectToCurve({0.25, 0.5}, {}, CorrectionMode::Gradient, result));
     EXPECT_EQ(result, (DomainPoint{0.25, 0.5}));
     EXPECT_EQ(Tracer->Tolerance, 1e-10);
+}
+
+TEST_F(CorrectToCurveTest, AChordAlongTheGradientFails) {
+    // From (2, 0) across the chord from the origin the line x = 2 meets the
+    // unit circle nowhere, and at its start the gradient runs along the
+    // chord: that start is no curve point.
+    Prepare("x^2+y^2-1");
+    DomainPoint result{2, 0};
+    EXPECT_FALSE(Tracer->CorrectToCurve({2, 0}, {0, 0}, CorrectionMode::Chord, result));
+    EXPECT_EQ(result, (DomainPoint{2, 0}));
+}
+
+TEST_F(CorrectToCurveTest, AStepThatUnderflowsEndsTheIteration) {
+    // F's gradient overflows near x = 1.7: the Newton step becomes zero,
+    // which once repeated itself for ever.
+    Prepare("x^1300-y");
+    DomainPoint result{1.7, 0.5};
+    EXPECT_FALSE(Tracer->CorrectToCurve({1.7, 0.5}, {1.7, 0.5}, CorrectionMode::Gradient, result));
 }
 
 TEST_F(CorrectToCurveTest, BisectionKeepsTheSignChange) {

@@ -35,6 +35,28 @@ TEST(Draw, AnEmptyDomainFailsWithItsAxisMessageAfterTakingTheCorners) {
     }
 }
 
+TEST(Draw, ADomainTooSmallOrTooLargeIsRefusedNamingItsAxis) {
+    const double infinity = INFINITY;
+    const struct {
+        DomainPoint minCorner, maxCorner;
+        const char* message;
+    } cases[] = {
+        {{-1e-320, -1}, {1e-320, 1}, kXRangeTooSmall},
+        {{-1, -1e-320}, {1, 1e-320}, kYRangeTooSmall},
+        {{-1e308, -1}, {1e308, 1}, kXRangeTooLarge},
+        {{-1, -2}, {1, infinity}, kYRangeTooLarge},
+        {{-infinity, -2}, {1, 2}, kXRangeTooLarge},
+    };
+    for (const auto& c : cases) {
+        auto drawing = std::make_unique<TDrawing>();
+        EXPECT_EQ(MessageOf([&] { drawing->Draw(c.minCorner, c.maxCorner, "y-x^2"); }), c.message);
+        EXPECT_EQ(drawing->Formulas.FunctionCount, -1);
+    }
+    // Small and large, but drawable.
+    auto drawing = std::make_unique<TDrawing>();
+    EXPECT_EQ(MessageOf([&] { drawing->Draw({-1e-300, -1e300}, {1e-300, 1e300}, "y-x"); }), "");
+}
+
 TEST(Draw, WithoutAGoodFormulaFails) {
     auto drawing = std::make_unique<TDrawing>();
     EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, " \n"); }), kNoGoodFunctions);

@@ -5,6 +5,7 @@
 #include "cli/FormulaCode.h"
 #include "cli/Json.h"
 #include "common/Error.h"
+#include "tracer/FormulaDefinedness.h"
 
 namespace vantorel::cli {
 
@@ -51,8 +52,11 @@ std::string EvalCommand(const std::vector<std::string>& words) {
     std::array<double, 2> gradient{};
     std::array<double, 4> hessian{};
     code.Evaluator.EvalSecondOrder(point, secondOrderValue, gradient, hessian);
+    TFormulaDefinedness definedness;
+    definedness.Load(code.Evaluator);
     return "{\"value\":" + JsonNumber(value) + ",\"gradient\":" + JsonArray(gradient) +
-           ",\"hessian\":" + JsonArray(hessian) + ",\"value2\":" + JsonNumber(secondOrderValue) + "}";
+           ",\"hessian\":" + JsonArray(hessian) + ",\"value2\":" + JsonNumber(secondOrderValue) +
+           ",\"defined\":" + (definedness.IsDefinedAt(point) ? "true" : "false") + "}";
 }
 
 }  // namespace vantorel::cli

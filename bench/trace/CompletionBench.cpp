@@ -1,0 +1,84 @@
+// How a trace's time splits between the seed scan, the completion pass that
+// finds what the scan missed, and the check that the formula is defined at
+// every recorded point: for the default formulas, a family of ovals denser
+// than the seed grid, and a formula with a domain of definition.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "DefaultFormulas.h"
+#include "tracer/Drawing.h"
+#include "tracer/FVantorelLine.h"
+
+namespace vantorel::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Nanoseconds(Clock::duration elapsed) { return std::chrono::duration<double, std::nano>(elapsed).count(); }
+
+// Argument 1..4: a default formula; 5: dense ovals; 6: a half circle drawn
+// from a square root.
+std::string FormulaOf(std::int64_t k) {
+    if (k <= 4) return kDefaultFormulas[k - 1];
+    return k == 5 ? "sin(40x)sin(40y)-0.5" : "sqrt(1-x^2)-y";
+}
+
+void BM_TracePhases(benchmark::State& state) {
+    auto drawing = std::make_unique<TDrawing>();
+    for (std::int32_t i = 1; i <= 4; ++i) drawing->ParamValue.Value(1, i) = kParameters[i - 1];
+    for (std::int32_t i = 1; i <= 3; ++i) drawing->ParamValue.Value(2, i) = kParameters[3 + i];
+    drawing->Draw({-2, -2}, {2, 2}, FormulaOf(state.range(0)));
+    TEvaluatorBytes_64& evaluator = drawing->Formulas.Evaluator(1);
+    const TDomainRecord& domain = drawing->Domain;
+    const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(drawing->Domain);
+    const RecordNodeMethod recordNode = RecordNodeMethod::Bind<&TCurveStore::RecordNodeLine>(drawing->Store);
+    const auto tracer = std::make_unique<TVantorelLine>();
+
+    double scanNs = 0;
+    double completionNs = 0;
+    for (auto _ : state) {
+        drawing->Store.InitializeCurves(false, 1);
+        const auto start = Clock::now();
+        tracer->PrepareTrace(evaluator, inRange, recordNode, domain.TraceStep, domain.MinCorner, domain.MaxCorner,
+                             kDrawSeedCells, kDrawGridCells);
+        tracer->ScanSeeds();
+        const auto scanned = Clock::now();
+        tracer->CompleteTrace();
+        completionNs += Nanoseconds(Clock::now() - scanned);
+        scanNs += Nanoseconds(scanned - start);
+    }
+
+    // The check runs once per point handed to the store.
+    const WireArray& curve = drawing->Store.Curve(1);
+    std::int64_t points = 0;
+    for (std::int32_t w = 0; w <= curve.Count; ++w) points += curve.Wires[w].Count + 1;
+    constexpr int kRounds = 100;
+    bool sink = true;
+    const auto start = Clock::now();
+    for (int round = 0; round < kRounds; ++round)
+        for (std::int32_t w = 0; w <= curve.Count; ++w)
+            for (std::int32_t n = 0; n <= curve.Wires[w].Count; ++n) {
+                const TFloatPoint& p = curve.Wires[w].Points[n];
+                sink = sink && tracer->Definedness.IsDefinedAt(
+                                   {(p.X - domain.PanelOffset[0]) / domain.PanelScale[0],
+                                    (domain.PanelOffset[1] - p.Y) / domain.PanelScale[1]});
+            }
+    benchmark::DoNotOptimize(sink);
+    const double checkNs = Nanoseconds(Clock::now() - start) / kRounds;
+
+    const double iterations = static_cast<double>(state.iterations());
+    const double traceNs = (scanNs + completionNs) / iterations;
+    state.counters["scan_us"] = scanNs / iterations / 1000;
+    state.counters["completion_us"] = completionNs / iterations / 1000;
+    state.counters["completion_share"] = completionNs / iterations / traceNs;
+    state.counters["definedness_us"] = checkNs / 1000;
+    state.counters["definedness_share"] = checkNs / traceNs;
+    state.counters["points"] = static_cast<double>(points);
+}
+BENCHMARK(BM_TracePhases)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vantorel::bench

@@ -1,0 +1,137 @@
+#include <algorithm>
+#include <cmath>
+
+#include "tracer/FVantorelLine.h"
+
+namespace vantorel {
+namespace {
+
+// The lattice of the completion pass is at most this many grid cells (panel
+// pixels) apart.
+constexpr double kMaxLatticeSpacing = 2.0;
+
+// A seed cell is taken to hold no zero when its samples' smallest abs(F) is
+// more than this many times the largest change between neighbouring samples:
+// a linear F changes by at most 0.7 times that between the samples and the
+// cell's corners.
+constexpr double kClearance = 1.0;
+
+// Halvings of a lattice edge: from two pixels down to far below a double's
+// resolution of any coordinate.
+constexpr int kMaxEdgeHalvings = 64;
+
+bool OppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
+
+}  // namespace
+
+void TVantorelLine::CompleteTrace() {
+    const double cellsPerSeedCell = static_cast<double>(GridCells) / SeedCells;
+    LatticeDivisions = std::max(1, static_cast<std::int32_t>(std::ceil(cellsPerSeedCell / kMaxLatticeSpacing)));
+    const std::size_t side = static_cast<std::size_t>(SeedCells) * LatticeDivisions + 1;
+    Lattice.resize(side * side);
+    LatticeSampled.assign(side * side, 0);
+    for (std::int32_t i = 0; i < SeedCells; ++i)
+        for (std::int32_t j = 0; j < SeedCells && StepsLeft > 0; ++j)
+            if (!SeedCellClearOfZeros(i, j)) CompleteSeedCell(i, j);
+}
+
+DomainPoint TVantorelLine::LatticePoint(std::int32_t a, std::int32_t b) const {
+    const std::int32_t n = LatticeDivisions;
+    // From the seed line below, so that the lattice meets the seed grid.
+    return {SeedLine[0][a / n] + (a % n) * (SeedStep[0] / n), SeedLine[1][b / n] + (b % n) * (SeedStep[1] / n)};
+}
+
+double TVantorelLine::LatticeValue(std::int32_t a, std::int32_t b) {
+    const std::size_t k = static_cast<std::size_t>(a) * (SeedCells * LatticeDivisions + 1) + b;
+    if (LatticeSampled[k] == 0) {
+        Lattice[k] = ValueAt(LatticePoint(a, b));
+        LatticeSampled[k] = 1;
+    }
+    return Lattice[k];
+}
+
+bool TVantorelLine::SeedCellClearOfZeros(std::int32_t i, std::int32_t j) const {
+    // The samples are in rows of three: k = 3a + b for the a-th position
+    // along x and the b-th along y.
+    const std::array<double, kSeedSamples>& value = SeedSamples[i][j];
+    double smallest = INFINITY;
+    double change = 0.0;
+    for (int a = 0; a < 3; ++a) {
+        for (int b = 0; b < 3; ++b) {
+            const double v = value[3 * a + b];
+            if (!std::isfinite(v) || v == UndefinedValue) return false;
+            smallest = std::min(smallest, std::fabs(v));
+            if (b < 2) change = std::max(change, std::fabs(value[3 * a + b + 1] - v));
+            if (a < 2) change = std::max(change, std::fabs(value[3 * (a + 1) + b] - v));
+        }
+    }
+    return smallest > kClearance * change;
+}
+
+void TVantorelLine::CompleteSeedCell(std::int32_t i, std::int32_t j) {
+    const std::int32_t n = LatticeDivisions;
+    for (std::int32_t a = i * n; a <= (i + 1) * n; ++a) {
+        for (std::int32_t b = j * n; b <= (j + 1) * n; ++b) {
+            const double f = LatticeValue(a, b);
+            if (a < (i + 1) * n && OppositeSigns(f, LatticeValue(a + 1, b)))
+                FollowSignChange(LatticePoint(a, b), LatticePoint(a + 1, b), f, LatticeValue(a + 1, b));
+            if (b < (j + 1) * n && OppositeSigns(f, LatticeValue(a, b + 1)))
+                FollowSignChange(LatticePoint(a, b), LatticePoint(a, b + 1), f, LatticeValue(a, b + 1));
+        }
+    }
+}
+
+void TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b, double fa, double fb) {
+    // Where the secant through the two values crosses zero: on the curve
+    // within a small part of the edge where F is smooth.
+    const double secant = fa / (fa - fb);
+    const DomainPoint crossing{a[0] + secant * (b[0] - a[0]), a[1] + secant * (b[1] - a[1])};
+    const std::int32_t crossingX = GridCellOf(crossing[0], 0);
+    const std::int32_t crossingY = GridCellOf(crossing[1], 1);
+    // A walk through the crossing's cell passed within a pixel and a half.
+    if (Covered[crossingX][crossingY] != 0) return;
+
+    // Halve the edge, keeping the sign change, until a point is on the curve
+    // or the two ends are neighbouring doubles.
+    DomainPoint low = a;
+    DomainPoint high = b;
+    double fLow = fa;
+    DomainPoint point = crossing;
+    double f = fb;
+    bool collapsed = false;
+    for (int halving = 0; halving < kMaxEdgeHalvings; ++halving) {
+        point = {(low[0] + high[0]) * 0.5, (low[1] + high[1]) * 0.5};
+        f = ValueAt(point);
+        collapsed = point == low || point == high;
+        if (!(std::fabs(f) >= Tolerance) || collapsed) break;
+        if ((f < 0) == (fLow < 0)) {
+            low = point;
+            fLow = f;
+        } else {
+            high = point;
+        }
+    }
+    if (!std::isfinite(f)) return;
+    DomainPoint seed = point;
+    if (!(std::fabs(f) < Tolerance)) {
+        // The sign changes between neighbouring doubles: a zero where the
+        // values shrank on the way, a pole (F jumping across zero, no curve)
+        // where they grew.
+        if (!collapsed || std::fabs(f) > std::min(std::fabs(fa), std::fabs(fb))) return;
+    }
+    // The lattice's outer edges run along the border, where no walk starts.
+    double margin;
+    if (!InRange(margin, seed) || !(margin > kClipMargin)) return;
+    if (!Definedness.IsDefinedAt(seed)) {
+        // The zero of a fallback value: its neighbours need not look again.
+        Covered[crossingX][crossingY] = 1;
+        return;
+    }
+
+    const std::int32_t ix = CellIndex((seed[0] - DomainMin[0]) / CellSize[0]);
+    const std::int32_t iy = CellIndex((seed[1] - DomainMin[1]) / CellSize[1]);
+    if (ix < 0 || ix >= GridCells || iy < 0 || iy >= GridCells || Covered[ix][iy] != 0) return;
+    FollowFromSeed(seed, ix, iy);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,157 @@
+#include "tracer/FormulaDefinedness.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/Error.h"
+
+namespace vantorel {
+namespace {
+
+constexpr Byte kLn = 'F';
+constexpr Byte kExp = 'C';
+constexpr Byte kPiToken = 'p';
+
+// Whether the function `code` is defined on part of the line only.
+bool HasDomain(Byte code) {
+    switch (code) {
+    case 'E': case 'F': case 'K': case 'L': case 'O': case 'P': case 'Q': return true;
+    default: return false;
+    }
+}
+
+// Whether a is inside the domain of the function `code`.
+bool InDomain(Byte code, double a) {
+    switch (code) {
+    case 'E': return !(a < 0);                 // sqrt
+    case 'F': return !(a <= 0);                // ln
+    case 'K':                                  // arcsin
+    case 'L': return !(std::fabs(a) > 1);      // arccos
+    case 'O': return std::sin(a) != 0;         // cot
+    case 'P': return !(a < 1);                 // arccosh
+    case 'Q': return !(std::fabs(a) >= 1);     // arctanh
+    default: return true;
+    }
+}
+
+double FunctionValue(Byte code, double a) {
+    switch (code) {
+    case '#': return -a;
+    case 'A': return std::cos(a);
+    case 'B': return std::sin(a);
+    case 'C': return std::exp(a);
+    case 'D': return a * a;
+    case 'E': return std::sqrt(a);
+    case 'F': return std::log(a);
+    case 'G': return std::tan(a);
+    case 'H': return std::sinh(a);
+    case 'I': return std::cosh(a);
+    case 'J': return std::tanh(a);
+    case 'K': return std::asin(a);
+    case 'L': return std::acos(a);
+    case 'M': return std::atan(a);
+    case 'N': return std::fabs(a);
+    case 'O': return std::cos(a) / std::sin(a);
+    case 'P': return std::acosh(a);
+    case 'Q': return std::atanh(a);
+    default: return std::asinh(a);
+    }
+}
+
+// Whether base^exponent is defined: a positive base, a zero base with a
+// positive exponent, or a negative base with a whole exponent.
+bool PowerDefined(double base, double exponent) {
+    return base > 0 || (base == 0 && exponent > 0) || (base < 0 && std::nearbyint(exponent) == exponent);
+}
+
+}  // namespace
+
+void TFormulaDefinedness::Load(const TEvaluatorBytes_64& evaluator) {
+    Tokens.clear();
+    const ByteSpan postfix(evaluator.PostfixCode.data(), evaluator.PostfixCode.size());
+    std::size_t depth = 0;
+    std::size_t maxDepth = 0;
+    for (std::size_t position = 0; position < postfix.size();) {
+        const PostfixToken token = ReadToken(postfix, position);
+        if (token.Class == TokenClass::Operand) ++depth;
+        if (token.Class == TokenClass::BinaryOperator) {
+            if (depth < 2) throw Error(EFailedAnalysis);
+            --depth;
+        }
+        if (token.Class == TokenClass::Function && depth < 1) throw Error(EFailedAnalysis);
+        maxDepth = std::max(maxDepth, depth);
+        Tokens.push_back(token);
+    }
+    // An evaluator without postfix code (its value code set by hand) is
+    // taken as defined everywhere.
+    if (!Tokens.empty() && depth != 1) throw Error(EFailedAnalysis);
+
+    PowerAt.assign(Tokens.size(), false);
+    for (std::size_t k = 0; k + 2 < Tokens.size(); ++k)
+        PowerAt[k] = Tokens[k].Code == kLn && Tokens[k + 1].Code == '*' && Tokens[k + 2].Code == kExp;
+    Cells = evaluator.ConstTable.data();
+    // Most formulas have no function that can leave its domain (a division
+    // by a number other than 0 cannot): they are defined everywhere, and
+    // their points need no walk.
+    Partial = false;
+    for (std::size_t k = 0; k < Tokens.size(); ++k) {
+        if (Tokens[k].Code == '/')
+            Partial = Partial || k == 0 || !NonZeroNumber(Tokens[k - 1]);
+        else if (Tokens[k].Class == TokenClass::Function)
+            Partial = Partial || HasDomain(Tokens[k].Code);
+    }
+    Stack.assign(maxDepth, 0.0);
+}
+
+bool TFormulaDefinedness::NonZeroNumber(const PostfixToken& token) const {
+    if (token.Code == '1' || token.Code == kPiToken) return true;
+    return token.Code == kOperandReference && token.Kind == kNumberOperand && Cells[token.Index] != 0;
+}
+
+bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
+    if (!Partial) return true;
+    std::size_t top = 0;
+    for (std::size_t k = 0; k < Tokens.size(); ++k) {
+        const PostfixToken& token = Tokens[k];
+        double result;
+        switch (token.Class) {
+        case TokenClass::Operand:
+            if (token.Code == kOperandReference)
+                result = token.Kind == kVariableOperand ? point[token.Index - 1] : Cells[token.Index];
+            else
+                result = token.Code == kPiToken ? M_PI : 1.0;
+            Stack[top++] = result;
+            continue;
+        case TokenClass::BinaryOperator: {
+            const double a = Stack[top - 2];
+            const double b = Stack[top - 1];
+            --top;
+            if (token.Code == '+') result = a + b;
+            else if (token.Code == '-') result = a - b;
+            else if (token.Code == '*') result = a * b;
+            else if (b == 0) return false;
+            else result = a / b;
+            break;
+        }
+        default:
+            if (PowerAt[k]) {
+                // The base is on top, the exponent beneath it; the product
+                // and the exponential that follow are the power's.
+                const double base = Stack[top - 1];
+                const double exponent = Stack[top - 2];
+                if (!PowerDefined(base, exponent)) return false;
+                result = std::pow(base, exponent);
+                --top;
+                k += 2;
+            } else {
+                if (!InDomain(token.Code, Stack[top - 1])) return false;
+                result = FunctionValue(token.Code, Stack[top - 1]);
+            }
+            break;
+        }
+        Stack[top - 1] = result;
+    }
+    return true;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "common/Points.h"
+#include "jit/EvaluatorBytes_64_Linux.h"
+#include "jit/PostfixToken.h"
+
+namespace vantorel {
+
+// Whether a compiled formula is defined at a point. The generated code
+// returns fallback values outside a function's domain (sqrt of a negative
+// number is 0, arcsin beyond 1 is pi/2, ...) so that it never traps; their
+// zeros are no curve. This walks the formula's postfix code once more in
+// double precision and checks every argument against its function's domain.
+class TFormulaDefinedness {
+public:
+    // Takes the formula of `evaluator`, whose constant table (numbers and
+    // current parameter values) is read at every check and must outlive it.
+    // Throws Error for a postfix code that is not well formed; without
+    // postfix code every point counts as defined.
+    void Load(const TEvaluatorBytes_64& evaluator);
+
+    // False where a square root, logarithm, inverse trigonometric or
+    // hyperbolic function gets an argument outside its domain, a division
+    // or cotangent meets an exact zero, or a power has a negative base and a
+    // non-integer exponent (or a zero base and an exponent not above zero).
+    bool IsDefinedAt(const DomainPoint& point) const;
+
+private:
+    // Whether `token` is a constant other than 0.
+    bool NonZeroNumber(const PostfixToken& token) const;
+
+    std::vector<PostfixToken> Tokens;
+    // Some function or division of the formula can meet an argument outside
+    // its domain.
+    bool Partial = false;
+    // Tokens[k] is the logarithm of a power b^a, coded as b, a, ln, *, exp.
+    std::vector<bool> PowerAt;
+    const double* Cells = nullptr;
+    mutable std::vector<double> Stack;
+};
+
+}  // namespace vantorel
