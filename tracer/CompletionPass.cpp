@@ -16,9 +16,9 @@ constexpr double kMaxLatticeSpacing = 2.0;
 // cell's corners.
 constexpr double kClearance = 1.0;
 
-// Halvings of a lattice edge: from two pixels down to far below a double's
-// resolution of any coordinate.
-constexpr int kMaxEdgeHalvings = 64;
+// Steps that narrow a lattice edge: enough for halvings alone to go from two
+// pixels to below a double's resolution of any coordinate.
+constexpr int kMaxEdgeSteps = 64;
 
 bool OppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
 
@@ -91,24 +91,36 @@ void TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
     // A walk through the crossing's cell passed within a pixel and a half.
     if (Covered[crossingX][crossingY] != 0) return;
 
-    // Halve the edge, keeping the sign change, until a point is on the curve
-    // or the two ends are neighbouring doubles.
+    // Narrow the edge by regula falsi in the Illinois form (the end that
+    // stays twice in a row has its value halved), keeping the sign change,
+    // until a point is on the curve or the two ends are neighbouring doubles.
     DomainPoint low = a;
     DomainPoint high = b;
     double fLow = fa;
+    double fHigh = fb;
     DomainPoint point = crossing;
     double f = fb;
     bool collapsed = false;
-    for (int halving = 0; halving < kMaxEdgeHalvings; ++halving) {
-        point = {(low[0] + high[0]) * 0.5, (low[1] + high[1]) * 0.5};
+    int keptSide = 0;
+    for (int step = 0; step < kMaxEdgeSteps; ++step) {
+        const double t = fLow / (fLow - fHigh);
+        point = {low[0] + t * (high[0] - low[0]), low[1] + t * (high[1] - low[1])};
+        // Where the secant runs out of precision, halve instead.
+        if (!(t > 0 && t < 1) || point == low || point == high)
+            point = {(low[0] + high[0]) * 0.5, (low[1] + high[1]) * 0.5};
         f = ValueAt(point);
         collapsed = point == low || point == high;
         if (!(std::fabs(f) >= Tolerance) || collapsed) break;
         if ((f < 0) == (fLow < 0)) {
             low = point;
             fLow = f;
+            if (keptSide == 1) fHigh *= 0.5;
+            keptSide = 1;
         } else {
             high = point;
+            fHigh = f;
+            if (keptSide == -1) fLow *= 0.5;
+            keptSide = -1;
         }
     }
     if (!std::isfinite(f)) return;
@@ -116,7 +128,7 @@ void TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
     if (!(std::fabs(f) < Tolerance)) {
         // The sign changes between neighbouring doubles: a zero where the
         // values shrank on the way, a pole (F jumping across zero, no curve)
-        // where they grew.
+        // where they grew; or the steps ran out, far from a zero.
         if (!collapsed || std::fabs(f) > std::min(std::fabs(fa), std::fabs(fb))) return;
     }
     // The lattice's outer edges run along the border, where no walk starts.
