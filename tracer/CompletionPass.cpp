@@ -86,10 +86,7 @@ void TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
     // within a small part of the edge where F is smooth.
     const double secant = fa / (fa - fb);
     const DomainPoint crossing{a[0] + secant * (b[0] - a[0]), a[1] + secant * (b[1] - a[1])};
-    const std::int32_t crossingX = GridCellOf(crossing[0], 0);
-    const std::int32_t crossingY = GridCellOf(crossing[1], 1);
-    // A walk through the crossing's cell passed within a pixel and a half.
-    if (Covered[crossingX][crossingY] != 0) return;
+    if (WalkedNear(crossing)) return;
 
     // Narrow the edge by regula falsi in the Illinois form (the end that
     // stays twice in a row has its value halved), keeping the sign change,
@@ -136,13 +133,13 @@ void TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
     if (!InRange(margin, seed) || !(margin > kClipMargin)) return;
     if (!Definedness.IsDefinedAt(seed)) {
         // The zero of a fallback value: its neighbours need not look again.
-        Covered[crossingX][crossingY] = 1;
+        CoverCells(seed, true);
         return;
     }
 
     const std::int32_t ix = CellIndex((seed[0] - DomainMin[0]) / CellSize[0]);
     const std::int32_t iy = CellIndex((seed[1] - DomainMin[1]) / CellSize[1]);
-    if (ix < 0 || ix >= GridCells || iy < 0 || iy >= GridCells || Covered[ix][iy] != 0) return;
+    if (ix < 0 || ix >= GridCells || iy < 0 || iy >= GridCells || WalkedNear(seed)) return;
     FollowFromSeed(seed, ix, iy);
 }
 

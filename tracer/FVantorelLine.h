@@ -167,6 +167,9 @@ private:
     // or the cell of `point` alone when a polyline starts.
     void CoverCells(const DomainPoint& point, bool newBranch);
 
+    // Whether a walk of this trace passed within a cell of `point`.
+    bool WalkedNear(const DomainPoint& point) const;
+
     // The completion pass on one seed cell: follows every uncovered sign
     // change between neighbouring lattice points of the cell.
     void CompleteSeedCell(std::int32_t i, std::int32_t j);
@@ -185,6 +188,10 @@ private:
     bool SeedCellClearOfZeros(std::int32_t i, std::int32_t j) const;
 
     DomainPoint LastWalkPoint{};
+    // The segments walked in this trace, and where Covered is set, the last
+    // of them that passed the cell.
+    std::vector<std::array<DomainPoint, 2>> WalkSegments;
+    std::array<std::array<std::int32_t, kMaxGridCells + 1>, kMaxGridCells + 1> CellSegment;
     // The last walk point was left out: the next recorded one starts a
     // polyline.
     bool BranchBroken = false;

@@ -44,6 +44,7 @@ void TVantorelLine::PrepareTrace(TEvaluatorBytes_64& evaluator, InRangeMethod in
         std::memset(Visited[i].data(), 0, GridCells + 1);
         std::memset(Covered[i].data(), 0, GridCells + 1);
     }
+    WalkSegments.clear();
     Definedness.Load(evaluator);
     StepsLeft = kMaxStepsPerTrace;
     BranchBroken = false;

@@ -21,6 +21,8 @@ void TVantorelLine::RecordWalkPoint(const DomainPoint& point, std::int32_t newBr
 
 void TVantorelLine::CoverCells(const DomainPoint& point, bool newBranch) {
     const DomainPoint from = newBranch ? point : LastWalkPoint;
+    const auto segment = static_cast<std::int32_t>(WalkSegments.size());
+    WalkSegments.push_back({from, point});
     // Samples of the segment at most half a cell apart mark every cell it
     // passes through, but where it cuts a corner exactly.
     const double cells = std::max(std::fabs(point[0] - from[0]) / CellSize[0],
@@ -28,10 +30,31 @@ void TVantorelLine::CoverCells(const DomainPoint& point, bool newBranch) {
     const std::int32_t pieces = 1 + static_cast<std::int32_t>(std::min(2 * cells, 4.0 * kMaxGridCells));
     for (std::int32_t m = 0; m <= pieces; ++m) {
         const double t = static_cast<double>(m) / pieces;
-        Covered[GridCellOf(from[0] + t * (point[0] - from[0]), 0)]
-               [GridCellOf(from[1] + t * (point[1] - from[1]), 1)] = 1;
+        const std::int32_t x = GridCellOf(from[0] + t * (point[0] - from[0]), 0);
+        const std::int32_t y = GridCellOf(from[1] + t * (point[1] - from[1]), 1);
+        Covered[x][y] = 1;
+        CellSegment[x][y] = segment;
     }
     LastWalkPoint = point;
+}
+
+bool TVantorelLine::WalkedNear(const DomainPoint& point) const {
+    const std::int32_t x = GridCellOf(point[0], 0);
+    const std::int32_t y = GridCellOf(point[1], 1);
+    for (std::int32_t i = std::max(x - 1, 0); i <= std::min(x + 1, GridCells); ++i) {
+        for (std::int32_t j = std::max(y - 1, 0); j <= std::min(y + 1, GridCells); ++j) {
+            if (Covered[i][j] == 0) continue;
+            // The distance in cells from the point to the segment last
+            // marked in this cell.
+            const auto& [from, to] = WalkSegments[CellSegment[i][j]];
+            const DomainPoint d{(to[0] - from[0]) / CellSize[0], (to[1] - from[1]) / CellSize[1]};
+            const DomainPoint p{(point[0] - from[0]) / CellSize[0], (point[1] - from[1]) / CellSize[1]};
+            const double lengthSquared = d[0] * d[0] + d[1] * d[1];
+            const double t = lengthSquared > 0 ? std::clamp((p[0] * d[0] + p[1] * d[1]) / lengthSquared, 0.0, 1.0) : 0.0;
+            if (std::hypot(p[0] - t * d[0], p[1] - t * d[1]) <= 1.0) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace vantorel

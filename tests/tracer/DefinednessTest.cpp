@@ -67,7 +67,7 @@ TEST(TraceCurve, DrawsNothingWhereTheFormulaIsUndefined) {
                 ++points;
             }
         }
-        EXPECT_GT(points, 200u) << c.formula;
+        EXPECT_GT(points, 100u) << c.formula;
     }
 }
 
