@@ -29,8 +29,10 @@ public:
     // corners, checks that the domain is not empty, compiles the formulas of
     // the text, hands each its seven parameter values, derives the panel
     // map, places the axes and traces every formula. Throws Error when the
-    // domain is empty (the corners are already taken) or no formula is
-    // accepted; the messages of rejected formulas are in FormulaMessages.
+    // domain is empty (the corners are already taken), the formula text is
+    // longer than kMaxFormulaText, or no formula is accepted (the message
+    // then ends with the first piece's); the messages of rejected formulas
+    // are in FormulaMessages.
     void Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
 
     // Traces again every formula whose Retrace flag is set; the others keep

@@ -79,7 +79,15 @@ std::string LoadDocumentText(const std::string& fileName) {
 }
 
 void ReadDocument(const std::string& fileName, TDocument& document) {
-    ReadDocumentLines(TTextLines(LoadDocumentText(fileName)), document);
+    const TTextLines lines(LoadDocumentText(fileName));
+    try {
+        ReadDocumentLines(lines, document);
+    } catch (const TMissingLine&) {
+        throw Error("Cannot open " + Quoted(fileName) + ": it ends after line " + std::to_string(lines.Count()) +
+                    "; a document has " + std::to_string(kDocumentLines) + " lines.");
+    } catch (const Error& error) {
+        throw Error("Cannot open " + Quoted(fileName) + ": " + error.what());
+    }
 }
 
 void WriteDocument(const std::string& fileName, const TDocument& document) {

@@ -41,6 +41,12 @@ std::set<std::string> Entries(const fs::path& folder) {
     return names;
 }
 
+std::string CurrentLayoutText() {
+    std::string text;
+    for (const std::string& line : DocumentLines(SampleDocument())) text += line + "\n";
+    return text;
+}
+
 std::string FailureOf(const std::function<void()>& action) {
     try {
         action();
@@ -161,12 +167,77 @@ TEST(ReadDocument, SkipsAByteOrderMark) {
 TEST(ReadDocument, TheLargestDocumentIsRead) {
     TTemporaryFolder folder;
     const std::string name = folder.File("long.vtl");
-    WriteBytes(name, std::string(kMaxDocumentBytes, 'x'));
+    // Lines after the layout's are not read, however many there are.
+    std::string content = CurrentLayoutText();
+    while (content.size() + 1000 <= kMaxDocumentBytes) content += std::string(999, 'x') + "\n";
+    content += std::string(kMaxDocumentBytes - content.size(), 'x');
+    WriteBytes(name, content);
     TDocument read = Untouched();
-    // One line only: the older layout finds its formula and then misses line 2.
-    EXPECT_EQ(FailureOf([&] { ReadDocument(name, read); }), "List index (1) out of bounds");
-    EXPECT_EQ(read.Fields[kFormulaField].size(), kMaxDocumentBytes);
+    ReadDocument(name, read);
+    EXPECT_EQ(read, SampleDocument());
 }
+
+struct ShortCase {
+    const char* Name;
+    std::size_t Lines;
+};
+
+class ShortDocuments : public testing::TestWithParam<ShortCase> {};
+
+// The message says where the file ends, not which line the reading missed.
+TEST_P(ShortDocuments, SayWhereTheyEnd) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("short.vtl");
+    const std::vector<std::string> lines = DocumentLines(SampleDocument());
+    std::string content;
+    for (std::size_t k = 0; k < GetParam().Lines; ++k) content += lines[k] + "\n";
+    WriteBytes(name, content);
+    TDocument read = Untouched();
+    EXPECT_EQ(FailureOf([&] { ReadDocument(name, read); }),
+              "Cannot open \"" + name + "\": it ends after line " + std::to_string(GetParam().Lines) +
+                  "; a document has 24 lines.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShortDocuments,
+                         testing::Values(ShortCase{"Empty", 0}, ShortCase{"SignatureOnly", 1},
+                                         ShortCase{"HeaderOnly", 3}, ShortCase{"OneLineShort", 23}),
+                         [](const testing::TestParamInfo<ShortCase>& info) { return std::string(info.param.Name); });
+
+struct LongLineCase {
+    const char* Name;
+    std::int32_t Field;
+    std::size_t Length;
+    bool Read;
+};
+
+class LongLines : public testing::TestWithParam<LongLineCase> {};
+
+TEST_P(LongLines, AreRefusedBeyondTheirFieldsLimit) {
+    const LongLineCase& c = GetParam();
+    TTemporaryFolder folder;
+    const std::string name = folder.File("long.vtl");
+    TDocument document = SampleDocument();
+    document.Fields[c.Field] = std::string(c.Length, '1');
+    WriteDocument(name, document);
+    TDocument read = Untouched();
+    const std::string error = FailureOf([&] { ReadDocument(name, read); });
+    if (c.Read) {
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(read, document);
+    } else {
+        EXPECT_EQ(error, "Cannot open \"" + name + "\": line " + std::to_string(kHeaderLines + c.Field + 1) +
+                             " is longer than " + std::to_string(FieldLimit(c.Field)) + " characters");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongLines,
+    testing::Values(LongLineCase{"FormulaAtItsLimit", kFormulaField, kMaxFormulaText, true},
+                    LongLineCase{"FormulaBeyond", kFormulaField, kMaxFormulaText + 1, false},
+                    LongLineCase{"ParameterAtItsLimit", kFirstParameterField, kMaxFieldText, true},
+                    LongLineCase{"NineHundredThousandDigitParameter", kFirstParameterField + 3, 900000, false},
+                    LongLineCase{"DomainBeyond", kFirstDomainField, kMaxFieldText + 1, false}),
+    [](const testing::TestParamInfo<LongLineCase>& info) { return std::string(info.param.Name); });
 
 struct RefusedCase {
     const char* Name;
@@ -186,12 +257,6 @@ TEST_P(RefusedFiles, GiveAMessageAndChangeNoField) {
     const std::string error = FailureOf([&] { ReadDocument(name, read); });
     EXPECT_TRUE(error.ends_with("\"" + name + "\"" + GetParam().Reason)) << error;
     EXPECT_EQ(read, Untouched());
-}
-
-std::string CurrentLayoutText() {
-    std::string text;
-    for (const std::string& line : DocumentLines(SampleDocument())) text += line + "\n";
-    return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
