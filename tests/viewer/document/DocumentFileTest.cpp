@@ -120,6 +120,60 @@ TEST(WriteDocument, ThroughASymbolicLinkReplacesTheFileItNames) {
     EXPECT_EQ(read, SampleDocument());
 }
 
+TEST(WriteDocument, ThroughADanglingOrRelativeLinkWritesTheFileItNames) {
+    TTemporaryFolder folder;
+    fs::create_directory(folder.Path / "real");
+    const std::string link = folder.File("link.vtl");
+    // A chain of two links, the last one relative and naming no file yet.
+    fs::create_symlink("real/curve.vtl", folder.Path / "middle.vtl");
+    fs::create_symlink(folder.Path / "middle.vtl", link);
+    WriteDocument(link, SampleDocument());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(folder.Path / "middle.vtl"));
+    TDocument read = Untouched();
+    ReadDocument(folder.File("real/curve.vtl"), read);
+    EXPECT_EQ(read, SampleDocument());
+    // Nothing else beside the links or the document.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path), {}), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path / "real"), {}), 1);
+}
+
+TEST(WriteDocument, ALinkLoopFails) {
+    TTemporaryFolder folder;
+    const std::string link = folder.File("loop.vtl");
+    fs::create_symlink("loop.vtl", link);
+    EXPECT_EQ(FailureOf([&] { WriteDocument(link, SampleDocument()); }),
+              "Cannot save \"" + link + "\": Too many levels of symbolic links");
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+TEST(WriteDocument, AFifoIsRefusedAndStaysAsItWas) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("pipe.vtl");
+    ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    EXPECT_EQ(FailureOf([&] { WriteDocument(name, SampleDocument()); }), "Cannot save \"" + name + "\": Not a regular file");
+    EXPECT_TRUE(fs::is_fifo(name));
+    EXPECT_EQ(Entries(folder.Path), std::set<std::string>{"pipe.vtl"});
+}
+
+TEST(WriteDocument, ADeviceIsRefused) {
+    EXPECT_EQ(FailureOf([&] { WriteDocument("/dev/null", SampleDocument()); }),
+              "Cannot save \"/dev/null\": Not a regular file");
+}
+
+// A save killed before its rename leaves its temporary file; the next save
+// of the same document takes it over instead of adding one more.
+TEST(WriteDocument, TheTemporaryFileOfAnInterruptedSaveDoesNotPileUp) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("curve.vtl");
+    WriteBytes(folder.File(".curve.vtl.saving"), "half a document");
+    WriteDocument(name, SampleDocument());
+    EXPECT_EQ(Entries(folder.Path), std::set<std::string>{"curve.vtl"});
+    TDocument read = Untouched();
+    ReadDocument(name, read);
+    EXPECT_EQ(read, SampleDocument());
+}
+
 TEST(WriteDocument, FailedWriteLeavesTheOldFileByteForByte) {
     TTemporaryFolder folder;
     const std::string name = folder.File("curve.vtl");
