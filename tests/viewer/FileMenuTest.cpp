@@ -29,6 +29,7 @@ TEST_F(FileMenu, ItemsCarryTheirShortcuts) {
 TEST_F(FileMenu, ShortcutsRunTheirCommands) {
     Activate();
     Window->DrawIt->click();
+    EditTheFormulas();
     Desktop.AnswerConfirm(TModalResult::Cancel);
     QTest::keyClick(Window.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(Desktop.ConfirmQuestions.size(), 1u);
@@ -49,7 +50,6 @@ TEST_F(FileMenu, OpenItemOpensADocument) {
     const std::string fileName =
         WriteLines("line.vtl", Concatenated(kHeader, {"y-x", "-1", "1", "-1", "1", "0", "0", "0", "0", "0", "0", "0",
                                                       "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
-    Desktop.AnswerConfirm(TModalResult::No);
     Desktop.AnswerOpen(fileName);
     Item("Open...").trigger();
     EXPECT_EQ(Window->Caption(), "line");
