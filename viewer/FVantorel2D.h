@@ -102,7 +102,7 @@ public:
     void ShowManual() { Manual.Show(*this); }
 
     // "Save Curves as PNG...": shows the export dialog, which leaves the
-    // window usable, then the message its last export left, if any.
+    // window usable.
     void OnSaveImages();
     // What an export draws: the drawing and the fields as they are now.
     TPageInput PageToExport();
@@ -146,9 +146,6 @@ public:
     TManualReference Manual;
     // The export dialog, which the program body creates.
     TForm* ImagesToSave = nullptr;
-    // Cleared when an export starts; "Cancelled by user" when its file
-    // chooser was cancelled, told when the dialog is opened next.
-    std::string ExportMessage;
 
 protected:
     void FormShow() override;

@@ -2,6 +2,7 @@
 
 #include "tests/viewer/DocumentWindowFixture.h"
 #include "viewer/Manual.h"
+#include "viewer/ManualGuide.h"
 
 namespace vantorel {
 namespace {
@@ -54,6 +55,19 @@ TEST_F(FileMenu, OpenItemOpensADocument) {
     Item("Open...").trigger();
     EXPECT_EQ(Window->Caption(), "line");
     EXPECT_EQ(Window->fEdit->Text(), "y-x");
+}
+
+// Every keyboard shortcut of the menus is in the manual's guide.
+TEST_F(FileMenu, TheManualNamesEveryShortcut) {
+    const QString guide = QString::fromUtf8(ManualGuide().data(), static_cast<qsizetype>(ManualGuide().size()));
+    int shortcuts = 0;
+    for (QAction* menu : Window->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->shortcut().isEmpty()) continue;
+            ++shortcuts;
+            EXPECT_TRUE(guide.contains(item->shortcut().toString())) << item->shortcut().toString().toStdString();
+        }
+    EXPECT_GE(shortcuts, 7);
 }
 
 TEST_F(FileMenu, ManualItemShowsOneManualWindow) {
