@@ -58,9 +58,13 @@ TEST_F(Closing, DrawingIsNoChange) {
     EXPECT_FALSE(Window->isVisible());
 }
 
-// Typing into the formula text, drawing it and pressing Ctrl+Q asks the
-// question: the edited formulas are not lost without a word.
+// After an Open, typing into the formula text, drawing it and pressing
+// Ctrl+Q asks the question: the edited formulas are not lost without a word.
 TEST_F(Closing, AnEditedAndDrawnFormulaIsAskedAboutOnCtrlQ) {
+    const std::vector<std::string> fields{"x-y", "-1", "1", "-1", "1", "0", "0", "0", "0", "0", "0",
+                                          "0",   "0",  "0", "0",  "0", "0", "0", "0", "0", "0"};
+    OpenAfterNo(WriteLines("opened.vtl", Concatenated(kHeader, fields)));
+    ASSERT_FALSE(Window->Modified);
     Activate();
     Window->fEdit->setFocus(Qt::OtherFocusReason);
     Window->fEdit->selectAll();

@@ -215,6 +215,17 @@ TEST_F(DrawIt, AFailedDrawLeavesTheOldPicture) {
     EXPECT_EQ(Window->InfoBar->Text(), "The minimum of 'x' must be less than its maximum");
 }
 
+// A formula text beyond 64 KiB is refused before anything is parsed.
+TEST_F(DrawIt, AFormulaTextBeyondItsLimitIsRefusedAtOnce) {
+    Window->DrawIt->click();
+    std::string text;
+    while (text.size() < 100000) text += "x+";
+    Draw(text + "y");
+    EXPECT_EQ(Window->InfoBar->Text(), "The formula text is longer than 65536 characters");
+    EXPECT_EQ(Desktop.Beeps, 1);
+    EXPECT_FALSE(Window->CurvesValid);
+}
+
 TEST_F(DrawIt, ADrawClearsTheLastMessage) {
     Draw("");
     EXPECT_EQ(Window->InfoBar->Text(), "No good functions entered");

@@ -157,6 +157,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 "p = -10^309 is not taken: The value is not a finite number"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.Name; });
 
+// A field holds at most 4096 characters: a longer paste is cut there.
+TEST_F(TypedValues, AFieldTakesNoMoreThanItsLimit) {
+    for (TEdit* edit : {&Window->ParamEdit(kP), Window->xMaxEdit}) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        edit->insert(QString(5000, '1'));
+        EXPECT_EQ(edit->Text().size(), 4096u);
+    }
+}
+
 TEST_F(TypedValues, AMessageNamesTheParameterOfItsFormula) {
     Type(Window->ParamEdit(kThirdT), "t");
     EXPECT_EQ(Window->InfoBar->Text(), "t of the third function = t is not taken: You mispelled a function or variable");
