@@ -177,9 +177,9 @@ private:
     bool MayDropChanges();
     // Writes the fields as a document, or tells the user why it could not.
     bool TryWriteToDisk(const std::string& fileName);
-    // Save As with a save dialog set up as given: asks for a name (and
-    // before an existing file is replaced), writes and names the document.
-    bool SaveUnderNewName(const TFileDialogOptions& dialog);
+    // Save As: asks for a name (and before an existing file is replaced),
+    // writes and names the document; true when it was written.
+    bool SaveUnderNewName();
     void KeepStartDocumentParameters();
     // The fields as read from the command-line document, until the first showing.
     std::optional<TDocument> StartDocument;

@@ -136,13 +136,13 @@ void TVantorel2D::Save() {
     if (TryWriteToDisk(SaveFileName)) Modified = false;
 }
 
-void TVantorel2D::SaveAs() { SaveUnderNewName(SaveDialog1); }
+void TVantorel2D::SaveAs() { SaveUnderNewName(); }
 
-bool TVantorel2D::SaveUnderNewName(const TFileDialogOptions& dialog) {
+bool TVantorel2D::SaveUnderNewName() {
     std::string fileName;
     for (;;) {
         std::string chosenName;
-        if (!Desktop.RunSaveDialog(dialog, chosenName)) return false;
+        if (!Desktop.RunSaveDialog(SaveDialog1, chosenName)) return false;
         fileName = SaveAsName(chosenName);
         if (!FileExists(fileName)) break;
         const TModalResult answer = Desktop.Confirm(ReplaceQuestion(fileName));
@@ -165,7 +165,7 @@ bool TVantorel2D::WantToSave() {
         return true;
     }
     SaveDialog1.Title = kSaveQuestionTitle;
-    return SaveUnderNewName(SaveDialog1);
+    return SaveUnderNewName();
 }
 
 bool TVantorel2D::CloseQuery() { return !Modified || MayDropChanges(); }
