@@ -31,8 +31,9 @@ std::string LoadDocumentText(const std::string& fileName);
 void ReadDocument(const std::string& fileName, TDocument& document);
 
 // Writes the current layout, each line ended by LF. The file is replaced
-// only once the whole document is on disk; a failure throws Error and
-// leaves any earlier file as it was.
+// only once the whole document is on disk; a failure, or a field longer
+// than its FieldLimit (which Open would refuse), throws Error and leaves
+// any earlier file as it was.
 void WriteDocument(const std::string& fileName, const TDocument& document);
 
 }  // namespace vantorel

@@ -174,6 +174,20 @@ TEST(WriteDocument, TheTemporaryFileOfAnInterruptedSaveDoesNotPileUp) {
     EXPECT_EQ(read, SampleDocument());
 }
 
+TEST(WriteDocument, AFieldLongerThanADocumentOpensIsNotWritten) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("curve.vtl");
+    TDocument document = SampleDocument();
+    document.Fields[kFirstParameterField] = std::string(kMaxFieldText + 1, '1');
+    EXPECT_EQ(FailureOf([&] { WriteDocument(name, document); }),
+              "Cannot save \"" + name + "\": line 9 would be longer than 4096 characters");
+    document.Fields[kFirstParameterField] = "1";
+    document.Fields[kFormulaField] = std::string(kMaxFormulaText + 1, 'x');
+    EXPECT_EQ(FailureOf([&] { WriteDocument(name, document); }),
+              "Cannot save \"" + name + "\": line 4 would be longer than 65536 characters");
+    EXPECT_TRUE(Entries(folder.Path).empty());
+}
+
 TEST(WriteDocument, FailedWriteLeavesTheOldFileByteForByte) {
     TTemporaryFolder folder;
     const std::string name = folder.File("curve.vtl");
@@ -271,8 +285,13 @@ TEST_P(LongLines, AreRefusedBeyondTheirFieldsLimit) {
     TTemporaryFolder folder;
     const std::string name = folder.File("long.vtl");
     TDocument document = SampleDocument();
+    // Written as a hand or another program might, for a save refuses it too.
+    std::vector<std::string> lines = DocumentLines(document);
     document.Fields[c.Field] = std::string(c.Length, '1');
-    WriteDocument(name, document);
+    lines[kHeaderLines + c.Field] = document.Fields[c.Field];
+    std::string content;
+    for (const std::string& line : lines) content += line + "\n";
+    WriteBytes(name, content);
     TDocument read = Untouched();
     const std::string error = FailureOf([&] { ReadDocument(name, read); });
     if (c.Read) {
