@@ -1,6 +1,9 @@
 #include "export/ExportPage.h"
 
 #include <cmath>
+#include <string>
+
+#include "common/Error.h"
 
 #include "export/PageStyle.h"
 #include "export/WrapParagraph.h"
@@ -37,6 +40,10 @@ void TExportPage::Compose(const TPageInput& input, const TPageSettings& settings
     theBm = std::make_unique<TPageBitmap>(12, 10);
     ComposeTitle(settings.Title);
     ComposeTexts(input, settings);
+    const std::int32_t height = kCurvesSide + 2 * kCurvesMargin + TitleHeight + TextsHeight;
+    if (height > kMaxPageHeight)
+        throw Error("The page would be " + std::to_string(height) + " pixels high, more than the " +
+                    std::to_string(kMaxPageHeight) + " a page may have: shorten its title or texts");
     DrawPage();
     theBm->SetClipRect(CurvesRect);
     DrawCurves2DOnBGRAbm(*theBm, CurvesRect, input.Drawing);

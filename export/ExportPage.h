@@ -13,12 +13,17 @@ namespace vantorel {
 
 // The page width; the curves take a 1000 x 1000 square of it.
 constexpr std::int32_t kPageWidth = 1012;
+// Texts that would make a page higher than this (some hundred lines) are
+// refused: the image would take hundreds of megabytes.
+constexpr std::int32_t kMaxPageHeight = 20000;
 
 // The page of one export: the title on top, the curves redrawn from their
 // polylines in a framed square, and the chosen texts under it.
 class TExportPage {
 public:
     // A new page bitmap with everything drawn on it, ready to be written.
+    // Throws Error, before the page is drawn, when its texts would make it
+    // higher than kMaxPageHeight.
     void Compose(const TPageInput& input, const TPageSettings& settings);
 
     // Lays the title out in TextBlocks[0] and sets TitleHeight.

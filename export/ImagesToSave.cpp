@@ -9,8 +9,8 @@
 namespace vantorel {
 
 TImagesToSave::TImagesToSave(QWidget* owner, TDesktop& desktop, std::function<TPageInput()> pageInput,
-                             std::function<void(const std::string&)> inform, std::string& exportMessage)
-    : Desktop(desktop), PageInput(std::move(pageInput)), Inform(std::move(inform)), ExportMessage(exportMessage) {
+                             std::function<void(const std::string&)> inform)
+    : Desktop(desktop), PageInput(std::move(pageInput)), Inform(std::move(inform)) {
     setParent(owner, Qt::Window);
     CreateControls();
     SaveDialog.DefaultExt = ".png";
@@ -52,14 +52,8 @@ void TImagesToSave::ClickOK() {
 }
 
 void TImagesToSave::SaveThePage() {
-    ExportMessage.clear();
     std::string chosenName;
-    if (!Desktop.RunSaveDialog(SaveDialog, chosenName)) {
-        // Told when the dialog is opened next.
-        ExportMessage = kCancelledByUser;
-        hide();
-        return;
-    }
+    if (!Desktop.RunSaveDialog(SaveDialog, chosenName)) return;
     PageFileName = ExportFileName(chosenName);
     Page.Compose(PageInput(), {TitleEdit->Text(), TextChecked, SubTextEdit->Text()});
     Page.theBm->SaveToFile(PageFileName);

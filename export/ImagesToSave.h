@@ -26,11 +26,10 @@ class TImagesToSave : public TForm {
 public:
     // owner: the main window, which the dialog stays above. pageInput gives
     // the drawing and the main window's fields as they are when OK is
-    // pressed; inform shows a text in the main window's status bar;
-    // exportMessage is the main window's ExportMessage. All of them, and
-    // desktop, must outlive the dialog.
+    // pressed; inform shows a text in the main window's status bar. Both,
+    // and desktop, must outlive the dialog.
     TImagesToSave(QWidget* owner, TDesktop& desktop, std::function<TPageInput()> pageInput,
-                  std::function<void(const std::string&)> inform, std::string& exportMessage);
+                  std::function<void(const std::string&)> inform);
 
     // On every showing and activation: takes both check marks.
     void OnActivate();
@@ -44,8 +43,9 @@ public:
     // in a message box, and the dialog stays open for another try.
     void ClickOK();
     // Asks for the file name, then composes and writes the page and hides
-    // the dialog; a cancelled file chooser leaves "Cancelled by user" in
-    // ExportMessage. Throws Error when the page cannot be written.
+    // the dialog. A cancelled file chooser leaves the dialog as it was, for
+    // another OK or its Cancel, and says nothing, now or later. Throws Error
+    // when the page cannot be written.
     void SaveThePage();
 
     QLabel* Label2 = nullptr;
@@ -74,7 +74,6 @@ private:
     TDesktop& Desktop;
     std::function<TPageInput()> PageInput;
     std::function<void(const std::string&)> Inform;
-    std::string& ExportMessage;
 };
 
 }  // namespace vantorel

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/Error.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
 
 namespace vantorel {
@@ -26,6 +27,13 @@ void EvaluateConstant(const std::string& text, double& value) {
     TFunctionParserBytes_64 parser;
     parser.Parse(text, "", "", true);
     value = parser.ConstCode(nullptr, -1);
+}
+
+double FiniteConstant(const std::string& text) {
+    double value = 0.0;
+    EvaluateConstant(text, value);
+    if (!std::isfinite(value)) throw Error(kNotFinite);
+    return value;
 }
 
 void FormatCut(std::string& text, std::int32_t maximalLength, double value) {

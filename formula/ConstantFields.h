@@ -10,6 +10,13 @@ namespace vantorel {
 // parse's message; value is 0 then.
 void EvaluateConstant(const std::string& text, double& value);
 
+// What a field whose formula is no finite number (10^309, ln(0)*...) is told.
+inline constexpr const char* kNotFinite = "The value is not a finite number";
+
+// The value of a constant formula that a field takes: EvaluateConstant's,
+// which must be finite. Throws the parse's message or kNotFinite.
+double FiniteConstant(const std::string& text);
+
 // A value as a field shows it: fixed point with 15 decimals after rounding
 // to maximalLength + 2 significant digits, then cut (not rounded) to
 // maximalLength characters. "." is the decimal point in every locale.

@@ -1,11 +1,23 @@
 #include "platform/Edit.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace vantorel {
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+namespace {
+
+// The text colour of a field whose text is not in use.
+const QColor kNotInUseColor = Qt::red;
+
+}  // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (OnUserEdit) OnUserEdit();
+    });
+}
 
 std::string TEdit::Text() const { return text().toStdString(); }
 
@@ -13,6 +25,15 @@ void TEdit::SetText(const std::string& text) {
     setText(QString::fromStdString(text));
     // A text too long for the field shows its beginning.
     setCursorPosition(0);
+    SetNotInUse(false);
+}
+
+void TEdit::SetNotInUse(bool notInUse) {
+    if (notInUse == TextNotInUse) return;
+    TextNotInUse = notInUse;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, notInUse ? kNotInUseColor : QApplication::palette(this).color(QPalette::Text));
+    setPalette(colours);
 }
 
 void TEdit::EditingDone() {

@@ -10,17 +10,25 @@ namespace vantorel {
 
 // A one-line edit field. OnEditingDone comes when the user presses Enter in
 // the field or leaves it for another control, whether or not the text
-// changed; texts set by the program raise nothing. Enter then goes on to the
-// window, which clicks its default button.
+// changed, and OnUserEdit at every change the user makes to the text; texts
+// set by the program raise neither. Enter then goes on to the window, which
+// clicks its default button.
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
 
     std::string Text() const;
+    // Also shows the text as in use again.
     void SetText(const std::string& text);
+
+    // Shows (in red) that the field's text is not in use, until it is
+    // marked in use again or the program sets a text.
+    void SetNotInUse(bool notInUse);
+    bool NotInUse() const { return TextNotInUse; }
 
     std::int32_t Tag = 0;
     std::function<void(TEdit& sender)> OnEditingDone;
+    std::function<void()> OnUserEdit;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -28,6 +36,8 @@ protected:
 
 private:
     void EditingDone();
+
+    bool TextNotInUse = false;
 };
 
 }  // namespace vantorel

@@ -2,10 +2,18 @@
 
 namespace vantorel {
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!SettingText && OnUserEdit) OnUserEdit();
+    });
+}
 
 std::string TMemo::Text() const { return toPlainText().toStdString(); }
 
-void TMemo::SetText(const std::string& text) { setPlainText(QString::fromStdString(text)); }
+void TMemo::SetText(const std::string& text) {
+    SettingText = true;
+    setPlainText(QString::fromStdString(text));
+    SettingText = false;
+}
 
 }  // namespace vantorel

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <QPlainTextEdit>
 
 namespace vantorel {
 
-// A text field of several lines; Enter starts a new line.
+// A text field of several lines; Enter starts a new line. OnUserEdit comes
+// at every change the user makes to the text (typing, cutting, pasting,
+// undoing); a text set by the program raises nothing.
 class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget* parent);
@@ -14,6 +17,11 @@ public:
     // The whole text, lines joined by LF.
     std::string Text() const;
     void SetText(const std::string& text);
+
+    std::function<void()> OnUserEdit;
+
+private:
+    bool SettingText = false;
 };
 
 }  // namespace vantorel

@@ -2,10 +2,9 @@
 
 namespace vantorel {
 
-// What a Draw tells the user, word for word. The domain messages name t and
-// s; they are the messages for x and y.
-inline constexpr const char* kEmptyXRange = "The minimum of 't' must be less than its maximum";
-inline constexpr const char* kEmptyYRange = "The minimum of 's' must be less than its maximum";
+// What a Draw tells the user, word for word.
+inline constexpr const char* kEmptyXRange = "The minimum of 'x' must be less than its maximum";
+inline constexpr const char* kEmptyYRange = "The minimum of 'y' must be less than its maximum";
 inline constexpr const char* kXRangeTooSmall = "The range of 'x' is too small to be drawn";
 inline constexpr const char* kYRangeTooSmall = "The range of 'y' is too small to be drawn";
 inline constexpr const char* kXRangeTooLarge = "The range of 'x' is too large to be drawn";

@@ -4,6 +4,7 @@
 #include "tracer/DrawMessages.h"
 #include "tracer/FVantorelLine.h"
 #include "tracer/FormulaPieces.h"
+#include "tracer/PieceMessages.h"
 
 namespace vantorel {
 
@@ -17,9 +18,14 @@ void TDrawing::Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner,
     Domain.SetBasicData();
     if (const std::string problem = Domain.SizeProblem(); !problem.empty()) throw Error(problem);
 
+    if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
     Formulas.FunctionText[0] = TrimControls(formulaText);
     FormulaMessages = Formulas.GetFunctions(Formulas.FunctionText[0]);
-    if (Formulas.FunctionCount < 1) throw Error(kNoGoodFunctions);
+    if (Formulas.FunctionCount < 1) {
+        // The reason of the first piece tells what to mend first.
+        if (FormulaMessages.empty()) throw Error(kNoGoodFunctions);
+        throw Error(std::string(kNoGoodFunctions) + ": " + FormulaMessages.front());
+    }
     for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
         const std::array<double, 7> values = ParamValue.ForFormula(k);
         Formulas.Evaluator(k).SetParameters(values);

@@ -30,8 +30,10 @@ public:
     // the text, hands each its seven parameter values, derives the panel
     // map, places the axes and traces every formula. Throws Error when the
     // domain is empty or too small or large to be drawn (the corners are
-    // already taken) or no formula is
-    // accepted; the messages of rejected formulas are in FormulaMessages.
+    // already taken), the formula text is
+    // longer than kMaxFormulaText, or no formula is accepted (the message
+    // then ends with the first piece's); the messages of rejected formulas
+    // are in FormulaMessages.
     void Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
 
     // Traces again every formula whose Retrace flag is set; the others keep

@@ -12,14 +12,16 @@ std::vector<std::string> TFormulaSet::GetFunctions(const std::string& text) {
     FunctionCount = 0;
 
     std::vector<std::string> messages;
+    std::int32_t number = 0;
     for (const std::string& piece : SplitFormulaText(text)) {
         if (FunctionCount == kMaxFormulas) break;
+        ++number;
         auto evaluator = std::make_unique<TEvaluatorBytes_64>();
         try {
-            FunctionParser.Parse(piece, "xy", kParameterLetters, false);
+            FunctionParser.Parse(PieceWithoutEquals(piece), "xy", kParameterLetters, false);
             evaluator->LoadFromParser(FunctionParser);
         } catch (const Error& error) {
-            messages.push_back(error.what());
+            messages.push_back(PieceMessage(number, piece, error.what()));
             continue;
         }
         ++FunctionCount;

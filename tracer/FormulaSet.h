@@ -15,8 +15,9 @@ namespace vantorel {
 class TFormulaSet {
 public:
     // Replaces every formula by the pieces of text that the shared parser
-    // and a new evaluator accept, up to four, in text order. Returns the
-    // messages of the rejected pieces, in order; pieces after the fourth
+    // and a new evaluator accept, up to four, in text order; "a = b" is the
+    // formula a - (b). Returns the messages of the rejected pieces, in
+    // order, each naming its piece (PieceMessage); pieces after the fourth
     // accepted one are ignored without a message.
     std::vector<std::string> GetFunctions(const std::string& text);
 

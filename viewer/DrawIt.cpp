@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 #include <utility>
 
 #include "common/Error.h"
@@ -14,6 +15,8 @@ void TVantorel2D::ReadAndDraw() {
     if (!ReadForm()) return;
     DrawCurves();
     CurvesValid = true;
+    // The drawing is what the domain fields say.
+    for (TEdit* edit : {xMinEdit, xMaxEdit, yMinEdit, yMaxEdit}) edit->SetNotInUse(false);
 }
 
 bool TVantorel2D::ReadForm() {
@@ -41,8 +44,10 @@ bool TVantorel2D::ReadData() {
         Desktop.Beep();
         return false;
     }
-    // Each rejected formula replaced the message of the one before.
-    if (!Drawing.FormulaMessages.empty()) Inform(Drawing.FormulaMessages.back());
+    // Every rejected piece, each named by its number and text.
+    std::string messages;
+    for (const std::string& message : Drawing.FormulaMessages) messages += (messages.empty() ? "" : "; ") + message;
+    Inform(messages);
     return true;
 }
 

@@ -39,7 +39,9 @@ public:
     // Reads the domain fields and the formula text, compiles, hands the
     // parameter values over and traces; reports its own failure.
     bool ReadData();
-    // A domain or parameter value typed after a Draw.
+    // A domain or parameter value typed: taken when it is a finite constant
+    // (and keeps the domain non-empty), else refused with a beep, a message
+    // and the field marked as not in use.
     void EditingDone(TEdit& sender);
     void Inform(const std::string& message);
 
@@ -84,7 +86,9 @@ public:
     void Open();
     void Save();
     void SaveAs();
-    // The save question's "Yes": true when the document was written.
+    // The save question's "Yes": saves to the document's file, or asks for
+    // one as Save As does when it has none; true when the document was
+    // written.
     bool WantToSave();
     // Fills the fields from a document. A document too short for its layout
     // throws after filling the fields of the lines it has.
@@ -98,7 +102,7 @@ public:
     void ShowManual() { Manual.Show(*this); }
 
     // "Save Curves as PNG...": shows the export dialog, which leaves the
-    // window usable, then the message its last export left, if any.
+    // window usable.
     void OnSaveImages();
     // What an export draws: the drawing and the fields as they are now.
     TPageInput PageToExport();
@@ -133,17 +137,15 @@ public:
     TDrawing Drawing;
     // The last Draw succeeded: domain, formulas and curves are usable.
     bool CurvesValid = false;
-    // The document has changes not yet written.
-    bool Modified = true;
-    // The name Save writes to, set by Save As only.
+    // The document has changes not yet written: set by every change the
+    // user makes to a field, cleared by Open and by writing the document.
+    bool Modified = false;
+    // The document's file, which Save writes to: set by Open and Save As.
     std::string SaveFileName;
     std::string OpenedFileName;
     TManualReference Manual;
     // The export dialog, which the program body creates.
     TForm* ImagesToSave = nullptr;
-    // Cleared when an export starts; "Cancelled by user" when its file
-    // chooser was cancelled, told when the dialog is opened next.
-    std::string ExportMessage;
 
 protected:
     void FormShow() override;
@@ -156,7 +158,9 @@ private:
     void CreateMenus();
     void FormCreate();
 
-    // A typed domain bound (the edit's tag 1..4) that keeps the domain non-empty.
+    void BindField(TEdit& edit);
+    // A typed domain bound (the edit's tag 1..4). Once the domain is drawn,
+    // throws Error when the bound would empty it.
     void TakeBound(std::int32_t tag, double value);
     void TakeParameter(TParamAddress address, double value);
     // Marks for retracing the formulas that contain the parameter, clears
@@ -173,6 +177,9 @@ private:
     bool MayDropChanges();
     // Writes the fields as a document, or tells the user why it could not.
     bool TryWriteToDisk(const std::string& fileName);
+    // Save As: asks for a name (and before an existing file is replaced),
+    // writes and names the document; true when it was written.
+    bool SaveUnderNewName();
     void KeepStartDocumentParameters();
     // The fields as read from the command-line document, until the first showing.
     std::optional<TDocument> StartDocument;

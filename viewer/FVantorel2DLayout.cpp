@@ -18,6 +18,8 @@ constexpr const char* kDocumentFilter = "Vantorel2P  (*.vtl)|*.vtl";
 
 constexpr TColor kNavy = 0x800000;
 
+constexpr int kDomainEditWidth = 58;
+
 // One parameter's row: its letter, and the tops of its edit and meter.
 struct TParameterRow {
     TParamAddress Address;
@@ -76,6 +78,7 @@ void TVantorel2D::CreateControls() {
     fEdit->setFont(memoFont);
     fEdit->setFrameStyle(QFrame::NoFrame);
     fEdit->SetText(kDefaultFormulas);
+    fEdit->OnUserEdit = [this] { Modified = true; };
 
     DrawIt = Named(new TButton(&client, "Draw It"), "DrawIt");
     DrawIt->setGeometry(648, 500, 75, 28);
@@ -95,16 +98,20 @@ void TVantorel2D::CreateControls() {
         int Top;
         const char* Text;
     };
-    const std::array<DomainEdit, 4> domainEdits{{{xMinEdit, "xMinEdit", 625, 577, "-2"},
+    // Wide enough, in a regular face, for the seven characters of a bound
+    // a drag writes (-1.8863, 0.58920) and a typed -1e10.
+    const std::array<DomainEdit, 4> domainEdits{{{xMinEdit, "xMinEdit", 607, 577, "-2"},
                                                  {xMaxEdit, "xMaxEdit", 708, 577, "2"},
-                                                 {yMinEdit, "yMinEdit", 624, 609, "-2"},
-                                                 {yMaxEdit, "yMaxEdit", 707, 609, "2"}}};
+                                                 {yMinEdit, "yMinEdit", 607, 609, "-2"},
+                                                 {yMaxEdit, "yMaxEdit", 708, 609, "2"}}};
+    const QFont domainFont = Font("MS Sans Serif", kSansFallback, 12, false);
     for (std::int32_t tag = 1; const DomainEdit& d : domainEdits) {
         d.Edit = Named(new TEdit(&client), d.Name);
-        d.Edit->setGeometry(d.Left, d.Top, 40, 18);
+        d.Edit->setGeometry(d.Left, d.Top, kDomainEditWidth, 18);
+        d.Edit->setFont(domainFont);
         d.Edit->SetText(d.Text);
         d.Edit->Tag = tag++;
-        d.Edit->OnEditingDone = [this](TEdit& sender) { EditingDone(sender); };
+        BindField(*d.Edit);
     }
 
     InfoBar = Named(new TStatusBar(&client), "InfoBar");
@@ -118,6 +125,14 @@ void TVantorel2D::CreateControls() {
 
     OpenDialog1 = {"", ".vtl", kDocumentFilter, true, true, true, false};
     SaveDialog1 = OpenDialog1;
+}
+
+// Every typed text is a change of the document; a text longer than a field
+// holds is not typed at all.
+void TVantorel2D::BindField(TEdit& edit) {
+    edit.setMaxLength(static_cast<int>(kMaxFieldText));
+    edit.OnEditingDone = [this](TEdit& sender) { EditingDone(sender); };
+    edit.OnUserEdit = [this] { Modified = true; };
 }
 
 void TVantorel2D::CreateParameterRows() {
@@ -135,7 +150,7 @@ void TVantorel2D::CreateParameterRows() {
         edit->setFont(editFont);
         edit->SetText("0");
         edit->Tag = TagOf(a);
-        edit->OnEditingDone = [this](TEdit& sender) { EditingDone(sender); };
+        BindField(*edit);
         ParamEdits[a.Group - 1][a.Index - 1] = edit;
 
         TPaintBox32* meter = Named(new TPaintBox32(&client, kMeterWidth, kMeterHeight), name + "Meter");

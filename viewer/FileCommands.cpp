@@ -1,4 +1,5 @@
 #include <array>
+#include <filesystem>
 
 #include "common/Error.h"
 #include "viewer/FVantorel2D.h"
@@ -12,6 +13,16 @@ namespace {
 
 // The save dialog keeps this title once the save question has used it.
 constexpr const char* kSaveQuestionTitle = "Save changes?";
+
+// Anything under the name, a dangling link too, is something a save would replace.
+bool FileExists(const std::string& fileName) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(fileName, ignored));
+}
+
+std::string ReplaceQuestion(const std::string& fileName) {
+    return "\"" + std::filesystem::path(fileName).filename().string() + "\" already exists. Do you want to replace it?";
+}
 
 // The edit of a domain or parameter field of the document.
 TEdit& FieldEdit(TVantorel2D& window, std::int32_t field) {
@@ -101,6 +112,8 @@ void TVantorel2D::Open() {
             ReadFromDisk(OpenedFileName);
             for (const TParamAddress a : kParametersInOrder) TakeParameterText(*this, a, ParamEdit(a).Text());
             SetCaption(NameWithoutExtension(OpenedFileName, kDocumentExtension));
+            // Save writes to the file the document came from.
+            SaveFileName = OpenedFileName;
             // A Draw that fails reports itself and does not undo the Open.
             ReadAndDraw();
             Modified = false;
@@ -114,35 +127,45 @@ void TVantorel2D::Open() {
 }
 
 void TVantorel2D::Save() {
-    if (!CurvesValid || !Modified) return;
+    if (!Modified) return;
     if (SaveFileName.empty()) {
         SaveAs();
         return;
     }
-    // Save As gave SaveFileName its extension.
+    // Save As and Open gave SaveFileName its extension.
     if (TryWriteToDisk(SaveFileName)) Modified = false;
 }
 
-void TVantorel2D::SaveAs() {
-    if (!CurvesValid) return;
-    std::string chosenName;
-    if (!Desktop.RunSaveDialog(SaveDialog1, chosenName)) return;
-    const std::string fileName = SaveAsName(chosenName);
+void TVantorel2D::SaveAs() { SaveUnderNewName(); }
+
+bool TVantorel2D::SaveUnderNewName() {
+    std::string fileName;
+    for (;;) {
+        std::string chosenName;
+        if (!Desktop.RunSaveDialog(SaveDialog1, chosenName)) return false;
+        fileName = SaveAsName(chosenName);
+        if (!FileExists(fileName)) break;
+        const TModalResult answer = Desktop.Confirm(ReplaceQuestion(fileName));
+        if (answer == TModalResult::Yes) break;
+        // No: another name; Cancel: no save at all.
+        if (answer == TModalResult::Cancel) return false;
+    }
     // A name that could not be written is not the document's name.
-    if (!TryWriteToDisk(fileName)) return;
+    if (!TryWriteToDisk(fileName)) return false;
     SaveFileName = fileName;
     Modified = false;
     SetCaption(SavedCaption(fileName));
+    return true;
 }
 
 bool TVantorel2D::WantToSave() {
-    if (!CurvesValid || !Modified) return false;
+    if (!SaveFileName.empty()) {
+        if (!TryWriteToDisk(SaveFileName)) return false;
+        Modified = false;
+        return true;
+    }
     SaveDialog1.Title = kSaveQuestionTitle;
-    std::string chosenName;
-    if (!Desktop.RunSaveDialog(SaveDialog1, chosenName)) return false;
-    // A copy under the name exactly as chosen: SaveFileName, the caption and
-    // Modified stay as they were.
-    return TryWriteToDisk(chosenName);
+    return SaveUnderNewName();
 }
 
 bool TVantorel2D::CloseQuery() { return !Modified || MayDropChanges(); }

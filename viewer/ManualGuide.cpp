@@ -21,6 +21,24 @@ Move the mouse over the domain:
                            and the values of all
                            functions there.
 
+Keys:
+
+Enter in a domain or parameter field:
+                           takes the value and draws
+                           again ("Draw It").
+Enter in the formula field:
+                           starts a new line, which
+                           is a new function.
+Ctrl+O                     opens a document.
+Ctrl+S                     saves the document.
+Ctrl+Shift+S               saves it as a new file.
+Ctrl+Q                     ends the program.
+Ctrl+X, Ctrl+C, Ctrl+V     cut, copy and paste in
+                           the field you type in.
+Ctrl+Z                     undoes typing in a field.
+Tab, Shift+Tab             go to the next or the
+                           previous field.
+
 
 1. INTRODUCTION.
 
@@ -39,8 +57,13 @@ share it freely. It comes without any warranty.
 2. INPUT AND OUTPUT
 
 The field under "f(x,y,parameters) =" takes up to
-four functions of x and y, separated by ";". They
-may use the parameters p, q, r, s, t, u and v.
+four functions of x and y, separated by ";" or each
+on a line of its own. They may use the parameters
+p, q, r, s, t, u and v. A line that ends in an
+operator (+ - * / ^) or an open bracket goes on on
+the next line. An equation is taken too:
+x^2+y^2=1 draws the circle x^2+y^2-(1) = 0, and
+y=sin(x) the curve y-(sin(x)) = 0.
 
 The fields around "< x <" and "< y <" hold the
 lower and the upper bound of each variable: they
@@ -65,7 +88,11 @@ interval, and otherwise at the middle of it.
 
 The status bar at the bottom shows messages and, as
 the mouse moves over the panel, its position and the
-values of all functions there.
+values of all functions there. A function that
+cannot be read is named there with the reason, for
+example: Formula 2 (foo(x)-y): You mispelled a
+function or variable. The other functions are still
+drawn.
 
 
 3. INPUT OF FORMULAS
@@ -129,7 +156,13 @@ stop the drawing.
 
 The domain fields and the parameter fields take any
 formula of the same syntax that has no variables and
-no parameters, for example cos(pi/sqrt(5)).
+no parameters, for example cos(pi/sqrt(5)). Press
+Enter or leave the field to use the value. A value
+that cannot be used (not a formula of that kind, not
+a finite number, or a lower bound not below the
+upper one) beeps, the status bar says why, and the
+field shows its text in red until you type a good
+value: the drawing keeps the last good one.
 
 Ctrl + drag moves the domain. Shift + drag zooms it:
 moving the mouse horizontally zooms x, vertically
@@ -141,7 +174,60 @@ The two light-grey axes can be moved by dragging
 them.
 
 
-5. THANKS
+5. DOCUMENTS
+
+A document (a file ending in .vtl) keeps your input,
+not the picture: the formula field, the four domain
+fields and the sixteen parameter fields, each as you
+typed it. It is a small text file of 24 lines.
+
+File > Open... reads a document and draws it.
+File > Save writes the document to its own file:
+the file it was opened from or last saved as. A
+document that has no file yet is saved as with
+Save As.
+File > Save As... asks for a name; ".vtl" is added
+when the name has no extension. Before a file that
+exists is replaced, you are asked.
+
+Every change you make counts: typing in any field,
+dragging a parameter's cursor, moving or zooming the
+domain. Before Open and before the program ends, you
+are asked whether to save the changes: "Yes" saves
+them (to the document's own file, or under a name
+you choose), "No" drops them, "Cancel" goes back.
+Nothing is asked when nothing changed. Saving never
+depends on the drawing: a document is saved also
+when its functions cannot be drawn.
+
+A save writes a new file beside the old one and then
+puts it in its place, so the old file stays whole
+if the save fails. Only plain files are written:
+not folders, pipes or devices. A link stays a link:
+the file it points to is replaced.
+
+A document named on the command line is read at
+start:
+  vantorel2d curves.vtl
+
+
+6. SAVING THE CURVES AS AN IMAGE
+
+File > Save Curves as PNG... opens a small window.
+Type a title if you want one, and choose what the
+page shows under the curves: "The input" (the
+functions with their colours, the parameter values
+they use, and the domain) and "This text:", a line
+of your own. OK asks for a file name (".png" is
+added when it has no extension) and writes a page
+1012 pixels wide with the curves, drawn again at a
+larger scale, in a framed square. Cancel, or
+closing the window, gives the image up. A page
+higher than 20000 pixels is refused with a message:
+shorten its title or texts.
+
+
+7. THANKS
 
 Thanks to everyone who tried Vantorel2D and told us
 what puzzled them: the program is better for it.

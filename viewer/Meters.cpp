@@ -40,14 +40,15 @@ void TVantorel2D::OnMouseMoveInCursors(TPaintBox32& sender, TShiftState shift, s
     // The trace below keeps the event loop busy; the new text must show now.
     edit.repaint();
     PaintMeter(sender);
+    // The field's new text is a change of the document.
+    Modified = true;
 
     // Before a good Draw, or for a formula the last Draw did not accept,
     // there is no curve to trace again: only the value, its text and the
-    // cursor change, and the document is not marked changed.
+    // cursor change.
     if (!CurvesValid || (a.Group > 1 && a.Group - 1 > FunctionCount())) return;
     MarkFormulasUsing(a);
     ComputeAndDrawCurves();
-    Modified = true;
 }
 
 // A release on any meter ends every meter's drag.

@@ -1,5 +1,8 @@
 #include "viewer/ProgramBody.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/Application.h"
 #include "export/ImagesToSave.h"
 #include "platform/QtDesktop.h"
@@ -7,7 +10,28 @@
 
 namespace vantorel {
 
+namespace {
+
+// Qt's own words for a missing display are about its platform plugin.
+constexpr const char* kNoDisplay =
+    "vantorel2d: no display to show the window on (DISPLAY is not set): run it under xvfb-run, or use the "
+    "command-line tool vantorel2d-cli\n";
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int RunVantorel2D(int argc, char** argv) {
+    if (!HasDisplay()) {
+        std::fputs(kNoDisplay, stderr);
+        return 1;
+    }
     TApplication application(argc, argv);
     application.SetTitle("Vantorel2D");
     TQtDesktop desktop;
@@ -15,7 +39,7 @@ int RunVantorel2D(int argc, char** argv) {
     desktop.SetParent(&window);
     TImagesToSave imagesToSave(
         &window, desktop, [&window] { return window.PageToExport(); },
-        [&window](const std::string& message) { window.Inform(message); }, window.ExportMessage);
+        [&window](const std::string& message) { window.Inform(message); });
     window.ImagesToSave = &imagesToSave;
     // The application has taken its own options out of the arguments.
     window.ReadCommandLineDocument({argv + 1, argv + argc});

@@ -6,7 +6,6 @@ void TVantorel2D::OnSaveImages() {
     ImagesToSave->show();
     ImagesToSave->raise();
     ImagesToSave->activateWindow();
-    if (!ExportMessage.empty()) Inform(ExportMessage);
 }
 
 TPageInput TVantorel2D::PageToExport() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Error.h"
 #include "export/ExportPage.h"
 #include "export/PageStyle.h"
 #include "viewer/FunctionColors.h"
@@ -50,6 +51,24 @@ protected:
     const TPageSettings InputOnly{"", {true, false}, ""};
     const TPageSettings Nothing{"", {false, false}, ""};
 };
+
+// A free text of 24,000 words would make a page over 40,000 pixels high.
+TEST_F(ExportPageTest, APageHigherThanItsLimitIsRefusedWithAMessage) {
+    Draw("x^2+y^2-1");
+    std::string words;
+    for (int k = 0; k < 24000; ++k) words += "1234 ";
+    try {
+        Compose({"", {false, true}, words});
+        ADD_FAILURE() << "no failure";
+    } catch (const Error& error) {
+        const std::string message = error.what();
+        EXPECT_TRUE(message.starts_with("The page would be ")) << message;
+        EXPECT_TRUE(message.ends_with(" pixels high, more than the 20000 a page may have: shorten its title or texts"))
+            << message;
+    }
+    Compose({"", {false, true}, "1234 1234"});
+    EXPECT_LE(Bitmap().Height(), kMaxPageHeight);
+}
 
 TEST_F(ExportPageTest, NoTitleAndNoTextsGiveTheBarePage) {
     Draw("x^2+y^2-1");

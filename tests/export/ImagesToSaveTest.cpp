@@ -42,9 +42,8 @@ protected:
     TScriptedDesktop Desktop;
     TDrawing Drawing;
     std::vector<std::string> Informed;
-    std::string ExportMessage;
     TImagesToSave Dialog{nullptr, Desktop, [this] { return PageInput(); },
-                         [this](const std::string& message) { Informed.push_back(message); }, ExportMessage};
+                         [this](const std::string& message) { Informed.push_back(message); }};
 };
 
 TEST_F(ImagesToSaveTest, ControlsAsLaidOut) {
@@ -107,20 +106,19 @@ TEST_F(ImagesToSaveTest, ClosingTellsTheUserAtOnceAndHides) {
     EXPECT_FALSE(Dialog.isVisible());
 }
 
-TEST_F(ImagesToSaveTest, CancelledFileChooserLeavesItsMessageForLater) {
+TEST_F(ImagesToSaveTest, CancelledFileChooserLeavesTheDialogOpenAndSaysNothing) {
     Dialog.show();
     Desktop.CancelSave();
     Dialog.OKButton->click();
-    EXPECT_EQ(ExportMessage, "Cancelled by user");
     EXPECT_TRUE(Informed.empty());
-    EXPECT_FALSE(Dialog.isVisible());
+    EXPECT_TRUE(Dialog.isVisible());
+    EXPECT_TRUE(Files().isEmpty());
     ASSERT_EQ(Desktop.SaveQuestions.size(), 1u);
     EXPECT_EQ(Desktop.SaveQuestions[0].DefaultExt, ".png");
     EXPECT_EQ(Desktop.SaveQuestions[0].Filter, "");
 }
 
 TEST_F(ImagesToSaveTest, OkWritesThePageWithTheChosenTextsAndHides) {
-    ExportMessage = "Cancelled by user";
     Dialog.show();
     Dialog.TitleEdit->SetText("Two curves");
     ClickItem(1);
@@ -128,7 +126,7 @@ TEST_F(ImagesToSaveTest, OkWritesThePageWithTheChosenTextsAndHides) {
     Desktop.AnswerSave(File("curves"));
     Dialog.OKButton->click();
 
-    EXPECT_EQ(ExportMessage, "");
+    EXPECT_TRUE(Informed.empty());
     EXPECT_FALSE(Dialog.isVisible());
     EXPECT_TRUE(Desktop.Messages.empty());
     EXPECT_EQ(Dialog.PageFileName, File("curves.png"));

@@ -60,7 +60,7 @@ TEST_F(RenderCommandTest, WritesThePageOfTheDocumentWithoutADisplay) {
     // the domain at 27, the free text at 30, and the band of 22 under them.
     const int height = 1012 + 50 + 2 * 27 + 2 * 24 + 27 + 30 + 22;
     EXPECT_EQ(run.Output, "{\"written\":\"" + written + "\",\"width\":1012,\"height\":" + std::to_string(height) +
-                              "}\n");
+                              ",\"errors\":[]}\n");
     EXPECT_EQ(run.ExitCode, 0);
 
     const QImage page(QString::fromStdString(written));
@@ -80,6 +80,42 @@ TEST_F(RenderCommandTest, NoInputLeavesOnlyTheCurves) {
     const QImage page(QString::fromStdString(File("bare.bmp")));
     EXPECT_EQ(page.size(), QSize(1012, 1034));
     EXPECT_FALSE(RowHasText(page, 1012, 1034));
+}
+
+// The same words as the window's status bar: each rejected piece by number
+// and text, and a document too short by where it ends.
+TEST_F(RenderCommandTest, RejectedPiecesAndShortDocumentsAreNamedAsInTheWindow) {
+    const std::string pieces = File("pieces.vtl");
+    {
+        QFile document(QString::fromStdString(pieces));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        document.write(QByteArray(kSmallDocument).replace("x^2+y^2-t; y-p x", "x^2+y^2-t; foo(x)-y"));
+    }
+    CliRun run = RunCli({"render", pieces, File("page")});
+    EXPECT_TRUE(run.Output.ends_with(",\"errors\":[\"Formula 2 (foo(x)-y): You mispelled a function or variable\"]}\n"))
+        << run.Output;
+    EXPECT_EQ(run.ExitCode, 0);
+
+    const std::string bad = File("bad.vtl");
+    {
+        QFile document(QString::fromStdString(bad));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        document.write(QByteArray(kSmallDocument).replace("x^2+y^2-t; y-p x", "x+"));
+    }
+    run = RunCli({"render", bad, File("page")});
+    EXPECT_EQ(run.Output,
+              "{\"error\":\"No good functions entered: Formula 1 (x+): There is a sintax fault in the formula.\"}\n");
+
+    const std::string shortDocument = File("short.vtl");
+    {
+        QFile document(QString::fromStdString(shortDocument));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        document.write("KelVoru\nVantorel2D\nversion1\n");
+    }
+    run = RunCli({"render", shortDocument, File("page")});
+    EXPECT_EQ(run.Output, "{\"error\":\"Cannot open \\\"" + shortDocument +
+                              "\\\": it ends after line 3; a document has 24 lines.\"}\n");
+    EXPECT_EQ(run.ExitCode, 1);
 }
 
 TEST_F(RenderCommandTest, FailureIsPrintedAndWritesNothing) {

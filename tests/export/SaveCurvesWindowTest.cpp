@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(Folder.isValid());
         Dialog = std::make_unique<TImagesToSave>(
             Window.get(), Desktop, [this] { return Window->PageToExport(); },
-            [this](const std::string& message) { Window->Inform(message); }, Window->ExportMessage);
+            [this](const std::string& message) { Window->Inform(message); });
         Window->ImagesToSave = Dialog.get();
     }
 
@@ -57,14 +57,18 @@ TEST_F(SaveCurvesWindowTest, MenuItemShowsTheDialogAndLeavesTheWindowUsable) {
     EXPECT_TRUE(Window->CurvesValid);
 }
 
-TEST_F(SaveCurvesWindowTest, CancelledFileChooserIsToldWhenTheDialogOpensNext) {
+// Cancelling the file chooser goes back to the dialog; no stale
+// "Cancelled by user" comes later, when the dialog is opened again.
+TEST_F(SaveCurvesWindowTest, CancelledFileChooserSaysNothingThenOrLater) {
     ChooseSaveCurves();
     Desktop.CancelSave();
     Dialog->OKButton->click();
-    EXPECT_FALSE(Dialog->isVisible());
+    EXPECT_TRUE(Dialog->isVisible());
     EXPECT_EQ(Window->InfoBar->Text(), "");
+    Dialog->hide();
+    Draw("x^2+y^2-1");
     ChooseSaveCurves();
-    EXPECT_EQ(Window->InfoBar->Text(), "Cancelled by user");
+    EXPECT_EQ(Window->InfoBar->Text(), "");
 }
 
 TEST_F(SaveCurvesWindowTest, CancelButtonIsToldAtOnce) {

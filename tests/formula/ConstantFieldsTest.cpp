@@ -56,6 +56,14 @@ TEST(EvaluateConstantTest, FailuresLeaveZero) {
     }
 }
 
+TEST(FiniteConstantTest, TakesFiniteValuesOnly) {
+    EXPECT_EQ(FiniteConstant("2^10"), 1024.0);
+    EXPECT_EQ(FiniteConstant("-10^308"), -1e308);
+    EXPECT_EQ(MessageOf([] { FiniteConstant("10^309"); }), kNotFinite);
+    EXPECT_EQ(MessageOf([] { FiniteConstant("-10^309"); }), kNotFinite);
+    EXPECT_EQ(MessageOf([] { FiniteConstant("2+"); }), "There is a sintax fault in the formula.");
+}
+
 TEST(EvaluateConstantTest, LeavesTheGlobalParserAlone) {
     FunctionParser.Parse("x+y", "xy", "pqrstuv", false);
     const ByteArray before = FunctionParser.PostfixCode;

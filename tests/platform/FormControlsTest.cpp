@@ -84,6 +84,31 @@ TEST_F(FormControlsTest, TextSetByTheProgramRaisesNothing) {
     EXPECT_TRUE(Events.empty());
 }
 
+// Every change the user makes is told; the program's own texts are not.
+TEST_F(FormControlsTest, UserEditsAreToldAndProgramTextsAreNot) {
+    First->OnUserEdit = [this] { Events.push_back("edit First"); };
+    Memo->OnUserEdit = [this] { Events.push_back("edit Memo"); };
+    First->SetText("3");
+    Memo->SetText("x");
+    EXPECT_TRUE(Events.empty());
+    Focus(First);
+    QTest::keyClicks(First, "4");
+    Focus(Memo);
+    QTest::keyClicks(Memo, "y");
+    QTest::keyClick(Memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Events, (std::vector<std::string>{"edit First", "done First 43", "edit Memo", "edit Memo"}));
+}
+
+TEST_F(FormControlsTest, ATextNotInUseShowsInRedUntilTheProgramSetsOne) {
+    const QColor normal = First->palette().color(QPalette::Text);
+    First->SetNotInUse(true);
+    EXPECT_TRUE(First->NotInUse());
+    EXPECT_EQ(First->palette().color(QPalette::Text), QColor(Qt::red));
+    First->SetText("2");
+    EXPECT_FALSE(First->NotInUse());
+    EXPECT_EQ(First->palette().color(QPalette::Text), normal);
+}
+
 TEST_F(FormControlsTest, EnterInTheMemoStartsANewLine) {
     Focus(Memo);
     QTest::keyClicks(Memo, "x^2");

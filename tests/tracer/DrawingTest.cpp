@@ -5,6 +5,8 @@
 #include "TraceHelpers.h"
 #include "tracer/DrawMessages.h"
 #include "tracer/Drawing.h"
+#include "tracer/FormulaPieces.h"
+#include "tracer/PieceMessages.h"
 
 namespace vantorel::testing {
 namespace {
@@ -60,10 +62,23 @@ TEST(Draw, ADomainTooSmallOrTooLargeIsRefusedNamingItsAxis) {
 TEST(Draw, WithoutAGoodFormulaFails) {
     auto drawing = std::make_unique<TDrawing>();
     EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, " \n"); }), kNoGoodFunctions);
-    EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, "x+;;"); }), kNoGoodFunctions);
-    EXPECT_EQ(drawing->FormulaMessages, (std::vector<std::string>{"There is a sintax fault in the formula.",
-                                                                  "Some field may be empty"}));
+    EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, "x+;;"); }),
+              "No good functions entered: Formula 1 (x+): There is a sintax fault in the formula.");
+    EXPECT_EQ(drawing->FormulaMessages,
+              (std::vector<std::string>{"Formula 1 (x+): There is a sintax fault in the formula.",
+                                        "Formula 2 (): Some field may be empty"}));
     EXPECT_EQ(drawing->Formulas.FunctionCount, 0);
+}
+
+TEST(Draw, RefusesAFormulaTextBeyondItsLimitBeforeParsingIt) {
+    auto drawing = std::make_unique<TDrawing>();
+    std::string text;
+    while (text.size() <= kMaxFormulaText) text += "x+";
+    text += "y";
+    EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, text); }), kFormulaTextTooLong);
+    EXPECT_EQ(drawing->Formulas.FunctionCount, -1);
+    drawing->Draw({-2, -2}, {2, 2}, std::string(kMaxFormulaText - 1, ' ') + "x");
+    EXPECT_EQ(drawing->Formulas.FunctionCount, 1);
 }
 
 TEST(Draw, TracesACircleIntoThePanel) {

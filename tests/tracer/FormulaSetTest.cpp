@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TraceHelpers.h"
 #include "tracer/FormulaSet.h"
 
@@ -15,13 +17,16 @@ TEST(GetFunctions, AcceptsUpToFourPiecesAndReportsTheRejectedOnes) {
     } cases[] = {
         {"x^2+y^2-1;x", {"x^2+y^2-1", "x"}, {}},
         {"x^2+y^2-1;", {"x^2+y^2-1"}, {}},
-        {"x^2+y^2-1;;y", {"x^2+y^2-1", "y"}, {"Some field may be empty"}},
-        {";x", {"x"}, {"Some field may be empty"}},
-        {"x;y+;p x;q y;t", {"x", "p x", "q y", "t"}, {syntax}},
+        {"x^2+y^2-1;;y", {"x^2+y^2-1", "y"}, {"Formula 2 (): Some field may be empty"}},
+        {";x", {"x"}, {"Formula 1 (): Some field may be empty"}},
+        {"x;y+;p x;q y;t", {"x", "p x", "q y", "t"}, {"Formula 2 (y+): " + syntax}},
         {"x;y;x+y;x-y;2x;3y", {"x", "y", "x+y", "x-y"}, {}},
         {"x;y;x+y;x-y;y+", {"x", "y", "x+y", "x-y"}, {}},
-        {"x+;y+", {}, {syntax, syntax}},
+        {"x+;y+", {}, {"Formula 1 (x+): " + syntax, "Formula 2 (y+): " + syntax}},
         {"", {}, {}},
+        {"x;foo(x)-y", {"x"}, {"Formula 2 (foo(x)-y): You mispelled a function or variable"}},
+        {"x=y=1;y=x", {"y=x"}, {"Formula 1 (x=y=1): A formula may hold one \"=\" at most"}},
+        {"sin(x)-y\ncos(x)-y", {"sin(x)-y", " cos(x)-y"}, {}},
     };
     for (const auto& c : cases) {
         TFormulaSet formulas;
@@ -42,6 +47,14 @@ TEST(GetFunctions, EachFormulaGetsItsOwnEvaluator) {
     formulas.Evaluator(3).SetParameters(p);
     EXPECT_EQ(formulas.Evaluator(3).Value({1, 2}), 11);
     EXPECT_TRUE(formulas.Evaluator(3).UsedLetters.test('P'));
+}
+
+TEST(GetFunctions, AnEqualsSignMakesTheDifferenceOfItsSides) {
+    TFormulaSet formulas;
+    formulas.GetFunctions("x^2+y^2=1;y=sin(x)");
+    ASSERT_EQ(formulas.FunctionCount, 2);
+    EXPECT_EQ(formulas.Evaluator(1).Value({1, 2}), 4);
+    EXPECT_DOUBLE_EQ(formulas.Evaluator(2).Value({1, 2}), 2 - std::sin(1.0));
 }
 
 TEST(GetFunctions, ReplacesTheFormulasOfTheLastDraw) {

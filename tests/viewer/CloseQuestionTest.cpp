@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "viewer/document/DocumentLayout.h"
+
 #include "tests/viewer/DocumentWindowFixture.h"
 
 namespace vantorel {
@@ -7,7 +9,8 @@ namespace {
 
 struct CloseCase {
     const char* Name;
-    bool Drawn;
+    // Drawn before the change, or nullptr for no Draw at all.
+    const char* Formulas;
     TModalResult Answer;
     TSaveAnswer Save;
     bool Closed;
@@ -17,7 +20,8 @@ class CloseQuestion : public DocumentWindowFixture, public testing::WithParamInt
 
 TEST_P(CloseQuestion, DecidesWhetherTheWindowCloses) {
     const CloseCase& c = GetParam();
-    if (c.Drawn) Window->DrawIt->click();
+    if (c.Formulas) Draw(c.Formulas);
+    EditTheFormulas();
     Desktop.AnswerConfirm(c.Answer);
     if (c.Save == TSaveAnswer::Named) Desktop.AnswerSave(Folder.File("copy.vtl"));
     if (c.Save == TSaveAnswer::Cancelled) Desktop.CancelSave();
@@ -31,17 +35,77 @@ TEST_P(CloseQuestion, DecidesWhetherTheWindowCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CloseQuestion,
-    testing::Values(CloseCase{"YesSaves", true, TModalResult::Yes, TSaveAnswer::Named, true},
-                    CloseCase{"YesThenSaveCancelled", true, TModalResult::Yes, TSaveAnswer::Cancelled, false},
-                    CloseCase{"YesWithoutAValidDrawing", false, TModalResult::Yes, TSaveAnswer::NotAsked, false},
-                    CloseCase{"No", false, TModalResult::No, TSaveAnswer::NotAsked, true},
-                    CloseCase{"Cancel", true, TModalResult::Cancel, TSaveAnswer::NotAsked, false}),
+    testing::Values(CloseCase{"YesSaves", "x", TModalResult::Yes, TSaveAnswer::Named, true},
+                    CloseCase{"YesThenSaveCancelled", "x", TModalResult::Yes, TSaveAnswer::Cancelled, false},
+                    CloseCase{"YesBeforeAnyDrawSaves", nullptr, TModalResult::Yes, TSaveAnswer::Named, true},
+                    CloseCase{"YesAfterAFailedDrawSaves", "x+", TModalResult::Yes, TSaveAnswer::Named, true},
+                    CloseCase{"No", nullptr, TModalResult::No, TSaveAnswer::NotAsked, true},
+                    CloseCase{"Cancel", "x", TModalResult::Cancel, TSaveAnswer::NotAsked, false}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.Name); });
 
 class Closing : public DocumentWindowFixture {};
 
+TEST_F(Closing, AFreshStartWithNothingTouchedClosesAtOnce) {
+    Window->ExecuteQuit();
+    EXPECT_TRUE(Desktop.ConfirmQuestions.empty());
+    EXPECT_FALSE(Window->isVisible());
+}
+
+TEST_F(Closing, DrawingIsNoChange) {
+    Window->DrawIt->click();
+    Window->close();
+    EXPECT_TRUE(Desktop.ConfirmQuestions.empty());
+    EXPECT_FALSE(Window->isVisible());
+}
+
+// After an Open, typing into the formula text, drawing it and pressing
+// Ctrl+Q asks the question: the edited formulas are not lost without a word.
+TEST_F(Closing, AnEditedAndDrawnFormulaIsAskedAboutOnCtrlQ) {
+    const std::vector<std::string> fields{"x-y", "-1", "1", "-1", "1", "0", "0", "0", "0", "0", "0",
+                                          "0",   "0",  "0", "0",  "0", "0", "0", "0", "0", "0"};
+    OpenAfterNo(WriteLines("opened.vtl", Concatenated(kHeader, fields)));
+    ASSERT_FALSE(Window->Modified);
+    Activate();
+    Window->fEdit->setFocus(Qt::OtherFocusReason);
+    Window->fEdit->selectAll();
+    QTest::keyClicks(Window->fEdit, "x^2+y^2-1");
+    Window->DrawIt->click();
+    ASSERT_TRUE(Window->CurvesValid);
+    Desktop.AnswerConfirm(TModalResult::Cancel);
+    QTest::keyClick(Window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(Desktop.ConfirmQuestions.size(), 1u);
+    EXPECT_TRUE(Window->isVisible());
+}
+
+// "Yes" writes to the document's own file without asking for a name, then closes.
+TEST_F(Closing, YesSavesToTheDocumentsOwnFile) {
+    Desktop.AnswerSave(Folder.File("curve"));
+    Window->SaveAs();
+    EditTheFormulas();
+    Desktop.AnswerConfirm(TModalResult::Yes);
+    Window->ExecuteQuit();
+    EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
+    EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[kHeaderLines + kFormulaField], StripLineBreaks(Window->fEdit->Text()));
+    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->isVisible());
+}
+
+TEST_F(Closing, YesSavesToTheOpenedFile) {
+    const std::vector<std::string> fields{"x-y", "-1", "1", "-1", "1", "0", "0", "0", "0", "0", "0",
+                                          "0",   "0",  "0", "0",  "0", "0", "0", "0", "0", "0"};
+    const std::string fileName = WriteLines("opened.vtl", Concatenated(kHeader, fields));
+    OpenAfterNo(fileName);
+    EditTheFormulas();
+    Desktop.AnswerConfirm(TModalResult::Yes);
+    Window->ExecuteQuit();
+    EXPECT_TRUE(Desktop.SaveQuestions.empty());
+    EXPECT_EQ(FileLines(fileName)[kHeaderLines + kFormulaField], "x-y ");
+    EXPECT_FALSE(Window->isVisible());
+}
+
 TEST_F(Closing, AfterASaveAsksNothing) {
     Window->DrawIt->click();
+    EditTheFormulas();
     Desktop.AnswerSave(Folder.File("curve"));
     Window->Save();
     Window->close();
@@ -51,6 +115,7 @@ TEST_F(Closing, AfterASaveAsksNothing) {
 
 TEST_F(Closing, QuestionNamesTheDocumentByItsCaption) {
     Window->DrawIt->click();
+    EditTheFormulas();
     Desktop.AnswerSave(Folder.File("curve"));
     Window->SaveAs();
     Window->xMaxEdit->SetText("3");

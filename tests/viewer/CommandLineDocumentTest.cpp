@@ -53,7 +53,7 @@ TEST_F(CommandLineDocument, FirstShowingKeepsTheDocumentsTextsAndValues) {
     // Read, not opened: nothing is drawn, and the document is as at any start.
     EXPECT_EQ(Window->FunctionCount(), -1);
     EXPECT_FALSE(Window->CurvesValid);
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_FALSE(Window->Modified);
     EXPECT_EQ(Window->Caption(), "Vantorel");
     EXPECT_EQ(Desktop.Beeps, 0);
 }
@@ -102,7 +102,8 @@ TEST_F(CommandLineDocument, ShortDocumentIsToldAndKeepsWhatWasRead) {
     for (const std::string& line : legacy) content += line + "\n";
     WriteBytes(Folder.File("short.vtl"), content);
     Start({Folder.File("short.vtl")});
-    EXPECT_EQ(Window->InfoBar->Text(), "List index (3) out of bounds");
+    EXPECT_EQ(Window->InfoBar->Text(),
+              "Cannot open \"" + Folder.File("short.vtl") + "\": it ends after line 3; a document has 24 lines.");
     EXPECT_EQ(Desktop.Beeps, 1);
     EXPECT_EQ(Window->fEdit->Text(), "x^2+y^2-p");
     EXPECT_EQ(Window->xMaxEdit->Text(), "3");

@@ -39,11 +39,18 @@ protected:
         return texts;
     }
 
-    // Opens the document after answering the save question with No.
+    // Opens the document, answering the save question, if it comes, with No.
     void OpenAfterNo(const std::string& fileName) {
-        Desktop.AnswerConfirm(TModalResult::No);
+        if (Window->Modified) Desktop.AnswerConfirm(TModalResult::No);
         Desktop.AnswerOpen(fileName);
         Window->Open();
+    }
+
+    // A change as the user makes one: a key typed into the formula text.
+    void EditTheFormulas() {
+        Window->fEdit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(Window->fEdit, " ");
+        ASSERT_TRUE(Window->Modified);
     }
 
     TTemporaryFolder Folder;

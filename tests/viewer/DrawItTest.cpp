@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ TEST_F(DrawIt, DefaultFormulasAreDrawnInTheirColoursWithTheAxesThroughTheOrigin)
     EXPECT_EQ(Window->FunctionCount(), 4);
     EXPECT_EQ(Window->InfoBar->Text(), "");
     EXPECT_EQ(Desktop.Beeps, 0);
-    EXPECT_TRUE(Window->Modified);
+    // Drawing changes nothing the document keeps.
+    EXPECT_FALSE(Window->Modified);
 
     for (std::int32_t k = 1; k <= 4; ++k) {
         EXPECT_GE(Window->Drawing.Store.Curve(k).Count, 0) << k;
@@ -80,13 +82,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PiecesCase{"CircleAndLine", "x^2+y^2-1;x", {"x^2+y^2-1", "x"}, ""},
         PiecesCase{"TrailingSeparator", "x^2+y^2-1;", {"x^2+y^2-1"}, ""},
-        PiecesCase{"EmptyPiece", "x^2+y^2-1;;y", {"x^2+y^2-1", "y"}, "Some field may be empty"},
+        PiecesCase{"EmptyPiece", "x^2+y^2-1;;y", {"x^2+y^2-1", "y"}, "Formula 2 (): Some field may be empty"},
         PiecesCase{"SecondOfFiveFails",
                    "x^2+y^2-1;x+;y;x-y;x+y",
                    {"x^2+y^2-1", "y", "x-y", "x+y"},
-                   "There is a sintax fault in the formula."},
+                   "Formula 2 (x+): There is a sintax fault in the formula."},
+        PiecesCase{"MisspelledFunction", "x^2+y^2-1;foo(x)-y;y", {"x^2+y^2-1", "y"},
+                   "Formula 2 (foo(x)-y): You mispelled a function or variable"},
+        PiecesCase{"EveryRejectedPieceIsNamed", "x+;y;2sinn(x)", {"y"},
+                   "Formula 1 (x+): There is a sintax fault in the formula.; "
+                   "Formula 3 (2sinn(x)): You mispelled a function or variable"},
         PiecesCase{"SixPieces", "x;y;x-y;x+y;x-2y;x+2y", {"x", "y", "x-y", "x+y"}, ""},
-        PiecesCase{"OverSeveralLines", "x^2+y^2-1;\n x-y\n", {"x^2+y^2-1", "\n x-y"}, ""}),
+        PiecesCase{"OverSeveralLines", "x^2+y^2-1;\n x-y\n", {"x^2+y^2-1", " x-y"}, ""},
+        PiecesCase{"OneFormulaALine", "sin(x)-y\ncos(x)-y", {"sin(x)-y", " cos(x)-y"}, ""},
+        PiecesCase{"ALineEndingInAnOperatorGoesOn", "x^2+\ny^2-1\nx", {"x^2+y^2-1", " x"}, ""},
+        PiecesCase{"EqualsSigns", "x^2+y^2=1;y=sin(x)", {"x^2+y^2=1", "y=sin(x)"}, ""},
+        PiecesCase{"TwoEqualsSigns", "x=y=1;y=x", {"y=x"}, "Formula 1 (x=y=1): A formula may hold one \"=\" at most"}),
     [](const testing::TestParamInfo<PiecesCase>& info) { return info.param.Name; });
 
 TEST_F(DrawIt, APieceAfterARejectedOneTakesTheNextNumberColourAndParameters) {
@@ -123,7 +134,9 @@ TEST_P(FailedFormulasTest, WithoutAnyGoodFormulaTheDrawStopsWithABeep) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, FailedFormulasTest,
                          testing::Values(FailedDrawCase{"Empty", " \n ", "No good functions entered"},
-                                         FailedDrawCase{"OnlyBadPieces", "x+;;sin", "No good functions entered"}),
+                                         FailedDrawCase{"OnlyBadPieces", "x+;;sin",
+                                                        "No good functions entered: Formula 1 (x+): There is a sintax "
+                                                        "fault in the formula."}),
                          [](const testing::TestParamInfo<FailedDrawCase>& info) { return info.param.Name; });
 
 struct DomainCase {
@@ -159,13 +172,25 @@ INSTANTIATE_TEST_SUITE_P(
         DomainCase{"HalfPi", {"-pi/2", "pi/2", "-2", "2"}, "", {-kHalfPi, -2}, {kHalfPi, 2}},
         DomainCase{"Blanks", {" -1\t", "\n3 ", "  0", "4  "}, "", {-1, 0}, {3, 4}},
         DomainCase{"Letter", {"-1", "x", "-2", "2"}, "You mispelled a function or variable", {-1, 0}, {0, 0}},
-        DomainCase{"EqualX", {"1", "1", "-2", "2"}, "The minimum of 't' must be less than its maximum", {1, -2},
+        DomainCase{"EqualX", {"1", "1", "-2", "2"}, "The minimum of 'x' must be less than its maximum", {1, -2},
                    {1, 2}},
-        DomainCase{"ReversedY", {"-2", "2", "2", "-2"}, "The minimum of 's' must be less than its maximum", {-2, 2},
+        DomainCase{"ReversedY", {"-2", "2", "2", "-2"}, "The minimum of 'y' must be less than its maximum", {-2, 2},
                    {2, -2}},
-        DomainCase{"BothEmpty", {"3", "0", "3", "0"}, "The minimum of 't' must be less than its maximum", {3, 3},
+        DomainCase{"BothEmpty", {"3", "0", "3", "0"}, "The minimum of 'x' must be less than its maximum", {3, 3},
                    {0, 0}}),
     [](const testing::TestParamInfo<DomainCase>& info) { return info.param.Name; });
+
+// "=" and line breaks draw what they say: the unit circle, and two curves
+// where a line break separates sin(x)-y and cos(x)-y.
+TEST_F(DrawIt, AnEquationDrawsTheCurveWhereBothSidesAreEqual) {
+    Draw("x^2+y^2=1");
+    ASSERT_EQ(Window->FunctionCount(), 1);
+    for (const auto& polyline : Polylines(1))
+        for (const TFloatPoint& point : polyline) EXPECT_NEAR(std::hypot(point.X - 264.0, point.Y - 264.0), 132, 0.01);
+    Draw("sin(x)-y\ncos(x)-y");
+    ASSERT_EQ(Window->FunctionCount(), 2);
+    EXPECT_GT(CountPixelsOf(Panel(), FunctionColor32[2]), 100);
+}
 
 TEST_F(DrawIt, AxesStandAtTheMiddleWhereZeroIsOutsideTheDomain) {
     Window->xMinEdit->SetText("0");
@@ -187,7 +212,18 @@ TEST_F(DrawIt, AFailedDrawLeavesTheOldPicture) {
     Window->DrawIt->click();
     EXPECT_FALSE(Window->CurvesValid);
     EXPECT_EQ(PixelsOf(Panel()), before);
-    EXPECT_EQ(Window->InfoBar->Text(), "The minimum of 't' must be less than its maximum");
+    EXPECT_EQ(Window->InfoBar->Text(), "The minimum of 'x' must be less than its maximum");
+}
+
+// A formula text beyond 64 KiB is refused before anything is parsed.
+TEST_F(DrawIt, AFormulaTextBeyondItsLimitIsRefusedAtOnce) {
+    Window->DrawIt->click();
+    std::string text;
+    while (text.size() < 100000) text += "x+";
+    Draw(text + "y");
+    EXPECT_EQ(Window->InfoBar->Text(), "The formula text is longer than 65536 characters");
+    EXPECT_EQ(Desktop.Beeps, 1);
+    EXPECT_FALSE(Window->CurvesValid);
 }
 
 TEST_F(DrawIt, ADrawClearsTheLastMessage) {

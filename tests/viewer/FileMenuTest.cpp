@@ -2,6 +2,7 @@
 
 #include "tests/viewer/DocumentWindowFixture.h"
 #include "viewer/Manual.h"
+#include "viewer/ManualGuide.h"
 
 namespace vantorel {
 namespace {
@@ -29,6 +30,7 @@ TEST_F(FileMenu, ItemsCarryTheirShortcuts) {
 TEST_F(FileMenu, ShortcutsRunTheirCommands) {
     Activate();
     Window->DrawIt->click();
+    EditTheFormulas();
     Desktop.AnswerConfirm(TModalResult::Cancel);
     QTest::keyClick(Window.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(Desktop.ConfirmQuestions.size(), 1u);
@@ -49,11 +51,23 @@ TEST_F(FileMenu, OpenItemOpensADocument) {
     const std::string fileName =
         WriteLines("line.vtl", Concatenated(kHeader, {"y-x", "-1", "1", "-1", "1", "0", "0", "0", "0", "0", "0", "0",
                                                       "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
-    Desktop.AnswerConfirm(TModalResult::No);
     Desktop.AnswerOpen(fileName);
     Item("Open...").trigger();
     EXPECT_EQ(Window->Caption(), "line");
     EXPECT_EQ(Window->fEdit->Text(), "y-x");
+}
+
+// Every keyboard shortcut of the menus is in the manual's guide.
+TEST_F(FileMenu, TheManualNamesEveryShortcut) {
+    const QString guide = QString::fromUtf8(ManualGuide().data(), static_cast<qsizetype>(ManualGuide().size()));
+    int shortcuts = 0;
+    for (QAction* menu : Window->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->shortcut().isEmpty()) continue;
+            ++shortcuts;
+            EXPECT_TRUE(guide.contains(item->shortcut().toString())) << item->shortcut().toString().toStdString();
+        }
+    EXPECT_GE(shortcuts, 7);
 }
 
 TEST_F(FileMenu, ManualItemShowsOneManualWindow) {

@@ -68,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacedControl{"DrawIt", 648, 500, 75, 28, "Draw It"},
                     PlacedControl{"Label6", 670, 576, 0, 0, "< x <"},
                     PlacedControl{"Label7", 673, 608, 0, 0, "< y <"},
-                    PlacedControl{"xMinEdit", 625, 577, 40, 18, "-2"},
-                    PlacedControl{"xMaxEdit", 708, 577, 40, 18, "2"},
-                    PlacedControl{"yMinEdit", 624, 609, 40, 18, "-2"},
-                    PlacedControl{"yMaxEdit", 707, 609, 40, 18, "2"},
+                    PlacedControl{"xMinEdit", 607, 577, 58, 18, "-2"},
+                    PlacedControl{"xMaxEdit", 708, 577, 58, 18, "2"},
+                    PlacedControl{"yMinEdit", 607, 609, 58, 18, "-2"},
+                    PlacedControl{"yMaxEdit", 708, 609, 58, 18, "2"},
                     PlacedControl{"InfoBar", 1, 659, 734, 25, nullptr},
                     PlacedControl{"Label2", 540, 0, 0, 0, "Parameters common to all functions"},
                     PlacedControl{"Label12", 540, 112, 0, 0, "Parameters for the first function"},
@@ -79,6 +79,29 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacedControl{"Label8", 540, 284, 0, 0, "Parameters for the third function"},
                     PlacedControl{"Label19", 540, 368, 0, 0, "Parameters for the fourth function"}),
     [](const testing::TestParamInfo<PlacedControl>& info) { return info.param.Name; });
+
+// Where a line edit draws its cursor, which Qt keeps to its subclasses.
+struct CursorPlace : QLineEdit {
+    static QRect Of(const QLineEdit& edit) { return (edit.*(&CursorPlace::cursorRect))(); }
+};
+
+// A field that shows its whole text scrolls nothing: the cursor at the end
+// stands the text's width right of the cursor at the start.
+bool ShowsItsWholeText(TEdit& edit, const std::string& text) {
+    edit.SetText(text);
+    edit.setCursorPosition(0);
+    const int start = CursorPlace::Of(edit).center().x();
+    edit.setCursorPosition(static_cast<int>(text.size()));
+    const int end = CursorPlace::Of(edit).center().x();
+    return end - start == edit.fontMetrics().horizontalAdvance(QString::fromStdString(text)) &&
+           CursorPlace::Of(edit).right() <= edit.contentsRect().right();
+}
+
+TEST_F(Layout, DomainEditsShowSevenCharacterValuesWhole) {
+    for (TEdit* edit : {Window->xMinEdit, Window->xMaxEdit, Window->yMinEdit, Window->yMaxEdit})
+        for (const char* text : {"-1e10", "0.58920", "-1.8863", "-0.0000", "-3.1415"})
+            EXPECT_TRUE(ShowsItsWholeText(*edit, text)) << edit->objectName().toStdString() << " " << text;
+}
 
 TEST_F(Layout, DomainEditsCarryTagsOneToFour) {
     EXPECT_EQ(Window->xMinEdit->Tag, 1);

@@ -63,12 +63,21 @@ TEST(ManualGuide, HasItsSectionsInOrder) {
     const std::string_view guide = ManualGuide();
     std::size_t previous = 0;
     for (const char* heading : {"LIST OF SHORTCUTS", "1. INTRODUCTION.", "2. INPUT AND OUTPUT", "3. INPUT OF FORMULAS",
-                                "4. OTHER INPUT", "5. THANKS"}) {
+                                "4. OTHER INPUT", "5. DOCUMENTS", "6. SAVING THE CURVES AS AN IMAGE",
+                                "7. THANKS"}) {
         const std::size_t found = guide.find(std::string(heading) + "\n");
         ASSERT_NE(found, std::string_view::npos) << heading;
         EXPECT_GE(found, previous) << heading;
         previous = found;
     }
+}
+
+// The guide's lines fit the memo side by side.
+TEST(ManualGuide, LinesAreAtMostFiftyTwoCharacters) {
+    const std::string guide(ManualGuide());
+    std::size_t start = 0;
+    for (std::size_t end; (end = guide.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 52u) << guide.substr(start, end - start);
 }
 
 // Every name the parser takes for a function is in the guide, as a word of

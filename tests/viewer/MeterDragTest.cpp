@@ -74,7 +74,7 @@ TEST_F(MeterDrag, DraggingPRetracesTheFormulasThatContainIt) {
     EXPECT_EQ(Meter(kP).Buffer.Pixel(column + 1, 12), kCursorGrey);
 }
 
-TEST_F(MeterDrag, AParameterOfAMissingFormulaChangesOnlyItsValueAndMeter) {
+TEST_F(MeterDrag, AParameterOfAMissingFormulaChangesOnlyItsValueMeterAndTheDocument) {
     Draw("x^2+y^2-1");
     ASSERT_EQ(Window->FunctionCount(), 1);
     Window->Modified = false;
@@ -86,17 +86,18 @@ TEST_F(MeterDrag, AParameterOfAMissingFormulaChangesOnlyItsValueAndMeter) {
     EXPECT_EQ(Window->ParamValue(kSecondU), ColumnValue(60));
     EXPECT_EQ(Window->ParamEdit(kSecondU).Text(), FieldText(ColumnValue(60)));
     EXPECT_EQ(Meter(kSecondU).Buffer.Pixel(60, 5), kCursorGrey);
-    EXPECT_FALSE(Window->Modified);
+    // The field's new text is a change a save would keep.
+    EXPECT_TRUE(Window->Modified);
     EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{true, true, true, true}));
     EXPECT_EQ(Panel().Pixel(264, 264), 0xFF000000);
 }
 
-TEST_F(MeterDrag, BeforeTheFirstDrawChangesOnlyTheValue) {
+TEST_F(MeterDrag, BeforeTheFirstDrawChangesOnlyTheValueAndTheDocument) {
     Window->Modified = false;
     // Column 40 is left of every cursor a random start value gives (98..147).
     Drag(kP, 40);
     EXPECT_EQ(Window->ParamValue(kP), ColumnValue(40));
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_TRUE(Window->Modified);
     EXPECT_EQ(Window->Drawing.Store.Curve(1).Count, -1);
 }
 

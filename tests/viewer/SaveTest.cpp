@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "tests/viewer/DocumentWindowFixture.h"
@@ -12,6 +14,7 @@ class Save : public DocumentWindowFixture {
 protected:
     // A change after a Draw, as the user makes one: a new bound typed into xMax.
     void ChangeTheDomain(const std::string& xMax) {
+        if (!Window->CurvesValid) Window->DrawIt->click();
         Window->xMaxEdit->SetText(xMax);
         Window->EditingDone(*Window->xMaxEdit);
         ASSERT_TRUE(Window->Modified);
@@ -84,18 +87,28 @@ TEST_F(Save, WrittenDocumentOpensAgainWithItsFormulaFields) {
     EXPECT_EQ(Desktop.Beeps, 0);
 }
 
-TEST_F(Save, NothingIsSavedBeforeASuccessfulDraw) {
+// The fields are written as they are, whether or not a Draw succeeded.
+TEST_F(Save, SavingDoesNotDependOnADraw) {
+    Desktop.AnswerSave(Folder.File("before"));
+    Window->SaveAs();
+    EXPECT_EQ(FileLines(Folder.File("before.vtl"))[kHeaderLines + kFormulaField], StripLineBreaks(kDefaultFormulas));
+
+    Draw("x+");
+    ASSERT_FALSE(Window->CurvesValid);
+    Desktop.AnswerSave(Folder.File("failed"));
+    Window->SaveAs();
+    EXPECT_EQ(FileLines(Folder.File("failed.vtl"))[kHeaderLines + kFormulaField], "x+");
+    EXPECT_EQ(Window->Caption(), "failed");
+
+    EditTheFormulas();
     Window->Save();
-    Window->SaveAs();
-    Window->fEdit->SetText("x+");
-    Window->DrawIt->click();
-    Window->SaveAs();
-    EXPECT_TRUE(Desktop.SaveQuestions.empty());
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_EQ(FileLines(Folder.File("failed.vtl"))[kHeaderLines + kFormulaField], "x+ ");
+    EXPECT_FALSE(Window->Modified);
 }
 
 TEST_F(Save, FirstSaveRunsSaveAsAndLaterOnesWriteWithoutAsking) {
     Window->DrawIt->click();
+    EditTheFormulas();
     Desktop.AnswerSave(Folder.File("curve"));
     Window->Save();
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
@@ -118,32 +131,71 @@ TEST_F(Save, WithoutChangesSaveDoesNothing) {
     EXPECT_FALSE(std::filesystem::exists(Folder.File("curve.vtl")));
 }
 
-TEST_F(Save, OpenDoesNotNameTheDocumentForSave) {
-    Window->DrawIt->click();
+TEST_F(Save, AfterOpenSaveWritesToTheOpenedFile) {
     Desktop.AnswerSave(Folder.File("curve"));
     Window->SaveAs();
-    Desktop.AnswerOpen(Folder.File("curve.vtl"));
-    Window->Open();
     const std::string other = WriteLines("other.vtl", FileLines(Folder.File("curve.vtl")));
-    Desktop.AnswerOpen(other);
-    Window->Open();
+    OpenAfterNo(other);
     EXPECT_EQ(Window->Caption(), "other");
 
     ChangeTheDomain("3");
     Window->Save();
-    EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[5], "3");
-    EXPECT_EQ(FileLines(other)[5], "2");
+    EXPECT_EQ(FileLines(other)[5], "3");
+    EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[5], "2");
+    EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
+    EXPECT_FALSE(Window->Modified);
+}
+
+// Save As onto an existing file asks first: No asks for another name,
+// Cancel gives the save up, Yes replaces the file.
+TEST_F(Save, SaveAsOntoAnExistingFileAsksBeforeReplacingIt) {
+    const std::string existing = WriteLines("curve.vtl", {"an older document"});
+    Desktop.AnswerSave(Folder.File("curve"));
+    Desktop.AnswerConfirm(TModalResult::No);
+    Desktop.AnswerSave(Folder.File("other"));
+    Window->SaveAs();
+    ASSERT_EQ(Desktop.ConfirmQuestions.size(), 1u);
+    EXPECT_EQ(Desktop.ConfirmQuestions[0], "\"curve.vtl\" already exists. Do you want to replace it?");
+    EXPECT_EQ(FileLines(existing), std::vector<std::string>{"an older document"});
+    EXPECT_EQ(FileLines(Folder.File("other.vtl")).size(), 24u);
     EXPECT_EQ(Window->Caption(), "other");
+
+    Desktop.AnswerSave(existing);
+    Desktop.AnswerConfirm(TModalResult::Cancel);
+    Window->SaveAs();
+    EXPECT_EQ(FileLines(existing), std::vector<std::string>{"an older document"});
+    EXPECT_EQ(Window->Caption(), "other");
+
+    Desktop.AnswerSave(existing);
+    Desktop.AnswerConfirm(TModalResult::Yes);
+    Window->SaveAs();
+    EXPECT_EQ(FileLines(existing).size(), 24u);
+    EXPECT_EQ(Window->Caption(), "curve");
+    EXPECT_EQ(Desktop.ConfirmQuestions.size(), 3u);
+}
+
+TEST_F(Save, ANamedPipeIsRefusedWithAMessage) {
+    const std::string pipe = Folder.File("pipe.vtl");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Desktop.AnswerSave(pipe);
+    Desktop.AnswerConfirm(TModalResult::Yes);
+    Window->SaveAs();
+    EXPECT_EQ(Window->InfoBar->Text(), "Cannot save \"" + pipe + "\": Not a regular file");
+    EXPECT_EQ(Desktop.Beeps, 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(Window->Caption(), "Vantorel");
 }
 
 // A write that fails is told in the status bar with a beep; the document
 // stays modified, under its old name, and any earlier file stays as it was.
 TEST_F(Save, FailedSaveAsLeavesTheOldFileByteForByte) {
     Window->DrawIt->click();
+    EditTheFormulas();
     const std::string old = "KelVoru\nVantorel2D\nversion1\nan older document\n";
     const std::string fileName = Folder.File("curve.vtl");
     WriteBytes(fileName, old);
     Desktop.AnswerSave(fileName);
+    Desktop.AnswerConfirm(TModalResult::Yes);
     {
         const TFileSizeLimit limit(16);
         Window->SaveAs();
@@ -174,40 +226,50 @@ TEST_F(Save, FailedSaveKeepsTheDocumentModified) {
 
 TEST_F(Save, FolderInTheWayIsToldAndNothingChanges) {
     Window->DrawIt->click();
+    EditTheFormulas();
     std::filesystem::create_directory(Folder.Path / "curve.vtl");
     Desktop.AnswerSave(Folder.File("curve.vtl"));
+    Desktop.AnswerConfirm(TModalResult::Yes);
     Window->SaveAs();
     EXPECT_TRUE(std::filesystem::is_directory(Folder.Path / "curve.vtl"));
     EXPECT_EQ(Window->InfoBar->Text(), "Cannot save \"" + Folder.File("curve.vtl") + "\": Is a directory");
     EXPECT_TRUE(Window->Modified);
 }
 
-TEST_F(Save, WantToSaveWritesUnderTheNameAsChosenAndChangesNothingElse) {
-    Window->DrawIt->click();
+// The save question's "Yes" without a file of the document's own: Save As,
+// with the dialog titled as the question, which keeps that title.
+TEST_F(Save, WantToSaveWithoutAFileSavesAsANewDocument) {
     Desktop.AnswerSave(Folder.File("copy"));
     EXPECT_TRUE(Window->WantToSave());
-    EXPECT_EQ(FileLines(Folder.File("copy")).size(), 24u);
-    EXPECT_FALSE(std::filesystem::exists(Folder.File("copy.vtl")));
-    EXPECT_EQ(Window->SaveFileName, "");
-    EXPECT_EQ(Window->Caption(), "Vantorel");
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_EQ(FileLines(Folder.File("copy.vtl")).size(), 24u);
+    EXPECT_EQ(Window->SaveFileName, Folder.File("copy.vtl"));
+    EXPECT_EQ(Window->Caption(), "copy");
+    EXPECT_FALSE(Window->Modified);
 
-    // The dialog keeps the question's title for later uses.
-    Desktop.CancelSave();
-    EXPECT_FALSE(Window->WantToSave());
     Desktop.CancelSave();
     Window->SaveAs();
-    ASSERT_EQ(Desktop.SaveQuestions.size(), 3u);
+    ASSERT_EQ(Desktop.SaveQuestions.size(), 2u);
     EXPECT_EQ(Desktop.SaveQuestions[0].Title, "Save changes?");
-    EXPECT_EQ(Desktop.SaveQuestions[2].Title, "Save changes?");
+    EXPECT_EQ(Desktop.SaveQuestions[1].Title, "Save changes?");
 }
 
-TEST_F(Save, WantToSaveAsksNothingWithoutAValidDrawingOrChanges) {
-    EXPECT_FALSE(Window->WantToSave());
-    Window->DrawIt->click();
-    Window->Modified = false;
-    EXPECT_FALSE(Window->WantToSave());
-    EXPECT_TRUE(Desktop.SaveQuestions.empty());
+TEST_F(Save, WantToSaveWithAFileWritesItWithoutAsking) {
+    Desktop.AnswerSave(Folder.File("curve"));
+    Window->SaveAs();
+    ChangeTheDomain("3");
+    EXPECT_TRUE(Window->WantToSave());
+    EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
+    EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[5], "3");
+    EXPECT_FALSE(Window->Modified);
+}
+
+TEST_F(Save, TwoFormulaLinesAreSavedApartAndOpenAsTwoFormulas) {
+    Window->fEdit->SetText("sin(x)-y\ncos(x)-y");
+    Desktop.AnswerSave(Folder.File("lines"));
+    Window->SaveAs();
+    EXPECT_EQ(FileLines(Folder.File("lines.vtl"))[kHeaderLines + kFormulaField], "sin(x)-y; cos(x)-y");
+    OpenAfterNo(Folder.File("lines.vtl"));
+    EXPECT_EQ(Window->FunctionCount(), 2);
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_F(StartState, NothingIsDrawnOrReadYet) {
         for (int x = 0; x < Panel().Width(); ++x) ASSERT_EQ(Panel().Pixel(x, y), 0xFFFFFFFFu) << x << ", " << y;
     EXPECT_EQ(Window->FunctionCount(), -1);
     EXPECT_FALSE(Window->CurvesValid);
-    EXPECT_TRUE(Window->Modified);
+    // Nothing changed yet: quitting now asks nothing.
+    EXPECT_FALSE(Window->Modified);
     for (std::int32_t k = 1; k <= 4; ++k) EXPECT_EQ(Window->Drawing.Store.Curve(k).Count, -1);
     EXPECT_EQ(Desktop.Beeps, 0);
 }

@@ -34,13 +34,16 @@ protected:
     }
 };
 
-TEST_F(TypedValues, BeforeTheFirstDrawAreNotTaken) {
-    const double random = Window->ParamValue(kP);
+// What is drawn is what the fields say: a value typed before the first
+// Draw is the one the Draw uses.
+TEST_F(TypedValues, BeforeTheFirstDrawAreTakenByTheDraw) {
     Type(Window->ParamEdit(kP), "0.5");
-    EXPECT_EQ(Window->ParamValue(kP), random);
+    EXPECT_EQ(Window->ParamValue(kP), 0.5);
+    EXPECT_EQ(Window->MeterPos(kP), MeterColumn(0.5));
+    EXPECT_TRUE(Window->Modified);
     Window->DrawIt->click();
     ASSERT_TRUE(Window->CurvesValid);
-    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kPCell], random);
+    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kPCell], 0.5);
     EXPECT_EQ(Window->ParamEdit(kP).Text(), "0.5");
 }
 
@@ -92,40 +95,89 @@ TEST_F(TypedValues, AParameterOfAMissingFormulaOnlyChangesItsValue) {
     EXPECT_TRUE(Window->Modified);
 }
 
-struct IgnoredCase {
-    const char* Name;
-    const char* Text;
-};
-
-class IgnoredParameterTest : public TypedValues, public testing::WithParamInterface<IgnoredCase> {};
-
-TEST_P(IgnoredParameterTest, ChangesNothingSilently) {
+TEST_F(TypedValues, TheSameValueInAnotherFormChangesNoCurve) {
     Window->DrawIt->click();
     Window->ParamEdit(kP).SetText("0.75");
     Window->ParamValue(kP) = 0.75;
-    Window->Modified = false;
+    Window->Drawing.Retrace.fill(false);
+    Type(Window->ParamEdit(kP), "3/4");
+    EXPECT_EQ(Window->ParamValue(kP), 0.75);
+    EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
+    EXPECT_FALSE(Window->ParamEdit(kP).NotInUse());
+    EXPECT_EQ(Desktop.Beeps, 0);
+    // The field's text is the document's, so a save has something new to keep.
+    EXPECT_TRUE(Window->Modified);
+}
+
+struct RefusedCase {
+    const char* Name;
+    const char* Text;
+    const char* Message;
+};
+
+class RefusedParameterTest : public TypedValues, public testing::WithParamInterface<RefusedCase> {};
+
+// A text the field does not take beeps, says why in the status bar, and
+// shows in red until a good value is typed; the value and the curves stay.
+TEST_P(RefusedParameterTest, IsToldAndShownAsNotInUse) {
+    Window->DrawIt->click();
+    Window->ParamEdit(kP).SetText("0.75");
+    Window->ParamValue(kP) = 0.75;
     Window->Drawing.Retrace.fill(false);
     const std::vector<TColor32> picture = PixelsOf(Panel());
     Type(Window->ParamEdit(kP), GetParam().Text);
     EXPECT_EQ(Window->ParamValue(kP), 0.75);
-    EXPECT_FALSE(Window->Modified);
     EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
     EXPECT_EQ(PixelsOf(Panel()), picture);
-    EXPECT_EQ(Window->InfoBar->Text(), "");
-    EXPECT_EQ(Desktop.Beeps, 0);
+    EXPECT_EQ(Window->InfoBar->Text(), GetParam().Message);
+    EXPECT_EQ(Desktop.Beeps, 1);
     EXPECT_EQ(Window->ParamEdit(kP).Text(), GetParam().Text);
+    EXPECT_TRUE(Window->ParamEdit(kP).NotInUse());
+    EXPECT_EQ(Window->ParamEdit(kP).palette().color(QPalette::Text), QColor(Qt::red));
+
+    // Leaving the field again without typing says nothing more.
+    Window->ParamEdit(kP).setFocus(Qt::OtherFocusReason);
+    Window->fEdit->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(Desktop.Beeps, 1);
+
+    Type(Window->ParamEdit(kP), "2");
+    EXPECT_EQ(Window->ParamValue(kP), 2.0);
+    EXPECT_FALSE(Window->ParamEdit(kP).NotInUse());
+    EXPECT_NE(Window->ParamEdit(kP).palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(RetraceMarks(), (Retraces{true, false, false, true}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, IgnoredParameterTest,
-                         testing::Values(IgnoredCase{"SameValue", "3/4"}, IgnoredCase{"NotAConstant", "x"},
-                                         IgnoredCase{"SyntaxFault", "2+"}, IgnoredCase{"Empty", ""}),
-                         [](const testing::TestParamInfo<IgnoredCase>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusedParameterTest,
+    testing::Values(RefusedCase{"NotAConstant", "x", "p = x is not taken: You mispelled a function or variable"},
+                    RefusedCase{"SyntaxFault", "2+", "p = 2+ is not taken: There is a sintax fault in the formula."},
+                    RefusedCase{"Empty", "", "p =  is not taken: Some field may be empty"},
+                    RefusedCase{"Infinite", "10^309", "p = 10^309 is not taken: The value is not a finite number"},
+                    RefusedCase{"MinusInfinite", "-10^309",
+                                "p = -10^309 is not taken: The value is not a finite number"}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.Name; });
+
+// A field holds at most 4096 characters: a longer paste is cut there.
+TEST_F(TypedValues, AFieldTakesNoMoreThanItsLimit) {
+    for (TEdit* edit : {&Window->ParamEdit(kP), Window->xMaxEdit}) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        edit->insert(QString(5000, '1'));
+        EXPECT_EQ(edit->Text().size(), 4096u);
+    }
+}
+
+TEST_F(TypedValues, AMessageNamesTheParameterOfItsFormula) {
+    Type(Window->ParamEdit(kThirdT), "t");
+    EXPECT_EQ(Window->InfoBar->Text(), "t of the third function = t is not taken: You mispelled a function or variable");
+}
 
 struct BoundCase {
     const char* Name;
     std::int32_t Tag;  // 1..4: xMin, xMax, yMin, yMax
     const char* Text;
     bool Taken;
+    const char* Message;  // empty when the text is taken
     DomainPoint MinCorner;
     DomainPoint MaxCorner;
 };
@@ -148,34 +200,59 @@ TEST_P(TypedBoundTest, IsTakenOnlyWhenTheDomainStaysNonEmpty) {
     EXPECT_EQ(domain.PanelScale[0], 528 / (c.MaxCorner[0] - c.MinCorner[0]));
     EXPECT_EQ(domain.PanelScale[1], 528 / (c.MaxCorner[1] - c.MinCorner[1]));
     EXPECT_EQ(domain.AxesPoint, (DomainPoint{0, 0}));
-    EXPECT_EQ(Window->Modified, c.Taken);
+    EXPECT_TRUE(Window->Modified);
     EXPECT_EQ(RetraceMarks(), (Retraces{c.Taken, c.Taken, c.Taken, c.Taken}));
     EXPECT_EQ(PixelsOf(Panel()) != picture, c.Taken);
     EXPECT_EQ(edit.Text(), c.Text);
-    EXPECT_EQ(Desktop.Beeps, 0);
+    const bool refused = std::string(c.Message) != "";
+    EXPECT_EQ(Window->InfoBar->Text(), c.Message);
+    EXPECT_EQ(Desktop.Beeps, refused ? 1 : 0);
+    EXPECT_EQ(edit.NotInUse(), refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, TypedBoundTest,
-    testing::Values(BoundCase{"SmallerXMin", 1, "-3", true, {-3, -2}, {2, 2}},
-                    BoundCase{"XMinAtXMax", 1, "2", false, {-2, -2}, {2, 2}},
-                    BoundCase{"SameXMin", 1, "-4/2", false, {-2, -2}, {2, 2}},
-                    BoundCase{"XMaxBelowXMin", 2, "-3", false, {-2, -2}, {2, 2}},
-                    BoundCase{"XMaxAsFormula", 2, "sqrt(9)", true, {-2, -2}, {3, 2}},
-                    BoundCase{"YMinAboveYMax", 3, "2.5", false, {-2, -2}, {2, 2}},
-                    BoundCase{"LargerYMin", 3, "-1", true, {-2, -1}, {2, 2}},
-                    BoundCase{"SmallerYMax", 4, "1", true, {-2, -2}, {2, 1}},
-                    BoundCase{"YMaxNotAConstant", 4, "y", false, {-2, -2}, {2, 2}}),
+    testing::Values(
+        BoundCase{"SmallerXMin", 1, "-3", true, "", {-3, -2}, {2, 2}},
+        BoundCase{"XMinAtXMax", 1, "2", false, "xmin = 2 is not taken: The minimum of 'x' must be less than its maximum",
+                  {-2, -2}, {2, 2}},
+        BoundCase{"SameXMin", 1, "-4/2", false, "", {-2, -2}, {2, 2}},
+        BoundCase{"XMaxBelowXMin", 2, "-3", false,
+                  "xmax = -3 is not taken: The minimum of 'x' must be less than its maximum", {-2, -2}, {2, 2}},
+        BoundCase{"XMaxAsFormula", 2, "sqrt(9)", true, "", {-2, -2}, {3, 2}},
+        BoundCase{"InfiniteXMax", 2, "10^309", false, "xmax = 10^309 is not taken: The value is not a finite number",
+                  {-2, -2}, {2, 2}},
+        BoundCase{"YMinAboveYMax", 3, "2.5", false,
+                  "ymin = 2.5 is not taken: The minimum of 'y' must be less than its maximum", {-2, -2}, {2, 2}},
+        BoundCase{"LargerYMin", 3, "-1", true, "", {-2, -1}, {2, 2}},
+        BoundCase{"SmallerYMax", 4, "1", true, "", {-2, -2}, {2, 1}},
+        BoundCase{"YMaxNotAConstant", 4, "y", false, "ymax = y is not taken: You mispelled a function or variable",
+                  {-2, -2}, {2, 2}}),
     [](const testing::TestParamInfo<BoundCase>& info) { return info.param.Name; });
 
-TEST_F(TypedValues, AfterAFailedDrawNothingIsTaken) {
+// Enter in a parameter field while the formula text is unfinished takes the
+// value and then fails the Draw; values typed after it are taken too, and
+// the next good Draw uses them all.
+TEST_F(TypedValues, AfterAFailedDrawTypedValuesAreTakenByTheNextGoodDraw) {
     Window->DrawIt->click();
-    Draw("x+");
+    Window->fEdit->SetText("x^2+y^2-p-");
+    TEdit& p = Window->ParamEdit(kP);
+    p.setFocus(Qt::OtherFocusReason);
+    p.selectAll();
+    QTest::keyClicks(&p, "4");
+    QTest::keyClick(&p, Qt::Key_Return);
     ASSERT_FALSE(Window->CurvesValid);
+    EXPECT_EQ(Window->ParamValue(kP), 4.0);
+    Type(Window->ParamEdit(kFirstU), "5");
     Type(*Window->xMinEdit, "-1");
-    Type(Window->ParamEdit(kP), "5");
-    EXPECT_EQ(Window->Drawing.Domain.MinCorner[0], -2.0);
-    EXPECT_NE(Window->ParamValue(kP), 5.0);
+    EXPECT_EQ(Window->ParamValue(kFirstU), 5.0);
+
+    Draw("x^2+y^2-p+u");
+    ASSERT_TRUE(Window->CurvesValid);
+    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kPCell], 4.0);
+    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kUCell], 5.0);
+    EXPECT_EQ(Window->Drawing.Domain.MinCorner[0], -1.0);
+    EXPECT_EQ(Desktop.Beeps, 1);
 }
 
 TEST_F(TypedValues, EnterTakesTheValueAndDrawsAgain) {

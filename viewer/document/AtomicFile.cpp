@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -17,6 +16,12 @@ namespace {
 [[noreturn]] void FailSaving(const std::string& fileName, int error) {
     throw Error("Cannot save \"" + fileName + "\": " + std::strerror(error));
 }
+
+// Links followed before a save gives up, as the system itself does.
+constexpr int kMaxLinks = 40;
+
+// What a save onto a FIFO, a device or a socket is told.
+constexpr const char* kNotARegularFile = "Not a regular file";
 
 // The temporary file, removed unless it took the document's name.
 class TTemporaryFile {
@@ -43,6 +48,28 @@ public:
 private:
     bool Kept = false;
 };
+
+// The file a name stands for: through symbolic links, also one that names
+// no file yet, the file it names, so that the link stays a link.
+std::filesystem::path LinkTarget(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    fs::path path = fileName;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(path, error)) return path;
+        const fs::path next = fs::read_symlink(path, error);
+        if (error) FailSaving(fileName, error.value());
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    FailSaving(fileName, ELOOP);
+}
+
+// A save goes through this name beside the document. A save that was cut
+// short (the program killed) leaves it behind, and the next save of the
+// same document takes it over, so such files never pile up.
+std::string TemporaryName(const std::filesystem::path& target) {
+    return (target.parent_path() / ("." + target.filename().string() + ".saving")).string();
+}
 
 // The mode a new file gets from the process: read and write for all, less the umask.
 mode_t NewFileMode() {
@@ -77,20 +104,25 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 void ReplaceFile(const std::string& fileName, std::string_view content) {
     namespace fs = std::filesystem;
-    std::error_code ignored;
-    // Through a symbolic link the file it names is replaced, and the link stays.
-    const fs::path target = fs::is_symlink(fileName, ignored) ? fs::weakly_canonical(fileName, ignored) : fs::path(fileName);
+    const fs::path target = LinkTarget(fileName);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
-    std::string pattern = (folder / ".vantorel2d-XXXXXX").string();
-    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    // Only a regular file is replaced: a rename would put the document in
+    // the place of a FIFO or a device, and fails on a folder.
+    struct stat old {};
+    const bool exists = ::lstat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) FailSaving(fileName, EISDIR);
+    if (exists && !S_ISREG(old.st_mode)) throw Error("Cannot save \"" + fileName + "\": " + kNotARegularFile);
+
+    const std::string temporaryName = TemporaryName(target);
+    ::unlink(temporaryName.c_str());
+    const int descriptor = ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0) FailSaving(fileName, errno);
-    TTemporaryFile temporary(descriptor, pattern);
+    TTemporaryFile temporary(descriptor, temporaryName);
 
     // The temporary file starts private; the document keeps the mode of the
     // file it replaces, or gets the one any new file would.
-    struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+    const mode_t mode = exists ? (old.st_mode & 07777) : NewFileMode();
     if (::fchmod(temporary.Descriptor, mode) != 0) FailSaving(fileName, errno);
     if (!WriteAll(temporary.Descriptor, content)) FailSaving(fileName, errno);
     if (::fsync(temporary.Descriptor) != 0) FailSaving(fileName, errno);

@@ -6,9 +6,13 @@
 namespace vantorel {
 
 // Replaces the file's content as one step: the content goes to a temporary
-// file in the same folder, reaches the disk, and only then takes the file's
-// name. Throws Error "Cannot save "name": reason" when any step fails; the
-// file is then as it was and no temporary file is left behind.
+// file in the same folder, ".name.saving", reaches the disk, and only then
+// takes the file's name; one left by a save that was cut short is replaced.
+// Through a symbolic link, also a dangling one, the file it names is
+// written and the link stays. Throws Error "Cannot save "name": reason"
+// when any step fails, or when the name is a folder or anything else but a
+// regular file; the file is then as it was and no temporary file is left
+// behind.
 void ReplaceFile(const std::string& fileName, std::string_view content);
 
 }  // namespace vantorel

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "tracer/FormulaPieces.h"
 #include "viewer/ParameterAddress.h"
 
 namespace vantorel {
@@ -20,6 +22,13 @@ constexpr std::int32_t kDomainFields = 4;
 // p, q, r, s, then the t, u, v of formulas 1..4.
 constexpr std::int32_t kFirstParameterField = kFirstDomainField + kDomainFields;
 constexpr std::int32_t kParameterFields = kDocumentFields - kFirstParameterField;
+
+// A domain or parameter field's text is at most this long, in the window and
+// in a document; a longer one is no value a person types.
+constexpr std::size_t kMaxFieldText = 4096;
+
+// The longest text the field takes: the formula text's limit for the memo.
+constexpr std::size_t FieldLimit(std::int32_t field) { return field == kFormulaField ? kMaxFormulaText : kMaxFieldText; }
 
 struct TDocument {
     std::array<std::string, kDocumentFields> Fields;

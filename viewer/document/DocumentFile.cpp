@@ -79,12 +79,26 @@ std::string LoadDocumentText(const std::string& fileName) {
 }
 
 void ReadDocument(const std::string& fileName, TDocument& document) {
-    ReadDocumentLines(TTextLines(LoadDocumentText(fileName)), document);
+    const TTextLines lines(LoadDocumentText(fileName));
+    try {
+        ReadDocumentLines(lines, document);
+    } catch (const TMissingLine&) {
+        throw Error("Cannot open " + Quoted(fileName) + ": it ends after line " + std::to_string(lines.Count()) +
+                    "; a document has " + std::to_string(kDocumentLines) + " lines.");
+    } catch (const Error& error) {
+        throw Error("Cannot open " + Quoted(fileName) + ": " + error.what());
+    }
 }
 
 void WriteDocument(const std::string& fileName, const TDocument& document) {
+    const std::vector<std::string> lines = DocumentLines(document);
+    // A document this program could not open again is not written.
+    for (std::int32_t field = 0; field < kDocumentFields; ++field)
+        if (lines[kHeaderLines + field].size() > FieldLimit(field))
+            throw Error("Cannot save " + Quoted(fileName) + ": line " + std::to_string(kHeaderLines + field + 1) +
+                        " would be longer than " + std::to_string(FieldLimit(field)) + " characters");
     std::string content;
-    for (const std::string& line : DocumentLines(document)) content += line + '\n';
+    for (const std::string& line : lines) content += line + '\n';
     ReplaceFile(fileName, content);
 }
 

@@ -23,14 +23,17 @@ inline constexpr const char* kNotUtf8Text = "is not a text document in UTF-8";
 std::string LoadDocumentText(const std::string& fileName);
 
 // Reads a document into the fields, in its current or its older layout (see
-// ReadDocumentLines). A file too short for its layout throws the list-index
-// error after the fields of its lines were filled; any other failure
-// throws before a field changes.
+// ReadDocumentLines). A file too short for its layout throws Error "Cannot
+// open "name": it ends after line N; a document has 24 lines.", and one with
+// a line too long for its field "Cannot open "name": line N is longer than
+// L characters", after the fields of the lines before were filled; any
+// other failure throws before a field changes.
 void ReadDocument(const std::string& fileName, TDocument& document);
 
 // Writes the current layout, each line ended by LF. The file is replaced
-// only once the whole document is on disk; a failure throws Error and
-// leaves any earlier file as it was.
+// only once the whole document is on disk; a failure, or a field longer
+// than its FieldLimit (which Open would refuse), throws Error and leaves
+// any earlier file as it was.
 void WriteDocument(const std::string& fileName, const TDocument& document);
 
 }  // namespace vantorel

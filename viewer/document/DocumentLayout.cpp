@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+
+#include "common/Error.h"
+#include "tracer/FormulaPieces.h"
 
 namespace vantorel {
 namespace {
@@ -28,11 +32,22 @@ constexpr const char* kLegacyOwnParameter = "0";
 constexpr std::int32_t kFirstOwnParameterField = kFirstParameterField + kCommonParameters;
 
 // A field's text as one line. A line break would shift every later field,
-// and a NUL would make the file read as binary, so neither is written.
-std::string DocumentItem(const std::string& text) {
-    std::string item = StripLineBreaks(text);
+// and a NUL would make the file read as binary, so neither is written. The
+// formula text keeps its formulas apart: a break between two is written "; ".
+std::string DocumentItem(std::int32_t field, const std::string& text) {
+    std::string item = field == kFormulaField ? JoinFormulaLines(text) : text;
+    item = StripLineBreaks(item);
     std::erase(item, '\0');
     return item.empty() ? " " : item;
+}
+
+// The line's text for the field; a line longer than the field takes is refused.
+const std::string& FieldLine(const TTextLines& lines, std::int32_t line, std::int32_t field) {
+    const std::string& text = lines[line];
+    if (text.size() > FieldLimit(field))
+        throw Error("line " + std::to_string(line + 1) + " is longer than " + std::to_string(FieldLimit(field)) +
+                    " characters");
+    return text;
 }
 
 bool HasCurrentHeader(const TTextLines& lines) {
@@ -49,7 +64,8 @@ std::string StripLineBreaks(const std::string& text) {
 
 std::vector<std::string> DocumentLines(const TDocument& document) {
     std::vector<std::string> lines{kSignatureLine, kProgramLine, kVersionLine};
-    for (const std::string& text : document.Fields) lines.push_back(DocumentItem(text));
+    for (std::int32_t field = 0; field < kDocumentFields; ++field)
+        lines.push_back(DocumentItem(field, document.Fields[field]));
     return lines;
 }
 
@@ -58,10 +74,10 @@ void ReadDocumentLines(const TTextLines& lines, TDocument& document) {
         // A version this program does not know is left alone rather than misread.
         if (lines[2] != kVersionLine) return;
         for (std::int32_t field = 0; field < kDocumentFields; ++field)
-            document.Fields[field] = lines[kHeaderLines + field];
+            document.Fields[field] = FieldLine(lines, kHeaderLines + field, field);
         return;
     }
-    for (const TLegacyItem& item : kLegacyItems) document.Fields[item.Field] = lines[item.Line];
+    for (const TLegacyItem& item : kLegacyItems) document.Fields[item.Field] = FieldLine(lines, item.Line, item.Field);
     for (std::int32_t field = kFirstOwnParameterField; field < kDocumentFields; ++field)
         document.Fields[field] = std::string(kLegacyOwnParameter);
 }

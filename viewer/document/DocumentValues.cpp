@@ -6,13 +6,11 @@
 namespace vantorel {
 
 double ParameterFieldValue(const std::string& text) {
-    double value = 0.0;
     try {
-        EvaluateConstant(text, value);
+        return FiniteConstant(text);
     } catch (const Error& error) {
         throw Error("\"" + text + "\"" + kInvalidParameterText + error.what());
     }
-    return value;
 }
 
 TParameterTable DocumentParameterValues(const TDocument& document) {

@@ -18,7 +18,7 @@ TTextLines::TTextLines(std::string_view text) {
 }
 
 const std::string& TTextLines::operator[](std::int32_t index) const {
-    if (index < 0 || index >= Count()) throw Error("List index (" + std::to_string(index) + ") out of bounds");
+    if (index < 0 || index >= Count()) throw TMissingLine("List index (" + std::to_string(index) + ") out of bounds");
     return Lines[static_cast<std::size_t>(index)];
 }
 

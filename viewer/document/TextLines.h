@@ -5,7 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Error.h"
+
 namespace vantorel {
+
+// Asking for a line beyond the last one.
+class TMissingLine : public Error {
+public:
+    using Error::Error;
+};
 
 // The lines of a text, as a document is read: a line ends at CR, LF or
 // CR LF, and a last line without a break counts.
@@ -13,8 +21,8 @@ class TTextLines {
 public:
     explicit TTextLines(std::string_view text);
 
-    // Line `index`, counted from 0. Throws Error "List index (index) out of
-    // bounds" beyond the last line, as the window's string lists do.
+    // Line `index`, counted from 0. Throws TMissingLine "List index (index)
+    // out of bounds" beyond the last line, as the window's string lists do.
     const std::string& operator[](std::int32_t index) const;
 
     std::int32_t Count() const { return static_cast<std::int32_t>(Lines.size()); }

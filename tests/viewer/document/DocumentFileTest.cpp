@@ -41,6 +41,12 @@ std::set<std::string> Entries(const fs::path& folder) {
     return names;
 }
 
+std::string CurrentLayoutText() {
+    std::string text;
+    for (const std::string& line : DocumentLines(SampleDocument())) text += line + "\n";
+    return text;
+}
+
 std::string FailureOf(const std::function<void()>& action) {
     try {
         action();
@@ -114,6 +120,74 @@ TEST(WriteDocument, ThroughASymbolicLinkReplacesTheFileItNames) {
     EXPECT_EQ(read, SampleDocument());
 }
 
+TEST(WriteDocument, ThroughADanglingOrRelativeLinkWritesTheFileItNames) {
+    TTemporaryFolder folder;
+    fs::create_directory(folder.Path / "real");
+    const std::string link = folder.File("link.vtl");
+    // A chain of two links, the last one relative and naming no file yet.
+    fs::create_symlink("real/curve.vtl", folder.Path / "middle.vtl");
+    fs::create_symlink(folder.Path / "middle.vtl", link);
+    WriteDocument(link, SampleDocument());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(folder.Path / "middle.vtl"));
+    TDocument read = Untouched();
+    ReadDocument(folder.File("real/curve.vtl"), read);
+    EXPECT_EQ(read, SampleDocument());
+    // Nothing else beside the links or the document.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path), {}), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path / "real"), {}), 1);
+}
+
+TEST(WriteDocument, ALinkLoopFails) {
+    TTemporaryFolder folder;
+    const std::string link = folder.File("loop.vtl");
+    fs::create_symlink("loop.vtl", link);
+    EXPECT_EQ(FailureOf([&] { WriteDocument(link, SampleDocument()); }),
+              "Cannot save \"" + link + "\": Too many levels of symbolic links");
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+TEST(WriteDocument, AFifoIsRefusedAndStaysAsItWas) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("pipe.vtl");
+    ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    EXPECT_EQ(FailureOf([&] { WriteDocument(name, SampleDocument()); }), "Cannot save \"" + name + "\": Not a regular file");
+    EXPECT_TRUE(fs::is_fifo(name));
+    EXPECT_EQ(Entries(folder.Path), std::set<std::string>{"pipe.vtl"});
+}
+
+TEST(WriteDocument, ADeviceIsRefused) {
+    EXPECT_EQ(FailureOf([&] { WriteDocument("/dev/null", SampleDocument()); }),
+              "Cannot save \"/dev/null\": Not a regular file");
+}
+
+// A save killed before its rename leaves its temporary file; the next save
+// of the same document takes it over instead of adding one more.
+TEST(WriteDocument, TheTemporaryFileOfAnInterruptedSaveDoesNotPileUp) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("curve.vtl");
+    WriteBytes(folder.File(".curve.vtl.saving"), "half a document");
+    WriteDocument(name, SampleDocument());
+    EXPECT_EQ(Entries(folder.Path), std::set<std::string>{"curve.vtl"});
+    TDocument read = Untouched();
+    ReadDocument(name, read);
+    EXPECT_EQ(read, SampleDocument());
+}
+
+TEST(WriteDocument, AFieldLongerThanADocumentOpensIsNotWritten) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("curve.vtl");
+    TDocument document = SampleDocument();
+    document.Fields[kFirstParameterField] = std::string(kMaxFieldText + 1, '1');
+    EXPECT_EQ(FailureOf([&] { WriteDocument(name, document); }),
+              "Cannot save \"" + name + "\": line 9 would be longer than 4096 characters");
+    document.Fields[kFirstParameterField] = "1";
+    document.Fields[kFormulaField] = std::string(kMaxFormulaText + 1, 'x');
+    EXPECT_EQ(FailureOf([&] { WriteDocument(name, document); }),
+              "Cannot save \"" + name + "\": line 4 would be longer than 65536 characters");
+    EXPECT_TRUE(Entries(folder.Path).empty());
+}
+
 TEST(WriteDocument, FailedWriteLeavesTheOldFileByteForByte) {
     TTemporaryFolder folder;
     const std::string name = folder.File("curve.vtl");
@@ -161,12 +235,82 @@ TEST(ReadDocument, SkipsAByteOrderMark) {
 TEST(ReadDocument, TheLargestDocumentIsRead) {
     TTemporaryFolder folder;
     const std::string name = folder.File("long.vtl");
-    WriteBytes(name, std::string(kMaxDocumentBytes, 'x'));
+    // Lines after the layout's are not read, however many there are.
+    std::string content = CurrentLayoutText();
+    while (content.size() + 1000 <= kMaxDocumentBytes) content += std::string(999, 'x') + "\n";
+    content += std::string(kMaxDocumentBytes - content.size(), 'x');
+    WriteBytes(name, content);
     TDocument read = Untouched();
-    // One line only: the older layout finds its formula and then misses line 2.
-    EXPECT_EQ(FailureOf([&] { ReadDocument(name, read); }), "List index (1) out of bounds");
-    EXPECT_EQ(read.Fields[kFormulaField].size(), kMaxDocumentBytes);
+    ReadDocument(name, read);
+    EXPECT_EQ(read, SampleDocument());
 }
+
+struct ShortCase {
+    const char* Name;
+    std::size_t Lines;
+};
+
+class ShortDocuments : public testing::TestWithParam<ShortCase> {};
+
+// The message says where the file ends, not which line the reading missed.
+TEST_P(ShortDocuments, SayWhereTheyEnd) {
+    TTemporaryFolder folder;
+    const std::string name = folder.File("short.vtl");
+    const std::vector<std::string> lines = DocumentLines(SampleDocument());
+    std::string content;
+    for (std::size_t k = 0; k < GetParam().Lines; ++k) content += lines[k] + "\n";
+    WriteBytes(name, content);
+    TDocument read = Untouched();
+    EXPECT_EQ(FailureOf([&] { ReadDocument(name, read); }),
+              "Cannot open \"" + name + "\": it ends after line " + std::to_string(GetParam().Lines) +
+                  "; a document has 24 lines.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShortDocuments,
+                         testing::Values(ShortCase{"Empty", 0}, ShortCase{"SignatureOnly", 1},
+                                         ShortCase{"HeaderOnly", 3}, ShortCase{"OneLineShort", 23}),
+                         [](const testing::TestParamInfo<ShortCase>& info) { return std::string(info.param.Name); });
+
+struct LongLineCase {
+    const char* Name;
+    std::int32_t Field;
+    std::size_t Length;
+    bool Read;
+};
+
+class LongLines : public testing::TestWithParam<LongLineCase> {};
+
+TEST_P(LongLines, AreRefusedBeyondTheirFieldsLimit) {
+    const LongLineCase& c = GetParam();
+    TTemporaryFolder folder;
+    const std::string name = folder.File("long.vtl");
+    TDocument document = SampleDocument();
+    // Written as a hand or another program might, for a save refuses it too.
+    std::vector<std::string> lines = DocumentLines(document);
+    document.Fields[c.Field] = std::string(c.Length, '1');
+    lines[kHeaderLines + c.Field] = document.Fields[c.Field];
+    std::string content;
+    for (const std::string& line : lines) content += line + "\n";
+    WriteBytes(name, content);
+    TDocument read = Untouched();
+    const std::string error = FailureOf([&] { ReadDocument(name, read); });
+    if (c.Read) {
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(read, document);
+    } else {
+        EXPECT_EQ(error, "Cannot open \"" + name + "\": line " + std::to_string(kHeaderLines + c.Field + 1) +
+                             " is longer than " + std::to_string(FieldLimit(c.Field)) + " characters");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongLines,
+    testing::Values(LongLineCase{"FormulaAtItsLimit", kFormulaField, kMaxFormulaText, true},
+                    LongLineCase{"FormulaBeyond", kFormulaField, kMaxFormulaText + 1, false},
+                    LongLineCase{"ParameterAtItsLimit", kFirstParameterField, kMaxFieldText, true},
+                    LongLineCase{"NineHundredThousandDigitParameter", kFirstParameterField + 3, 900000, false},
+                    LongLineCase{"DomainBeyond", kFirstDomainField, kMaxFieldText + 1, false}),
+    [](const testing::TestParamInfo<LongLineCase>& info) { return std::string(info.param.Name); });
 
 struct RefusedCase {
     const char* Name;
@@ -186,12 +330,6 @@ TEST_P(RefusedFiles, GiveAMessageAndChangeNoField) {
     const std::string error = FailureOf([&] { ReadDocument(name, read); });
     EXPECT_TRUE(error.ends_with("\"" + name + "\"" + GetParam().Reason)) << error;
     EXPECT_EQ(read, Untouched());
-}
-
-std::string CurrentLayoutText() {
-    std::string text;
-    for (const std::string& line : DocumentLines(SampleDocument())) text += line + "\n";
-    return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

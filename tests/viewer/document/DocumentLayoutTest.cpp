@@ -68,6 +68,8 @@ struct ItemCase {
     const char* Name;
     std::string Text;
     std::string Line;
+    // The formula text keeps its formulas apart where a line break separates them.
+    std::string FormulaLine;
 };
 
 class DocumentItems : public testing::TestWithParam<ItemCase> {};
@@ -79,16 +81,20 @@ TEST_P(DocumentItems, FieldTextBecomesOneLine) {
     document.Fields[kFirstParameterField] = GetParam().Text;
     const std::vector<std::string> lines = DocumentLines(document);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kDocumentLines));
-    EXPECT_EQ(lines[kHeaderLines + kFormulaField], GetParam().Line);
+    EXPECT_EQ(lines[kHeaderLines + kFormulaField], GetParam().FormulaLine);
     EXPECT_EQ(lines[kHeaderLines + kFirstParameterField], GetParam().Line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DocumentItems,
-    testing::Values(ItemCase{"Empty", "", " "}, ItemCase{"LinesJoinedWithoutSeparator", "2\n3", "23"},
-                    ItemCase{"CarriageReturns", "x;\r\ny\r", "x;y"}, ItemCase{"OnlyLineBreaks", "\n\r\n", " "},
-                    ItemCase{"BlanksKept", "  pi/2 ", "  pi/2 "}, ItemCase{"NulDropped", std::string("x\0y", 3), "xy"},
-                    ItemCase{"Utf8Kept", "x\xC2\xB7y \xCF\x86", "x\xC2\xB7y \xCF\x86"}),
+    testing::Values(ItemCase{"Empty", "", " ", " "}, ItemCase{"LinesOfAFieldJoinedWithoutSeparator", "2\n3", "23", "2; 3"},
+                    ItemCase{"TwoFormulasOnTwoLines", "sin(x)-y\ncos(x)-y", "sin(x)-ycos(x)-y", "sin(x)-y; cos(x)-y"},
+                    ItemCase{"AFormulaGoingOn", "x^2+\ny^2-1", "x^2+y^2-1", "x^2+y^2-1"},
+                    ItemCase{"CarriageReturns", "x;\r\ny\r", "x;y", "x;y"},
+                    ItemCase{"OnlyLineBreaks", "\n\r\n", " ", " "},
+                    ItemCase{"BlanksKept", "  pi/2 ", "  pi/2 ", "  pi/2 "},
+                    ItemCase{"NulDropped", std::string("x\0y", 3), "xy", "xy"},
+                    ItemCase{"Utf8Kept", "x\xC2\xB7y \xCF\x86", "x\xC2\xB7y \xCF\x86", "x\xC2\xB7y \xCF\x86"}),
     [](const testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.Name); });
 
 TEST(StripLineBreaks, RemovesOnlyCarriageReturnsAndLineFeeds) {

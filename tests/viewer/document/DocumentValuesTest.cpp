@@ -34,6 +34,8 @@ TEST(ParameterFieldValue, TextThatIsNoConstantNamesItselfAndTheReason) {
         {"x", "\"x\" is an invalid value: You mispelled a function or variable"},
         {"1.2.3", "\"1.2.3\" is an invalid value: A number is miswritten."},
         {"(2", "\"(2\" is an invalid value: Check the parentheses, please."},
+        {"10^309", "\"10^309\" is an invalid value: The value is not a finite number"},
+        {"-10^309", "\"-10^309\" is an invalid value: The value is not a finite number"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(FailureOf(text), expected) << text;
 }

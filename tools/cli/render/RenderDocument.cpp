@@ -70,8 +70,11 @@ std::string RenderDocument(const std::vector<std::string>& words) {
     TExportPage page;
     page.Compose(PageInputOf(*drawing, document), settings);
     page.theBm->SaveToFile(fileName);
+    // The pieces Draw It would have named in the status bar, as trace lists them.
+    std::string errors;
+    for (const std::string& message : drawing->FormulaMessages) errors += (errors.empty() ? "" : ",") + JsonString(message);
     return "{\"written\":" + JsonString(fileName) + ",\"width\":" + std::to_string(page.theBm->Width()) +
-           ",\"height\":" + std::to_string(page.theBm->Height()) + "}";
+           ",\"height\":" + std::to_string(page.theBm->Height()) + ",\"errors\":[" + errors + "]}";
 }
 
 }  // namespace vantorel::cli

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantorel {
+
+// What a Draw tells the user about the formula text as a whole and its pieces.
+inline constexpr const char* kSeveralEquals = "A formula may hold one \"=\" at most";
+inline constexpr const char* kFormulaTextTooLong = "The formula text is longer than 65536 characters";
+
+}  // namespace vantorel
