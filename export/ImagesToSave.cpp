@@ -61,8 +61,8 @@ void TImagesToSave::SaveThePage() {
         return;
     }
     PageFileName = ExportFileName(chosenName);
-    Page.Compose(PageInput(), {TitleEdit->Text(), TextChecked, SubTextEdit->Text()});
-    Page.theBm->SaveToFile(PageFileName);
+    Page.Write(PageFileName, PageInput(),
+               {TitleEdit->Text(), TextChecked, SubTextEdit->Text(), TransparentCheck->isChecked()});
     hide();
 }
 
