@@ -113,9 +113,9 @@ TEST_F(PageLookTest, TextIsAntialiasedAndTheWidestLinesStayInTheirWidth) {
 }
 
 TEST_F(PageLookTest, WiresLaidOverEachOtherLookLikeOneWire) {
-    // A line between pixel rows: its edges cover pixels in part, and a
-    // stretch drawn twice would come out darker.
-    Drawing.Draw({-2, -2}, {2, 2}, "y-0.3;x+0.3");
+    // Lines through the middle of a page pixel (443.5): their edges cover
+    // half a pixel, and a stretch drawn twice would come out darker.
+    Drawing.Draw({-2, -2}, {2, 2}, "y-0.25;x+0.25");
     Compose({"", {false, false}, ""});
     const TPageBitmap once = *Page.theBm;
 
