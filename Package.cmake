@@ -5,9 +5,8 @@ set(CPACK_PACKAGE_NAME vantorel2d)
 set(CPACK_PACKAGE_VENDOR "Vantorel2D")
 set(CPACK_PACKAGE_CONTACT "Vantorel Dev <dev@vantorel.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Plotter of implicit curves f(x,y) = 0")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Draws the curves f(x,y) = 0 of up to four formulas with live parameters, compiled\n"
-    "to native code; saves the curves as PNG, SVG or PDF pages, also from the command line.")
+set(CPACK_PACKAGE_DESCRIPTION "Draws the curves f(x,y) = 0 of up to four formulas with live parameters, \
+compiled to native code; saves the curves as PNG, SVG or PDF pages, also from the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -6,6 +6,8 @@
 #include <QPainterPathStroker>
 #include <QPaintDevice>
 
+#include "platform/FillAsOne.h"
+
 namespace vantorel {
 namespace {
 
@@ -58,24 +60,20 @@ void TPageSurface::DrawRectangle(const TPageRect& rect, TBGRAPixel color) {
 }
 
 void TPageSurface::DrawPolyLines(std::span<const std::vector<TFloatPoint>> polylines, TBGRAPixel color, float width) {
-    QPainterPath centres;
-    std::size_t drawn = 0;
-    for (const std::vector<TFloatPoint>& polyline : polylines) {
-        if (polyline.size() < 2) continue;
-        centres.moveTo(polyline.front().X, polyline.front().Y);
-        for (std::size_t k = 1; k < polyline.size(); ++k) centres.lineTo(polyline[k].X, polyline[k].Y);
-        ++drawn;
-    }
-    if (drawn == 0) return;
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setCapStyle(Qt::RoundCap);
     stroker.setJoinStyle(Qt::RoundJoin);
-    const QPainterPath outline = stroker.createStroke(centres);
+    std::vector<QPainterPath> outlines;
+    for (const std::vector<TFloatPoint>& polyline : polylines) {
+        if (polyline.size() < 2) continue;
+        QPainterPath centre;
+        centre.moveTo(polyline.front().X, polyline.front().Y);
+        for (std::size_t k = 1; k < polyline.size(); ++k) centre.lineTo(polyline[k].X, polyline[k].Y);
+        outlines.push_back(stroker.createStroke(centre));
+    }
     Painter.setRenderHint(QPainter::Antialiasing);
-    // The rasterizer adds up the coverage of edges that lie on each other;
-    // the outline of the union has each edge once.
-    Painter.fillPath(drawn == 1 ? outline : outline.simplified(), ToQColor(color));
+    FillAsOne(Painter, outlines, ToQColor(color));
     Painter.setRenderHint(QPainter::Antialiasing, false);
 }
 

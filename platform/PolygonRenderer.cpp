@@ -3,6 +3,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "platform/FillAsOne.h"
+
 namespace vantorel {
 namespace {
 
@@ -31,19 +33,14 @@ void TPolygonRenderer32::PolygonFS(std::span<const TFloatPoint> polygon) {
 }
 
 void TPolygonRenderer32::PolyPolygonFS(std::span<const std::vector<TFloatPoint>> polygons) {
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    std::size_t filled = 0;
+    std::vector<QPainterPath> paths;
     for (const std::vector<TFloatPoint>& polygon : polygons) {
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
         AddPolygon(path, polygon);
-        filled += polygon.size() >= 3;
+        if (!path.isEmpty()) paths.push_back(std::move(path));
     }
-    if (filled == 0) return;
-    // The rasterizer adds up the coverage of every edge, so edges that lie
-    // on each other would darken their pixels twice even under the non-zero
-    // rule; the outline of the union has each edge once. One polygon is
-    // filled as it is, exactly as PolygonFS fills it.
-    Painter.fillPath(filled == 1 ? path : path.simplified(), QColor::fromRgba(Color));
+    FillAsOne(Painter, paths, QColor::fromRgba(Color));
 }
 
 }  // namespace vantorel

@@ -23,7 +23,8 @@ public:
     void PolygonFS(std::span<const TFloatPoint> polygon);
     // The polygons filled as one shape, each by the non-zero rule: where
     // they overlap, a pixel is covered once, edges that coincide included,
-    // so that polygons laid over each other look like one of them.
+    // so that polygons laid over each other look like one of them. A lone
+    // polygon is filled exactly as PolygonFS fills it.
     void PolyPolygonFS(std::span<const std::vector<TFloatPoint>> polygons);
 
 private:

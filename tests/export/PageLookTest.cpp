@@ -138,5 +138,20 @@ TEST_F(PageLookTest, WiresLaidOverEachOtherLookLikeOneWire) {
     EXPECT_LE(largest, 8);
 }
 
+TEST_F(PageLookTest, TracedLineIsDrawnWithoutGaps) {
+    // Traced as one long wire and many short ones over it.
+    Drawing.Draw({-2, -2}, {2, 2}, "y-x/2");
+    ASSERT_GT(Drawing.Store.Curve(1).Count, 1);
+    Compose({"", {false, false}, ""});
+    // Page column x has the line's centre at row 506 - (x - 506) / 2.
+    const TPageRect area = Page.CurvesRect;
+    for (int x = area.Left + 2; x < area.Right - 2; ++x) {
+        const int row = static_cast<int>(std::lround(506 - (x - 506) / 2.0));
+        const int darkest = std::min({Bitmap().Pixel(x, row - 1).Green, Bitmap().Pixel(x, row).Green,
+                                      Bitmap().Pixel(x, row + 1).Green});
+        EXPECT_LT(darkest, 60) << x << "," << row;
+    }
+}
+
 }  // namespace
 }  // namespace vantorel
