@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <QImage>
@@ -18,6 +19,37 @@ QPainterPath Joined(std::span<const QPainterPath> outlines) {
     return joined;
 }
 
+// Curves cover few of the pixels around them: runs of this many bytes of
+// coverage are looked at together and skipped when all are zero.
+constexpr int kRun = 16;
+
+bool IsClear(const std::uint8_t* bytes, int count) {
+    if (count == kRun) {
+        std::uint64_t words[2];
+        std::memcpy(words, bytes, sizeof words);
+        return (words[0] | words[1]) == 0;
+    }
+    return std::all_of(bytes, bytes + count, [](std::uint8_t b) { return b == 0; });
+}
+
+// Every channel of a premultiplied pixel times a / 255, rounded as Qt's
+// painter rounds, so that a covered pixel comes out as a fill would leave it.
+QRgb ByteMul(QRgb pixel, std::uint32_t a) {
+    QRgb result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t product = ((pixel >> shift) & 0xFF) * a;
+        result |= ((product + (product >> 8) + 0x80) >> 8) << shift;
+    }
+    return result;
+}
+
+// The premultiplied colour at the coverage laid over the pixel.
+QRgb Over(QRgb shade, std::uint32_t coverage, QRgb pixel) {
+    if (coverage == 255 && qAlpha(shade) == 255) return shade;
+    const QRgb source = ByteMul(shade, coverage);
+    return source + ByteMul(pixel, 255 - qAlpha(source));
+}
+
 }  // namespace
 
 void FillAsOne(QPainter& painter, std::span<const QPainterPath> outlines, const QColor& color) {
@@ -27,7 +59,10 @@ void FillAsOne(QPainter& painter, std::span<const QPainterPath> outlines, const 
         return;
     }
     QPaintDevice& device = *painter.device();
-    if (device.devType() != QInternal::Image) {
+    const bool ownBlend = device.devType() == QInternal::Image &&
+                          (static_cast<QImage&>(device).format() == QImage::Format_RGB32 ||
+                           static_cast<QImage&>(device).format() == QImage::Format_ARGB32_Premultiplied);
+    if (!ownBlend) {
         painter.fillPath(Joined(outlines), color);
         return;
     }
@@ -37,39 +72,66 @@ void FillAsOne(QPainter& painter, std::span<const QPainterPath> outlines, const 
     // twice; each outline is rasterised alone and the largest coverage kept.
     const QTransform toDevice = painter.worldTransform();
     const QRect page(0, 0, device.width(), device.height());
-    const QRect area = toDevice.mapRect(Joined(outlines).boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & page;
-    if (area.isEmpty()) return;
-    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(area.width()) * area.height(), 0);
+    std::vector<QRect> boxes;
+    QRect area;
     for (const QPainterPath& outline : outlines) {
-        const QRect box = toDevice.mapRect(outline.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & area;
-        if (box.isEmpty()) continue;
-        QImage mask(box.size(), QImage::Format_Alpha8);
+        boxes.push_back(toDevice.mapRect(outline.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & page);
+        area |= boxes.back();
+    }
+    if (area.isEmpty()) return;
+
+    // One scratch mask for all outlines, all zero between them; it and the
+    // coverage are kept for the next fill, so that a redraw does not page in
+    // fresh memory.
+    thread_local QImage mask;
+    thread_local std::vector<std::uint8_t> coverage;
+    if (mask.width() < area.width() || mask.height() < area.height()) {
+        // The painter's fastest format; the coverage is in the alpha byte.
+        mask = QImage(std::max(mask.width(), area.width()), std::max(mask.height(), area.height()),
+                      QImage::Format_ARGB32_Premultiplied);
         mask.fill(0);
-        {
-            QPainter maskPainter(&mask);
-            maskPainter.setRenderHint(QPainter::Antialiasing);
-            maskPainter.setTransform(toDevice * QTransform::fromTranslate(-box.left(), -box.top()));
-            maskPainter.fillPath(outline, Qt::black);
-        }
-        for (int y = 0; y < box.height(); ++y) {
-            const std::uint8_t* covered = mask.constScanLine(y);
-            std::uint8_t* kept = &coverage[static_cast<std::size_t>(box.top() - area.top() + y) * area.width() +
-                                           (box.left() - area.left())];
-            for (int x = 0; x < box.width(); ++x) kept[x] = std::max(kept[x], covered[x]);
+    }
+    coverage.assign(static_cast<std::size_t>(area.width()) * area.height(), 0);
+    {
+        QPainter maskPainter(&mask);
+        maskPainter.setRenderHint(QPainter::Antialiasing);
+        maskPainter.setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
+        for (std::size_t k = 0; k < outlines.size(); ++k) {
+            const QRect box = boxes[k].translated(-area.topLeft());
+            if (box.isEmpty()) continue;
+            maskPainter.fillPath(outlines[k], Qt::black);
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                QRgb* covered = reinterpret_cast<QRgb*>(mask.scanLine(y)) + box.left();
+                std::uint8_t* kept = &coverage[static_cast<std::size_t>(y) * area.width() + box.left()];
+                for (int x = 0; x < box.width(); x += kRun) {
+                    const int end = std::min(x + kRun, box.width());
+                    if (std::all_of(covered + x, covered + end, [](QRgb c) { return c == 0; })) continue;
+                    for (int k = x; k < end; ++k)
+                        kept[k] = std::max(kept[k], static_cast<std::uint8_t>(qAlpha(covered[k])));
+                    std::fill(covered + x, covered + end, 0);
+                }
+            }
         }
     }
 
-    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < area.height(); ++y) {
-        QRgb* pixels = reinterpret_cast<QRgb*>(layer.scanLine(y));
-        const std::uint8_t* kept = &coverage[static_cast<std::size_t>(y) * area.width()];
-        for (int x = 0; x < area.width(); ++x)
-            pixels[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), kept[x] * color.alpha() / 255));
+    // The colour laid over the covered pixels alone, straight into the
+    // image, within the painter's clip.
+    QImage& image = static_cast<QImage&>(device);
+    QRect blended = area;
+    if (painter.hasClipping()) blended &= toDevice.mapRect(painter.clipBoundingRect()).toAlignedRect();
+    const QRgb shade = qPremultiply(color.rgba());
+    // An opaque image keeps its pixels opaque.
+    const QRgb opaque = image.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
+    for (int y = blended.top(); y <= blended.bottom(); ++y) {
+        QRgb* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const std::uint8_t* kept = &coverage[static_cast<std::size_t>(y - area.top()) * area.width() - area.left()];
+        for (int x = blended.left(); x <= blended.right(); x += kRun) {
+            const int end = std::min(x + kRun, blended.right() + 1);
+            if (IsClear(kept + x, end - x)) continue;
+            for (int k = x; k < end; ++k)
+                if (kept[k] != 0) pixels[k] = Over(shade, kept[k], pixels[k]) | opaque;
+        }
     }
-    painter.save();
-    painter.resetTransform();
-    painter.drawImage(area.topLeft(), layer);
-    painter.restore();
 }
 
 }  // namespace vantorel
