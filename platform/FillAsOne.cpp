@@ -95,6 +95,8 @@ void FillAsOne(QPainter& painter, std::span<const QPainterPath> outlines, const 
     {
         QPainter maskPainter(&mask);
         maskPainter.setRenderHint(QPainter::Antialiasing);
+        // Nothing beyond the area, whose boxes alone are cleared again.
+        maskPainter.setClipRect(QRect(QPoint(0, 0), area.size()));
         maskPainter.setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
         for (std::size_t k = 0; k < outlines.size(); ++k) {
             const QRect box = boxes[k].translated(-area.topLeft());
