@@ -108,8 +108,8 @@ void FillAsOne(QPainter& painter, std::span<const QPainterPath> outlines, const 
                 for (int x = 0; x < box.width(); x += kRun) {
                     const int end = std::min(x + kRun, box.width());
                     if (std::all_of(covered + x, covered + end, [](QRgb c) { return c == 0; })) continue;
-                    for (int k = x; k < end; ++k)
-                        kept[k] = std::max(kept[k], static_cast<std::uint8_t>(qAlpha(covered[k])));
+                    for (int i = x; i < end; ++i)
+                        kept[i] = std::max(kept[i], static_cast<std::uint8_t>(qAlpha(covered[i])));
                     std::fill(covered + x, covered + end, 0);
                 }
             }
@@ -130,8 +130,8 @@ void FillAsOne(QPainter& painter, std::span<const QPainterPath> outlines, const 
         for (int x = blended.left(); x <= blended.right(); x += kRun) {
             const int end = std::min(x + kRun, blended.right() + 1);
             if (IsClear(kept + x, end - x)) continue;
-            for (int k = x; k < end; ++k)
-                if (kept[k] != 0) pixels[k] = Over(shade, kept[k], pixels[k]) | opaque;
+            for (int i = x; i < end; ++i)
+                if (kept[i] != 0) pixels[i] = Over(shade, kept[i], pixels[i]) | opaque;
         }
     }
 }
