@@ -5,8 +5,10 @@
 
 #include "common/Error.h"
 
+#include "export/ExportFileName.h"
 #include "export/PageStyle.h"
 #include "export/WrapParagraph.h"
+#include "platform/PageVectorFile.h"
 #include "viewer/FunctionColors.h"
 
 namespace vantorel {
@@ -36,17 +38,51 @@ std::int32_t Centred(std::int32_t room, std::int32_t lineWidth) { return Round((
 }  // namespace
 
 void TExportPage::Compose(const TPageInput& input, const TPageSettings& settings) {
-    // Any size will do until DrawPage knows the texts' height.
-    theBm = std::make_unique<TPageBitmap>(12, 10);
+    Layout(input, settings);
+    theBm = std::make_unique<TPageBitmap>(kPageWidth, PageHeight());
+    TPageSurface surface(theBm->Device(), kPageWidth, PageHeight());
+    Paint(surface, input.Drawing, settings.Transparent);
+}
+
+void TExportPage::Write(const std::string& fileName, const TPageInput& input, const TPageSettings& settings) {
+    const auto paint = [&](TPageSurface& surface) { Paint(surface, input.Drawing, settings.Transparent); };
+    switch (PageFormatOf(fileName)) {
+    case TPageFormat::Svg:
+        Layout(input, settings);
+        WriteSvgPage(fileName, kPageWidth, PageHeight(), paint);
+        break;
+    case TPageFormat::Pdf:
+        Layout(input, settings);
+        WritePdfPage(fileName, kPageWidth, PageHeight(), paint);
+        break;
+    case TPageFormat::Image:
+        Compose(input, settings);
+        theBm->SaveToFile(fileName);
+        break;
+    }
+}
+
+void TExportPage::Layout(const TPageInput& input, const TPageSettings& settings) {
     ComposeTitle(settings.Title);
     ComposeTexts(input, settings);
-    const std::int32_t height = kCurvesSide + 2 * kCurvesMargin + TitleHeight + TextsHeight;
-    if (height > kMaxPageHeight)
-        throw Error("The page would be " + std::to_string(height) + " pixels high, more than the " +
+    if (PageHeight() > kMaxPageHeight)
+        throw Error("The page would be " + std::to_string(PageHeight()) + " pixels high, more than the " +
                     std::to_string(kMaxPageHeight) + " a page may have: shorten its title or texts");
-    DrawPage();
-    theBm->SetClipRect(CurvesRect);
-    DrawCurves2DOnBGRAbm(*theBm, CurvesRect, input.Drawing);
+    CurvesRect = {kCurvesMargin, TitleHeight + kCurvesMargin, kCurvesMargin + kCurvesSide,
+                  TitleHeight + kCurvesMargin + kCurvesSide};
+    TPageFont font = kPageFont;
+    font.Height = kFormulaFontHeight;
+    Text.SetFont(font);
+    IndentWidth = Text.TextWidth(std::string(kFormulaIndent, ' '));
+}
+
+std::int32_t TExportPage::PageHeight() const { return kCurvesSide + 2 * kCurvesMargin + TitleHeight + TextsHeight; }
+
+void TExportPage::Paint(TPageSurface& surface, const TDrawing& drawing, bool transparent) const {
+    if (!transparent) surface.Fill(kPageBackground);
+    DrawPage(surface);
+    surface.SetClipRect(CurvesRect);
+    DrawCurves2DOnBGRAbm(surface, CurvesRect, drawing);
 }
 
 void TExportPage::ComposeTitle(const std::string& title) {
@@ -58,51 +94,44 @@ void TExportPage::ComposeTitle(const std::string& title) {
     TPageFont font = kPageFont;
     font.Bold = true;
     font.Height = kTitleFontHeight;
-    theBm->SetFont(font);
+    Text.SetFont(font);
     block = {0, kTitleFontHeight, kTitleLineHeight, 0, {}};
-    WrapParagraph(block, *theBm, title, kTextWidth, 0, 0);
+    WrapParagraph(block, Text, title, kTextWidth, 0, 0);
     if (!block.Lines.empty())
         TitleHeight = static_cast<std::int32_t>(block.Lines.size()) * kTitleLineHeight + kTitleBandMargin;
 }
 
-void TExportPage::DrawPage() {
-    theBm->SetSize(kPageWidth, kCurvesSide + 2 * kCurvesMargin + TitleHeight + TextsHeight);
-    CurvesRect = {kCurvesMargin, TitleHeight + kCurvesMargin, kCurvesMargin + kCurvesSide,
-                  TitleHeight + kCurvesMargin + kCurvesSide};
-    theBm->DrawRectangle({CurvesRect.Left - kFrameGap, CurvesRect.Top - kFrameGap, CurvesRect.Right + kFrameGap,
-                          CurvesRect.Bottom + kFrameGap},
-                         kFrameColor);
+void TExportPage::DrawPage(TPageSurface& surface) const {
+    surface.DrawRectangle({CurvesRect.Left - kFrameGap, CurvesRect.Top - kFrameGap, CurvesRect.Right + kFrameGap,
+                           CurvesRect.Bottom + kFrameGap},
+                          kFrameColor);
 
     TPageFont font = kPageFont;
     const TextBlock& title = TextBlocks[0];
     font.Bold = true;
     font.Height = title.FontHeight;
-    if (!title.Lines.empty()) theBm->SetFont(font);
+    surface.SetFont(font);
     for (std::size_t k = 0; k < title.Lines.size(); ++k) {
         const std::string& line = title.Lines[k];
         const std::int32_t top = title.LineHeight / 2 + static_cast<std::int32_t>(k) * title.LineHeight;
-        theBm->TextOut(Centred(kPageWidth, theBm->TextWidth(line)), top, line, kTextColor);
+        surface.TextOut(Centred(kPageWidth, surface.TextWidth(line)), top, line, kTextColor);
     }
 
     font.Bold = false;
-    font.Height = kFormulaFontHeight;
-    theBm->SetFont(font);
-    IndentWidth = theBm->TextWidth(std::string(kFormulaIndent, ' '));
-
     std::int32_t y = CurvesRect.Bottom;
     for (std::int32_t b = 1; b <= BlockCount; ++b) {
         const TextBlock& block = TextBlocks[b];
         font.Height = block.FontHeight;
-        theBm->SetFont(font);
+        surface.SetFont(font);
         for (std::size_t k = 0; k < block.Lines.size(); ++k) {
             const std::string& line = block.Lines[k];
             const std::int32_t mark = block.FormulaNumber > 0 && k == 0 ? IndentWidth : 0;
-            const std::int32_t x = Centred(kPageWidth - mark, theBm->TextWidth(line));
+            const std::int32_t x = Centred(kPageWidth - mark, surface.TextWidth(line));
             y += block.LineHeight;
             for (std::int32_t row = 0; row < kMarkRows && mark > 0; ++row)
-                theBm->DrawHorizLine(x, y + block.LineHeight / 2 + row, x + mark - kMarkGap,
+                surface.DrawHorizLine(x, y + block.LineHeight / 2 + row, x + mark - kMarkGap,
                                      FunctionColorBGRA[block.FormulaNumber]);
-            theBm->TextOut(x + mark / 2, y, line, kTextColor);
+            surface.TextOut(x + mark / 2, y, line, kTextColor);
         }
     }
 }

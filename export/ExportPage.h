@@ -8,6 +8,7 @@
 #include "export/PageInput.h"
 #include "export/TextBlock.h"
 #include "platform/PageBitmap.h"
+#include "platform/PageSurface.h"
 
 namespace vantorel {
 
@@ -18,25 +19,37 @@ constexpr std::int32_t kPageWidth = 1012;
 constexpr std::int32_t kMaxPageHeight = 20000;
 
 // The page of one export: the title on top, the curves redrawn from their
-// polylines in a framed square, and the chosen texts under it.
+// polylines in a framed square, and the chosen texts under it. It is laid
+// out once and painted the same way on whatever it is written as.
 class TExportPage {
 public:
-    // A new page bitmap with everything drawn on it, ready to be written.
-    // Throws Error, before the page is drawn, when its texts would make it
-    // higher than kMaxPageHeight.
+    // Lays the page out and paints it on a new page bitmap, theBm. Throws
+    // Error, before anything is drawn, when its texts would make the page
+    // higher than kMaxPageHeight; so do Write and Layout.
     void Compose(const TPageInput& input, const TPageSettings& settings);
+    // Lays the page out and writes it under fileName in the format its
+    // extension names: an SVG document, a PDF page, or else an image of the
+    // page bitmap. Throws Error when it cannot be written.
+    void Write(const std::string& fileName, const TPageInput& input, const TPageSettings& settings);
 
+    // The title, the texts and the places of everything, measured in the
+    // page's fonts.
+    void Layout(const TPageInput& input, const TPageSettings& settings);
     // Lays the title out in TextBlocks[0] and sets TitleHeight.
     void ComposeTitle(const std::string& title);
     // Lays the texts under the curves out in TextBlocks[1 .. BlockCount] and
     // sets TextsHeight.
     void ComposeTexts(const TPageInput& input, const TPageSettings& settings);
-    // Sizes the page, places CurvesRect and draws the frame and the texts.
-    void DrawPage();
+    // The whole laid-out page: background, frame, texts, axes and curves.
+    void Paint(TPageSurface& surface, const TDrawing& drawing, bool transparent) const;
+    // The frame and the texts.
+    void DrawPage(TPageSurface& surface) const;
     // The axes and the curves of the drawing, scaled from the panel onto rect.
-    void DrawCurves2DOnBGRAbm(TPageBitmap& bitmap, const TPageRect& rect, const TDrawing& drawing) const;
+    void DrawCurves2DOnBGRAbm(TPageSurface& surface, const TPageRect& rect, const TDrawing& drawing) const;
 
-    // The page of the last export.
+    std::int32_t PageHeight() const;
+
+    // The page bitmap of the last export composed as an image.
     std::unique_ptr<TPageBitmap> theBm;
     TPageRect CurvesRect;
     // [0] the title, [1 .. BlockCount] the texts under the curves.
@@ -48,8 +61,11 @@ public:
     std::int32_t BlockCount = 0;
 
 private:
-    // The next block under the curves, empty, with its font set on the bitmap.
+    // The next block under the curves, empty, with its font set for measuring.
     TextBlock& NextBlock(std::int32_t formulaNumber, std::int32_t fontHeight, std::int32_t lineHeight);
+
+    // The fonts the texts are measured in while the page is laid out.
+    TPageText Text;
 };
 
 }  // namespace vantorel

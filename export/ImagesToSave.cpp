@@ -55,8 +55,8 @@ void TImagesToSave::SaveThePage() {
     std::string chosenName;
     if (!Desktop.RunSaveDialog(SaveDialog, chosenName)) return;
     PageFileName = ExportFileName(chosenName);
-    Page.Compose(PageInput(), {TitleEdit->Text(), TextChecked, SubTextEdit->Text()});
-    Page.theBm->SaveToFile(PageFileName);
+    Page.Write(PageFileName, PageInput(),
+               {TitleEdit->Text(), TextChecked, SubTextEdit->Text(), TransparentCheck->isChecked()});
     hide();
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include <QCheckBox>
 #include <QLabel>
 
 #include "export/ExportPage.h"
@@ -18,6 +19,11 @@ namespace vantorel {
 
 // The status-bar text when the user gives an export up.
 inline constexpr const char* kCancelledByUser = "Cancelled by user";
+
+// Where the choice of a transparent page is kept between runs: the user's
+// settings of this organisation and program, under this key.
+inline constexpr const char* kSettingsOwner = "Vantorel2D";
+inline constexpr const char* kTransparentKey = "Export/TransparentBackground";
 
 // The export dialog "Configure saving curves": the page's title and the
 // texts under its curves; OK asks for a file name and writes the page. It
@@ -56,6 +62,8 @@ public:
     TEdit* SubTextEdit = nullptr;
     TButton* OKButton = nullptr;
     TButton* CancelButton = nullptr;
+    // Off unless the user chose it; the choice is kept for the next run.
+    QCheckBox* TransparentCheck = nullptr;
     TFileDialogOptions SaveDialog;
 
     // The page of the last export.

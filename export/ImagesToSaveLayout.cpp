@@ -1,4 +1,5 @@
 #include <QFont>
+#include <QSettings>
 
 #include "export/ImagesToSave.h"
 
@@ -61,6 +62,10 @@ void TImagesToSave::CreateControls() {
     OKButton->OnClick = [this] { ClickOK(); };
     CancelButton = Placed(new TButton(&client, "Cancel"), "CancelButton", {336, 160, 75, 25});
     CancelButton->OnClick = [this] { Cancelled(); };
+    TransparentCheck = Placed(new QCheckBox("Transparent background", &client), "TransparentCheck", {420, 163, 145, 20});
+    TransparentCheck->setChecked(QSettings(kSettingsOwner, kSettingsOwner).value(kTransparentKey, false).toBool());
+    connect(TransparentCheck, &QCheckBox::toggled,
+            [](bool checked) { QSettings(kSettingsOwner, kSettingsOwner).setValue(kTransparentKey, checked); });
 }
 
 }  // namespace vantorel

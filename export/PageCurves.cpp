@@ -15,7 +15,8 @@ constexpr std::int32_t kPixelsPerPenStep = 600;
 
 }  // namespace
 
-void TExportPage::DrawCurves2DOnBGRAbm(TPageBitmap& bitmap, const TPageRect& rect, const TDrawing& drawing) const {
+void TExportPage::DrawCurves2DOnBGRAbm(TPageSurface& surface, const TPageRect& rect,
+                                       const TDrawing& drawing) const {
     const double scale = (rect.Right - rect.Left) / static_cast<double>(kPanelSize);
     const auto penWidth = static_cast<float>((rect.Bottom - rect.Top) / kPixelsPerPenStep + 1);
     const auto onPage = [&](float px, float py) {
@@ -26,20 +27,23 @@ void TExportPage::DrawCurves2DOnBGRAbm(TPageBitmap& bitmap, const TPageRect& rec
     const TFloatPoint crossing = onPage(static_cast<float>(axes.X), static_cast<float>(axes.Y));
     const auto row = static_cast<std::int32_t>(std::nearbyint(crossing.Y));
     const auto column = static_cast<std::int32_t>(std::nearbyint(crossing.X));
-    bitmap.DrawHorizLine(rect.Left + kAxesInset, row, rect.Right - 1 - kAxesInset, kAxesColor);
-    bitmap.DrawVertLine(column, rect.Top + kAxesInset, rect.Bottom - 1 - kAxesInset, kAxesColor);
+    surface.DrawHorizLine(rect.Left + kAxesInset, row, rect.Right - 1 - kAxesInset, kAxesColor);
+    surface.DrawVertLine(column, rect.Top + kAxesInset, rect.Bottom - 1 - kAxesInset, kAxesColor);
 
-    std::vector<TFloatPoint> points;
+    // All wires of a formula in one shape: the tracer often follows a
+    // stretch twice, and wires drawn one by one would darken it.
+    std::vector<std::vector<TFloatPoint>> polylines;
     for (std::int32_t i = 1; i <= drawing.Formulas.FunctionCount; ++i) {
         const WireArray& curve = drawing.Store.Curve(i);
+        polylines.clear();
         for (std::int32_t j = 0; j <= curve.Count; ++j) {
             const Wire& wire = curve.Wires[j];
             // A single point draws nothing.
             if (wire.Count <= 0) continue;
-            points.clear();
+            std::vector<TFloatPoint>& points = polylines.emplace_back();
             for (std::int32_t k = 0; k <= wire.Count; ++k) points.push_back(onPage(wire.Points[k].X, wire.Points[k].Y));
-            bitmap.DrawPolyLineAntialias(points, FunctionColorBGRA[i], penWidth);
         }
+        surface.DrawPolyLines(polylines, FunctionColorBGRA[i], penWidth);
     }
 }
 

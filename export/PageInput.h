@@ -26,6 +26,8 @@ struct TPageSettings {
     // [1] "This text:": SubText.
     std::array<bool, 2> TextChecked{true, false};
     std::string SubText;
+    // Off: the page is opaque white under everything drawn on it.
+    bool Transparent = false;
 };
 
 }  // namespace vantorel

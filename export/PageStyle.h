@@ -2,12 +2,16 @@
 
 #include <cstdint>
 
-#include "platform/PageBitmap.h"
+#include "platform/Colors.h"
+#include "platform/PageText.h"
 
 namespace vantorel {
 
-// Every text of the page: one serif face with its pixels either set or not.
-inline const TPageFont kPageFont{"DejaVu Serif Condensed", 25, false, false};
+// Every text of the page: one serif face, antialiased.
+inline const TPageFont kPageFont{"DejaVu Serif Condensed", 25, false, true};
+
+// Under everything unless the page is to be transparent.
+inline constexpr TBGRAPixel kPageBackground{255, 255, 255, 255};
 
 inline constexpr TBGRAPixel kTextColor{0, 0, 0, 255};
 inline constexpr TBGRAPixel kFrameColor{100, 100, 100, 255};

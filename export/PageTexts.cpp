@@ -44,15 +44,15 @@ TextBlock& TExportPage::NextBlock(std::int32_t formulaNumber, std::int32_t fontH
     block.FormulaNumber = formulaNumber;
     block.FontHeight = fontHeight;
     block.LineHeight = lineHeight;
-    TPageFont font = theBm->Font();
+    TPageFont font = Text.Font();
     font.Height = fontHeight;
-    theBm->SetFont(font);
+    Text.SetFont(font);
     return block;
 }
 
 void TExportPage::ComposeTexts(const TPageInput& input, const TPageSettings& settings) {
     for (std::size_t b = 1; b < TextBlocks.size(); ++b) TextBlocks[b].Lines.clear();
-    theBm->SetFont(kPageFont);
+    Text.SetFont(kPageFont);
     BlockCount = 0;
     TextsHeight = 0;
 
@@ -61,7 +61,7 @@ void TExportPage::ComposeTexts(const TPageInput& input, const TPageSettings& set
         LetterSet commonUsed;
         for (std::int32_t i = 1; i <= formulas.FunctionCount; ++i) {
             TextBlock& formula = NextBlock(i, kFormulaFontHeight, kFormulaLineHeight);
-            IndentWidth = WrapParagraph(formula, *theBm, formulas.FunctionText[i] + " = 0", kTextWidth,
+            IndentWidth = WrapParagraph(formula, Text, formulas.FunctionText[i] + " = 0", kTextWidth,
                                         kFormulaIndent, 0);
 
             const LetterSet& used = formulas.Evaluators[i - 1]->UsedLetters;
@@ -69,20 +69,20 @@ void TExportPage::ComposeTexts(const TPageInput& input, const TPageSettings& set
                 if (used[static_cast<unsigned char>(*letter)]) commonUsed.set(static_cast<unsigned char>(*letter));
             const std::string own = ParameterList(kOwnLetters, input.ParamCaptions[i], used);
             if (!own.empty())
-                WrapParagraph(NextBlock(0, kParameterFontHeight, kParameterLineHeight), *theBm, own, kTextWidth, 0, 0);
+                WrapParagraph(NextBlock(0, kParameterFontHeight, kParameterLineHeight), Text, own, kTextWidth, 0, 0);
         }
         if (commonUsed.any())
-            WrapParagraph(NextBlock(0, kParameterFontHeight, kParameterLineHeight), *theBm,
+            WrapParagraph(NextBlock(0, kParameterFontHeight, kParameterLineHeight), Text,
                           "Common parameters:  " + ParameterList(kCommonLetters, input.ParamCaptions[0], commonUsed),
                           kTextWidth, 0, 0);
 
         const std::array<std::string, 4>& domain = input.DomainCaptions;
-        WrapParagraph(NextBlock(0, kFormulaFontHeight, kFormulaLineHeight), *theBm,
+        WrapParagraph(NextBlock(0, kFormulaFontHeight, kFormulaLineHeight), Text,
                       domain[0] + "  <  x  <  " + domain[1] + " ,     " + domain[2] + "  <  y  <  " + domain[3],
                       kTextWidth, 0, kDomainIndent);
     }
     if (settings.TextChecked[1] && !settings.SubText.empty())
-        WrapParagraph(NextBlock(0, kFreeTextFontHeight, kFreeTextLineHeight), *theBm, settings.SubText, kTextWidth, 0,
+        WrapParagraph(NextBlock(0, kFreeTextFontHeight, kFreeTextLineHeight), Text, settings.SubText, kTextWidth, 0,
                       0);
 
     TextsHeight = kTextsBandMargin;

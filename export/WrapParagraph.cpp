@@ -58,14 +58,14 @@ std::string Join(const std::vector<std::string_view>& characters, std::size_t fr
     return text;
 }
 
-void AddLine(TextBlock& block, const TPageBitmap& bitmap, std::string line) {
-    block.Width = std::max(block.Width, bitmap.TextWidth(line));
+void AddLine(TextBlock& block, const TPageText& fonts, std::string line) {
+    block.Width = std::max(block.Width, fonts.TextWidth(line));
     block.Lines.push_back(std::move(line));
 }
 
 }  // namespace
 
-std::int32_t WrapParagraph(TextBlock& block, const TPageBitmap& bitmap, std::string_view text,
+std::int32_t WrapParagraph(TextBlock& block, const TPageText& fonts, std::string_view text,
                            std::int32_t maxWidth, std::int32_t firstIndent, std::int32_t nextIndent) {
     block.Width = 0;
     const std::string normalised = Normalise(text);
@@ -73,9 +73,9 @@ std::int32_t WrapParagraph(TextBlock& block, const TPageBitmap& bitmap, std::str
 
     const std::string indent1(static_cast<std::size_t>(std::max(firstIndent, 0)), ' ');
     const std::string indent2(static_cast<std::size_t>(std::max(nextIndent, 0)), ' ');
-    const std::int32_t indentWidth = indent1.empty() ? 0 : bitmap.TextWidth(indent1);
-    if (bitmap.TextWidth(indent1 + normalised) <= maxWidth) {
-        AddLine(block, bitmap, indent1 + normalised);
+    const std::int32_t indentWidth = indent1.empty() ? 0 : fonts.TextWidth(indent1);
+    if (fonts.TextWidth(indent1 + normalised) <= maxWidth) {
+        AddLine(block, fonts, indent1 + normalised);
         return indentWidth;
     }
 
@@ -88,13 +88,13 @@ std::int32_t WrapParagraph(TextBlock& block, const TPageBitmap& bitmap, std::str
     std::size_t breakAt = std::string::npos;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const std::string_view c = characters[i];
-        const std::int32_t characterWidth = bitmap.TextWidth(c);
+        const std::int32_t characterWidth = fonts.TextWidth(c);
         if (width + characterWidth <= maxWidth && IsOneOf(c, kBreakCharacters) && !IsDecimalPoint(characters, i))
             breakAt = i;
         width += characterWidth;
 
         if (i + 1 == characters.size()) {
-            AddLine(block, bitmap, lineStart + Join(characters, lineBegin, characters.size()));
+            AddLine(block, fonts, lineStart + Join(characters, lineBegin, characters.size()));
             break;
         }
         // A character that overflows a line with nothing of its own yet
@@ -104,21 +104,21 @@ std::int32_t WrapParagraph(TextBlock& block, const TPageBitmap& bitmap, std::str
         std::string nextStart = indent2;
         std::size_t nextBegin = i;
         if (breakAt == std::string::npos) {
-            AddLine(block, bitmap, lineStart + Join(characters, lineBegin, i));
+            AddLine(block, fonts, lineStart + Join(characters, lineBegin, i));
         } else if (characters[breakAt] == " ") {
-            AddLine(block, bitmap, lineStart + Join(characters, lineBegin, breakAt));
+            AddLine(block, fonts, lineStart + Join(characters, lineBegin, breakAt));
             nextBegin = breakAt + 1;
         } else if (IsOneOf(characters[breakAt], kCarriedCharacters)) {
-            AddLine(block, bitmap, lineStart + Join(characters, lineBegin, breakAt));
+            AddLine(block, fonts, lineStart + Join(characters, lineBegin, breakAt));
             nextStart += characters[breakAt];
             nextBegin = breakAt + 1;
         } else {
-            AddLine(block, bitmap, lineStart + Join(characters, lineBegin, breakAt + 1));
+            AddLine(block, fonts, lineStart + Join(characters, lineBegin, breakAt + 1));
             nextBegin = breakAt + 1;
         }
         lineStart = nextStart;
         lineBegin = nextBegin;
-        width = bitmap.TextWidth(lineStart);
+        width = fonts.TextWidth(lineStart);
         breakAt = std::string::npos;
         // The loop's step brings i to nextBegin.
         i = nextBegin - 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include <QImage>
 #include <QPainter>
@@ -20,6 +21,11 @@ public:
     TColor32 Color = 0xFF000000;
 
     void PolygonFS(std::span<const TFloatPoint> polygon);
+    // The polygons filled as one shape, each by the non-zero rule: where
+    // they overlap, a pixel is covered once, edges that coincide included,
+    // so that polygons laid over each other look like one of them. A lone
+    // polygon is filled exactly as PolygonFS fills it.
+    void PolyPolygonFS(std::span<const std::vector<TFloatPoint>> polygons);
 
 private:
     QImage Target;

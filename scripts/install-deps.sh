@@ -4,10 +4,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   xvfb xauth
+  # The tests rasterise and read PDF pages; `cpack -G DEB` needs the
+  # Debian tools that find the libraries a program links.
+  poppler-utils dpkg-dev file
 )
 
 missing=()

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "platform/PolygonRenderer.h"
 #include "platform/PolylineOutline.h"
 #include "viewer/FVantorel2D.h"
@@ -35,16 +37,21 @@ void TVantorel2D::DrawCurves() {
 
     {
         TPolygonRenderer32 renderer(buffer);
+        std::vector<std::vector<TFloatPoint>> outlines;
         for (std::int32_t i = 1; i <= FunctionCount(); ++i) {
             WireArray& curve = Drawing.Store.Curve(i);
-            renderer.Color = FunctionColor32[i];
+            outlines.clear();
             for (std::int32_t j = 0; j <= curve.Count; ++j) {
                 Wire& wire = curve.Wires[j];
                 // A single point draws nothing.
                 if (wire.Count <= 0) continue;
                 wire.Points.resize(wire.Count + 1);
-                renderer.PolygonFS(PolylineOutline(wire.Points, kCurveWidth, kCurveMiterLimit));
+                outlines.push_back(PolylineOutline(wire.Points, kCurveWidth, kCurveMiterLimit));
             }
+            // All wires of a formula in one fill: the tracer often follows a
+            // stretch twice, and wires filled one by one would darken it.
+            renderer.Color = FunctionColor32[i];
+            renderer.PolyPolygonFS(outlines);
         }
     }
     CurvesBox->Invalidate();

@@ -1,8 +1,11 @@
-// One export of the four default formulas with every text on the page: the
-// composition of the page (title, texts, frame, axes and curves) and the
-// writing of the PNG file, timed apart. The curves are traced once, before.
+// One export of the four default formulas with every text on the page, in
+// each format: the layout of the texts alone; for PNG the composition of the
+// page bitmap (layout, frame, texts, axes and curves) and the writing of the
+// file, timed apart; for SVG and PDF, which are painted straight into the
+// file, both together. The curves are traced once, before.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -42,6 +45,13 @@ struct DefaultPage {
     const TPageSettings Settings{"The four default formulas", {true, true}, "Exported with every text shown"};
 };
 
+void BM_LayOutPage(benchmark::State& state) {
+    DefaultPage page;
+    TExportPage exportPage;
+    for (auto _ : state) exportPage.Layout(page.Input, page.Settings);
+}
+BENCHMARK(BM_LayOutPage)->Unit(benchmark::kMillisecond);
+
 void BM_ComposePage(benchmark::State& state) {
     DefaultPage page;
     TExportPage exportPage;
@@ -59,6 +69,19 @@ void BM_WritePagePng(benchmark::State& state) {
     for (auto _ : state) exportPage.theBm->SaveToFile(name);
 }
 BENCHMARK(BM_WritePagePng)->Unit(benchmark::kMillisecond);
+
+// Composed and written: the page is painted into the file.
+void BM_ComposeAndWrite(benchmark::State& state, const char* fileName) {
+    DefaultPage page;
+    TExportPage exportPage;
+    const QTemporaryDir folder;
+    const std::string name = folder.filePath(fileName).toStdString();
+    for (auto _ : state) exportPage.Write(name, page.Input, page.Settings);
+    state.counters["bytes"] = static_cast<double>(QFileInfo(QString::fromStdString(name)).size());
+}
+BENCHMARK_CAPTURE(BM_ComposeAndWrite, Png, "page.png")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComposeAndWrite, Svg, "page.svg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComposeAndWrite, Pdf, "page.pdf")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantorel::bench

@@ -14,7 +14,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr TBGRAPixel kTransparent{0, 0, 0, 0};
+// The page is opaque white unless it is asked to be transparent.
+constexpr TBGRAPixel kWhite{255, 255, 255, 255};
 constexpr TBGRAPixel kFrameGrey{100, 100, 100, 255};
 constexpr TBGRAPixel kAxesGrey{170, 170, 170, 255};
 
@@ -185,15 +186,15 @@ TEST_F(ExportPageTest, FrameAndAxesPixels) {
     for (const auto& [x, y] : {std::pair{4, 4}, {1007, 4}, {4, 1007}, {1007, 1007}, {600, 4}, {4, 600}, {600, 1007}})
         EXPECT_EQ(page.Pixel(x, y), kFrameGrey) << x << "," << y;
     for (const auto& [x, y] : {std::pair{3, 4}, {5, 5}, {1008, 600}, {600, 1008}, {5, 1006}})
-        EXPECT_EQ(page.Pixel(x, y), kTransparent) << x << "," << y;
+        EXPECT_EQ(page.Pixel(x, y), kWhite) << x << "," << y;
 
     // The axes cross at panel pixel (132, 264): page (256, 506).
     const struct {
         std::int32_t X, Y;
         TBGRAPixel Color;
-    } axes[] = {{8, 506, kAxesGrey},    {7, 506, kTransparent},  {1003, 506, kAxesGrey},
-                {1004, 506, kTransparent}, {256, 8, kAxesGrey},  {256, 7, kTransparent},
-                {256, 1003, kAxesGrey},    {256, 1004, kTransparent}, {900, 505, kTransparent}};
+    } axes[] = {{8, 506, kAxesGrey},    {7, 506, kWhite},  {1003, 506, kAxesGrey},
+                {1004, 506, kWhite}, {256, 8, kAxesGrey},  {256, 7, kWhite},
+                {256, 1003, kAxesGrey},    {256, 1004, kWhite}, {900, 505, kWhite}};
     for (const auto& pixel : axes) EXPECT_EQ(page.Pixel(pixel.X, pixel.Y), pixel.Color) << pixel.X << "," << pixel.Y;
 }
 
@@ -202,8 +203,9 @@ TEST_F(ExportPageTest, CurvesAreDrawnTwoPixelsWideInTheirPageColours) {
     Compose(Nothing);
     // The circles' tops at page rows 256 and 131 (centre 506, radii 250 and 375).
     EXPECT_EQ(Bitmap().Pixel(500, 256), FunctionColorBGRA[1]);
-    EXPECT_GT(Bitmap().Pixel(500, 255).Alpha, 200);
-    EXPECT_EQ(Bitmap().Pixel(500, 253), kTransparent);
+    // Mostly covered: formula 1's colour has no green.
+    EXPECT_LT(Bitmap().Pixel(500, 255).Green, 55);
+    EXPECT_EQ(Bitmap().Pixel(500, 253), kWhite);
     EXPECT_EQ(Bitmap().Pixel(500, 131), FunctionColorBGRA[2]);
     EXPECT_EQ(FunctionColorBGRA[1], (TBGRAPixel{221, 0, 255, 255}));
 }
@@ -217,7 +219,7 @@ TEST_F(ExportPageTest, FormulaWithoutCurveGivesItsTextButNoCurve) {
     for (std::int32_t y = area.Top; y < area.Bottom; ++y)
         for (std::int32_t x = area.Left; x < area.Right; ++x) {
             const TBGRAPixel pixel = Bitmap().Pixel(x, y);
-            ASSERT_TRUE(pixel == kTransparent || pixel == kAxesGrey) << x << "," << y;
+            ASSERT_TRUE(pixel == kWhite || pixel == kAxesGrey) << x << "," << y;
         }
 }
 

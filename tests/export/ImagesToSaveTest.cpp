@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -180,8 +183,60 @@ TEST_P(ImagesToSaveFailureTest, IsShownInAMessageBoxAndTheDialogStaysOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImagesToSaveFailureTest,
                          testing::Values(FailureCase{"FolderThatDoesNotExist", "missing/curves.png"},
-                                         FailureCase{"ExtensionWithoutWriter", "curves.xyz"}),
+                                         FailureCase{"ExtensionWithoutWriter", "curves.xyz"},
+                                         FailureCase{"SvgInAFolderThatDoesNotExist", "missing/curves.svg"},
+                                         FailureCase{"PdfInAFolderThatDoesNotExist", "missing/curves.pdf"}),
                          [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.Name); });
+
+struct VectorCase {
+    const char* Name;
+    const char* FileName;
+    const char* Start;
+};
+
+class ImagesToSaveVectorTest : public ImagesToSaveTest, public testing::WithParamInterface<VectorCase> {};
+
+TEST_P(ImagesToSaveVectorTest, NameEndingInSvgOrPdfWritesAVectorPage) {
+    const VectorCase& c = GetParam();
+    Dialog.show();
+    Desktop.AnswerSave(File(c.FileName));
+    Dialog.OKButton->click();
+    EXPECT_TRUE(Desktop.Messages.empty());
+    EXPECT_FALSE(Dialog.isVisible());
+    EXPECT_EQ(Files(), QStringList{c.FileName});
+    QFile written(QString::fromStdString(File(c.FileName)));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(64).contains(c.Start));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ImagesToSaveVectorTest,
+                         testing::Values(VectorCase{"Svg", "curves.svg", "<svg"}, VectorCase{"Pdf", "curves.pdf", "%PDF-"},
+                                         VectorCase{"UpperCaseSvg", "curves.SVG", "<svg"}),
+                         [](const testing::TestParamInfo<VectorCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(ImagesToSaveTest, TransparentBackgroundIsOffByDefaultAndRemembered) {
+    QSettings(kSettingsOwner, kSettingsOwner).remove(kTransparentKey);
+    const auto newDialog = [this] {
+        return std::make_unique<TImagesToSave>(nullptr, Desktop, [this] { return PageInput(); },
+                                               [](const std::string&) {}, ExportMessage);
+    };
+    auto first = newDialog();
+    EXPECT_EQ(first->TransparentCheck->text(), "Transparent background");
+    EXPECT_EQ(first->TransparentCheck->geometry(), QRect(420, 163, 145, 20));
+    EXPECT_FALSE(first->TransparentCheck->isChecked());
+
+    first->show();
+    first->TransparentCheck->click();
+    Desktop.AnswerSave(File("clear.png"));
+    first->OKButton->click();
+    const QImage page(QString::fromStdString(File("clear.png")));
+    EXPECT_EQ(qAlpha(page.pixel(0, 0)), 0);
+
+    auto second = newDialog();
+    EXPECT_TRUE(second->TransparentCheck->isChecked());
+    second->TransparentCheck->click();
+    EXPECT_FALSE(newDialog()->TransparentCheck->isChecked());
+}
 
 }  // namespace
 }  // namespace vantorel

@@ -6,9 +6,11 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <vector>
 
 #include "common/Error.h"
 #include "platform/PageBitmap.h"
+#include "platform/PageSurface.h"
 
 namespace vantorel {
 namespace {
@@ -22,11 +24,15 @@ std::string PathIn(const QTemporaryDir& folder, const char* name) {
     return QDir(folder.path()).filePath(name).toStdString();
 }
 
+// What a test paints on a page bitmap: a surface over it that ends its
+// painting when it goes.
+TPageSurface SurfaceOf(TPageBitmap& bitmap) { return {bitmap.Device(), bitmap.Width(), bitmap.Height()}; }
+
 TEST(PageBitmap, StartsFullyTransparent) {
     TPageBitmap bitmap(12, 10);
     EXPECT_EQ(bitmap.Width(), 12);
     EXPECT_EQ(bitmap.Height(), 10);
-    bitmap.DrawHorizLine(0, 0, 11, kBlack);
+    SurfaceOf(bitmap).DrawHorizLine(0, 0, 11, kBlack);
     bitmap.SetSize(30, 20);
     for (std::int32_t y = 0; y < 20; ++y)
         for (std::int32_t x = 0; x < 30; ++x) ASSERT_EQ(bitmap.Pixel(x, y), kTransparent) << x << "," << y;
@@ -34,7 +40,7 @@ TEST(PageBitmap, StartsFullyTransparent) {
 
 TEST(PageBitmap, RectangleOutlineLeavesRightAndBottomOut) {
     TPageBitmap bitmap(20, 20);
-    bitmap.DrawRectangle({2, 3, 10, 12}, kGrey);
+    SurfaceOf(bitmap).DrawRectangle({2, 3, 10, 12}, kGrey);
     EXPECT_EQ(bitmap.Pixel(2, 3), kGrey);
     EXPECT_EQ(bitmap.Pixel(9, 3), kGrey);
     EXPECT_EQ(bitmap.Pixel(9, 11), kGrey);
@@ -46,10 +52,13 @@ TEST(PageBitmap, RectangleOutlineLeavesRightAndBottomOut) {
 
 TEST(PageBitmap, LinesReplacePixelsAndStopAtTheClipRectangle) {
     TPageBitmap bitmap(20, 20);
-    bitmap.DrawHorizLine(0, 5, 19, kRed);
-    bitmap.SetClipRect({4, 0, 8, 20});
-    bitmap.DrawHorizLine(0, 5, 19, kGrey);
-    bitmap.DrawVertLine(6, 0, 19, kGrey);
+    {
+        TPageSurface surface = SurfaceOf(bitmap);
+        surface.DrawHorizLine(0, 5, 19, kRed);
+        surface.SetClipRect({4, 0, 8, 20});
+        surface.DrawHorizLine(0, 5, 19, kGrey);
+        surface.DrawVertLine(6, 0, 19, kGrey);
+    }
     EXPECT_EQ(bitmap.Pixel(3, 5), kRed);
     EXPECT_EQ(bitmap.Pixel(4, 5), kGrey);
     EXPECT_EQ(bitmap.Pixel(7, 5), kGrey);
@@ -61,7 +70,11 @@ TEST(PageBitmap, LinesReplacePixelsAndStopAtTheClipRectangle) {
 TEST(PageBitmap, TextWithoutAntialiasingIsOpaqueBlackOrUntouched) {
     TPageBitmap bitmap(200, 40);
     bitmap.SetFont({"DejaVu Serif Condensed", 22, false, false});
-    bitmap.TextOut(10, 5, "x^2 + y^2 = 1", kBlack);
+    {
+        TPageSurface surface = SurfaceOf(bitmap);
+        surface.SetFont(bitmap.Font());
+        surface.TextOut(10, 5, "x^2 + y^2 = 1", kBlack);
+    }
     int black = 0;
     for (std::int32_t y = 0; y < 40; ++y)
         for (std::int32_t x = 0; x < 200; ++x) {
@@ -80,8 +93,8 @@ TEST(PageBitmap, TextWithoutAntialiasingIsOpaqueBlackOrUntouched) {
 
 TEST(PageBitmap, AntialiasedPolylineHasAnOpaqueCoreAndSoftEdges) {
     TPageBitmap bitmap(40, 40);
-    const TFloatPoint points[] = {{5.0f, 10.3f}, {35.0f, 10.3f}, {35.0f, 30.3f}};
-    bitmap.DrawPolyLineAntialias(points, kRed, 2.0f);
+    const std::vector<std::vector<TFloatPoint>> polylines{{{5.0f, 10.3f}, {35.0f, 10.3f}, {35.0f, 30.3f}}};
+    SurfaceOf(bitmap).DrawPolyLines(polylines, kRed, 2.0f);
     EXPECT_EQ(bitmap.Pixel(20, 10), kRed);
     const TBGRAPixel edge = bitmap.Pixel(20, 9);
     EXPECT_GT(edge.Alpha, 0);
@@ -93,7 +106,7 @@ TEST(PageBitmap, SavedPngReadsBackWithItsAlpha) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     TPageBitmap bitmap(16, 8);
-    bitmap.DrawHorizLine(0, 2, 15, kRed);
+    SurfaceOf(bitmap).DrawHorizLine(0, 2, 15, kRed);
     const std::string name = PathIn(folder, "page.png");
     bitmap.SaveToFile(name);
 
@@ -107,7 +120,7 @@ TEST(PageBitmap, SavedPngReadsBackWithItsAlpha) {
 TEST(PageBitmap, FormatWithoutAlphaGetsTheTransparentPageAsWhite) {
     QTemporaryDir folder;
     TPageBitmap bitmap(16, 8);
-    bitmap.DrawHorizLine(0, 2, 15, kBlack);
+    SurfaceOf(bitmap).DrawHorizLine(0, 2, 15, kBlack);
     const std::string name = PathIn(folder, "page.bmp");
     bitmap.SaveToFile(name);
 

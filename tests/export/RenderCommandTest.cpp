@@ -118,6 +118,33 @@ TEST_F(RenderCommandTest, RejectedPiecesAndShortDocumentsAreNamedAsInTheWindow) 
     EXPECT_EQ(run.ExitCode, 1);
 }
 
+TEST_F(RenderCommandTest, TransparentOptionLeavesThePageClear) {
+    for (const bool transparent : {false, true}) {
+        std::vector<std::string> arguments{"render", Document, File("page.png")};
+        if (transparent) arguments.push_back("--transparent");
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.ExitCode, 0) << run.Output;
+        const QImage page(QString::fromStdString(File("page.png")));
+        EXPECT_EQ(page.pixel(0, 0), transparent ? qRgba(0, 0, 0, 0) : qRgba(255, 255, 255, 255));
+    }
+}
+
+TEST_F(RenderCommandTest, SvgAndPdfNamesWriteVectorPages) {
+    const struct {
+        const char* Name;
+        const char* Start;
+    } cases[] = {{"page.svg", "<?xml"}, {"page.pdf", "%PDF-"}};
+    for (const auto& c : cases) {
+        const CliRun run = RunCli({"render", Document, File(c.Name), "--title", "Circle and line"});
+        EXPECT_EQ(run.Output, "{\"written\":\"" + File(c.Name) + "\",\"width\":1012,\"height\":" +
+                                  std::to_string(1012 + 50 + 2 * 27 + 2 * 24 + 27 + 22) + ",\"errors\":[]}\n");
+        EXPECT_EQ(run.ExitCode, 0);
+        QFile written(QString::fromStdString(File(c.Name)));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << c.Name;
+        EXPECT_TRUE(written.read(16).startsWith(c.Start)) << c.Name;
+    }
+}
+
 TEST_F(RenderCommandTest, FailureIsPrintedAndWritesNothing) {
     const struct {
         std::vector<std::string> Arguments;
@@ -126,6 +153,8 @@ TEST_F(RenderCommandTest, FailureIsPrintedAndWritesNothing) {
         {{"render", File("missing.vtl"), File("page")}, "{\"error\":\"Cannot open file"},
         {{"render", Document, File("page.xyz")}, "{\"error\":\"There is no image writer"},
         {{"render", Document, File("folder/page")}, "{\"error\":\"Cannot write"},
+        {{"render", Document, File("folder/page.svg")}, "{\"error\":\"Cannot write"},
+        {{"render", Document, File("folder/page.pdf")}, "{\"error\":\"Cannot write"},
         {{"render", Document}, "{\"error\":\"Expected 2 argument(s), got 1\"}"},
     };
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "export/WrapParagraph.h"
+#include "platform/PageBitmap.h"
 
 namespace vantorel {
 namespace {

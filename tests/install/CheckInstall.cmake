@@ -26,7 +26,12 @@ endfunction()
 expect_file(bin/vantorel2d)
 expect_line(share/applications/vantorel2d.desktop "Exec=vantorel2d %f")
 expect_line(share/applications/vantorel2d.desktop "MimeType=application/x-vantorel2d;")
+expect_line(share/applications/vantorel2d.desktop "Icon=vantorel2d")
 expect_file(share/mime/packages/vantorel2d.xml)
+expect_file(share/icons/hicolor/scalable/apps/vantorel2d.svg)
+expect_file(share/icons/hicolor/48x48/apps/vantorel2d.png)
+expect_file(bin/vantorel2d-cli)
+expect_file(bin/vantorel2d-cli-render)
 
 # The install step ran the MIME database update: the type and its glob are known.
 find_program(UPDATE_MIME_DATABASE update-mime-database)

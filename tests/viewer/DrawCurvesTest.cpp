@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/PolygonRenderer.h"
+#include "platform/PolylineOutline.h"
 #include "tests/viewer/PanelPixels.h"
 #include "tests/viewer/WindowFixture.h"
 #include "viewer/FunctionColors.h"
@@ -126,6 +128,70 @@ TEST_F(DrawCurvesTest, CurvesAreDrawnOverTheAxes) {
     for (int x = 0; x < kPanelSize; ++x) EXPECT_EQ(Panel().Pixel(x, 264), FunctionColor32[2]) << x;
     EXPECT_EQ(Panel().Pixel(264, 100), kAxes);
 }
+
+// Panels compared pixel for pixel; the first differing pixel is reported.
+void ExpectSamePixels(const TBitmap32& got, const TBitmap32& expected) {
+    for (int y = 0; y < kPanelSize; ++y)
+        for (int x = 0; x < kPanelSize; ++x)
+            ASSERT_EQ(got.Pixel(x, y), expected.Pixel(x, y)) << x << ", " << y;
+}
+
+TEST_F(DrawCurvesTest, LoneWireIsFilledAsItsOwnOutline) {
+    // The axes fall outside the panel, so that only the curve is painted.
+    Window->Drawing.Domain.AxesPoint = {-3, 2.5};
+    SetFunctionCount(1);
+    const std::vector<TFloatPoint> wire{{20, 30}, {200.3f, 90.7f}, {210, 300}, {400.5f, 301}, {300, 500}, {301, 20}};
+    AddWire(1, wire);
+    Window->DrawCurves();
+
+    TBitmap32 expected(kPanelSize, kPanelSize);
+    expected.Clear(kWhite);
+    {
+        TPolygonRenderer32 renderer(expected);
+        renderer.Color = FunctionColor32[1];
+        renderer.PolygonFS(PolylineOutline(wire, 1.0f, 4.0f));
+    }
+    ExpectSamePixels(Panel(), expected);
+}
+
+struct OverlapCase {
+    const char* Name;
+    std::vector<std::vector<TFloatPoint>> Wires;
+    // One wire that covers what the wires above cover together.
+    std::vector<TFloatPoint> Union;
+};
+
+class OverlapTest : public DrawCurvesTest, public testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(OverlapTest, WiresLaidOverEachOtherLookLikeOneWire) {
+    const OverlapCase& c = GetParam();
+    Window->Drawing.Domain.AxesPoint = {-3, 2.5};
+    SetFunctionCount(1);
+    AddWire(1, c.Union);
+    Window->DrawCurves();
+    TBitmap32 oneWire(kPanelSize, kPanelSize);
+    for (int y = 0; y < kPanelSize; ++y)
+        for (int x = 0; x < kPanelSize; ++x) oneWire.SetPixel(x, y, Panel().Pixel(x, y));
+
+    Window->Drawing.Store.Curve(1).Count = -1;
+    for (Wire& wire : Window->Drawing.Store.Curve(1).Wires) wire.Count = -1;
+    for (const std::vector<TFloatPoint>& wire : c.Wires) AddWire(1, wire);
+    Window->DrawCurves();
+    ExpectSamePixels(Panel(), oneWire);
+}
+
+// The line y = 0 lies on the border of two pixel rows, where a one-pixel
+// stroke covers each of them by half: overlaps drawn twice came out darker.
+INSTANTIATE_TEST_SUITE_P(
+    Wires, OverlapTest,
+    testing::Values(OverlapCase{"SameStretchTwice", {{{10, 264}, {300, 264}}, {{10, 264}, {300, 264}}}, {{10, 264}, {300, 264}}},
+                    OverlapCase{"OppositeDirections", {{{10, 264}, {300, 264}}, {{300, 264}, {10, 264}}}, {{10, 264}, {300, 264}}},
+                    OverlapCase{"PartlyOverlapping",
+                                {{{10, 264}, {300, 264}}, {{100, 264}, {500, 264}}, {{150, 264}, {200, 264}, {400, 264}}},
+                                {{10, 264}, {500, 264}}},
+                    OverlapCase{"VerticalHalfPixel", {{{100.5f, 10}, {100.5f, 400}}, {{100.5f, 200}, {100.5f, 520}}},
+                                {{100.5f, 10}, {100.5f, 520}}}),
+    [](const testing::TestParamInfo<OverlapCase>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace vantorel

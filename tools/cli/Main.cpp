@@ -18,7 +18,7 @@ constexpr CommandInfo kCommands[] = {
     {"code", "code FORMULA [--kind value|first|second]", CodeCommand},
     {"trace", "trace FORMULAS [--domain xmin,xmax,ymin,ymax] [--params p,q,r,s,t1,u1,v1,...,t4,u4,v4]",
      TraceCommand},
-    {"render", "render DOCUMENT.vtl OUTPUT [--title TEXT] [--no-input] [--text TEXT]", RenderCommand},
+    {"render", "render DOCUMENT.vtl OUTPUT [--title TEXT] [--no-input] [--text TEXT] [--transparent]", RenderCommand},
 };
 
 void PrintUsage(std::FILE* to) {

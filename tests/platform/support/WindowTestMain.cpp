@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "jit/X87ControlWord.h"
 
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     vantorel::SetX87ControlWord();
     QApplication application(argc, argv);
+    // Settings the windows keep go to a folder of the tests', not the user's.
+    QStandardPaths::setTestModeEnabled(true);
     return RUN_ALL_TESTS();
 }

@@ -47,7 +47,7 @@ TPageInput PageInputOf(const TDrawing& drawing, const TDocument& document) {
 }  // namespace
 
 std::string RenderDocument(const std::vector<std::string>& words) {
-    const Arguments arguments = Arguments::Read(words, {"title", "text"}, 2, {"no-input"});
+    const Arguments arguments = Arguments::Read(words, {"title", "text"}, 2, {"no-input", "transparent"});
 
     // As Open: the fields from the document, the parameter values from their texts.
     TDocument document = StartFields();
@@ -64,17 +64,16 @@ std::string RenderDocument(const std::vector<std::string>& words) {
     // As the export dialog's OK with these settings.
     const TPageSettings settings{arguments.Option("title", ""),
                                  {!arguments.Flag("no-input"), arguments.Options.count("text") != 0},
-                                 arguments.Option("text", "")};
+                                 arguments.Option("text", ""), arguments.Flag("transparent")};
     const std::string fileName = ExportFileName(arguments.Positional[1]);
     const TOffscreenPainting painting;
     TExportPage page;
-    page.Compose(PageInputOf(*drawing, document), settings);
-    page.theBm->SaveToFile(fileName);
+    page.Write(fileName, PageInputOf(*drawing, document), settings);
     // The pieces Draw It would have named in the status bar, as trace lists them.
     std::string errors;
     for (const std::string& message : drawing->FormulaMessages) errors += (errors.empty() ? "" : ",") + JsonString(message);
-    return "{\"written\":" + JsonString(fileName) + ",\"width\":" + std::to_string(page.theBm->Width()) +
-           ",\"height\":" + std::to_string(page.theBm->Height()) + ",\"errors\":[" + errors + "]}";
+    return "{\"written\":" + JsonString(fileName) + ",\"width\":" + std::to_string(kPageWidth) +
+           ",\"height\":" + std::to_string(page.PageHeight()) + ",\"errors\":[" + errors + "]}";
 }
 
 }  // namespace vantorel::cli

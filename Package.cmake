@@ -1,0 +1,20 @@
+# The Debian package that `cpack -G DEB` makes in the build folder: what the
+# install step puts under /usr, with the libraries and fonts it needs.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vantorel2d)
+set(CPACK_PACKAGE_VENDOR "Vantorel2D")
+set(CPACK_PACKAGE_CONTACT "Vantorel Dev <dev@vantorel.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Plotter of implicit curves f(x,y) = 0")
+set(CPACK_PACKAGE_DESCRIPTION "Draws the curves f(x,y) = 0 of up to four formulas with live parameters, \
+compiled to native code; saves the curves as PNG, SVG or PDF pages, also from the command line.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+# The shared libraries the programs link, as dpkg-shlibdeps finds them (the
+# Qt 6 libraries among them), and what is loaded without being linked: Qt's
+# platform plugins, and the page's and the dialog's fonts.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-extra, fonts-liberation2")
+include(CPack)
