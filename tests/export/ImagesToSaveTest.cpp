@@ -218,7 +218,7 @@ TEST_F(ImagesToSaveTest, TransparentBackgroundIsOffByDefaultAndRemembered) {
     QSettings(kSettingsOwner, kSettingsOwner).remove(kTransparentKey);
     const auto newDialog = [this] {
         return std::make_unique<TImagesToSave>(nullptr, Desktop, [this] { return PageInput(); },
-                                               [](const std::string&) {}, ExportMessage);
+                                               [](const std::string&) {});
     };
     auto first = newDialog();
     EXPECT_EQ(first->TransparentCheck->text(), "Transparent background");
