@@ -27,27 +27,19 @@ bool OppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b 
 void TVantorelLine::CompleteTrace() {
     const double cellsPerSeedCell = static_cast<double>(GridCells) / SeedCells;
     LatticeDivisions = std::max(1, static_cast<std::int32_t>(std::ceil(cellsPerSeedCell / kMaxLatticeSpacing)));
-    const std::size_t side = static_cast<std::size_t>(SeedCells) * LatticeDivisions + 1;
+    const std::int32_t n = LatticeDivisions;
+    const std::size_t side = static_cast<std::size_t>(SeedCells) * n + 1;
     Lattice.resize(side * side);
     LatticeSampled.assign(side * side, 0);
+    // From the seed line below, so that the lattice meets the seed grid.
+    for (int axis = 0; axis < 2; ++axis) {
+        LatticeLine[axis].resize(side);
+        for (std::size_t a = 0; a < side; ++a)
+            LatticeLine[axis][a] = SeedLine[axis][a / n] + static_cast<double>(a % n) * (SeedStep[axis] / n);
+    }
     for (std::int32_t i = 0; i < SeedCells; ++i)
         for (std::int32_t j = 0; j < SeedCells && StepsLeft > 0; ++j)
             if (!SeedCellClearOfZeros(i, j)) CompleteSeedCell(i, j);
-}
-
-DomainPoint TVantorelLine::LatticePoint(std::int32_t a, std::int32_t b) const {
-    const std::int32_t n = LatticeDivisions;
-    // From the seed line below, so that the lattice meets the seed grid.
-    return {SeedLine[0][a / n] + (a % n) * (SeedStep[0] / n), SeedLine[1][b / n] + (b % n) * (SeedStep[1] / n)};
-}
-
-double TVantorelLine::LatticeValue(std::int32_t a, std::int32_t b) {
-    const std::size_t k = static_cast<std::size_t>(a) * (SeedCells * LatticeDivisions + 1) + b;
-    if (LatticeSampled[k] == 0) {
-        Lattice[k] = ValueAt(LatticePoint(a, b));
-        LatticeSampled[k] = 1;
-    }
-    return Lattice[k];
 }
 
 bool TVantorelLine::SeedCellClearOfZeros(std::int32_t i, std::int32_t j) const {
@@ -70,13 +62,21 @@ bool TVantorelLine::SeedCellClearOfZeros(std::int32_t i, std::int32_t j) const {
 
 void TVantorelLine::CompleteSeedCell(std::int32_t i, std::int32_t j) {
     const std::int32_t n = LatticeDivisions;
-    for (std::int32_t a = i * n; a <= (i + 1) * n; ++a) {
-        for (std::int32_t b = j * n; b <= (j + 1) * n; ++b) {
-            const double f = LatticeValue(a, b);
-            if (a < (i + 1) * n && OppositeSigns(f, LatticeValue(a + 1, b)))
-                FollowSignChange(LatticePoint(a, b), LatticePoint(a + 1, b), f, LatticeValue(a + 1, b));
-            if (b < (j + 1) * n && OppositeSigns(f, LatticeValue(a, b + 1)))
-                FollowSignChange(LatticePoint(a, b), LatticePoint(a, b + 1), f, LatticeValue(a, b + 1));
+    const std::int32_t a0 = i * n;
+    const std::int32_t b0 = j * n;
+    // The cell's lattice values, [along x][along y], each sampled once a trace.
+    CellLattice.resize(static_cast<std::size_t>(n + 1) * (n + 1));
+    const auto valueAt = [&](std::int32_t a, std::int32_t b) -> double& { return CellLattice[a * (n + 1) + b]; };
+    for (std::int32_t a = 0; a <= n; ++a)
+        for (std::int32_t b = 0; b <= n; ++b) valueAt(a, b) = LatticeValue(a0 + a, b0 + b);
+
+    for (std::int32_t a = 0; a <= n; ++a) {
+        for (std::int32_t b = 0; b <= n; ++b) {
+            const double f = valueAt(a, b);
+            if (a < n && OppositeSigns(f, valueAt(a + 1, b)))
+                FollowSignChange(LatticePoint(a0 + a, b0 + b), LatticePoint(a0 + a + 1, b0 + b), f, valueAt(a + 1, b));
+            if (b < n && OppositeSigns(f, valueAt(a, b + 1)))
+                FollowSignChange(LatticePoint(a0 + a, b0 + b), LatticePoint(a0 + a, b0 + b + 1), f, valueAt(a, b + 1));
         }
     }
 }

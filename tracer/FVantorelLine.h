@@ -176,8 +176,15 @@ private:
 
     // Lattice point (a, b) of the whole domain, and F there, sampled once a
     // trace.
-    DomainPoint LatticePoint(std::int32_t a, std::int32_t b) const;
-    double LatticeValue(std::int32_t a, std::int32_t b);
+    DomainPoint LatticePoint(std::int32_t a, std::int32_t b) const { return {LatticeLine[0][a], LatticeLine[1][b]}; }
+    double LatticeValue(std::int32_t a, std::int32_t b) {
+        const std::size_t k = static_cast<std::size_t>(a) * LatticeLine[1].size() + b;
+        if (LatticeSampled[k] == 0) {
+            Lattice[k] = ValueAt(LatticePoint(a, b));
+            LatticeSampled[k] = 1;
+        }
+        return Lattice[k];
+    }
 
     // Follows the curve between lattice points a and b, whose values fa and
     // fb have opposite signs, unless a walk passed near.
@@ -200,6 +207,10 @@ private:
     std::int32_t LatticeDivisions = 0;
     std::vector<double> Lattice;
     std::vector<std::uint8_t> LatticeSampled;
+    // The lattice values of the seed cell being completed.
+    std::vector<double> CellLattice;
+    // The lattice's lines: [axis][index].
+    std::array<std::vector<double>, 2> LatticeLine;
 };
 
 // The one tracer of the program.

@@ -41,19 +41,23 @@ void TVantorelLine::CoverCells(const DomainPoint& point, bool newBranch) {
 bool TVantorelLine::WalkedNear(const DomainPoint& point) const {
     const std::int32_t x = GridCellOf(point[0], 0);
     const std::int32_t y = GridCellOf(point[1], 1);
-    for (std::int32_t i = std::max(x - 1, 0); i <= std::min(x + 1, GridCells); ++i) {
-        for (std::int32_t j = std::max(y - 1, 0); j <= std::min(y + 1, GridCells); ++j) {
-            if (Covered[i][j] == 0) continue;
-            // The distance in cells from the point to the segment last
-            // marked in this cell.
-            const auto& [from, to] = WalkSegments[CellSegment[i][j]];
-            const DomainPoint d{(to[0] - from[0]) / CellSize[0], (to[1] - from[1]) / CellSize[1]};
-            const DomainPoint p{(point[0] - from[0]) / CellSize[0], (point[1] - from[1]) / CellSize[1]};
-            const double lengthSquared = d[0] * d[0] + d[1] * d[1];
-            const double t = lengthSquared > 0 ? std::clamp((p[0] * d[0] + p[1] * d[1]) / lengthSquared, 0.0, 1.0) : 0.0;
-            if (std::hypot(p[0] - t * d[0], p[1] - t * d[1]) <= 1.0) return true;
-        }
-    }
+    const auto near = [&](std::int32_t i, std::int32_t j) {
+        if (Covered[i][j] == 0) return false;
+        // The distance in cells from the point to the segment last marked in
+        // this cell.
+        const auto& [from, to] = WalkSegments[CellSegment[i][j]];
+        const DomainPoint d{(to[0] - from[0]) / CellSize[0], (to[1] - from[1]) / CellSize[1]};
+        const DomainPoint p{(point[0] - from[0]) / CellSize[0], (point[1] - from[1]) / CellSize[1]};
+        const double lengthSquared = d[0] * d[0] + d[1] * d[1];
+        const double t = lengthSquared > 0 ? std::clamp((p[0] * d[0] + p[1] * d[1]) / lengthSquared, 0.0, 1.0) : 0.0;
+        const DomainPoint gap{p[0] - t * d[0], p[1] - t * d[1]};
+        return gap[0] * gap[0] + gap[1] * gap[1] <= 1.0;
+    };
+    // The point's own cell first: where a walk passed near, it usually did.
+    if (near(x, y)) return true;
+    for (std::int32_t i = std::max(x - 1, 0); i <= std::min(x + 1, GridCells); ++i)
+        for (std::int32_t j = std::max(y - 1, 0); j <= std::min(y + 1, GridCells); ++j)
+            if ((i != x || j != y) && near(i, j)) return true;
     return false;
 }
 
