@@ -61,7 +61,11 @@ void TExportPage::ComposeTexts(const TPageInput& input, const TPageSettings& set
         LetterSet commonUsed;
         for (std::int32_t i = 1; i <= formulas.FunctionCount; ++i) {
             TextBlock& formula = NextBlock(i, kFormulaFontHeight, kFormulaLineHeight);
-            IndentWidth = WrapParagraph(formula, Text, formulas.FunctionText[i] + " = 0", kTextWidth,
+            // A formula typed as an equation shows as typed; an expression
+            // is the left side of "= 0".
+            const std::string& text = formulas.FunctionText[i];
+            const std::string equation = text.find('=') == std::string::npos ? text + " = 0" : text;
+            IndentWidth = WrapParagraph(formula, Text, equation, kTextWidth,
                                         kFormulaIndent, 0);
 
             const LetterSet& used = formulas.Evaluators[i - 1]->UsedLetters;

@@ -119,6 +119,14 @@ TEST_F(ExportPageTest, TwoLineTitleTakesEightyPixels) {
     EXPECT_LT(firstRow, 15 + 10);
 }
 
+TEST_F(ExportPageTest, AFormulaTypedAsAnEquationShowsAsTyped) {
+    Draw("x^2+y^2=1;y=x");
+    Compose(InputOnly);
+
+    EXPECT_EQ(Page.TextBlocks[1].Lines, Lines{"     x^2+y^2=1"});
+    EXPECT_EQ(Page.TextBlocks[2].Lines, Lines{"     y=x"});
+}
+
 TEST_F(ExportPageTest, FormulasWithoutParametersGiveNoParameterLine) {
     Draw("x^2+y^2-1;x-y");
     Compose(InputOnly);
