@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Families, DenseCurves,
                                            DenseCase{"Rings", "sin(10(x^2+y^2))-0.5"},
                                            DenseCase{"Waves", "y-0.4sin(30x)-0.2sin(45y)"},
                                            DenseCase{"CircleAndStripes", "(x^2+y^2-1)(sin(60x)-0.8)"}),
-                         [](const ::testing::TestParamInfo<DenseCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<DenseCase>& testCase) { return std::string(testCase.param.Name); });
 
 }  // namespace
 }  // namespace vantorel::testing
