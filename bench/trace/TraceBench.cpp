@@ -95,7 +95,7 @@ double NanosecondsPerCall(const std::vector<DomainPoint>& points, Call call) {
         for (const DomainPoint& point : points) sink += call(point);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     benchmark::DoNotOptimize(sink);
-    return std::chrono::duration<double, std::nano>(elapsed).count() / (kRounds * points.size());
+    return std::chrono::duration<double, std::nano>(elapsed).count() / (kRounds * static_cast<double>(points.size()));
 }
 
 void BM_DrawDefaultFormulas(benchmark::State& state) {

@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImagesToSaveFailureTest,
                                          FailureCase{"ExtensionWithoutWriter", "curves.xyz"},
                                          FailureCase{"SvgInAFolderThatDoesNotExist", "missing/curves.svg"},
                                          FailureCase{"PdfInAFolderThatDoesNotExist", "missing/curves.pdf"}),
-                         [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<FailureCase>& testCase) { return std::string(testCase.param.Name); });
 
 struct VectorCase {
     const char* Name;
@@ -212,7 +212,7 @@ TEST_P(ImagesToSaveVectorTest, NameEndingInSvgOrPdfWritesAVectorPage) {
 INSTANTIATE_TEST_SUITE_P(Formats, ImagesToSaveVectorTest,
                          testing::Values(VectorCase{"Svg", "curves.svg", "<svg"}, VectorCase{"Pdf", "curves.pdf", "%PDF-"},
                                          VectorCase{"UpperCaseSvg", "curves.SVG", "<svg"}),
-                         [](const testing::TestParamInfo<VectorCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<VectorCase>& testCase) { return std::string(testCase.param.Name); });
 
 TEST_F(ImagesToSaveTest, TransparentBackgroundIsOffByDefaultAndRemembered) {
     QSettings(kSettingsOwner, kSettingsOwner).remove(kTransparentKey);

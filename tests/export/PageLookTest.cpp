@@ -53,7 +53,7 @@ TEST_P(BackgroundTest, WrittenPngHasTheChosenBackground) {
 INSTANTIATE_TEST_SUITE_P(Pages, BackgroundTest,
                          testing::Values(BackgroundCase{"WhiteByDefault", false, qRgba(255, 255, 255, 255)},
                                          BackgroundCase{"Transparent", true, qRgba(0, 0, 0, 0)}),
-                         [](const testing::TestParamInfo<BackgroundCase>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<BackgroundCase>& testCase) { return testCase.param.Name; });
 
 // The columns of the pixels in rows top .. bottom - 1 that are not white.
 std::pair<int, int> InkColumns(const TPageBitmap& page, int top, int bottom) {

@@ -84,7 +84,7 @@ TEST_P(WrapParagraphTest, LaysOutLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WrapParagraphTest, testing::ValuesIn(kWrapCases),
-                         [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<WrapCase>& testCase) { return std::string(testCase.param.Name); });
 
 TEST(WrapParagraph, AppendsToTheLinesThere) {
     TPageBitmap bitmap(12, 10);

@@ -6,6 +6,7 @@ namespace vantorel {
 namespace {
 
 struct NormalizeCase {
+    const char* name;
     const char* text;
     const char* normal;
 };
@@ -18,29 +19,30 @@ TEST_P(NormalizeTest, GivesTheCanonicalText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, NormalizeTest, ::testing::Values(
-    NormalizeCase{"-x", "#X"},
-    NormalizeCase{"(+x)", "(X)"},
-    NormalizeCase{"+x-y", "X-Y"},
-    NormalizeCase{"x**2", "X^2"},
-    NormalizeCase{"x* *2", "X^2"},
-    NormalizeCase{"[x+1]{y}", "(X+1)*(Y)"},
-    NormalizeCase{"2(x)", "2*(X)"},
-    NormalizeCase{"(x)(y)", "(X)*(Y)"},
-    NormalizeCase{"(x)2", "(X)*2"},
-    NormalizeCase{"x(y)", "X(Y)"},
-    NormalizeCase{"x2", "X*2"},
-    NormalizeCase{"2x", "2*X"},
-    NormalizeCase{"3,5", "3.5"},
-    NormalizeCase{"3'5", "3.5"},
-    NormalizeCase{"2 3", "2*3"},
-    NormalizeCase{"2\t3", "23"},
-    NormalizeCase{"x y", "X*Y"},
-    NormalizeCase{"x\ny", "XY"},
-    NormalizeCase{"sin (x)", "SIN(X)"},
-    NormalizeCase{"a\\b", "A/B"},
-    NormalizeCase{"2*-3", "2*-3"},
-    NormalizeCase{"(-x)^2", "(#X)^2"},
-    NormalizeCase{"   ", ""}));
+    NormalizeCase{"LeadingMinus", "-x", "#X"},
+    NormalizeCase{"PlusInBrackets", "(+x)", "(X)"},
+    NormalizeCase{"LeadingPlus", "+x-y", "X-Y"},
+    NormalizeCase{"DoubleStarPower", "x**2", "X^2"},
+    NormalizeCase{"SpacedDoubleStarPower", "x* *2", "X^2"},
+    NormalizeCase{"SquareAndCurlyBrackets", "[x+1]{y}", "(X+1)*(Y)"},
+    NormalizeCase{"NumberBeforeBracket", "2(x)", "2*(X)"},
+    NormalizeCase{"BracketBeforeBracket", "(x)(y)", "(X)*(Y)"},
+    NormalizeCase{"BracketBeforeNumber", "(x)2", "(X)*2"},
+    NormalizeCase{"LetterBeforeBracket", "x(y)", "X(Y)"},
+    NormalizeCase{"LetterBeforeNumber", "x2", "X*2"},
+    NormalizeCase{"NumberBeforeLetter", "2x", "2*X"},
+    NormalizeCase{"DecimalComma", "3,5", "3.5"},
+    NormalizeCase{"DecimalApostrophe", "3'5", "3.5"},
+    NormalizeCase{"BlankBetweenNumbers", "2 3", "2*3"},
+    NormalizeCase{"TabDropped", "2\t3", "23"},
+    NormalizeCase{"BlankBetweenLetters", "x y", "X*Y"},
+    NormalizeCase{"LineBreakDropped", "x\ny", "XY"},
+    NormalizeCase{"BlankBeforeArgument", "sin (x)", "SIN(X)"},
+    NormalizeCase{"BackslashDivides", "a\\b", "A/B"},
+    NormalizeCase{"MinusAfterTimes", "2*-3", "2*-3"},
+    NormalizeCase{"NegatedBase", "(-x)^2", "(#X)^2"},
+    NormalizeCase{"BlanksOnly", "   ", ""}),
+    [](const ::testing::TestParamInfo<NormalizeCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(NormalizeFailures, GiveTheirMessages) {
     const struct {

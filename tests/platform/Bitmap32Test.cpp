@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"RowAbove", {0, -1}, {8, -1}, {}},
         LineCase{"FarOutside", {-2000000000, 3}, {-1000000000, 3}, {}},
         LineCase{"SinglePoint", {2, 2}, {2, 2}, {}}),
-    [](const testing::TestParamInfo<LineCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<LineCase>& testCase) { return testCase.param.Name; });
 
 TEST(LineTo, StartsWhereTheLastLineEnded) {
     TBitmap32 bitmap(8, 6);
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PenCase{"BlendTransparentPen", TDrawMode::Blend, kGrey, kWhite},
                     PenCase{"BlendOpaquePen", TDrawMode::Blend, 0xFF102030, 0xFF102030},
                     PenCase{"BlendHalfPen", TDrawMode::Blend, 0x80000000, 0xFF7F7F7F}),
-    [](const testing::TestParamInfo<PenCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<PenCase>& testCase) { return testCase.param.Name; });
 
 TEST(Bitmap32, StartsOpaqueWhiteAndClearsToAnyColour) {
     TBitmap32 bitmap(3, 2);

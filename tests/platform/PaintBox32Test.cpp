@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {QEvent::MouseMove, std::nullopt, true, true, true, -15, 600}},
         MouseCase{"LeftUp", QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, {7, 8},
                   {QEvent::MouseButtonRelease, TMouseButton::Left, false, false, false, 7, 8}}),
-    [](const testing::TestParamInfo<MouseCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<MouseCase>& testCase) { return testCase.param.Name; });
 
 }  // namespace
 }  // namespace vantorel

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Joins, JoinTest,
                          testing::Values(JoinCase{"Gentle", 20, true}, JoinCase{"Right", 90, true},
                                          JoinCase{"Sharp", 140, true}, JoinCase{"BeyondTheLimit", 160, false},
                                          JoinCase{"Reversal", 180, false}),
-                         [](const testing::TestParamInfo<JoinCase>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<JoinCase>& testCase) { return testCase.param.Name; });
 
 TEST(PolylineOutline, SkipsRepeatedPoints) {
     const std::vector<TFloatPoint> repeated{{2, 5}, {2, 5}, {7, 5}, {7, 5}, {12, 5}};

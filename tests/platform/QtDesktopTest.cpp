@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ConfirmTest,
                          testing::Values(ConfirmCase{"Yes", QMessageBox::Yes, TModalResult::Yes},
                                          ConfirmCase{"No", QMessageBox::No, TModalResult::No},
                                          ConfirmCase{"Cancel", QMessageBox::Cancel, TModalResult::Cancel}),
-                         [](const testing::TestParamInfo<ConfirmCase>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<ConfirmCase>& testCase) { return testCase.param.Name; });
 
 TEST(QtDesktop, MessageBoxShowsTheTextUntilOkIsPressed) {
     TQtDesktop desktop;

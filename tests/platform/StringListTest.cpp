@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"CrThenLfTwice", "a\r\n\nb", {"a", "", "b"}},
                     LoadCase{"Empty", "", {}},
                     LoadCase{"BytesKept", " \t\xC3\xA9 ;\n", {" \t\xC3\xA9 ;"}}),
-    [](const testing::TestParamInfo<LoadCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<LoadCase>& testCase) { return testCase.param.Name; });
 
 TEST(StringList, SavesEveryLineEndedByLf) {
     const auto path = TempFile("save.txt");

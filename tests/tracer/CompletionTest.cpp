@@ -79,6 +79,7 @@ int UncoveredSignChanges(const std::string& formula, const TDomainRecord& domain
 }
 
 struct DenseCase {
+    const char* Name;
     const char* Formula;
 };
 
@@ -92,11 +93,13 @@ TEST_P(DenseCurves, EverySignChangeLiesNextToAPolyline) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, DenseCurves,
-                         ::testing::Values(DenseCase{"sin(40x)sin(40y)-0.5"}, DenseCase{"sin(55x)sin(47y)-0.7"},
-                                           DenseCase{"cos(30x)+cos(33y)-1.6"},
-                                           DenseCase{"sin(10(x^2+y^2))-0.5"},
-                                           DenseCase{"y-0.4sin(30x)-0.2sin(45y)"},
-                                           DenseCase{"(x^2+y^2-1)(sin(60x)-0.8)"}));
+                         ::testing::Values(DenseCase{"SineGrid", "sin(40x)sin(40y)-0.5"},
+                                           DenseCase{"UnevenSineGrid", "sin(55x)sin(47y)-0.7"},
+                                           DenseCase{"CosineSum", "cos(30x)+cos(33y)-1.6"},
+                                           DenseCase{"Rings", "sin(10(x^2+y^2))-0.5"},
+                                           DenseCase{"Waves", "y-0.4sin(30x)-0.2sin(45y)"},
+                                           DenseCase{"CircleAndStripes", "(x^2+y^2-1)(sin(60x)-0.8)"}),
+                         [](const ::testing::TestParamInfo<DenseCase>& testCase) { return std::string(testCase.param.Name); });
 
 }  // namespace
 }  // namespace vantorel::testing

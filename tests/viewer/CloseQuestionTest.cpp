@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"YesAfterAFailedDrawSaves", "x+", TModalResult::Yes, TSaveAnswer::Named, true},
                     CloseCase{"No", nullptr, TModalResult::No, TSaveAnswer::NotAsked, true},
                     CloseCase{"Cancel", "x", TModalResult::Cancel, TSaveAnswer::NotAsked, false}),
-    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<CloseCase>& testCase) { return std::string(testCase.param.Name); });
 
 class Closing : public DocumentWindowFixture {};
 

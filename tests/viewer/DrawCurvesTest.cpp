@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Places, AxesTest,
                                          AxesCase{"Corner", {-2, -2}, {0, 528}, true, false},
                                          AxesCase{"VerticalOutside", {10, 1}, {1584, 132}, false, true},
                                          AxesCase{"BothOutside", {-3, 2.5}, {-132, -66}, false, false}),
-                         [](const testing::TestParamInfo<AxesCase>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<AxesCase>& testCase) { return testCase.param.Name; });
 
 class CurveColourTest : public DrawCurvesTest, public testing::WithParamInterface<std::int32_t> {};
 
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{10, 264}, {500, 264}}},
                     OverlapCase{"VerticalHalfPixel", {{{100.5f, 10}, {100.5f, 400}}, {{100.5f, 200}, {100.5f, 520}}},
                                 {{100.5f, 10}, {100.5f, 520}}}),
-    [](const testing::TestParamInfo<OverlapCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<OverlapCase>& testCase) { return testCase.param.Name; });
 
 }  // namespace
 }  // namespace vantorel

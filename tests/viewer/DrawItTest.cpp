@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         PiecesCase{"ALineEndingInAnOperatorGoesOn", "x^2+\ny^2-1\nx", {"x^2+y^2-1", " x"}, ""},
         PiecesCase{"EqualsSigns", "x^2+y^2=1;y=sin(x)", {"x^2+y^2=1", "y=sin(x)"}, ""},
         PiecesCase{"TwoEqualsSigns", "x=y=1;y=x", {"y=x"}, "Formula 1 (x=y=1): A formula may hold one \"=\" at most"}),
-    [](const testing::TestParamInfo<PiecesCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<PiecesCase>& testCase) { return testCase.param.Name; });
 
 TEST_F(DrawIt, APieceAfterARejectedOneTakesTheNextNumberColourAndParameters) {
     Window->ParamValue({2, 1}) = 0.25;  // t of formula 1
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, FailedFormulasTest,
                                          FailedDrawCase{"OnlyBadPieces", "x+;;sin",
                                                         "No good functions entered: Formula 1 (x+): There is a sintax "
                                                         "fault in the formula."}),
-                         [](const testing::TestParamInfo<FailedDrawCase>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<FailedDrawCase>& testCase) { return testCase.param.Name; });
 
 struct DomainCase {
     const char* Name;
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, -2}},
         DomainCase{"BothEmpty", {"3", "0", "3", "0"}, "The minimum of 'x' must be less than its maximum", {3, 3},
                    {0, 0}}),
-    [](const testing::TestParamInfo<DomainCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<DomainCase>& testCase) { return testCase.param.Name; });
 
 // "=" and line breaks draw what they say: the unit circle, and two curves
 // where a line break separates sin(x)-y and cos(x)-y.

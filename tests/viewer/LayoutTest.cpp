@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacedControl{"Label16", 540, 196, 0, 0, "Parameters for the second function"},
                     PlacedControl{"Label8", 540, 284, 0, 0, "Parameters for the third function"},
                     PlacedControl{"Label19", 540, 368, 0, 0, "Parameters for the fourth function"}),
-    [](const testing::TestParamInfo<PlacedControl>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<PlacedControl>& testCase) { return testCase.param.Name; });
 
 // Where a line edit draws its cursor, which Qt keeps to its subclasses.
 struct CursorPlace : QLineEdit {
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParameterRow{"t4", 65, 304, 302, "t ="}, ParameterRow{"u4", 66, 325, 325, "u ="},
                     ParameterRow{"v4", 67, 348, 346, "v ="}, ParameterRow{"t5", 81, 388, 386, "t ="},
                     ParameterRow{"u5", 82, 411, 409, "u ="}, ParameterRow{"v5", 83, 433, 432, "v ="}),
-    [](const testing::TestParamInfo<ParameterRow>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<ParameterRow>& testCase) { return testCase.param.Name; });
 
 // The menu's items as "caption shortcut", separators as "-".
 std::vector<std::string> Items(QMenuBar& bar, const std::string& title) {

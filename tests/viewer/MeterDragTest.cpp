@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, MeterMoveTest,
                                          MoveCase{"LeftOfTheMeter", -30, true, false},
                                          MoveCase{"FarRight", 400, true, false},
                                          MoveCase{"WithoutTheLeftButton", 120, false, false}),
-                         [](const testing::TestParamInfo<MoveCase>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<MoveCase>& testCase) { return testCase.param.Name; });
 
 }  // namespace
 }  // namespace vantorel

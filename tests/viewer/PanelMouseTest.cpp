@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, QuietMoveTest,
                                          QuietMoveCase{"OnTheLeftEdge", true, {0, 300}},
                                          QuietMoveCase{"OnTheBottomEdge", true, {300, 528}},
                                          QuietMoveCase{"OutsideThePanel", true, {-20, 300}}),
-                         [](const testing::TestParamInfo<QuietMoveCase>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<QuietMoveCase>& testCase) { return testCase.param.Name; });
 
 TEST_F(PanelMouse, AMoveOntoThePixelOfTheLastPressShowsNothing) {
     DrawCircle();
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"ShiftLeft176", kShift, {24, 200}, {-4, -2}, {4, 2}, {"-4.0000", "4.0000", "-2.0000", "2.0000"}},
         DragCase{"ShiftRight175", kShift, {375, 200}, {-2.0 * 3 / 528, -2}, {2.0 * 3 / 528, 2},
                  {"-0.0113", "0.0113", "-2.0000", "2.0000"}}),
-    [](const testing::TestParamInfo<DragCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<DragCase>& testCase) { return testCase.param.Name; });
 
 // Zoom steps that would leave no domain to show change nothing.
 struct RefusedZoomCase {
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedZoomCase{"Up176EmptiesY", {-2, -2}, {2, 2}, {200, 24}},
                     RefusedZoomCase{"Up250InvertsY", {-2, -2}, {2, 2}, {200, -50}},
                     RefusedZoomCase{"OutPastTheLargestNumber", {-3e305, -2}, {3e305, 2}, {100, 200}}),
-    [](const testing::TestParamInfo<RefusedZoomCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<RefusedZoomCase>& testCase) { return testCase.param.Name; });
 
 // A press near the axes through (264, 264), and a drag to (300, 300).
 struct AxisCase {
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AxisCase{"NearTheVerticalAxis", {261, 100}, {kDragged, 0}},
                     AxisCase{"NearTheCrossingMovesTheVerticalAxis", {266, 262}, {kDragged, 0}},
                     AxisCase{"FourPixelsAwayOnlyReadsOut", {268, 100}, {0, 0}}),
-    [](const testing::TestParamInfo<AxisCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<AxisCase>& testCase) { return testCase.param.Name; });
 
 TEST_F(PanelMouse, AReleaseEndsTheDrag) {
     DrawCircle();

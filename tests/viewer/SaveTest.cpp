@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveAsNames,
                          testing::Values(SaveAsCase{"NoExtension", "curve", "curve.vtl", "curve"},
                                          SaveAsCase{"OtherExtension", "curve.txt", "curve.txt", "curve"},
                                          SaveAsCase{"DocumentExtension", "curve.vtl", "curve.vtl", "curve"}),
-                         [](const testing::TestParamInfo<SaveAsCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<SaveAsCase>& testCase) { return std::string(testCase.param.Name); });
 
 TEST_F(Save, WrittenDocumentOpensAgainWithItsFormulaFields) {
     Window->DrawIt->click();

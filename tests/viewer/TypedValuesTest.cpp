@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"Infinite", "10^309", "p = 10^309 is not taken: The value is not a finite number"},
                     RefusedCase{"MinusInfinite", "-10^309",
                                 "p = -10^309 is not taken: The value is not a finite number"}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<RefusedCase>& testCase) { return testCase.param.Name; });
 
 // A field holds at most 4096 characters: a longer paste is cut there.
 TEST_F(TypedValues, AFieldTakesNoMoreThanItsLimit) {
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"SmallerYMax", 4, "1", true, "", {-2, -2}, {2, 1}},
         BoundCase{"YMaxNotAConstant", 4, "y", false, "ymax = y is not taken: You mispelled a function or variable",
                   {-2, -2}, {2, 2}}),
-    [](const testing::TestParamInfo<BoundCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<BoundCase>& testCase) { return testCase.param.Name; });
 
 // Enter in a parameter field while the formula text is unfinished takes the
 // value and then fails the Draw; values typed after it are taken too, and

@@ -269,7 +269,7 @@ TEST_P(ShortDocuments, SayWhereTheyEnd) {
 INSTANTIATE_TEST_SUITE_P(Cases, ShortDocuments,
                          testing::Values(ShortCase{"Empty", 0}, ShortCase{"SignatureOnly", 1},
                                          ShortCase{"HeaderOnly", 3}, ShortCase{"OneLineShort", 23}),
-                         [](const testing::TestParamInfo<ShortCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<ShortCase>& testCase) { return std::string(testCase.param.Name); });
 
 struct LongLineCase {
     const char* Name;
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LongLineCase{"ParameterAtItsLimit", kFirstParameterField, kMaxFieldText, true},
                     LongLineCase{"NineHundredThousandDigitParameter", kFirstParameterField + 3, 900000, false},
                     LongLineCase{"DomainBeyond", kFirstDomainField, kMaxFieldText + 1, false}),
-    [](const testing::TestParamInfo<LongLineCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<LongLineCase>& testCase) { return std::string(testCase.param.Name); });
 
 struct RefusedCase {
     const char* Name;
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"Latin1", [](const std::string& name) { WriteBytes(name, "x\xB2+y\xB2-1\n"); }, std::string(" ") + kNotUtf8Text},
         RefusedCase{"TruncatedInACharacter",
                     [](const std::string& name) { WriteBytes(name, CurrentLayoutText() + "\xE2\x80"); }, std::string(" ") + kNotUtf8Text}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<RefusedCase>& testCase) { return std::string(testCase.param.Name); });
 
 }  // namespace
 }  // namespace vantorel

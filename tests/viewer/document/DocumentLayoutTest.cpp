@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ItemCase{"BlanksKept", "  pi/2 ", "  pi/2 ", "  pi/2 "},
                     ItemCase{"NulDropped", std::string("x\0y", 3), "xy", "xy"},
                     ItemCase{"Utf8Kept", "x\xC2\xB7y \xCF\x86", "x\xC2\xB7y \xCF\x86", "x\xC2\xB7y \xCF\x86"}),
-    [](const testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<ItemCase>& testCase) { return std::string(testCase.param.Name); });
 
 TEST(StripLineBreaks, RemovesOnlyCarriageReturnsAndLineFeeds) {
     EXPECT_EQ(StripLineBreaks("a\r\nb\nc\rd\te f"), "abcd\te f");
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"Utf8AndBlanks",
                       MakeDocument("  x\xC2\xB2 + y \xE2\x80\x94 \xF0\x9F\x99\x82  ", {" -2", "2 ", "\t-2", "2"},
                                    kSixteenParameters)}),
-    [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<RoundTripCase>& testCase) { return std::string(testCase.param.Name); });
 
 std::vector<std::string> CurrentLayout() {
     return DocumentLines(MakeDocument("x^2+y^2-1", {"-3", "3", "-1", "1"}, kSixteenParameters));
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { auto f = kLegacyFields; f[0] = "kelvoru"; return f; }(), ""},
         ReadCase{"EmptyFile", {}, kNoField, "List index (0) out of bounds"},
         ReadCase{"SignatureAlone", {"KelVoru"}, FirstFields({"KelVoru"}, 1), "List index (1) out of bounds"}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<ReadCase>& testCase) { return std::string(testCase.param.Name); });
 
 TEST(ParameterFields, AddressesAndFieldsCorrespond) {
     for (std::int32_t field = kFirstParameterField; field < kDocumentFields; ++field)
