@@ -12,8 +12,8 @@ constexpr double kMaxLatticeSpacing = 2.0;
 
 // A seed cell is taken to hold no zero when its samples' smallest abs(F) is
 // more than this many times the largest change between neighbouring samples:
-// a linear F changes by at most 0.7 times that between the samples and the
-// cell's corners.
+// from the samples to the cell's corners, half a sample spacing on both axes,
+// a linear F changes by at most that much.
 constexpr double kClearance = 1.0;
 
 // Steps that narrow a lattice edge: enough for halvings alone to go from two
@@ -62,21 +62,13 @@ bool TVantorelLine::SeedCellClearOfZeros(std::int32_t i, std::int32_t j) const {
 
 void TVantorelLine::CompleteSeedCell(std::int32_t i, std::int32_t j) {
     const std::int32_t n = LatticeDivisions;
-    const std::int32_t a0 = i * n;
-    const std::int32_t b0 = j * n;
-    // The cell's lattice values, [along x][along y], each sampled once a trace.
-    CellLattice.resize(static_cast<std::size_t>(n + 1) * (n + 1));
-    const auto valueAt = [&](std::int32_t a, std::int32_t b) -> double& { return CellLattice[a * (n + 1) + b]; };
-    for (std::int32_t a = 0; a <= n; ++a)
-        for (std::int32_t b = 0; b <= n; ++b) valueAt(a, b) = LatticeValue(a0 + a, b0 + b);
-
-    for (std::int32_t a = 0; a <= n; ++a) {
-        for (std::int32_t b = 0; b <= n; ++b) {
-            const double f = valueAt(a, b);
-            if (a < n && OppositeSigns(f, valueAt(a + 1, b)))
-                FollowSignChange(LatticePoint(a0 + a, b0 + b), LatticePoint(a0 + a + 1, b0 + b), f, valueAt(a + 1, b));
-            if (b < n && OppositeSigns(f, valueAt(a, b + 1)))
-                FollowSignChange(LatticePoint(a0 + a, b0 + b), LatticePoint(a0 + a, b0 + b + 1), f, valueAt(a, b + 1));
+    for (std::int32_t a = i * n; a <= (i + 1) * n; ++a) {
+        for (std::int32_t b = j * n; b <= (j + 1) * n; ++b) {
+            const double f = LatticeValue(a, b);
+            if (a < (i + 1) * n && OppositeSigns(f, LatticeValue(a + 1, b)))
+                FollowSignChange(LatticePoint(a, b), LatticePoint(a + 1, b), f, LatticeValue(a + 1, b));
+            if (b < (j + 1) * n && OppositeSigns(f, LatticeValue(a, b + 1)))
+                FollowSignChange(LatticePoint(a, b), LatticePoint(a, b + 1), f, LatticeValue(a, b + 1));
         }
     }
 }

@@ -207,8 +207,6 @@ private:
     std::int32_t LatticeDivisions = 0;
     std::vector<double> Lattice;
     std::vector<std::uint8_t> LatticeSampled;
-    // The lattice values of the seed cell being completed.
-    std::vector<double> CellLattice;
     // The lattice's lines: [axis][index].
     std::array<std::vector<double>, 2> LatticeLine;
 };
