@@ -62,13 +62,27 @@ bool TVantorelLine::SeedCellClearOfZeros(std::int32_t i, std::int32_t j) const {
 
 void TVantorelLine::CompleteSeedCell(std::int32_t i, std::int32_t j) {
     const std::int32_t n = LatticeDivisions;
+    const std::size_t stride = LatticeLine[1].size();
+    const auto index = [stride](std::int32_t a, std::int32_t b) {
+        return static_cast<std::size_t>(a) * stride + static_cast<std::size_t>(b);
+    };
+    // All values first, each point once a trace: the cell shares its border
+    // lines with its neighbours.
     for (std::int32_t a = i * n; a <= (i + 1) * n; ++a) {
         for (std::int32_t b = j * n; b <= (j + 1) * n; ++b) {
-            const double f = LatticeValue(a, b);
-            if (a < (i + 1) * n && OppositeSigns(f, LatticeValue(a + 1, b)))
-                FollowSignChange(LatticePoint(a, b), LatticePoint(a + 1, b), f, LatticeValue(a + 1, b));
-            if (b < (j + 1) * n && OppositeSigns(f, LatticeValue(a, b + 1)))
-                FollowSignChange(LatticePoint(a, b), LatticePoint(a, b + 1), f, LatticeValue(a, b + 1));
+            const std::size_t k = index(a, b);
+            if (LatticeSampled[k] != 0) continue;
+            Lattice[k] = ValueAt(LatticePoint(a, b));
+            LatticeSampled[k] = 1;
+        }
+    }
+    for (std::int32_t a = i * n; a <= (i + 1) * n; ++a) {
+        for (std::int32_t b = j * n; b <= (j + 1) * n; ++b) {
+            const double f = Lattice[index(a, b)];
+            if (a < (i + 1) * n && OppositeSigns(f, Lattice[index(a + 1, b)]))
+                FollowSignChange(LatticePoint(a, b), LatticePoint(a + 1, b), f, Lattice[index(a + 1, b)]);
+            if (b < (j + 1) * n && OppositeSigns(f, Lattice[index(a, b + 1)]))
+                FollowSignChange(LatticePoint(a, b), LatticePoint(a, b + 1), f, Lattice[index(a, b + 1)]);
         }
     }
 }

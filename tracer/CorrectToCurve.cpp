@@ -12,10 +12,6 @@ constexpr double kTiny = 1e-64;
 // Newton steps must shrink by at least this factor, or the iteration stops.
 constexpr double kShrink = 0.9;
 
-// The first Newton step may be at most this part of the seed cell diagonal
-// (times kShrink).
-constexpr double kFirstStepFraction = 0.3;
-
 constexpr int kMaxHalvings = 100;
 
 // Newton iterations of one correction. Each one either ends it or shrinks the
@@ -27,12 +23,17 @@ constexpr int kMaxNewtonSteps = 1000;
 
 bool TVantorelLine::CorrectToCurve(const DomainPoint& start, const DomainPoint& reference,
                                    CorrectionMode mode, DomainPoint& result) {
+    return CorrectFrom(start, ValueAt(start), reference, mode, result);
+}
+
+bool TVantorelLine::CorrectFrom(const DomainPoint& start, double startValue, const DomainPoint& reference,
+                                CorrectionMode mode, DomainPoint& result) {
     // The chord mode moves across the chord reference -> start, so the step
     // from the last curve point keeps about its length.
     DomainPoint d{start[1] - reference[1], reference[0] - start[0]};
 
     DomainPoint x = start;
-    double f = ValueAt(x);
+    double f = startValue;
     if (f == UndefinedValue || !std::isfinite(f)) return false;
     double sum = std::fabs(f);
     int n = 1;
@@ -42,7 +43,7 @@ bool TVantorelLine::CorrectToCurve(const DomainPoint& start, const DomainPoint& 
     }
 
     // Stands for the previous step length in the first iteration.
-    double length = kFirstStepFraction * std::hypot(SeedStep[0], SeedStep[1]);
+    double length = FirstStepLength;
     for (int iteration = 0; iteration < kMaxNewtonSteps; ++iteration) {
         const double previousLength = length;
         std::array<double, 2> g;

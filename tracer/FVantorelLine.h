@@ -91,6 +91,10 @@ public:
     bool CorrectToCurve(const DomainPoint& start, const DomainPoint& reference, CorrectionMode mode,
                         DomainPoint& result);
 
+    // The same from a start whose value is known.
+    bool CorrectFrom(const DomainPoint& start, double startValue, const DomainPoint& reference,
+                     CorrectionMode mode, DomainPoint& result);
+
     // Halves the segment a + sigma d, sigma from 0 (value fa) to tau (value
     // fb), keeping a sign change; point receives the last point computed and
     // the result is its value.
@@ -143,6 +147,9 @@ public:
     double Tolerance = 0.0;
     // The base step h.
     double StepLength = 0.0;
+    // What stands for the previous step length in a correction's first
+    // Newton iteration: a part of the seed cell's diagonal.
+    double FirstStepLength = 0.0;
     double ToleranceFloor = 0.0;
     // [seed cell along x][seed cell along y]: the values of FindSeedInCell's
     // samples, in its order.
@@ -174,17 +181,8 @@ private:
     // change between neighbouring lattice points of the cell.
     void CompleteSeedCell(std::int32_t i, std::int32_t j);
 
-    // Lattice point (a, b) of the whole domain, and F there, sampled once a
-    // trace.
+    // Lattice point (a, b) of the whole domain.
     DomainPoint LatticePoint(std::int32_t a, std::int32_t b) const { return {LatticeLine[0][a], LatticeLine[1][b]}; }
-    double LatticeValue(std::int32_t a, std::int32_t b) {
-        const std::size_t k = static_cast<std::size_t>(a) * LatticeLine[1].size() + b;
-        if (LatticeSampled[k] == 0) {
-            Lattice[k] = ValueAt(LatticePoint(a, b));
-            LatticeSampled[k] = 1;
-        }
-        return Lattice[k];
-    }
 
     // Follows the curve between lattice points a and b, whose values fa and
     // fb have opposite signs, unless a walk passed near.

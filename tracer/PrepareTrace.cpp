@@ -11,6 +11,10 @@ namespace {
 // The scale estimate samples the centres of a 10 x 10 subdivision.
 constexpr int kScaleSamples = 10;
 
+// The first Newton step of a correction may be at most this part of the seed
+// cell diagonal (times the shrink factor).
+constexpr double kFirstStepFraction = 0.3;
+
 }  // namespace
 
 TVantorelLine LineTracer;
@@ -39,6 +43,8 @@ void TVantorelLine::PrepareTrace(TEvaluatorBytes_64& evaluator, InRangeMethod in
         SeedLine[k][0] = DomainMin[k];
         for (std::int32_t j = 1; j <= SeedCells; ++j) SeedLine[k][j] = SeedLine[k][j - 1] + SeedStep[k];
     }
+
+    FirstStepLength = kFirstStepFraction * std::hypot(SeedStep[0], SeedStep[1]);
 
     for (std::int32_t i = 0; i <= GridCells; ++i) {
         std::memset(Visited[i].data(), 0, GridCells + 1);

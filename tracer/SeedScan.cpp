@@ -29,6 +29,7 @@ void TVantorelLine::ScanSeeds() {
 
 bool TVantorelLine::FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& seed) {
     double best = 1e30;
+    double bestValue = 0.0;
     DomainPoint bestSample{};
     bool found = false;
     int k = 0;
@@ -44,6 +45,7 @@ bool TVantorelLine::FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& 
             // not-a-number never qualifies.
             if (a < best) {
                 best = a;
+                bestValue = value;
                 bestSample = sample;
                 found = true;
             }
@@ -51,7 +53,7 @@ bool TVantorelLine::FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& 
     }
     if (!found) return false;
     seed = bestSample;
-    return CorrectToCurve(bestSample, bestSample, CorrectionMode::Gradient, seed);
+    return CorrectFrom(bestSample, bestValue, bestSample, CorrectionMode::Gradient, seed);
 }
 
 }  // namespace vantorel

@@ -56,10 +56,11 @@ bool TVantorelLine::StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainP
         const double half = s * s / 2;
         q = {p[0] + s * t[0] + half * curvature[0], p[1] + s * t[1] + half * curvature[1]};
         if (!std::isfinite(q[0]) || !std::isfinite(q[1])) return false;
-        if (std::fabs(ValueAt(q)) < Tolerance) return true;
+        const double valueAtQ = ValueAt(q);
+        if (std::fabs(valueAtQ) < Tolerance) return true;
         s = kStepShrink * s;
         DomainPoint corrected = q;
-        if (CorrectToCurve(q, p, CorrectionMode::Chord, corrected)) {
+        if (CorrectFrom(q, valueAtQ, p, CorrectionMode::Chord, corrected)) {
             q = corrected;
             return true;
         }
