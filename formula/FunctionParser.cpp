@@ -24,8 +24,6 @@ bool AllAllowed(const std::string& letters) {
 
 }  // namespace
 
-TFunctionParserBytes_64 FunctionParser;
-
 TFunctionParserBytes_64::TFunctionParserBytes_64() : ConstTable(32, 0.0) {
     std::copy(std::begin(kGuardValues), std::end(kGuardValues), ConstTable.begin());
 }

@@ -74,7 +74,4 @@ public:
     CodeEntry ConstCode;
 };
 
-// The parser of the main window's formulas, alive for the whole program.
-extern TFunctionParserBytes_64 FunctionParser;
-
 }  // namespace vantorel

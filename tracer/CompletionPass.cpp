@@ -38,7 +38,7 @@ void TVantorelLine::CompleteTrace() {
             LatticeLine[axis][a] = SeedLine[axis][a / n] + static_cast<double>(a % n) * (SeedStep[axis] / n);
     }
     for (std::int32_t i = 0; i < SeedCells; ++i)
-        for (std::int32_t j = 0; j < SeedCells && StepsLeft > 0; ++j)
+        for (std::int32_t j = 0; j < SeedCells && StepsLeft > 0 && !Cancelled(); ++j)
             if (!SeedCellClearOfZeros(i, j)) CompleteSeedCell(i, j);
 }
 

@@ -26,8 +26,8 @@ void TCurveStore::InitializeCurves(bool all, std::int32_t index) {
     curve.Count = -1;
 }
 
-void TCurveStore::RecordNodeLine(const DomainPoint& point, std::int32_t newBranch) {
-    WireArray& curve = Curve(CurrentCurve);
+void TCurveStore::RecordNode(std::int32_t formula, const DomainPoint& point, std::int32_t newBranch) {
+    WireArray& curve = Curve(formula);
     if (newBranch == 1) {
         ++curve.Count;
         // New wires come empty (Count -1).

@@ -24,9 +24,15 @@ public:
     // formula `index` (1..4) is emptied, keeping its memory.
     void InitializeCurves(bool all, std::int32_t index);
 
-    // The tracer's point sink for formula CurrentCurve: newBranch 1 starts a
-    // polyline at the point, 0 appends the point to the current one.
-    void RecordNodeLine(const DomainPoint& point, std::int32_t newBranch);
+    // Records a point of formula 1..4: newBranch 1 starts a polyline at the
+    // point, 0 appends the point to the current one. Traces of different
+    // formulas may record at the same time.
+    void RecordNode(std::int32_t formula, const DomainPoint& point, std::int32_t newBranch);
+
+    // The tracer's point sink for formula CurrentCurve.
+    void RecordNodeLine(const DomainPoint& point, std::int32_t newBranch) {
+        RecordNode(CurrentCurve, point, newBranch);
+    }
 
     // The polylines of formula 1..4.
     WireArray& Curve(std::int32_t formula) { return Curves[formula - 1]; }
@@ -38,6 +44,14 @@ public:
 
 private:
     const TDomainRecord& Domain;
+};
+
+// The point sink of one formula's trace.
+struct TCurveSink {
+    TCurveStore* Store = nullptr;
+    std::int32_t Formula = 1;
+
+    void RecordNode(const DomainPoint& point, std::int32_t newBranch) { Store->RecordNode(Formula, point, newBranch); }
 };
 
 }  // namespace vantorel

@@ -1,6 +1,7 @@
 #include "tracer/Drawing.h"
 
 #include "common/Error.h"
+#include "jit/X87ControlWord.h"
 #include "tracer/DrawMessages.h"
 #include "tracer/FVantorelLine.h"
 #include "tracer/FormulaPieces.h"
@@ -35,16 +36,29 @@ void TDrawing::Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner,
     ComputeCurves();
 }
 
-void TDrawing::ComputeCurves() {
-    const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(Domain);
-    const RecordNodeMethod recordNode = RecordNodeMethod::Bind<&TCurveStore::RecordNodeLine>(Store);
+bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
+    std::vector<std::int32_t> retraced;
     for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
-        Store.CurrentCurve = k;
         if (!Retrace[k - 1]) continue;
+        retraced.push_back(k);
         Store.InitializeCurves(false, k);
-        LineTracer.TraceCurve(Formulas.Evaluator(k), inRange, recordNode, Domain.TraceStep, Domain.MinCorner,
-                              Domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
+        Sinks[k - 1] = {&Store, k};
+        if (!LineTracer[k - 1]) LineTracer[k - 1] = std::make_unique<TVantorelLine>();
+        LineTracer[k - 1]->CancelRequest = cancel;
     }
+    const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(Domain);
+    const auto count = static_cast<std::int32_t>(retraced.size());
+    RunTasks(count, Threads, [&](std::int32_t task) {
+        // Generated code relies on the x87 settings of the thread it runs on.
+        SetX87ControlWord();
+        const std::int32_t k = retraced[static_cast<std::size_t>(task)];
+        const RecordNodeMethod recordNode = RecordNodeMethod::Bind<&TCurveSink::RecordNode>(Sinks[k - 1]);
+        LineTracer[k - 1]->TraceCurve(Formulas.Evaluator(k), inRange, recordNode, Domain.TraceStep,
+                                      Domain.MinCorner, Domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    });
+    // As a serial trace of every formula in turn leaves it.
+    if (Formulas.FunctionCount >= 1) Store.CurrentCurve = Formulas.FunctionCount;
+    return cancel == nullptr || !cancel->load();
 }
 
 }  // namespace vantorel

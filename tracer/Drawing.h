@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tracer/CurveStore.h"
 #include "tracer/DomainRecord.h"
+#include "tracer/FVantorelLine.h"
 #include "tracer/FormulaSet.h"
 #include "tracer/ParameterTable.h"
+#include "tracer/TaskRunner.h"
 
 namespace vantorel {
 
@@ -36,9 +40,12 @@ public:
     // are in FormulaMessages.
     void Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
 
-    // Traces again every formula whose Retrace flag is set; the others keep
-    // their polylines.
-    void ComputeCurves();
+    // Traces again every formula whose Retrace flag is set, one formula per
+    // task on up to Threads threads; the others keep their polylines. A
+    // formula's polylines are the same on any number of threads. Returns
+    // false when `cancel` was set before the traces ended: the formulas being
+    // retraced then hold what was traced so far.
+    bool ComputeCurves(const std::atomic<bool>* cancel = nullptr);
 
     TDomainRecord Domain;
     TCurveStore Store{Domain};
@@ -47,6 +54,14 @@ public:
     // [k - 1]: formula k is traced by the next ComputeCurves.
     std::array<bool, kMaxFormulas> Retrace{};
     std::vector<std::string> FormulaMessages;
+    // Traces at once; 1 traces on the caller's thread alone.
+    std::int32_t Threads = HardwareThreads();
+
+private:
+    // [k - 1]: the tracer of formula k and where it records, made at its
+    // first trace.
+    std::array<std::unique_ptr<TVantorelLine>, kMaxFormulas> LineTracer;
+    std::array<TCurveSink, kMaxFormulas> Sinks;
 };
 
 }  // namespace vantorel

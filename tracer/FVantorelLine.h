@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -160,8 +161,18 @@ public:
     TFormulaDefinedness Definedness;
     // Steps still allowed in this trace.
     std::int64_t StepsLeft = 0;
+    // Set, from any thread, when the trace is no longer wanted: the trace
+    // looks at it between seeds and between steps and ends early, keeping
+    // what it recorded.
+    const std::atomic<bool>* CancelRequest = nullptr;
+
+    bool Cancelled() const { return CancelRequest != nullptr && CancelRequest->load(std::memory_order_relaxed); }
 
 private:
+    // Counts a step of curve following; false when the step budget is spent
+    // or the trace is cancelled.
+    bool MayStep() { return --StepsLeft >= 0 && !Cancelled(); }
+
     double ValueAt(const DomainPoint& point) const { return ValueOf(point.data(), 1); }
 
     // The grid cell of a point that the range test accepted, held inside the
@@ -208,8 +219,5 @@ private:
     // The lattice's lines: [axis][index].
     std::array<std::vector<double>, 2> LatticeLine;
 };
-
-// The one tracer of the program.
-extern TVantorelLine LineTracer;
 
 }  // namespace vantorel

@@ -50,7 +50,7 @@ void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std
             std::int32_t cellY = iy;
 
             DomainPoint current;
-            if (--StepsLeft < 0 || !StepAlongCurve(previous, w, current)) {
+            if (!MayStep() || !StepAlongCurve(previous, w, current)) {
                 Visited[ix][iy] = 1;
                 return;
             }
@@ -90,7 +90,7 @@ void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std
                 }
                 if (proceed) {
                     previous = current;
-                    proceed = --StepsLeft >= 0 && StepAlongCurve(previous, w, current);
+                    proceed = MayStep() && StepAlongCurve(previous, w, current);
                 }
             } while (proceed && collisions < kMaxCollisions && !clipped);
 

@@ -1,7 +1,6 @@
 #include "tracer/FormulaSet.h"
 
 #include "common/Error.h"
-#include "formula/FunctionParserBytes_64_Linux.h"
 #include "tracer/FormulaPieces.h"
 #include "tracer/ParameterTable.h"
 

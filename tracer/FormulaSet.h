@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formula/FunctionParserBytes_64_Linux.h"
 #include "jit/EvaluatorBytes_64_Linux.h"
 #include "tracer/CurveStore.h"
 
@@ -14,8 +15,8 @@ namespace vantorel {
 // The formulas accepted by the last Draw, compiled.
 class TFormulaSet {
 public:
-    // Replaces every formula by the pieces of text that the shared parser
-    // and a new evaluator accept, up to four, in text order; "a = b" is the
+    // Replaces every formula by the pieces of text that the parser and a new
+    // evaluator accept, up to four, in text order; "a = b" is the
     // formula a - (b). Returns the messages of the rejected pieces, in
     // order, each naming its piece (PieceMessage); pieces after the fourth
     // accepted one are ignored without a message.
@@ -29,6 +30,8 @@ public:
     // [0] the whole text of the last Draw; [k] the text of formula k.
     std::array<std::string, kMaxFormulas + 1> FunctionText;
     std::array<std::unique_ptr<TEvaluatorBytes_64>, kMaxFormulas> Evaluators;
+    // Parses every piece; an evaluator keeps what it needs of the result.
+    TFunctionParserBytes_64 FunctionParser;
 };
 
 }  // namespace vantorel

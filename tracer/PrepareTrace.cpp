@@ -17,8 +17,6 @@ constexpr double kFirstStepFraction = 0.3;
 
 }  // namespace
 
-TVantorelLine LineTracer;
-
 void TVantorelLine::PrepareTrace(TEvaluatorBytes_64& evaluator, InRangeMethod inRange,
                                  RecordNodeMethod recordNode, double h, const DomainPoint& domainMin,
                                  const DomainPoint& domainMax, std::int32_t seedCells,

@@ -15,6 +15,7 @@ void TVantorelLine::TraceCurve(TEvaluatorBytes_64& evaluator, InRangeMethod inRa
 void TVantorelLine::ScanSeeds() {
     for (std::int32_t i = 0; i < SeedCells; ++i) {
         for (std::int32_t j = 0; j < SeedCells; ++j) {
+            if (Cancelled()) return;
             DomainPoint seed;
             if (!FindSeedInCell(i, j, seed)) continue;
             const std::int32_t ix = CellIndex((seed[0] - DomainMin[0]) / CellSize[0]);

@@ -98,8 +98,10 @@ double NanosecondsPerCall(const std::vector<DomainPoint>& points, Call call) {
     return std::chrono::duration<double, std::nano>(elapsed).count() / (kRounds * static_cast<double>(points.size()));
 }
 
+// Argument: the threads that trace at once (1: one formula after the other).
 void BM_DrawDefaultFormulas(benchmark::State& state) {
     auto drawing = std::make_unique<TDrawing>();
+    drawing->Threads = static_cast<std::int32_t>(state.range(0));
     SetFixedParameters(drawing->ParamValue);
     const std::string text = MemoText();
     for (auto _ : state) drawing->Draw(kMinCorner, kMaxCorner, text);
@@ -108,7 +110,7 @@ void BM_DrawDefaultFormulas(benchmark::State& state) {
     state.counters["formulas"] = drawing->Formulas.FunctionCount;
     state.counters["points"] = static_cast<double>(points);
 }
-BENCHMARK(BM_DrawDefaultFormulas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawDefaultFormulas)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One trace of default formula k (argument 1..4). Besides the time it
 // reports the generated-code calls of one trace, the points recorded, the

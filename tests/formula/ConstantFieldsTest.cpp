@@ -64,15 +64,6 @@ TEST(FiniteConstantTest, TakesFiniteValuesOnly) {
     EXPECT_EQ(MessageOf([] { FiniteConstant("2+"); }), "There is a sintax fault in the formula.");
 }
 
-TEST(EvaluateConstantTest, LeavesTheGlobalParserAlone) {
-    FunctionParser.Parse("x+y", "xy", "pqrstuv", false);
-    const ByteArray before = FunctionParser.PostfixCode;
-    double value;
-    EvaluateConstant("2*3", value);
-    EXPECT_EQ(value, 6.0);
-    EXPECT_EQ(FunctionParser.PostfixCode, before);
-}
-
 TEST(FormatCutTest, CutsFixedPointText) {
     const struct {
         std::int32_t length;

@@ -111,11 +111,5 @@ TEST(ParseTest, AFailedParseLeavesTheParserReusable) {
     EXPECT_EQ(PostfixText(parser), "x y *");
 }
 
-TEST(ParseTest, TheGlobalParserServesTheWindow) {
-    FunctionParser.Parse("p*x+t", "xy", "pqrstuv", false);
-    EXPECT_EQ(PostfixText(FunctionParser), "p x * t +");
-    EXPECT_TRUE(FunctionParser.UsedLetters.test('T'));
-}
-
 }  // namespace
 }  // namespace vantorel

@@ -16,7 +16,8 @@ constexpr CommandInfo kCommands[] = {
     {"const", "const TEXT", ConstCommand},
     {"eval", "eval FORMULA X Y [--params p,q,r,s,t,u,v]", EvalCommand},
     {"code", "code FORMULA [--kind value|first|second]", CodeCommand},
-    {"trace", "trace FORMULAS [--domain xmin,xmax,ymin,ymax] [--params p,q,r,s,t1,u1,v1,...,t4,u4,v4]",
+    {"trace",
+     "trace FORMULAS [--domain xmin,xmax,ymin,ymax] [--params p,q,r,s,t1,u1,v1,...,t4,u4,v4] [--threads N]",
      TraceCommand},
     {"render", "render DOCUMENT.vtl OUTPUT [--title TEXT] [--no-input] [--text TEXT] [--transparent]", RenderCommand},
 };

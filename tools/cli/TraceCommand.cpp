@@ -57,10 +57,19 @@ std::string PolylinesJson(const WireArray& curve) {
     return json + "]";
 }
 
+// A whole number of threads, 1 or more.
+std::int32_t ReadThreadCount(const std::string& text) {
+    std::int32_t threads = 0;
+    const auto [stop, failure] = std::from_chars(text.data(), text.data() + text.size(), threads);
+    if (text.empty() || failure != std::errc() || stop != text.data() + text.size() || threads < 1)
+        throw Error("--threads takes a whole number of threads, 1 or more: " + text);
+    return threads;
+}
+
 }  // namespace
 
 std::string TraceCommand(const std::vector<std::string>& words) {
-    const Arguments arguments = Arguments::Read(words, {"domain", "params"}, 1);
+    const Arguments arguments = Arguments::Read(words, {"domain", "params", "threads"}, 1);
     const std::vector<double> bounds =
         ReadNumberList(arguments.Option("domain", "-2,2,-2,2"), kDomainValues, "--domain");
     const std::vector<double> parameters =
@@ -69,6 +78,7 @@ std::string TraceCommand(const std::vector<std::string>& words) {
             : std::vector<double>(kParameterValues, 0.0);
 
     auto drawing = std::make_unique<TDrawing>();
+    if (arguments.Options.count("threads") != 0) drawing->Threads = ReadThreadCount(arguments.Option("threads", ""));
     // Group by group, as a document lists them: p..s, then t, u, v of each formula.
     std::size_t next = 0;
     for (std::int32_t g = 1; g <= kMaxFormulas + 1; ++g)

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TraceHelpers.h"
+#include "tracer/Drawing.h"
+
+namespace vantorel::testing {
+namespace {
+
+// Every point of every formula, polyline breaks included, as the store holds them.
+std::vector<std::vector<TFloatPoint>> StoredCurves(const TDrawing& drawing) {
+    std::vector<std::vector<TFloatPoint>> curves;
+    for (std::int32_t k = 1; k <= drawing.Formulas.FunctionCount; ++k) {
+        const WireArray& curve = drawing.Store.Curve(k);
+        for (std::int32_t w = 0; w <= curve.Count; ++w) {
+            const Wire& wire = curve.Wires[w];
+            curves.emplace_back(wire.Points.begin(), wire.Points.begin() + (wire.Count + 1));
+        }
+        curves.emplace_back();
+    }
+    return curves;
+}
+
+std::vector<std::vector<TFloatPoint>> CurvesOnThreads(const std::string& formulas, std::int32_t threads) {
+    auto drawing = std::make_unique<TDrawing>();
+    drawing->Threads = threads;
+    for (std::int32_t i = 1; i <= 4; ++i) drawing->ParamValue.Value(1, i) = 0.1 * i + 0.2;
+    for (std::int32_t g = 2; g <= 5; ++g)
+        for (std::int32_t i = 1; i <= 3; ++i) drawing->ParamValue.Value(g, i) = 0.3 + 0.1 * i;
+    drawing->Draw({-2, -2}, {2, 2}, formulas);
+    return StoredCurves(*drawing);
+}
+
+class ParallelTrace : public ::testing::TestWithParam<const char*> {};
+
+// Each formula is traced by its own tracer into its own curve: the points and
+// their order do not depend on how many threads share the work.
+TEST_P(ParallelTrace, GivesTheSerialPolylinesBitForBit) {
+    const auto serial = CurvesOnThreads(GetParam(), 1);
+    ASSERT_GT(serial.size(), 4u);
+    for (const std::int32_t threads : {2, 3, 4, 8}) EXPECT_EQ(CurvesOnThreads(GetParam(), threads), serial) << threads;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormulaSets, ParallelTrace,
+    ::testing::Values("(x - 3y/4 + r x^2 - 2 xy + s y^2)^2 + (px^2- 2 xy +  y^2)^2- (q x^2- y^2+ 3xy)^2;"
+                      " x^2-y^2-sx+ry; r cos(x+y)- sin(2 t x); q x^3 y - t x^2y^2- u x y^2 + v y^4 + p x^4",
+                      "sin(40x)sin(40y)-0.5; sqrt(1-x^2)-y; 1/x-y; x^3-y^2",
+                      "sin(10(x^2+y^2))-t; y-0.4sin(30x)-0.2sin(45y)"));
+
+TEST(CancelledDraw, TracesNothingMoreAndSaysSo) {
+    auto drawing = std::make_unique<TDrawing>();
+    drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2-1; x-y");
+    const auto whole = StoredCurves(*drawing);
+
+    const std::atomic<bool> cancel{true};
+    drawing->Retrace = {true, false, false, false};
+    EXPECT_FALSE(drawing->ComputeCurves(&cancel));
+    EXPECT_EQ(drawing->Store.Curve(1).Count, -1);
+    // A formula that was not to be retraced keeps its polylines.
+    const auto after = StoredCurves(*drawing);
+    EXPECT_EQ(std::vector(after.end() - 2, after.end()), std::vector(whole.end() - 2, whole.end()));
+
+    const std::atomic<bool> notCancelled{false};
+    drawing->Retrace = {true, true, false, false};
+    EXPECT_TRUE(drawing->ComputeCurves(&notCancelled));
+    EXPECT_EQ(StoredCurves(*drawing), whole);
+}
+
+// Stops the trace it records from after a number of points.
+class CancellingSink {
+public:
+    CancellingSink(std::atomic<bool>& cancel, int limit) : Cancel(cancel), Limit(limit) {}
+
+    void RecordNode(const DomainPoint&, std::int32_t) {
+        if (++Points == Limit) Cancel = true;
+    }
+
+    std::atomic<bool>& Cancel;
+    const int Limit;
+    int Points = 0;
+};
+
+// The tracer looks at the request between steps, so a trace cancelled in the
+// middle of a walk ends within a step or two of it.
+TEST(CancelledTrace, EndsWithinAStepOfTheRequest) {
+    const TDomainRecord domain = DomainOf({-2, -2}, {2, 2});
+    const auto evaluator = Compile("sin(40x)sin(40y)-0.5");
+    auto tracer = std::make_unique<TVantorelLine>();
+    std::atomic<bool> cancel{false};
+    CancellingSink sink(cancel, 100);
+    tracer->CancelRequest = &cancel;
+    RecordingSink range(domain);
+    tracer->TraceCurve(*evaluator, range.InRangeCallback(), RecordNodeMethod::Bind<&CancellingSink::RecordNode>(sink),
+                       domain.TraceStep, domain.MinCorner, domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    EXPECT_GE(sink.Points, 100);
+    EXPECT_LE(sink.Points, 103);
+}
+
+}  // namespace
+}  // namespace vantorel::testing
