@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "viewer/ParameterAddress.h"
+#include "tracer/ParameterAddress.h"
 
 namespace vantorel {
 namespace {

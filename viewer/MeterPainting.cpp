@@ -1,5 +1,5 @@
 #include "viewer/FVantorel2D.h"
-#include "viewer/FunctionColors.h"
+#include "tracer/FunctionColors.h"
 #include "viewer/MeterScale.h"
 
 namespace vantorel {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/MeterScale.h"
 

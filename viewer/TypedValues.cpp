@@ -1,7 +1,7 @@
 #include <string>
 
 #include "common/Error.h"
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 #include "tracer/DrawMessages.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/FieldNames.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 #include "tests/viewer/WindowFixture.h"
 #include "viewer/MeterScale.h"
 

@@ -1,11 +1,11 @@
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 
 #include <cmath>
 #include <numbers>
 
 #include <gtest/gtest.h>
 
-#include "ParserProbe.h"
+#include "formula/ParserProbe.h"
 
 namespace vantorel {
 namespace {
@@ -65,7 +65,7 @@ TEST(FiniteConstantTest, TakesFiniteValuesOnly) {
 }
 
 TEST(EvaluateConstantTest, LeavesTheGlobalParserAlone) {
-    FunctionParser.Parse("x+y", "xy", "pqrstuv", false);
+    FunctionParser.Parse("x+y", "xy", "pqrstuv");
     const ByteArray before = FunctionParser.PostfixCode;
     double value;
     EvaluateConstant("2*3", value);
