@@ -3,6 +3,7 @@
 #include "jit/ConstantFields.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/MeterScale.h"
+#include "viewer/ParameterTags.h"
 
 namespace vantorel {
 namespace {

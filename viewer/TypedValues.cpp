@@ -6,6 +6,7 @@
 #include "viewer/FVantorel2D.h"
 #include "viewer/FieldNames.h"
 #include "viewer/MeterScale.h"
+#include "viewer/ParameterTags.h"
 
 namespace vantorel {
 

@@ -11,6 +11,7 @@
 #include "jit/ConstantFields.h"
 #include "tests/viewer/WindowFixture.h"
 #include "viewer/MeterScale.h"
+#include "viewer/ParameterTags.h"
 
 namespace vantorel {
 namespace {
