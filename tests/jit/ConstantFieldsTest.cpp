@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "formula/ParserProbe.h"
+#include "tests/formula/ParserProbe.h"
 
 namespace vantorel {
 namespace {
