@@ -15,7 +15,7 @@ void ParseAndCompile(benchmark::State& state) {
     CodeBuffer buffer;
     CodeEntry entry;
     for (auto _ : state) {
-        parser.Parse(text, "xy", "pqrstuv", false);
+        parser.Parse(text, "xy", "pqrstuv");
         CompileValueCode({parser.PostfixCode, parser.ConstTable.data(), parser.NumVars}, buffer,
                          entry);
         benchmark::DoNotOptimize(entry.Code);

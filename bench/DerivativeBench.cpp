@@ -17,7 +17,7 @@ struct LoadedFormula {
 
     explicit LoadedFormula(const char* text) {
         TFunctionParserBytes_64 parser;
-        parser.Parse(text, "xy", "pqrstuv", false);
+        parser.Parse(text, "xy", "pqrstuv");
         Evaluator.LoadFromParser(parser);
         Evaluator.SetParameters(kParameters);
     }
@@ -65,7 +65,7 @@ void HandWrittenValueAndGradient(benchmark::State& state) {
 // The three compilations of a Draw, from the parser's result.
 void LoadFromParser(benchmark::State& state) {
     TFunctionParserBytes_64 parser;
-    parser.Parse(kDefaultFormulas[state.range(0)], "xy", "pqrstuv", false);
+    parser.Parse(kDefaultFormulas[state.range(0)], "xy", "pqrstuv");
     TEvaluatorBytes_64 evaluator;
     for (auto _ : state) {
         evaluator.LoadFromParser(parser);

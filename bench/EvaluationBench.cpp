@@ -21,7 +21,7 @@ struct GeneratedFormula {
     CodeEntry Entry;
 
     explicit GeneratedFormula(const char* text) {
-        Parser.Parse(text, "xy", "pqrstuv", false);
+        Parser.Parse(text, "xy", "pqrstuv");
         for (int i = 0; i < 7; ++i) Parser.ConstTable[kFirstParameterCell + i] = kParameters[i];
         CompileValueCode({Parser.PostfixCode, Parser.ConstTable.data(), Parser.NumVars}, Buffer,
                          Entry);

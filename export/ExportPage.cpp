@@ -9,7 +9,7 @@
 #include "export/PageStyle.h"
 #include "export/WrapParagraph.h"
 #include "platform/PageVectorFile.h"
-#include "viewer/FunctionColors.h"
+#include "tracer/FunctionColors.h"
 
 namespace vantorel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Colors.h"
+#include "common/Colors.h"
 #include "platform/PageText.h"
 
 namespace vantorel {

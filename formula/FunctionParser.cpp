@@ -2,7 +2,6 @@
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "formula/Limits.h"
 #include "formula/ParserMessages.h"
-#include "jit/ValueCode.h"
 
 namespace vantorel {
 namespace {
@@ -28,16 +27,8 @@ TFunctionParserBytes_64::TFunctionParserBytes_64() : ConstTable(32, 0.0) {
     std::copy(std::begin(kGuardValues), std::end(kGuardValues), ConstTable.begin());
 }
 
-TFunctionParserBytes_64::~TFunctionParserBytes_64() {
-    try {
-        ReleaseCode(CodeBuffer, ConstCode);
-    } catch (const Error&) {
-        // Nothing more can be done for a mapping the system will not release.
-    }
-}
-
 void TFunctionParserBytes_64::Parse(const std::string& formula, const std::string& variables,
-                                    const std::string& parameters, bool compile) {
+                                    const std::string& parameters) {
     UsedLetters.reset();
     Text = formula;
     Variables = UpperCase(variables);
@@ -76,8 +67,6 @@ void TFunctionParserBytes_64::Parse(const std::string& formula, const std::strin
     if (LastCell + 2 * MaxDepth > kHighestCell) throw Error(kTooManyNumbers);
     ConstTable.resize(static_cast<std::size_t>(LastCell + 2 * MaxDepth + 1));
     MidWorkCell = static_cast<std::uint16_t>(LastCell + MaxDepth);
-    if (compile)
-        CompileValueCode({PostfixCode, ConstTable.data(), NumVars}, CodeBuffer, ConstCode);
 }
 
 }  // namespace vantorel

@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "common/ByteArray.h"
-#include "jit/CodeBuffer.h"
 
 namespace vantorel {
 
 // Set of 8-bit characters, indexed by character code.
 using LetterSet = std::bitset<256>;
 
-// Turns one formula into postfix byte code and its table of doubles, and on
-// request compiles that code itself (for constant formulas).
+// Turns one formula into postfix byte code and its table of doubles.
 //
 // Constant table layout after a successful Parse:
 //   0..5                       guard values -230, 1e100, -1e100, 1e-100, -1e-100, 230
@@ -26,14 +24,12 @@ using LetterSet = std::bitset<256>;
 class TFunctionParserBytes_64 {
 public:
     TFunctionParserBytes_64();
-    ~TFunctionParserBytes_64();
     TFunctionParserBytes_64(const TFunctionParserBytes_64&) = delete;
     TFunctionParserBytes_64& operator=(const TFunctionParserBytes_64&) = delete;
 
     // Overwrites every result field; throws Error with the user's message on
     // any failure, after which the result fields must not be used.
-    void Parse(const std::string& formula, const std::string& variables,
-               const std::string& parameters, bool compile);
+    void Parse(const std::string& formula, const std::string& variables, const std::string& parameters);
 
     // The passes of Parse, in the order it runs them.
     void Normalize();                  // Text -> NormalText
@@ -61,7 +57,6 @@ public:
     std::string Variables;
     std::string Parameters;
     std::string Letters;
-    vantorel::CodeBuffer CodeBuffer;
     std::uint16_t LastParamCell = 5;
     ByteArray PostfixCode;
     std::int32_t NumVars = 0;
@@ -71,7 +66,6 @@ public:
     std::int32_t MaxDepth = 0;
     std::vector<double> ConstTable;
     LetterSet UsedLetters;
-    CodeEntry ConstCode;
 };
 
 }  // namespace vantorel

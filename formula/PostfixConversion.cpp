@@ -11,7 +11,7 @@ OperatorFound FindOperator(std::int32_t start, const Byte* tokens, std::int32_t 
     std::int32_t depth = 0;
     for (std::int32_t at = start; at <= highIndex;) {
         const Byte b = tokens[at];
-        if (b == kReferenceMark) {
+        if (b == kOperandReference) {
             at += kReferenceLength;
             continue;
         }
@@ -91,7 +91,7 @@ private:
             AppendByte(code, b);
         } else if (b == kOneToken || b == kPiToken) {
             AppendByte(code, b);
-        } else if (b == kReferenceMark) {
+        } else if (b == kOperandReference) {
             AppendBytes(code, ByteSpan(tokens_ + first, kReferenceLength));
         }
         return code;
@@ -111,12 +111,12 @@ void TFunctionParserBytes_64::MeasureDepth() {
     MaxDepth = 0;
     for (std::size_t at = 0; at < PostfixCode.size();) {
         const Byte b = PostfixCode[at];
-        if (b == kReferenceMark || b == kOneToken || b == kPiToken) {
+        if (b == kOperandReference || b == kOneToken || b == kPiToken) {
             if (++depth > MaxDepth) MaxDepth = depth;
         } else if (b == '+' || b == '-' || b == '*' || b == '/' || b == '^') {
             --depth;
         }
-        at += b == kReferenceMark ? kReferenceLength : 1;
+        at += b == kOperandReference ? kReferenceLength : 1;
     }
 }
 

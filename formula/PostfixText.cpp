@@ -15,11 +15,11 @@ std::string PostfixText(const TFunctionParserBytes_64& parser) {
     for (std::size_t at = 0; at < code.size();) {
         if (!shown.empty()) shown += ' ';
         const Byte b = code[at];
-        if (b == kReferenceMark) {
+        if (b == kOperandReference) {
             const std::int32_t index = ReferenceIndex(&code[at]);
             switch (code[at + 1]) {
-            case kVariableKind: shown += Lower(parser.Letters[index - 1]); break;
-            case kParameterKind: shown += Lower(parser.Parameters[index - 6]); break;
+            case kVariableOperand: shown += Lower(parser.Letters[index - 1]); break;
+            case kParameterOperand: shown += Lower(parser.Parameters[index - 6]); break;
             default: shown += "c" + std::to_string(index);
             }
             at += kReferenceLength;

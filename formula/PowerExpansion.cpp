@@ -37,7 +37,7 @@ std::int32_t BracketDepth(const OpenByteArray& tokens) {
         const Byte b = tokens.Data[at];
         if (b == '(' && ++depth > deepest) deepest = depth;
         if (b == ')') --depth;
-        at += b == kReferenceMark ? kReferenceLength : 1;
+        at += b == kOperandReference ? kReferenceLength : 1;
     }
     return deepest;
 }
@@ -71,8 +71,8 @@ bool TFunctionParserBytes_64::IsIntegerExponent(std::int32_t first, std::int32_t
     std::int64_t n;
     if (first <= last && tokens[first] == kOneToken && last == first) {
         n = 1;
-    } else if (first <= last && tokens[first] == kReferenceMark && last - first == 3 &&
-               tokens[first + 1] == kNumberKind) {
+    } else if (first <= last && tokens[first] == kOperandReference && last - first == 3 &&
+               tokens[first + 1] == kNumberOperand) {
         const std::int32_t cell = ReferenceIndex(tokens + first);
         const double value = ConstTable[cell];
         // Exponents beyond the 32-bit range are left to the general power.
@@ -94,12 +94,12 @@ std::int32_t TFunctionParserBytes_64::FindOperandStart(std::int32_t position,
     std::vector<std::int32_t> starts;
     for (std::int32_t at = 0; at <= position;) {
         starts.push_back(at);
-        at += Tokens.Data[at] == kReferenceMark ? kReferenceLength : 1;
+        at += Tokens.Data[at] == kOperandReference ? kReferenceLength : 1;
     }
     std::int32_t depth = 0;
     for (auto token = starts.rbegin(); token != starts.rend(); ++token) {
         const Byte b = Tokens.Data[*token];
-        if (b == kReferenceMark) continue;
+        if (b == kOperandReference) continue;
         if (b == ')') ++depth;
         if (b == '(') --depth;
         if (depth < 0 || (depth == 0 && stopSet.find(static_cast<char>(b)) != std::string_view::npos))
@@ -114,11 +114,11 @@ void TFunctionParserBytes_64::ExpandPowers() {
     // at or past LastIndex - 2 (re-read after each change), so a final ^1 is
     // left to the general power code. Bytes inside a reference are never
     // taken for "^".
-    std::int32_t referenceEnd = Tokens.Data[0] == kReferenceMark ? kReferenceLength - 1 : -1;
+    std::int32_t referenceEnd = Tokens.Data[0] == kOperandReference ? kReferenceLength - 1 : -1;
     for (std::int32_t at = 1;;) {
         std::int32_t next = at + 1;
         if (at > referenceEnd) {
-            if (Tokens.Data[at] == kReferenceMark) {
+            if (Tokens.Data[at] == kOperandReference) {
                 referenceEnd = at + kReferenceLength - 1;
             } else if (Tokens.Data[at] == '^') {
                 const OperatorFound exponentEnd = FindOperator(at + 1, Tokens.Data, Tokens.LastIndex, "+-*/^");

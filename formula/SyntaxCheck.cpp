@@ -55,8 +55,8 @@ void TFunctionParserBytes_64::CheckSyntax() const {
     SyntaxClass previous = kOpening;
     for (std::int32_t at = 0; at <= Tokens.LastIndex;) {
         SyntaxClass current;
-        if (Tokens.Data[at] == kReferenceMark) {
-            current = Tokens.Data[at + 1] == kVariableKind ? kVariable : kOperand;
+        if (Tokens.Data[at] == kOperandReference) {
+            current = Tokens.Data[at + 1] == kVariableOperand ? kVariable : kOperand;
             at += kReferenceLength;
         } else {
             current = SyntaxClasses[Tokens.Data[at]];

@@ -6,24 +6,25 @@
 
 namespace vantorel {
 
-// Byte tokens shared by the infix tokens and the postfix code.
-inline constexpr Byte kReferenceMark = 0xFF;  // first of a 4-byte operand reference
-inline constexpr Byte kVariableKind = 1;
-inline constexpr Byte kParameterKind = 2;
-inline constexpr Byte kNumberKind = 3;
+// Byte tokens shared by the infix tokens and the postfix code; the code
+// generators read the postfix code by these same definitions.
+inline constexpr Byte kOperandReference = 0xFF;  // first of a 4-byte operand reference
+inline constexpr Byte kVariableOperand = 1;
+inline constexpr Byte kParameterOperand = 2;
+inline constexpr Byte kNumberOperand = 3;
 inline constexpr std::int32_t kReferenceLength = 4;
 inline constexpr Byte kOneToken = '1';
 inline constexpr Byte kPiToken = 'p';
 inline constexpr Byte kNegateToken = '#';
 
 inline ByteArray VariableReference(std::int32_t k) {
-    return {kReferenceMark, kVariableKind, 0, static_cast<Byte>(k)};
+    return {kOperandReference, kVariableOperand, 0, static_cast<Byte>(k)};
 }
 inline ByteArray ParameterReference(std::int32_t cell) {
-    return {kReferenceMark, kParameterKind, 0, static_cast<Byte>(cell)};
+    return {kOperandReference, kParameterOperand, 0, static_cast<Byte>(cell)};
 }
 inline ByteArray NumberReference(std::int32_t cell) {
-    return {kReferenceMark, kNumberKind, static_cast<Byte>(cell >> 8), static_cast<Byte>(cell & 0xFF)};
+    return {kOperandReference, kNumberOperand, static_cast<Byte>(cell >> 8), static_cast<Byte>(cell & 0xFF)};
 }
 
 // The cell (or variable number) a reference starting at bytes[0] names.

@@ -6,30 +6,29 @@ namespace vantorel {
 
 namespace {
 
-constexpr std::size_t kReferenceLength = 4;
-
 PostfixToken ReadReference(ByteSpan postfix, std::size_t& position) {
-    if (postfix.size() - position < kReferenceLength) throw Error(EFailedAnalysis);
+    constexpr auto kLength = static_cast<std::size_t>(kReferenceLength);
+    if (postfix.size() - position < kLength) throw Error(EFailedAnalysis);
     PostfixToken token;
     token.Code = kOperandReference;
     token.Kind = postfix[position + 1];
     token.Index = static_cast<std::uint16_t>(postfix[position + 2] << 8 | postfix[position + 3]);
     if (token.Kind < kVariableOperand || token.Kind > kNumberOperand) throw Error(EFailedAnalysis);
-    position += kReferenceLength;
+    position += kLength;
     return token;
 }
 
 TokenClass ClassOf(Byte code) {
     switch (code) {
-    case '1':
-    case 'p':
+    case kOneToken:
+    case kPiToken:
         return TokenClass::Operand;
     case '+':
     case '-':
     case '*':
     case '/':
         return TokenClass::BinaryOperator;
-    case '#':
+    case kNegateToken:
         return TokenClass::Function;
     case '^':
         throw Error(EUndigestedPower);

@@ -4,13 +4,9 @@
 #include <cstdint>
 
 #include "common/ByteArray.h"
+#include "formula/Tokens.h"
 
 namespace vantorel {
-
-inline constexpr Byte kOperandReference = 0xFF;
-inline constexpr Byte kVariableOperand = 1;
-inline constexpr Byte kParameterOperand = 2;
-inline constexpr Byte kNumberOperand = 3;
 
 inline constexpr const char* EUndigestedPower = "Undigested power symbol";
 inline constexpr const char* EFailedAnalysis = "I did fail in analysing the function.";

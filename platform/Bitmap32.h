@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "platform/Colors.h"
+#include "common/Colors.h"
 
 namespace vantorel {
 

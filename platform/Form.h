@@ -8,7 +8,7 @@
 #include <QMenu>
 
 #include "platform/Button.h"
-#include "platform/Colors.h"
+#include "common/Colors.h"
 
 namespace vantorel {
 

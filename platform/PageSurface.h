@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "common/Points.h"
-#include "platform/Colors.h"
+#include "common/Colors.h"
 #include "platform/PageText.h"
 
 class QPaintDevice;

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "common/Error.h"
+#include "formula/Tokens.h"
 
 namespace vantorel {
 namespace {
 
 constexpr Byte kLn = 'F';
 constexpr Byte kExp = 'C';
-constexpr Byte kPiToken = 'p';
 
 // Whether the function `code` is defined on part of the line only.
 bool HasDomain(Byte code) {
@@ -104,7 +104,7 @@ void TFormulaDefinedness::Load(const TEvaluatorBytes_64& evaluator) {
 }
 
 bool TFormulaDefinedness::NonZeroNumber(const PostfixToken& token) const {
-    if (token.Code == '1' || token.Code == kPiToken) return true;
+    if (token.Code == kOneToken || token.Code == kPiToken) return true;
     return token.Code == kOperandReference && token.Kind == kNumberOperand && Cells[token.Index] != 0;
 }
 

@@ -17,7 +17,7 @@ std::vector<std::string> TFormulaSet::GetFunctions(const std::string& text) {
         ++number;
         auto evaluator = std::make_unique<TEvaluatorBytes_64>();
         try {
-            FunctionParser.Parse(PieceWithoutEquals(piece), "xy", kParameterLetters, false);
+            FunctionParser.Parse(PieceWithoutEquals(piece), "xy", kParameterLetters);
             evaluator->LoadFromParser(FunctionParser);
         } catch (const Error& error) {
             messages.push_back(PieceMessage(number, piece, error.what()));

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 #include "viewer/FVantorel2D.h"
 
 namespace vantorel {

@@ -2,8 +2,8 @@
 
 #include "platform/PolygonRenderer.h"
 #include "platform/PolylineOutline.h"
+#include "tracer/FunctionColors.h"
 #include "viewer/FVantorel2D.h"
-#include "viewer/FunctionColors.h"
 
 namespace vantorel {
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "common/Error.h"
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 #include "tracer/FormulaPieces.h"
 #include "viewer/FVantorel2D.h"
 

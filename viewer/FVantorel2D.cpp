@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 #include "viewer/MeterScale.h"
 
 namespace vantorel {

@@ -15,12 +15,12 @@
 #include "platform/Memo.h"
 #include "platform/PaintBox32.h"
 #include "platform/StatusBar.h"
+#include "document/Document.h"
 #include "export/PageInput.h"
 #include "tracer/Drawing.h"
+#include "tracer/ParameterAddress.h"
 #include "viewer/CoalescedMoves.h"
 #include "viewer/Manual.h"
-#include "viewer/ParameterAddress.h"
-#include "viewer/document/Document.h"
 
 namespace vantorel {
 

@@ -5,6 +5,7 @@
 #include "viewer/DefaultFormulas.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/MeterScale.h"
+#include "viewer/ParameterTags.h"
 
 namespace vantorel {
 namespace {

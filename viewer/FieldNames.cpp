@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "viewer/ParameterAddress.h"
+#include "viewer/ParameterTags.h"
 
 namespace vantorel {
 namespace {

@@ -2,11 +2,11 @@
 #include <filesystem>
 
 #include "common/Error.h"
+#include "document/DocumentFile.h"
+#include "document/DocumentNames.h"
+#include "document/DocumentValues.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/MeterScale.h"
-#include "viewer/document/DocumentFile.h"
-#include "viewer/document/DocumentNames.h"
-#include "viewer/document/DocumentValues.h"
 
 namespace vantorel {
 namespace {

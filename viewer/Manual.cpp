@@ -2,7 +2,7 @@
 
 #include <QResizeEvent>
 
-#include "platform/Colors.h"
+#include "common/Colors.h"
 #include "platform/Fonts.h"
 #include "viewer/ManualGuide.h"
 #include "viewer/ManualTexts.h"

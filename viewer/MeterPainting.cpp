@@ -1,6 +1,7 @@
+#include "tracer/FunctionColors.h"
 #include "viewer/FVantorel2D.h"
-#include "viewer/FunctionColors.h"
 #include "viewer/MeterScale.h"
+#include "viewer/ParameterTags.h"
 
 namespace vantorel {
 namespace {

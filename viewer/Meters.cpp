@@ -1,8 +1,9 @@
 #include <string>
 
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/MeterScale.h"
+#include "viewer/ParameterTags.h"
 
 namespace vantorel {
 namespace {

@@ -1,11 +1,12 @@
 #include <string>
 
 #include "common/Error.h"
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 #include "tracer/DrawMessages.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/FieldNames.h"
 #include "viewer/MeterScale.h"
+#include "viewer/ParameterTags.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #include <charconv>
 #include <string>
 
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 #include "viewer/FVantorel2D.h"
 
 namespace vantorel {

@@ -7,7 +7,7 @@
 #include "common/Error.h"
 #include "export/ExportPage.h"
 #include "export/PageStyle.h"
-#include "viewer/FunctionColors.h"
+#include "tracer/FunctionColors.h"
 
 namespace vantorel {
 namespace {

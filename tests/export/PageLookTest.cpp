@@ -10,7 +10,7 @@
 
 #include "export/ExportPage.h"
 #include "export/PageStyle.h"
-#include "viewer/FunctionColors.h"
+#include "tracer/FunctionColors.h"
 
 namespace vantorel {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "export/PageStyle.h"
 #include "tests/export/CliRun.h"
-#include "viewer/FunctionColors.h"
+#include "tracer/FunctionColors.h"
 
 namespace vantorel {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "common/Error.h"
 #include "export/ExportPage.h"
-#include "viewer/FunctionColors.h"
+#include "tracer/FunctionColors.h"
 
 namespace vantorel {
 namespace {

@@ -73,10 +73,10 @@ TEST(NormalizeFailures, ClosingBracketFailsAtOnceWhateverFollows) {
 TEST(NormalizeFailures, DeepNestingFailsInsteadOfOverflowingTheStack) {
     ParserProbe probe;
     const std::string deep = std::string(50000, '(') + "x" + std::string(50000, ')');
-    EXPECT_EQ(MessageOf([&] { probe.parser.Parse(deep, "xy", "pqrstuv", false); }),
+    EXPECT_EQ(MessageOf([&] { probe.parser.Parse(deep, "xy", "pqrstuv"); }),
               "The brackets of the formula are nested too deeply.");
     const std::string fine = std::string(500, '(') + "x" + std::string(500, ')');
-    probe.parser.Parse(fine, "xy", "pqrstuv", false);
+    probe.parser.Parse(fine, "xy", "pqrstuv");
     EXPECT_EQ(probe.parser.MaxDepth, 1);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 std::string PostfixOf(const std::string& text) {
     TFunctionParserBytes_64 parser;
-    parser.Parse(text, "xy", "pqrstuv", false);
+    parser.Parse(text, "xy", "pqrstuv");
     return PostfixText(parser);
 }
 
@@ -40,7 +40,7 @@ TEST(ParseTest, WritesPostfixCode) {
 
 TEST(ParseTest, TableLayoutDepthAndCells) {
     TFunctionParserBytes_64 parser;
-    parser.Parse("x^2+y^2-1", "xy", "pqrstuv", false);
+    parser.Parse("x^2+y^2-1", "xy", "pqrstuv");
     EXPECT_EQ(parser.MaxDepth, 2);
     EXPECT_EQ(parser.LastParamCell, 12);
     EXPECT_EQ(parser.LastCell, 14);  // the exponents keep their cells
@@ -50,11 +50,11 @@ TEST(ParseTest, TableLayoutDepthAndCells) {
     for (int cell = 0; cell < 6; ++cell) EXPECT_EQ(parser.ConstTable[cell], guards[cell]);
     for (int cell = 6; cell <= 12; ++cell) EXPECT_EQ(parser.ConstTable[cell], 0.0);
 
-    parser.Parse("x", "xy", "pqrstuv", false);
+    parser.Parse("x", "xy", "pqrstuv");
     EXPECT_EQ(parser.MaxDepth, 1);
     EXPECT_EQ(parser.ConstTable.size(), static_cast<std::size_t>(parser.LastCell + 3));
 
-    parser.Parse("2x+2y", "xy", "pqrstuv", false);
+    parser.Parse("2x+2y", "xy", "pqrstuv");
     EXPECT_EQ(PostfixText(parser), "c13 x * c14 y * +");
 }
 
@@ -65,23 +65,23 @@ TEST(ParseTest, DepthCountsTheDeepestStack) {
     } cases[] = {{"x", 1}, {"x+y", 2}, {"x+(y+(p+(q+r)))", 5}, {"x+y+p+q", 2}, {"sin(x)", 1}};
     for (const auto& c : cases) {
         TFunctionParserBytes_64 parser;
-        parser.Parse(c.text, "xy", "pqrstuv", false);
+        parser.Parse(c.text, "xy", "pqrstuv");
         EXPECT_EQ(parser.MaxDepth, c.depth) << c.text;
     }
 }
 
 TEST(ParseTest, LettersAreChecked) {
     TFunctionParserBytes_64 parser;
-    EXPECT_EQ(MessageOf([&] { parser.Parse("x", "xy", "xq", false); }), "Bad parameter set");
-    EXPECT_EQ(MessageOf([&] { parser.Parse("x", "xy", "pa", false); }), "Bad parameter set");
-    EXPECT_EQ(MessageOf([&] { parser.Parse("x", "ab", "pq", false); }),
+    EXPECT_EQ(MessageOf([&] { parser.Parse("x", "xy", "xq"); }), "Bad parameter set");
+    EXPECT_EQ(MessageOf([&] { parser.Parse("x", "xy", "pa"); }), "Bad parameter set");
+    EXPECT_EQ(MessageOf([&] { parser.Parse("x", "ab", "pq"); }),
               "The allowed variables must be in the range 'p' to 'z'.");
     // The variable check comes first, before the text is read.
-    EXPECT_EQ(MessageOf([&] { parser.Parse("", "ab", "xq", false); }),
+    EXPECT_EQ(MessageOf([&] { parser.Parse("", "ab", "xq"); }),
               "The allowed variables must be in the range 'p' to 'z'.");
-    parser.Parse("w+z", "WZ", "", false);
+    parser.Parse("w+z", "WZ", "");
     EXPECT_EQ(PostfixText(parser), "w z +");
-    parser.Parse("pi/2", "", "", false);
+    parser.Parse("pi/2", "", "");
     EXPECT_EQ(parser.LastParamCell, 5);
     EXPECT_EQ(PostfixText(parser), "pi c6 /");
 }
@@ -89,7 +89,7 @@ TEST(ParseTest, LettersAreChecked) {
 TEST(ParseTest, SyntaxFaults) {
     for (const char* text : {"x+*y", "x+", "()", "sin()", "2.x", "x()", "x^-2", "2*-3", "x**"}) {
         TFunctionParserBytes_64 parser;
-        EXPECT_EQ(MessageOf([&] { parser.Parse(text, "xy", "pqrstuv", false); }),
+        EXPECT_EQ(MessageOf([&] { parser.Parse(text, "xy", "pqrstuv"); }),
                   "There is a sintax fault in the formula.")
             << text;
     }
@@ -97,17 +97,17 @@ TEST(ParseTest, SyntaxFaults) {
 
 TEST(ParseTest, EmptyFormulas) {
     TFunctionParserBytes_64 parser;
-    EXPECT_EQ(MessageOf([&] { parser.Parse("", "xy", "pqrstuv", false); }), "Some field may be empty");
-    EXPECT_EQ(MessageOf([&] { parser.Parse("   ", "xy", "pqrstuv", false); }), "Formula reduces to nothing");
-    EXPECT_EQ(MessageOf([&] { parser.Parse("+", "xy", "pqrstuv", false); }), "Formula reduces to nothing");
+    EXPECT_EQ(MessageOf([&] { parser.Parse("", "xy", "pqrstuv"); }), "Some field may be empty");
+    EXPECT_EQ(MessageOf([&] { parser.Parse("   ", "xy", "pqrstuv"); }), "Formula reduces to nothing");
+    EXPECT_EQ(MessageOf([&] { parser.Parse("+", "xy", "pqrstuv"); }), "Formula reduces to nothing");
 }
 
 TEST(ParseTest, AFailedParseLeavesTheParserReusable) {
     TFunctionParserBytes_64 parser;
-    EXPECT_NE(MessageOf([&] { parser.Parse("x+", "xy", "pqrstuv", false); }), "");
+    EXPECT_NE(MessageOf([&] { parser.Parse("x+", "xy", "pqrstuv"); }), "");
     EXPECT_EQ(parser.Tokens.Data, nullptr);
     EXPECT_TRUE(parser.TokenStore.empty());
-    parser.Parse("x*y", "xy", "pqrstuv", false);
+    parser.Parse("x*y", "xy", "pqrstuv");
     EXPECT_EQ(PostfixText(parser), "x y *");
 }
 

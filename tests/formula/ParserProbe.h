@@ -19,7 +19,7 @@ struct ParserProbe {
     explicit ParserProbe(const std::string& variables = "xy", const std::string& parameters = "pqrstuv") {
         // An empty formula fails at once, after the letters are set up.
         try {
-            parser.Parse("", variables, parameters, false);
+            parser.Parse("", variables, parameters);
         } catch (const Error&) {
         }
     }
@@ -50,11 +50,11 @@ struct ParserProbe {
         std::string shown;
         const Byte* data = parser.Tokens.Data;
         for (std::int32_t at = 0; at <= parser.Tokens.LastIndex;) {
-            if (data[at] == kReferenceMark) {
+            if (data[at] == kOperandReference) {
                 const std::int32_t index = ReferenceIndex(data + at);
-                if (data[at + 1] == kVariableKind) {
+                if (data[at + 1] == kVariableOperand) {
                     shown += static_cast<char>(parser.Letters[index - 1] - 'A' + 'a');
-                } else if (data[at + 1] == kParameterKind) {
+                } else if (data[at + 1] == kParameterOperand) {
                     shown += static_cast<char>(parser.Parameters[index - 6] - 'A' + 'a');
                 } else {
                     char number[32];

@@ -62,7 +62,7 @@ TEST(PowerExpansionTest, PowerTokensTable) {
 
 TEST(PowerExpansionTest, ExponentCellsStayAllocated) {
     TFunctionParserBytes_64 parser;
-    parser.Parse("x^2+2", "xy", "pqrstuv", false);
+    parser.Parse("x^2+2", "xy", "pqrstuv");
     EXPECT_EQ(parser.LastCell, 14);
     EXPECT_EQ(PostfixText(parser), "x D c14 +");
 }
@@ -78,13 +78,13 @@ TEST(PowerExpansionTest, ReferenceBytesAreNeverTakenForOperators) {
     TFunctionParserBytes_64 parser;
     // Cell 24113 = 0x5E31 reads as "^" followed by "1", a power the scan
     // would otherwise expand.
-    parser.Parse(numbers(24100) + "5*x", "xy", "pqrstuv", false);
+    parser.Parse(numbers(24100) + "5*x", "xy", "pqrstuv");
     std::string postfix = PostfixText(parser);
     EXPECT_TRUE(postfix.ends_with("c24112 + c24113 x * +")) << postfix.substr(postfix.size() - 40);
 
     // Cell 255 ends in 0xFF, which a backward scan would take for the start
     // of a reference and so swallow the brackets before the base.
-    parser.Parse(numbers(242) + "7*((x))^2", "xy", "pqrstuv", false);
+    parser.Parse(numbers(242) + "7*((x))^2", "xy", "pqrstuv");
     postfix = PostfixText(parser);
     EXPECT_TRUE(postfix.ends_with("c254 + c255 x D * +")) << postfix.substr(postfix.size() - 40);
 }
@@ -93,15 +93,15 @@ TEST(PowerExpansionTest, LongChainsFailQuicklyWithAMessage) {
     std::string chain = "x";
     for (int i = 0; i < 40; ++i) chain += "^63";
     TFunctionParserBytes_64 parser;
-    EXPECT_EQ(MessageOf([&] { parser.Parse(chain, "xy", "pqrstuv", false); }),
+    EXPECT_EQ(MessageOf([&] { parser.Parse(chain, "xy", "pqrstuv"); }),
               "The powers of the formula expand to a formula too long.");
 
     std::string squares = "x";
     for (int i = 0; i < 4000; ++i) squares += "^2";
-    EXPECT_NE(MessageOf([&] { parser.Parse(squares, "xy", "pqrstuv", false); }), "");
+    EXPECT_NE(MessageOf([&] { parser.Parse(squares, "xy", "pqrstuv"); }), "");
 
     // The parser is whole again afterwards.
-    parser.Parse("x^3", "xy", "pqrstuv", false);
+    parser.Parse("x^3", "xy", "pqrstuv");
     EXPECT_EQ(PostfixText(parser), "x D x *");
 }
 

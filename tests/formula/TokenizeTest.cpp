@@ -94,7 +94,7 @@ TEST(TokenizeTest, TooManyNumbersFailInsteadOfWrappingTheCellIndex) {
     std::string text = "0";
     for (int i = 0; i < 70000; ++i) text += "+2";
     TFunctionParserBytes_64 parser;
-    EXPECT_EQ(MessageOf([&] { parser.Parse(text, "xy", "pqrstuv", false); }),
+    EXPECT_EQ(MessageOf([&] { parser.Parse(text, "xy", "pqrstuv"); }),
               "The formula holds too many numbers.");
 }
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "common/Error.h"
-#include "formula/ConstantFields.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
+#include "jit/ConstantFields.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     vantorel::TFunctionParserBytes_64 parser;
     try {
-        parser.Parse(text, "xy", "pqrstuv", false);
+        parser.Parse(text, "xy", "pqrstuv");
     } catch (const vantorel::Error&) {
     }
     // The same text as a numeric field: parsed without letters, compiled and run.

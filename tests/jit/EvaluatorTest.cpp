@@ -19,7 +19,7 @@ const std::uint64_t kPage = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
 // A formula as the main window loads it.
 void Load(TEvaluatorBytes_64& evaluator, const char* formula) {
     TFunctionParserBytes_64 parser;
-    parser.Parse(formula, "xy", "pqrstuv", false);
+    parser.Parse(formula, "xy", "pqrstuv");
     evaluator.LoadFromParser(parser);
 }
 
@@ -123,7 +123,7 @@ TEST(Evaluator, TooManyOrNoParametersChangeNothing) {
 
 TEST(Evaluator, TakesTheParsersResult) {
     TFunctionParserBytes_64 parser;
-    parser.Parse("p*x^2 + 2.5 + u", "xy", "pqrstuv", false);
+    parser.Parse("p*x^2 + 2.5 + u", "xy", "pqrstuv");
     TEvaluatorBytes_64 evaluator;
     evaluator.LoadFromParser(parser);
     EXPECT_EQ(evaluator.ConstTable, parser.ConstTable);
@@ -173,7 +173,7 @@ TEST(Evaluator, FailedReloadLeavesNoCodeOverTheReplacedTable) {
 
 TEST(Evaluator, RejectsFormulasNotInTwoVariables) {
     TFunctionParserBytes_64 parser;
-    parser.Parse("x*2", "x", "", false);
+    parser.Parse("x*2", "x", "");
     TEvaluatorBytes_64 evaluator;
     EXPECT_THROW(evaluator.LoadFromParser(parser), Error);
     EXPECT_EQ(evaluator.ValueCode.Code, nullptr);

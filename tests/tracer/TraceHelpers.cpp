@@ -10,7 +10,7 @@ namespace vantorel::testing {
 std::unique_ptr<TEvaluatorBytes_64> Compile(const std::string& formula,
                                             const std::array<double, 7>& parameters) {
     TFunctionParserBytes_64 parser;
-    parser.Parse(formula, "xy", "pqrstuv", false);
+    parser.Parse(formula, "xy", "pqrstuv");
     auto evaluator = std::make_unique<TEvaluatorBytes_64>();
     evaluator->LoadFromParser(parser);
     evaluator->SetParameters(parameters);

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "viewer/document/DocumentLayout.h"
+#include "document/DocumentLayout.h"
 
 #include "tests/viewer/DocumentWindowFixture.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "document/Document.h"
+#include "tests/document/TemporaryFolder.h"
 #include "tests/viewer/WindowFixture.h"
-#include "tests/viewer/document/TemporaryFolder.h"
-#include "viewer/document/Document.h"
 
 namespace vantorel {
 

@@ -6,7 +6,7 @@
 #include "platform/PolylineOutline.h"
 #include "tests/viewer/PanelPixels.h"
 #include "tests/viewer/WindowFixture.h"
-#include "viewer/FunctionColors.h"
+#include "tracer/FunctionColors.h"
 
 namespace vantorel {
 namespace {

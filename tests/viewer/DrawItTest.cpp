@@ -7,7 +7,7 @@
 
 #include "tests/viewer/PanelPixels.h"
 #include "tests/viewer/WindowFixture.h"
-#include "viewer/FunctionColors.h"
+#include "tracer/FunctionColors.h"
 
 namespace vantorel {
 namespace {

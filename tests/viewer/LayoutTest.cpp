@@ -12,6 +12,7 @@
 #include "platform/Edit.h"
 #include "platform/PaintBox32.h"
 #include "tests/viewer/WindowFixture.h"
+#include "viewer/ParameterTags.h"
 
 namespace vantorel {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 #include "tests/viewer/MouseFixture.h"
 #include "viewer/MeterScale.h"
 

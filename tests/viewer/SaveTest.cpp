@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "document/DocumentLayout.h"
+#include "tests/document/FileSizeLimit.h"
 #include "tests/viewer/DocumentWindowFixture.h"
-#include "tests/viewer/document/FileSizeLimit.h"
 #include "viewer/DefaultFormulas.h"
-#include "viewer/document/DocumentLayout.h"
 
 namespace vantorel {
 namespace {

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 #include "tests/viewer/WindowFixture.h"
 #include "viewer/MeterScale.h"
+#include "viewer/ParameterTags.h"
 
 namespace vantorel {
 namespace {

@@ -1,7 +1,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 
 namespace vantorel::cli {
 

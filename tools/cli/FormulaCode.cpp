@@ -6,7 +6,7 @@ namespace vantorel::cli {
 
 FormulaCode::FormulaCode(const std::string& formula) {
     TFunctionParserBytes_64 parser;
-    parser.Parse(formula, "xy", "pqrstuv", false);
+    parser.Parse(formula, "xy", "pqrstuv");
     Evaluator.LoadFromParser(parser);
 }
 

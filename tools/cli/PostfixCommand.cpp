@@ -9,8 +9,7 @@ namespace vantorel::cli {
 std::string PostfixCommand(const std::vector<std::string>& words) {
     const Arguments arguments = Arguments::Read(words, {"vars", "params"}, 1);
     TFunctionParserBytes_64 parser;
-    parser.Parse(arguments.Positional[0], arguments.Option("vars", "xy"),
-                 arguments.Option("params", "pqrstuv"), false);
+    parser.Parse(arguments.Positional[0], arguments.Option("vars", "xy"), arguments.Option("params", "pqrstuv"));
 
     std::string used;
     for (int c = 0; c < 256; ++c)

@@ -5,13 +5,13 @@
 #include "cli/Json.h"
 #include "cli/render/OffscreenPainting.h"
 #include "cli/render/RenderDocument.h"
-#include "export/ExportPage.h"
+#include "document/DocumentFile.h"
+#include "document/DocumentValues.h"
 #include "export/ExportFileName.h"
-#include "formula/ConstantFields.h"
+#include "export/ExportPage.h"
+#include "jit/ConstantFields.h"
 #include "tracer/FormulaPieces.h"
 #include "viewer/DefaultFormulas.h"
-#include "viewer/document/DocumentFile.h"
-#include "viewer/document/DocumentValues.h"
 
 namespace vantorel::cli {
 namespace {

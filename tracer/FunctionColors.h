@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Colors.h"
+#include "common/Colors.h"
 
 namespace vantorel {
 

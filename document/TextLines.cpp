@@ -1,4 +1,4 @@
-#include "viewer/document/TextLines.h"
+#include "document/TextLines.h"
 
 #include "common/Error.h"
 

@@ -1,7 +1,7 @@
-#include "viewer/document/DocumentValues.h"
+#include "document/DocumentValues.h"
 
 #include "common/Error.h"
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 
 namespace vantorel {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "viewer/document/Document.h"
-#include "viewer/document/TextLines.h"
+#include "document/Document.h"
+#include "document/TextLines.h"
 
 namespace vantorel {
 

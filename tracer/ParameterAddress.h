@@ -11,15 +11,11 @@ constexpr std::int32_t kParameterGroups = 5;
 constexpr std::int32_t kCommonParameters = 4;
 constexpr std::int32_t kOwnParameters = 3;
 
-// A parameter's edit and meter carry the tag 16 g + i, so that one handler
-// serves all sixteen; the domain edits carry 1..4, which name no parameter.
+// Parameter i of group g, both counted from 1.
 struct TParamAddress {
     std::int32_t Group = 0;
     std::int32_t Index = 0;
 };
-
-constexpr std::int32_t TagOf(TParamAddress address) { return 16 * address.Group + address.Index; }
-constexpr TParamAddress AddressOfTag(std::int32_t tag) { return {tag / 16, tag % 16}; }
 
 constexpr std::int32_t ParameterCount(std::int32_t group) {
     return group == 1 ? kCommonParameters : kOwnParameters;

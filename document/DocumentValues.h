@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tracer/ParameterTable.h"
-#include "viewer/document/Document.h"
+#include "document/Document.h"
 
 namespace vantorel {
 

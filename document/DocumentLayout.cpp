@@ -1,4 +1,4 @@
-#include "viewer/document/DocumentLayout.h"
+#include "document/DocumentLayout.h"
 
 #include <algorithm>
 #include <array>

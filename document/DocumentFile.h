@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "viewer/document/Document.h"
+#include "document/Document.h"
 
 namespace vantorel {
 

@@ -1,4 +1,4 @@
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,6 +6,7 @@
 
 #include "common/Error.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
+#include "jit/ValueCode.h"
 
 namespace vantorel {
 namespace {
@@ -20,13 +21,29 @@ std::string ToChars(double value, std::chars_format format, int precision) {
     return std::string(buffer, result.ptr);
 }
 
+// The value code of one constant formula, unmapped when it goes.
+struct ConstantCode {
+    CodeBuffer Buffer;
+    CodeEntry Entry;
+
+    ~ConstantCode() {
+        try {
+            ReleaseCode(Buffer, Entry);
+        } catch (const Error&) {
+            // Nothing more can be done for a mapping the system will not release.
+        }
+    }
+};
+
 }  // namespace
 
 void EvaluateConstant(const std::string& text, double& value) {
     value = 0.0;
     TFunctionParserBytes_64 parser;
-    parser.Parse(text, "", "", true);
-    value = parser.ConstCode(nullptr, -1);
+    parser.Parse(text, "", "");
+    ConstantCode code;
+    CompileValueCode({parser.PostfixCode, parser.ConstTable.data(), parser.NumVars}, code.Buffer, code.Entry);
+    value = code.Entry(nullptr, -1);
 }
 
 double FiniteConstant(const std::string& text) {

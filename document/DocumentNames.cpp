@@ -1,4 +1,4 @@
-#include "viewer/document/DocumentNames.h"
+#include "document/DocumentNames.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/Error.h"
-#include "viewer/document/DocumentValues.h"
+#include "document/DocumentValues.h"
 
 namespace vantorel {
 namespace {

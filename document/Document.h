@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tracer/FormulaPieces.h"
-#include "viewer/ParameterAddress.h"
+#include "tracer/ParameterAddress.h"
 
 namespace vantorel {
 

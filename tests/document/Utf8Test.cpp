@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "viewer/document/Utf8.h"
+#include "document/Utf8.h"
 
 namespace vantorel {
 namespace {

@@ -1,4 +1,4 @@
-#include "viewer/document/Utf8.h"
+#include "document/Utf8.h"
 
 #include <cstdint>
 

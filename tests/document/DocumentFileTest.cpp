@@ -8,10 +8,10 @@
 #include <string>
 
 #include "common/Error.h"
-#include "tests/viewer/document/FileSizeLimit.h"
-#include "tests/viewer/document/TemporaryFolder.h"
-#include "viewer/document/DocumentFile.h"
-#include "viewer/document/DocumentLayout.h"
+#include "document/DocumentFile.h"
+#include "document/DocumentLayout.h"
+#include "tests/document/FileSizeLimit.h"
+#include "tests/document/TemporaryFolder.h"
 
 namespace vantorel {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/Error.h"
+#include "document/DocumentLayout.h"
 #include "viewer/DefaultFormulas.h"
-#include "viewer/document/DocumentLayout.h"
 
 namespace vantorel {
 namespace {

@@ -1,11 +1,11 @@
-#include "formula/ConstantFields.h"
+#include "jit/ConstantFields.h"
 
 #include <cmath>
 #include <numbers>
 
 #include <gtest/gtest.h>
 
-#include "ParserProbe.h"
+#include "tests/formula/ParserProbe.h"
 
 namespace vantorel {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/viewer/document/TemporaryFolder.h"
-#include "viewer/document/DocumentNames.h"
+#include "tests/document/TemporaryFolder.h"
+#include "document/DocumentNames.h"
 
 namespace vantorel {
 namespace {

@@ -6,8 +6,8 @@
 namespace vantorel {
 
 // The value of a constant formula typed into a numeric field (2pi,
-// sqrt(2)/2, -3,5), computed by the parser's own compiled code. Throws the
-// parse's message; value is 0 then.
+// sqrt(2)/2, -3,5), parsed by a private parser and computed by its compiled
+// value code. Throws the parse's message; value is 0 then.
 void EvaluateConstant(const std::string& text, double& value);
 
 // What a field whose formula is no finite number (10^309, ln(0)*...) is told.

@@ -1,4 +1,4 @@
-#include "viewer/document/DocumentFile.h"
+#include "document/DocumentFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include "common/Error.h"
-#include "viewer/document/AtomicFile.h"
-#include "viewer/document/DocumentLayout.h"
-#include "viewer/document/TextLines.h"
-#include "viewer/document/Utf8.h"
+#include "document/AtomicFile.h"
+#include "document/DocumentLayout.h"
+#include "document/TextLines.h"
+#include "document/Utf8.h"
 
 namespace vantorel {
 namespace {

@@ -1,4 +1,4 @@
-#include "viewer/document/AtomicFile.h"
+#include "document/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
