@@ -7,6 +7,8 @@ namespace vantorel {
 namespace {
 
 constexpr std::size_t kReferenceLength = 4;
+constexpr int kFirstFunctionRow = static_cast<int>(TokenRow::Cos);
+static_assert(kFirstFunctionRow + ('R' - 'A') == static_cast<int>(TokenRow::Arcsinh));
 
 PostfixToken ReadReference(ByteSpan postfix, std::size_t& position) {
     if (postfix.size() - position < kReferenceLength) throw Error(EFailedAnalysis);
@@ -19,24 +21,27 @@ PostfixToken ReadReference(ByteSpan postfix, std::size_t& position) {
     return token;
 }
 
-TokenClass ClassOf(Byte code) {
+TokenRow RowOf(Byte code) {
     switch (code) {
-    case '1':
-    case 'p':
-        return TokenClass::Operand;
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-        return TokenClass::BinaryOperator;
-    case '#':
-        return TokenClass::Function;
-    case '^':
-        throw Error(EUndigestedPower);
+    case '1': return TokenRow::One;
+    case 'p': return TokenRow::Pi;
+    case '+': return TokenRow::Add;
+    case '-': return TokenRow::Subtract;
+    case '*': return TokenRow::Multiply;
+    case '/': return TokenRow::Divide;
+    case '#': return TokenRow::Negate;
+    case '^': throw Error(EUndigestedPower);
     default:
-        if (code >= 'A' && code <= 'R') return TokenClass::Function;
+        // The functions `A` to `R` take the last rows, in the order of their letters.
+        if (code >= 'A' && code <= 'R') return static_cast<TokenRow>(kFirstFunctionRow + (code - 'A'));
         throw Error(EFailedAnalysis);
     }
+}
+
+TokenClass ClassOf(TokenRow row) {
+    if (row <= TokenRow::Pi) return TokenClass::Operand;
+    if (row <= TokenRow::Divide) return TokenClass::BinaryOperator;
+    return TokenClass::Function;
 }
 
 }  // namespace
@@ -46,7 +51,8 @@ PostfixToken ReadToken(ByteSpan postfix, std::size_t& position) {
     if (code == kOperandReference) return ReadReference(postfix, position);
     PostfixToken token;
     token.Code = code;
-    token.Class = ClassOf(code);
+    token.Row = RowOf(code);
+    token.Class = ClassOf(token.Row);
     ++position;
     return token;
 }
