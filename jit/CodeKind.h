@@ -7,6 +7,9 @@
 
 namespace vantorel {
 
+// Every operand reference pushes one value: it needs one free register.
+inline constexpr std::int32_t kOperandRoom = 1;
+
 // What sets one kind of generated code apart (value, first order, second
 // order): the registers each token's template needs and the bytes it
 // appends. The token walk, the register management and the size accounting

@@ -6,8 +6,7 @@
 #include "jit/CodeBuffer.h"
 #include "jit/CodeSink.h"
 #include "jit/CodeSource.h"
-#include "jit/TemplateBuilder.h"
-#include "jit/TokenRow.h"
+#include "jit/TokenCodes.h"
 
 namespace vantorel {
 
@@ -16,12 +15,6 @@ namespace vantorel {
 // of a cell 6.
 inline constexpr std::int32_t kShortLoad = 3;
 inline constexpr std::int32_t kLongLoad = 6;
-
-struct DerivativeTokenCode {
-    TokenRow Token;
-    std::int32_t Room;  // free registers the template needs
-    TemplateView Template;
-};
 
 // How a parameter cell is loaded, and what the size pass allows the load.
 struct ParameterLoad {
@@ -32,7 +25,8 @@ struct ParameterLoad {
 // What sets the first- and the second-order code apart; the token walk, the
 // working cells and the operand loads are common to both.
 struct DerivativeTables {
-    const TokenTable<DerivativeTokenCode>& Tokens;
+    // The column of kTokenCodes the kind takes its rooms and templates from.
+    TokenCode TokenCodes::*Column;
     // One per derivative order: what makes a variable's seed of that order,
     // loaded just before it, its derivative of that order.
     std::span<const TemplateView> SeedStores;

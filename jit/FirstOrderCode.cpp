@@ -18,39 +18,10 @@ static_assert(kShortLoad + kStoreSeed.Bytes.size() + kShortLoad == 12);
 static_assert(kFirstZeroDerivative.Bytes.size() + kShortLoad == 11);
 static_assert(kFirstZeroDerivative.Bytes.size() + kLongLoad == 14);
 
-constexpr TokenTable<DerivativeTokenCode> kFirstOrderTokens = {{
-    {TokenRow::One, 1, kFirstOne},
-    {TokenRow::Pi, 1, kFirstPi},
-    {TokenRow::Add, 1, kFirstAdd},
-    {TokenRow::Subtract, 1, kFirstSubtract},
-    {TokenRow::Multiply, 2, kFirstMultiply},
-    {TokenRow::Divide, 2, kFirstDivide},
-    {TokenRow::Negate, 1, kFirstNegate},
-    {TokenRow::Cos, 2, kFirstCos},
-    {TokenRow::Sin, 2, kFirstSin},
-    {TokenRow::Exp, 2, kFirstExp},
-    {TokenRow::Sqr, 2, kFirstSqr},
-    {TokenRow::Sqrt, 2, kFirstSqrt},
-    {TokenRow::Ln, 2, kFirstLn},
-    {TokenRow::Tan, 2, kFirstTan},
-    {TokenRow::Sinh, 2, kFirstSinh},
-    {TokenRow::Cosh, 2, kFirstCosh},
-    {TokenRow::Tanh, 2, kFirstTanh},
-    {TokenRow::Arcsin, 2, kFirstArcsin},
-    {TokenRow::Arccos, 2, kFirstArccos},
-    {TokenRow::Arctan, 2, kFirstArctan},
-    {TokenRow::Abs, 2, kFirstAbs},
-    {TokenRow::Cot, 2, kFirstCot},
-    {TokenRow::Arccosh, 2, kFirstArccosh},
-    {TokenRow::Arctanh, 2, kFirstArctanh},
-    {TokenRow::Arcsinh, 2, kFirstArcsinh},
-}};
-static_assert(OneRowPerToken(kFirstOrderTokens), "one row per TokenRow, in its order");
-
 constexpr TemplateView kSeedStores[] = {kStoreSeed};
 
 constexpr DerivativeTables kFirstOrderTables{
-    kFirstOrderTokens, kSeedStores, kFirstZeroDerivative, {AppendNearCellLoad, kShortLoad}, 0};
+    &TokenCodes::FirstOrder, kSeedStores, kFirstZeroDerivative, {AppendNearCellLoad, kShortLoad}, 0};
 
 }  // namespace
 

@@ -157,9 +157,7 @@ inline constexpr auto kFirstLn = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
     Jb("logarithm"),
-    0xDD, 0xD8,   // fstp st(0)
-    K(5),         // fld qword [rax+0x28]  230
-    0xD9, 0xE0,   // fchs
+    kLnFallback,
     0xD9, 0xEE,   // fldz
     Jmp("store"),
     Label("logarithm"),
@@ -211,13 +209,9 @@ inline constexpr auto kFirstTanh = MakeTemplate(
 // `K` arcsin: f' = 1/sqrt(1 - a^2); |a| >= 1 gives pi/2 when a > 0, else -pi/2
 inline constexpr auto kFirstArcsin = MakeTemplate(
     kUnitRangeTest,
-    0xDD, 0xD8,   // fstp st(0)
     Jbe("outside"),
     0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE1,   // fsubrp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kRootOfOneMinusSquare,
     0xD9, 0xE8,   // fld1
     0xD8, 0xF1,   // fdiv st, st(1)
     0xD9, 0xCA,   // fxch st(2)
@@ -234,13 +228,9 @@ inline constexpr auto kFirstArcsin = MakeTemplate(
 // `L` arccos: f' = -1/sqrt(1 - a^2); |a| >= 1 gives 0 when a > 0, else pi
 inline constexpr auto kFirstArccos = MakeTemplate(
     kUnitRangeTest,
-    0xDD, 0xD8,   // fstp st(0)
     Jbe("outside"),
     0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE1,   // fsubrp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kRootOfOneMinusSquare,
     0xD9, 0xE8,   // fld1
     0xD8, 0xF1,   // fdiv st, st(1)
     0xD9, 0xE0,   // fchs
@@ -303,10 +293,7 @@ inline constexpr auto kFirstArccosh = MakeTemplate(
     0xDF, 0xF1,   // fcomip st, st(1)
     Jae("outside"),
     0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE9,   // fsubp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kRootOfSquareMinusOne,
     0xD9, 0xC0,   // fld st(0)
     0xDE, 0xC2,   // faddp st(2), st
     0xD9, 0xC9,   // fxch st(1)
@@ -326,7 +313,6 @@ inline constexpr auto kFirstArccosh = MakeTemplate(
 // -1e100
 inline constexpr auto kFirstArctanh = MakeTemplate(
     kUnitRangeTest,
-    0xDD, 0xD8,   // fstp st(0)
     Jbe("outside"),
     0xD9, 0xC0,   // fld st(0)
     0xD9, 0xE8,   // fld1
@@ -364,10 +350,7 @@ inline constexpr auto kFirstArctanh = MakeTemplate(
 // `R` arcsinh: ln(a + sqrt(a^2 + 1)), f' = 1/sqrt(a^2 + 1)
 inline constexpr auto kFirstArcsinh = MakeTemplate(
     0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xC1,   // faddp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kRootOfSquarePlusOne,
     0xD9, 0xC0,   // fld st(0)
     0xD9, 0xCA,   // fxch st(2)
     0xDE, 0xC1,   // faddp st(1), st

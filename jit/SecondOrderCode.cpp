@@ -21,39 +21,10 @@ static_assert(kSecondZeroDerivatives.Bytes.size() + kLongLoad == 20);
 // The second-order mapping is this much longer than its code's upper bound.
 constexpr std::int32_t kExtraSize = 54;
 
-constexpr TokenTable<DerivativeTokenCode> kSecondOrderTokens = {{
-    {TokenRow::One, 1, kSecondOne},
-    {TokenRow::Pi, 1, kSecondPi},
-    {TokenRow::Add, 1, kSecondAdd},
-    {TokenRow::Subtract, 1, kSecondSubtract},
-    {TokenRow::Multiply, 3, kSecondMultiply},
-    {TokenRow::Divide, 3, kSecondDivide},
-    {TokenRow::Negate, 1, kSecondNegate},
-    {TokenRow::Cos, 3, kSecondCos},
-    {TokenRow::Sin, 3, kSecondSin},
-    {TokenRow::Exp, 2, kSecondExp},
-    {TokenRow::Sqr, 3, kSecondSqr},
-    {TokenRow::Sqrt, 3, kSecondSqrt},
-    {TokenRow::Ln, 3, kSecondLn},
-    {TokenRow::Tan, 3, kSecondTan},
-    {TokenRow::Sinh, 3, kSecondSinh},
-    {TokenRow::Cosh, 3, kSecondCosh},
-    {TokenRow::Tanh, 3, kSecondTanh},
-    {TokenRow::Arcsin, 3, kSecondArcsin},
-    {TokenRow::Arccos, 3, kSecondArccos},
-    {TokenRow::Arctan, 3, kSecondArctan},
-    {TokenRow::Abs, 1, kSecondAbs},
-    {TokenRow::Cot, 3, kSecondCot},
-    {TokenRow::Arccosh, 3, kSecondArccosh},
-    {TokenRow::Arctanh, 3, kSecondArctanh},
-    {TokenRow::Arcsinh, 3, kSecondArcsinh},
-}};
-static_assert(OneRowPerToken(kSecondOrderTokens), "one row per TokenRow, in its order");
-
 constexpr TemplateView kSeedStores[] = {kStoreSeed, kStoreSecondSeed};
 
 constexpr DerivativeTables kSecondOrderTables{
-    kSecondOrderTokens, kSeedStores, kSecondZeroDerivatives, {AppendCellLoad, kLongLoad}, kExtraSize};
+    &TokenCodes::SecondOrder, kSeedStores, kSecondZeroDerivatives, {AppendCellLoad, kLongLoad}, kExtraSize};
 
 }  // namespace
 

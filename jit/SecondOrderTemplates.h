@@ -52,20 +52,25 @@ inline constexpr auto kSecondChainProducts = MakeTemplate(
     L2(i),        // a''
     0xDE, 0xCA);  // fmulp st(2), st
 
-// tan and tanh, whose f''(a) is +-2 f(a) f'(a): with f'(a) on top of f(a),
-// stores f'(a) a' and leaves 2 f(a) f'(a) a'^2 on top of f'(a) a''.
-inline constexpr auto kSecondTangentProducts = MakeTemplate(
+// tan, tanh and cot, whose f''(a) is +-2 f(a) f'(a): with f'(a) on top of
+// f(a), f'(a) a' on top of a'^2 ...
+inline constexpr auto kSecondTangentSlope = MakeTemplate(
     L1(i),        // a'
     0xD9, 0xC0,   // fld st(0)
     0xD8, 0xC8,   // fmul st, st(0)
     0xD9, 0xC9,   // fxch st(1)
-    0xD8, 0xCA,   // fmul st, st(2)
-    S1(i),
+    0xD8, 0xCA);  // fmul st, st(2)
+// ... and, once that is stored, 2 f(a) f'(a) a'^2 on top of f'(a) a''.
+inline constexpr auto kSecondTangentCurvature = MakeTemplate(
     0xD8, 0xC0,   // fadd st, st(0)
     0xD8, 0xCA,   // fmul st, st(2)
     0xD8, 0xC9,   // fmul st, st(1)
     L2(i),        // a''
     0xDE, 0xCA);  // fmulp st(2), st
+inline constexpr auto kSecondTangentProducts = MakeTemplate(
+    kSecondTangentSlope,
+    S1(i),
+    kSecondTangentCurvature);
 
 // arcsin, arccosh, arcsinh, whose f'(a) is 1/r for the root r on top of a:
 // stores a'/r and leaves a''/r on top of a a'^2/r^3, above r and a.
@@ -263,9 +268,7 @@ inline constexpr auto kSecondLn = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
     Jb("logarithm"),
-    0xDD, 0xD8,   // fstp st(0)
-    K(5),         // fld qword [rax+0x28]  230
-    0xD9, 0xE0,   // fchs
+    kLnFallback,
     kSecondZeroDerivatives,
     Jmp("done"),
     Label("logarithm"),
@@ -324,7 +327,7 @@ inline constexpr auto kSecondTanh = MakeTemplate(
 // `K` arcsin: f'' = a/(1 - a^2)^(3/2); |a| >= 1 gives pi/2 when a > 0, else
 // -pi/2. The derivatives are stored before the value is formed.
 inline constexpr auto kSecondArcsin = MakeTemplate(
-    kUnitRangeTest,
+    kUnitRangeTestKeepingAbs,
     Ja("inside"),
     0xDD, 0xD8,   // fstp st(0)
     0xD9, 0xE8,   // fld1
@@ -342,10 +345,7 @@ inline constexpr auto kSecondArcsin = MakeTemplate(
     kSecondZeroDerivatives,
     Jmp("done"),
     Label("inside"),
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE1,   // fsubrp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kRootOfOneMinusSquare,   // of |a|
     kSecondRootProducts,
     0xDE, 0xC1,   // faddp st(1), st
     S2(i),
@@ -355,17 +355,14 @@ inline constexpr auto kSecondArcsin = MakeTemplate(
 // `L` arccos: f'' = -a/(1 - a^2)^(3/2); |a| >= 1 gives 0 when a > 0, else pi.
 // The derivatives are stored before the value is formed.
 inline constexpr auto kSecondArccos = MakeTemplate(
-    kUnitRangeTest,
+    kUnitRangeTestKeepingAbs,
     Ja("inside"),
     0xDD, 0xD8,   // fstp st(0)
     kZeroOrPi,
     kSecondZeroDerivatives,
     Jmp("done"),
     Label("inside"),
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE1,   // fsubrp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kRootOfOneMinusSquare,   // of |a|
     L1(i),        // a'
     0xD8, 0xF1,   // fdiv st, st(1)
     0xD9, 0xC0,   // fld st(0)
@@ -425,18 +422,10 @@ inline constexpr auto kSecondCot = MakeTemplate(
     0xD9, 0xC1,   // fld st(1)
     0xD8, 0xC8,   // fmul st, st(0)
     0xDE, 0xC1,   // faddp st(1), st
-    L1(i),        // a'
-    0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xC9,   // fxch st(1)
-    0xD8, 0xCA,   // fmul st, st(2)
+    kSecondTangentSlope,
     0xD9, 0xE0,   // fchs
     S1(i),
-    0xD8, 0xC0,   // fadd st, st(0)
-    0xD8, 0xCA,   // fmul st, st(2)
-    0xD8, 0xC9,   // fmul st, st(1)
-    L2(i),        // a''
-    0xDE, 0xCA,   // fmulp st(2), st
+    kSecondTangentCurvature,
     0xDE, 0xE1,   // fsubrp st(1), st
     S2(i),
     Label("done"));
@@ -451,10 +440,7 @@ inline constexpr auto kSecondArccosh = MakeTemplate(
     Jmp("done"),
     Label("inside"),
     0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE9,   // fsubp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kRootOfSquareMinusOne,
     kSecondRootProducts,
     0xDE, 0xE1,   // fsubrp st(1), st
     S2(i),
@@ -465,7 +451,7 @@ inline constexpr auto kSecondArccosh = MakeTemplate(
 // `Q` arctanh: f'' = 2a/(1 - a^2)^2; |a| >= 1 gives 1e100 when a >= 0, else
 // -1e100. The derivatives are stored before the value is formed.
 inline constexpr auto kSecondArctanh = MakeTemplate(
-    kUnitRangeTest,
+    kUnitRangeTestKeepingAbs,
     Ja("inside"),
     0xDD, 0xD8,   // fstp st(0)
     0xD9, 0xEE,   // fldz
@@ -511,10 +497,7 @@ inline constexpr auto kSecondArctanh = MakeTemplate(
 // value is formed
 inline constexpr auto kSecondArcsinh = MakeTemplate(
     0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xC1,   // faddp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kRootOfSquarePlusOne,
     kSecondRootProducts,
     0xDE, 0xE1,   // fsubrp st(1), st
     S2(i),

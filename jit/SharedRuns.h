@@ -29,12 +29,39 @@ inline constexpr auto kNaturalLog = MakeTemplate(
     0xD9, 0xF1); // fyl2x
 
 // 1 against |a|, for the inverse functions defined on [-1, 1]; the flags
-// decide, a stays and |a| is above it.
-inline constexpr auto kUnitRangeTest = MakeTemplate(
+// decide, a stays and |a| is above it ...
+inline constexpr auto kUnitRangeTestKeepingAbs = MakeTemplate(
     0xD9, 0xC0,  // fld st(0)
     0xD9, 0xE1,  // fabs                 |a|
     0xD9, 0xE8,  // fld1
     0xDF, 0xF1); // fcomip st, st(1)     1 against |a|
+// ... or is dropped.
+inline constexpr auto kUnitRangeTest = MakeTemplate(
+    kUnitRangeTestKeepingAbs,
+    0xDD, 0xD8); // fstp st(0)
+
+// The roots of the inverse functions, of t on top, which they replace.
+inline constexpr auto kRootOfOneMinusSquare = MakeTemplate(
+    0xD8, 0xC8,  // fmul st, st(0)
+    0xD9, 0xE8,  // fld1
+    0xDE, 0xE1,  // fsubrp st(1), st     1 - t^2
+    0xD9, 0xFA); // fsqrt
+inline constexpr auto kRootOfSquareMinusOne = MakeTemplate(
+    0xD8, 0xC8,  // fmul st, st(0)
+    0xD9, 0xE8,  // fld1
+    0xDE, 0xE9,  // fsubp st(1), st      t^2 - 1
+    0xD9, 0xFA); // fsqrt
+inline constexpr auto kRootOfSquarePlusOne = MakeTemplate(
+    0xD8, 0xC8,  // fmul st, st(0)
+    0xD9, 0xE8,  // fld1
+    0xDE, 0xC1,  // faddp st(1), st      t^2 + 1
+    0xD9, 0xFA); // fsqrt
+
+// ln's fallback: a dropped, -230 (minus cell 5) in its place.
+inline constexpr auto kLnFallback = MakeTemplate(
+    0xDD, 0xD8,  // fstp st(0)
+    K(5),        // fld qword [rax+0x28]  230
+    0xD9, 0xE0); // fchs
 
 // e^a: y = a log2 e, then 2^y for |y| <= 230, computed as 2^(y - n) 2^n with
 // n = y rounded to nearest; beyond it cell 1 (1e100) for y > 0, else cell 3

@@ -92,34 +92,24 @@ struct TemplateView {
 
 namespace detail {
 
-// Bytes and cell patches each kind of piece brings; a type without a row here
-// is no piece.
+// Bytes and cell patches each kind of piece brings; a type without a length
+// here is no piece.
 template <class Piece>
-struct PieceSize;
-template <>
-struct PieceSize<int> {
-    static constexpr std::size_t Length = 1, Patches = 0;
-};
-template <>
-struct PieceSize<Jump> {
-    static constexpr std::size_t Length = 2, Patches = 0;
-};
-template <>
-struct PieceSize<Label> {
-    static constexpr std::size_t Length = 0, Patches = 0;
-};
-template <>
-struct PieceSize<GuardLoad> {
-    static constexpr std::size_t Length = 3, Patches = 0;
-};
-template <>
-struct PieceSize<CellAccess> {
-    static constexpr std::size_t Length = 6, Patches = 1;
-};
+inline constexpr std::size_t kPieceLength = 0;
+template <> inline constexpr std::size_t kPieceLength<int> = 1;
+template <> inline constexpr std::size_t kPieceLength<Jump> = 2;
+template <> inline constexpr std::size_t kPieceLength<GuardLoad> = 3;
+template <> inline constexpr std::size_t kPieceLength<CellAccess> = 6;
 template <std::size_t N, std::size_t P>
-struct PieceSize<CodeTemplate<N, P>> {
-    static constexpr std::size_t Length = N, Patches = P;
-};
+inline constexpr std::size_t kPieceLength<CodeTemplate<N, P>> = N;
+
+template <class Piece>
+inline constexpr std::size_t kPiecePatches = std::is_same_v<Piece, CellAccess> ? 1 : 0;
+template <std::size_t N, std::size_t P>
+inline constexpr std::size_t kPiecePatches<CodeTemplate<N, P>> = P;
+
+template <class Piece>
+inline constexpr bool kIsPiece = kPieceLength<Piece> > 0 || std::is_same_v<Piece, Label>;
 
 struct LabelPosition {
     std::string_view Name;
@@ -138,7 +128,7 @@ struct Layout {
     // First pass: where the labels lie.
     template <class Piece>
     constexpr void Mark(const Piece&) {
-        Next += PieceSize<Piece>::Length;
+        Next += kPieceLength<Piece>;
     }
     constexpr void Mark(const Label& label) {
         for (std::size_t k = 0; k < NextLabel; ++k)
@@ -199,8 +189,9 @@ struct Layout {
 
 template <class... Pieces>
 consteval auto MakeTemplate(const Pieces&... pieces) {
-    using Made = CodeTemplate<(detail::PieceSize<Pieces>::Length + ...),
-                              (detail::PieceSize<Pieces>::Patches + ...)>;
+    static_assert((detail::kIsPiece<Pieces> && ...),
+                  "pieces are byte literals, jumps, labels, guard loads, cell accesses or templates");
+    using Made = CodeTemplate<(detail::kPieceLength<Pieces> + ...), (detail::kPiecePatches<Pieces> + ...)>;
     constexpr std::size_t labelCount = (std::size_t{std::is_same_v<Pieces, Label>} + ...);
     detail::Layout<Made, labelCount> layout;
     (layout.Mark(pieces), ...);

@@ -82,9 +82,7 @@ inline constexpr auto kValueLn = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
     Jb("logarithm"),
-    0xDD, 0xD8,   // fstp st(0)
-    K(5),         // fld qword [rax+0x28]  230
-    0xD9, 0xE0,   // fchs
+    kLnFallback,
     Jmp("done"),
     Label("logarithm"),
     kNaturalLog,
@@ -122,13 +120,9 @@ inline constexpr auto kValueTanh = MakeTemplate(kExponential, kTanhRatio);
 // `K`: atan2(a, sqrt(1 - a^2)); for |a| > 1 pi/2 when a > 0, else -pi/2
 inline constexpr auto kValueArcsin = MakeTemplate(
     kUnitRangeTest,
-    0xDD, 0xD8,   // fstp st(0)
     Jb("outside"),
     0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE1,   // fsubrp st(1), st     1 - a^2
-    0xD9, 0xFA,   // fsqrt
+    kRootOfOneMinusSquare,
     0xD9, 0xF3,   // fpatan               atan(a / root)
     Jmp("done"),
     Label("outside"),
@@ -138,13 +132,9 @@ inline constexpr auto kValueArcsin = MakeTemplate(
 // `L`: atan2(sqrt(1 - a^2), a); for |a| > 1 0 when a > 0, else pi
 inline constexpr auto kValueArccos = MakeTemplate(
     kUnitRangeTest,
-    0xDD, 0xD8,   // fstp st(0)
     Jb("outside"),
     0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE1,   // fsubrp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kRootOfOneMinusSquare,
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xF3,   // fpatan               atan(root / a)
     Jmp("done"),
@@ -174,10 +164,7 @@ inline constexpr auto kValueArccosh = MakeTemplate(
     0xDF, 0xF1,   // fcomip st, st(1)     1 against a
     Ja("outside"),
     0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE9,   // fsubp st(1), st      a^2 - 1
-    0xD9, 0xFA,   // fsqrt
+    kRootOfSquareMinusOne,
     0xDE, 0xC1,   // faddp st(1), st
     kNaturalLog,
     Jmp("done"),
@@ -190,7 +177,6 @@ inline constexpr auto kValueArccosh = MakeTemplate(
 // cell 0 (-230)
 inline constexpr auto kValueArctanh = MakeTemplate(
     kUnitRangeTest,
-    0xDD, 0xD8,   // fstp st(0)
     Jbe("outside"),
     0xD9, 0xC0,   // fld st(0)
     0xD9, 0xE8,   // fld1
@@ -220,10 +206,7 @@ inline constexpr auto kValueArcsinh = MakeTemplate(
     0xDF, 0xF1,   // fcomip st, st(1)     0 against a
     0xD9, 0xE1,   // fabs
     0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xC1,   // faddp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kRootOfSquarePlusOne,
     0xDE, 0xC1,   // faddp st(1), st
     kNaturalLog,
     Jbe("done"),
