@@ -17,7 +17,7 @@
 //   Label("divide")       the position of the next piece
 //   K(5)                  fld qword [rax+d8] of guard cell 5
 //   L1(i), S2(i - 1) ...  derivative cell accesses (DerivativeTemplate.h)
-//   kExpBlock             a shared run: another template, whose jumps stay
+//   kExponential          a shared run: another template, whose jumps stay
 //                         inside it
 //
 // MakeTemplate lays the pieces out, computes each jump's displacement from
