@@ -1,13 +1,14 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
 
 #include "jit/Generator.h"
 #include "jit/PostfixToken.h"
 
 namespace vantorel {
+
+// Every operand reference pushes one value: it needs one free register.
+inline constexpr std::int32_t kOperandRoom = 1;
 
 // What sets one kind of generated code apart (value, first order, second
 // order): the registers each token's template needs and the bytes it
@@ -26,13 +27,5 @@ public:
     // Bytes the size pass adds to the mapping beyond the code's upper bound.
     virtual std::int32_t ExtraSize() const { return 0; }
 };
-
-// The entry of a kind's token table for code. The token walk lets through
-// only the tokens the tables hold, so there always is one.
-template <typename Entry, std::size_t Count>
-const Entry& FindTokenCode(const Entry (&table)[Count], Byte code) {
-    return *std::find_if(std::begin(table), std::end(table),
-                         [code](const Entry& entry) { return entry.Code == code; });
-}
 
 }  // namespace vantorel

@@ -5,14 +5,14 @@
 
 namespace vantorel {
 
-void DerivativeCells::Append(CodeSink& sink, const derivative::TemplateView& view,
+void DerivativeCells::Append(CodeSink& sink, const TemplateView& view,
                              std::int32_t stackPos) const {
     const std::int32_t at = sink.Append(view.Bytes);
-    for (const derivative::CellPatch& patch : view.Patches) {
+    for (const CellPatch& patch : view.Patches) {
         const std::int32_t position = stackPos + patch.Offset;
         if (position < 1 || position > Deriv2Base - DerivBase) throw Error(EFailedAnalysis);
         const std::int32_t base =
-            patch.Block == derivative::DerivativeBlock::First ? DerivBase : Deriv2Base;
+            patch.Block == DerivativeBlock::First ? DerivBase : Deriv2Base;
         sink.Patch32(at + patch.At, 8 * (base + position));
     }
 }

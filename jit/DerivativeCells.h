@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "jit/CodeSink.h"
-#include "jit/DerivativeTemplate.h"
+#include "jit/TemplateBuilder.h"
 
 namespace vantorel {
 
@@ -18,7 +18,7 @@ struct DerivativeCells {
     // `stackPos`, then patches each cell access with its cell's displacement.
     // A position outside the working cells (code deeper than the table
     // provides for) throws EFailedAnalysis rather than address other cells.
-    void Append(CodeSink& sink, const derivative::TemplateView& view, std::int32_t stackPos) const;
+    void Append(CodeSink& sink, const TemplateView& view, std::int32_t stackPos) const;
 };
 
 }  // namespace vantorel

@@ -3,22 +3,23 @@
 #include "jit/DerivativeTemplate.h"
 #include "jit/ValueTemplates.h"
 
-// The first-order code of each postfix token, in the order of the token
-// table. Values sit on the x87 stack exactly as in the value code; the first
+// The first-order code of each postfix token, in the order of TokenRow.
+// Values sit on the x87 stack exactly as in the value code; the first
 // derivative along the seed direction of stack position i sits in cell
 // DerivBase + i (notation in DerivativeTemplate.h). A function leaves f(a) in
 // place of a and stores f'(a) a' into the cell of its position; a binary
 // operator leaves its result, value and derivative, at position i - 1. Where
 // a function falls back on a constant outside its domain, the derivative is 0.
 // Comments name the values as in the value code: a the operand, b the right
-// operand, E the exponential block's result.
+// operand, E the exponential's result.
 namespace vantorel::derivative {
 
 // Operand references: their loads depend on the reference, so the generator
 // appends these pieces around them.
 
-// A variable: its seed, loaded by the generator, becomes its derivative.
-inline constexpr auto kFirstStoreSeed = MakeTemplate(
+// A variable: its seed, loaded by the generator, becomes its derivative
+// (the second-order code stores it the same way).
+inline constexpr auto kStoreSeed = MakeTemplate(
     S1(i));
 
 // A parameter or a number: derivative 0, then the generator's load.
@@ -26,17 +27,21 @@ inline constexpr auto kFirstZeroDerivative = MakeTemplate(
     0xD9, 0xEE,   // fldz
     S1(i));
 
+// The chain rule: f'(a) on top of f(a) becomes f'(a) a' in the cell.
+inline constexpr auto kFirstChain = MakeTemplate(
+    L1(i),        // a'
+    0xDE, 0xC9,   // fmulp st(1), st
+    S1(i));
+
 // `1`: derivative 0, then 1
 inline constexpr auto kFirstOne = MakeTemplate(
-    0xD9, 0xEE,   // fldz
-    S1(i),
-    0xD9, 0xE8);  // fld1
+    kFirstZeroDerivative,
+    kValueOne);
 
 // `p`: derivative 0, then pi
 inline constexpr auto kFirstPi = MakeTemplate(
-    0xD9, 0xEE,   // fldz
-    S1(i),
-    0xD9, 0xEB);  // fldpi
+    kFirstZeroDerivative,
+    kValuePi);
 
 // `+`: (a + b)' = a' + b'
 inline constexpr auto kFirstAdd = MakeTemplate(
@@ -71,13 +76,14 @@ inline constexpr auto kFirstMultiply = MakeTemplate(
 inline constexpr auto kFirstDivide = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
-    0x75, 0x0E,   // jne divide
+    Jne("divide"),
     0xDD, 0xD8,   // fstp st(0)
     0xDD, 0xD8,   // fstp st(0)
     0xD9, 0xEE,   // fldz
     T1(i - 1),
-    0xEB, 0x28,   // jmp done
-    0xD9, 0xE8,   // divide: fld1
+    Jmp("done"),
+    Label("divide"),
+    0xD9, 0xE8,   // fld1
     0xDE, 0xF1,   // fdivrp st(1), st
     0xD9, 0xC0,   // fld st(0)
     0xD8, 0xCA,   // fmul st, st(2)
@@ -90,7 +96,8 @@ inline constexpr auto kFirstDivide = MakeTemplate(
     L1(i),        // b'
     0xDE, 0xC9,   // fmulp st(1), st
     0xDE, 0xE9,   // fsubp st(1), st
-    S1(i - 1));
+    S1(i - 1),
+    Label("done"));
 
 // `#`: f' = -1
 inline constexpr auto kFirstNegate = MakeTemplate(
@@ -101,38 +108,23 @@ inline constexpr auto kFirstNegate = MakeTemplate(
 
 // `A` cos: f' = -sin a
 inline constexpr auto kFirstCos = MakeTemplate(
-    0xD9, 0xEB,   // fldpi
-    0xD8, 0xC0,   // fadd st, st(0)
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF8,   // fprem
-    0xDD, 0xD9,   // fstp st(1)
+    kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xE0,   // fchs
-    L1(i),        // a'
-    0xDE, 0xC9,   // fmulp st(1), st
-    S1(i));
+    kFirstChain);
 
 // `B` sin: f' = cos a
 inline constexpr auto kFirstSin = MakeTemplate(
-    0xD9, 0xEB,   // fldpi
-    0xD8, 0xC0,   // fadd st, st(0)
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF8,   // fprem
-    0xDD, 0xD9,   // fstp st(1)
+    kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
-    L1(i),        // a'
-    0xDE, 0xC9,   // fmulp st(1), st
-    S1(i));
+    kFirstChain);
 
 // `C` exp: f' = E, the computed value, saturated or not
 inline constexpr auto kFirstExp = MakeTemplate(
-    kExpArgument,   // y = a log2 e
-    kExpBlock,      // E = 2^y, saturated beyond |y| > 230
-    0xD9, 0xC0,     // fld st(0)
-    L1(i),          // a'
-    0xDE, 0xC9,     // fmulp st(1), st
-    S1(i));
+    kExponential,
+    0xD9, 0xC0,   // fld st(0)
+    kFirstChain);
 
 // `D` sqr: f' = 2a
 inline constexpr auto kFirstSqr = MakeTemplate(
@@ -140,184 +132,117 @@ inline constexpr auto kFirstSqr = MakeTemplate(
     0xD8, 0xC8,   // fmul st, st(0)
     0xD9, 0xC9,   // fxch st(1)
     0xD8, 0xC0,   // fadd st, st(0)
-    L1(i),        // a'
-    0xDE, 0xC9,   // fmulp st(1), st
-    S1(i));
+    kFirstChain);
 
 // `E` sqrt: f' = 1/(2 sqrt a); a <= 0 gives 0
 inline constexpr auto kFirstSqrt = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
-    0x72, 0x08,   // jb root
+    Jb("root"),
     0xDD, 0xD8,   // fstp st(0)
     0xD9, 0xEE,   // fldz
     0xD9, 0xEE,   // fldz
-    0xEB, 0x0E,   // jmp store
-    0xD9, 0xFA,   // root: fsqrt
+    Jmp("store"),
+    Label("root"),
+    0xD9, 0xFA,   // fsqrt
     0xD9, 0xC0,   // fld st(0)
     0xD8, 0xC0,   // fadd st, st(0)
     L1(i),        // a'
     0xDE, 0xF1,   // fdivrp st(1), st
-    S1(i));       // store:
+    Label("store"),
+    S1(i));
 
 // `F` ln: f' = 1/a; a <= 0 gives -230 (minus cell 5)
 inline constexpr auto kFirstLn = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
-    0x72, 0x0B,   // jb logarithm
-    0xDD, 0xD8,   // fstp st(0)
-    K(5),         // fld qword [rax+0x28]  230
-    0xD9, 0xE0,   // fchs
+    Jb("logarithm"),
+    kLnFallback,
     0xD9, 0xEE,   // fldz
-    0xEB, 0x12,   // jmp store
-    0xD9, 0xC0,   // logarithm: fld st(0)
-    0xD9, 0xED,   // fldln2
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF1,   // fyl2x
+    Jmp("store"),
+    Label("logarithm"),
+    0xD9, 0xC0,   // fld st(0)
+    kNaturalLog,
     0xD9, 0xC9,   // fxch st(1)
     L1(i),        // a'
     0xDE, 0xF1,   // fdivrp st(1), st
-    S1(i));       // store:
+    Label("store"),
+    S1(i));
 
 // `G` tan: f' = 1 + tan^2 a
 inline constexpr auto kFirstTan = MakeTemplate(
-    0xD9, 0xEB,   // fldpi
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF8,   // fprem
-    0xDD, 0xD9,   // fstp st(1)
+    kReducePi,
     0xD9, 0xF2,   // fptan
     0xD9, 0xC1,   // fld st(1)
     0xD8, 0xC8,   // fmul st, st(0)
     0xDE, 0xC1,   // faddp st(1), st
-    L1(i),        // a'
-    0xDE, 0xC9,   // fmulp st(1), st
-    S1(i));
+    kFirstChain);
 
-// `H` sinh: (E - 1/E)/2, f' = (E + 1/E)/2; 1/2 comes from fscale by -1
+// `H` sinh: f' = cosh a
 inline constexpr auto kFirstSinh = MakeTemplate(
-    kExpArgument,   // y = a log2 e
-    kExpBlock,      // E = 2^y, saturated beyond |y| > 230
-    0xD9, 0xE8,     // fld1
-    0xD9, 0xE0,     // fchs
-    0xD9, 0xC1,     // fld st(1)
-    0xD8, 0xF9,     // fdivr st, st(1)
-    0xD9, 0xFD,     // fscale
-    0xD9, 0xCA,     // fxch st(2)
-    0xD9, 0xFD,     // fscale
-    0xDD, 0xD9,     // fstp st(1)
-    0xD9, 0xC0,     // fld st(0)
-    0xD8, 0xC2,     // fadd st, st(2)
-    0xD9, 0xCA,     // fxch st(2)
-    0xDE, 0xE9,     // fsubp st(1), st
-    L1(i),          // a'
-    0xDE, 0xC9,     // fmulp st(1), st
-    S1(i));
+    kExponential,
+    kSinhAndCosh,
+    kFirstChain);
 
-// `I` cosh: (E + 1/E)/2, f' = (E - 1/E)/2
+// `I` cosh: f' = sinh a
 inline constexpr auto kFirstCosh = MakeTemplate(
-    kExpArgument,   // y = a log2 e
-    kExpBlock,      // E = 2^y, saturated beyond |y| > 230
-    0xD9, 0xE8,     // fld1
-    0xD9, 0xE0,     // fchs
-    0xD9, 0xC1,     // fld st(1)
-    0xD8, 0xF9,     // fdivr st, st(1)
-    0xD9, 0xFD,     // fscale
-    0xD9, 0xCA,     // fxch st(2)
-    0xD9, 0xFD,     // fscale
-    0xDD, 0xD9,     // fstp st(1)
-    0xD9, 0xC0,     // fld st(0)
-    0xD8, 0xC2,     // fadd st, st(2)
-    0xD9, 0xC9,     // fxch st(1)
-    0xDE, 0xE2,     // fsubrp st(2), st
-    L1(i),          // a'
-    0xDE, 0xC9,     // fmulp st(1), st
-    S1(i));
+    kExponential,
+    kHyperbolicHalves,
+    0xD9, 0xC9,   // fxch st(1)
+    0xDE, 0xE2,   // fsubrp st(2), st     cosh a beneath sinh a
+    kFirstChain);
 
-// `J` tanh: (E^2 - 1)/(E^2 + 1), f' = 1 - tanh^2 a
+// 1 - tanh^2 a on top of tanh a, from E.
+inline constexpr auto kTanhAndSlope = MakeTemplate(
+    kTanhRatio,
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD9, 0xE8,   // fld1
+    0xDE, 0xE1);  // fsubrp st(1), st
+
+// `J` tanh: f' = 1 - tanh^2 a
 inline constexpr auto kFirstTanh = MakeTemplate(
-    kExpArgument,   // y = a log2 e
-    kExpBlock,      // E = 2^y, saturated beyond |y| > 230
-    0xD8, 0xC8,     // fmul st, st(0)
-    0xD9, 0xE8,     // fld1
-    0xD8, 0xE9,     // fsubr st, st(1)
-    0xD9, 0xC9,     // fxch st(1)
-    0xD9, 0xE8,     // fld1
-    0xDE, 0xC1,     // faddp st(1), st
-    0xDE, 0xF9,     // fdivp st(1), st
-    0xD9, 0xC0,     // fld st(0)
-    0xD8, 0xC8,     // fmul st, st(0)
-    0xD9, 0xE8,     // fld1
-    0xDE, 0xE1,     // fsubrp st(1), st
-    L1(i),          // a'
-    0xDE, 0xC9,     // fmulp st(1), st
-    S1(i));
+    kExponential,
+    kTanhAndSlope,
+    kFirstChain);
 
 // `K` arcsin: f' = 1/sqrt(1 - a^2); |a| >= 1 gives pi/2 when a > 0, else -pi/2
 inline constexpr auto kFirstArcsin = MakeTemplate(
+    kUnitRangeTest,
+    Jbe("outside"),
     0xD9, 0xC0,   // fld st(0)
-    0xD9, 0xE1,   // fabs
-    0xD9, 0xE8,   // fld1
-    0xDF, 0xF1,   // fcomip st, st(1)
-    0xDD, 0xD8,   // fstp st(0)
-    0x76, 0x18,   // jbe outside
-    0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE1,   // fsubrp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kRootOfOneMinusSquare,
     0xD9, 0xE8,   // fld1
     0xD8, 0xF1,   // fdiv st, st(1)
     0xD9, 0xCA,   // fxch st(2)
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xF3,   // fpatan
     0xD9, 0xC9,   // fxch st(1)
-    0xEB, 0x16,   // jmp chain
-    0xD9, 0xEE,   // outside: fldz
-    0xDF, 0xF1,   // fcomip st, st(1)
-    0xDD, 0xD8,   // fstp st(0)
-    0xD9, 0xE8,   // fld1
-    0xD9, 0xE0,   // fchs
-    0xD9, 0xEB,   // fldpi
-    0xD9, 0xFD,   // fscale
-    0xDD, 0xD9,   // fstp st(1)
-    0x72, 0x02,   // jb flat
-    0xD9, 0xE0,   // fchs
-    0xD9, 0xEE,   // flat: fldz
-    L1(i),        // chain: a'
-    0xDE, 0xC9,   // fmulp st(1), st
-    S1(i));
+    Jmp("chain"),
+    Label("outside"),
+    kSignedHalfPi,
+    0xD9, 0xEE,   // fldz
+    Label("chain"),
+    kFirstChain);
 
 // `L` arccos: f' = -1/sqrt(1 - a^2); |a| >= 1 gives 0 when a > 0, else pi
 inline constexpr auto kFirstArccos = MakeTemplate(
+    kUnitRangeTest,
+    Jbe("outside"),
     0xD9, 0xC0,   // fld st(0)
-    0xD9, 0xE1,   // fabs
-    0xD9, 0xE8,   // fld1
-    0xDF, 0xF1,   // fcomip st, st(1)
-    0xDD, 0xD8,   // fstp st(0)
-    0x76, 0x18,   // jbe outside
-    0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE1,   // fsubrp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kRootOfOneMinusSquare,
     0xD9, 0xE8,   // fld1
     0xD8, 0xF1,   // fdiv st, st(1)
     0xD9, 0xE0,   // fchs
     0xD9, 0xCA,   // fxch st(2)
     0xD9, 0xF3,   // fpatan
     0xD9, 0xC9,   // fxch st(1)
-    0xEB, 0x10,   // jmp chain
-    0xD9, 0xEE,   // outside: fldz
-    0xDF, 0xF1,   // fcomip st, st(1)
-    0xDD, 0xD8,   // fstp st(0)
-    0x72, 0x04,   // jb zero
-    0xD9, 0xEB,   // fldpi
-    0xEB, 0x02,   // jmp flat
-    0xD9, 0xEE,   // zero: fldz
-    0xD9, 0xEE,   // flat: fldz
-    L1(i),        // chain: a'
-    0xDE, 0xC9,   // fmulp st(1), st
-    S1(i));
+    Jmp("chain"),
+    Label("outside"),
+    kZeroOrPi,
+    0xD9, 0xEE,   // fldz
+    Label("chain"),
+    kFirstChain);
 
 // `M` arctan: f' = 1/(1 + a^2)
 inline constexpr auto kFirstArctan = MakeTemplate(
@@ -329,30 +254,23 @@ inline constexpr auto kFirstArctan = MakeTemplate(
     0xD9, 0xE8,   // fld1
     0xDC, 0xC1,   // fadd st(1), st
     0xDE, 0xF1,   // fdivrp st(1), st
-    L1(i),        // a'
-    0xDE, 0xC9,   // fmulp st(1), st
-    S1(i));
+    kFirstChain);
 
 // `N` abs: f' = 1 for a >= 0, -1 for a < 0: value and derivative are negated
 // together when a < 0
 inline constexpr auto kFirstAbs = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
-    0x76, 0x10,   // jbe done
-    0xD9, 0xE0,   // fchs
-    L1(i),        // a'
-    0xD9, 0xE0,   // fchs
-    S1(i));
+    Jbe("done"),
+    kFirstNegate,
+    Label("done"));
 
 // `O` cot: f' = -(1 + cot^2 a); a mod pi = 0 gives 0
 inline constexpr auto kFirstCot = MakeTemplate(
-    0xD9, 0xEB,   // fldpi
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF8,   // fprem
-    0xDD, 0xD9,   // fstp st(1)
+    kReducePi,
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
-    0x74, 0x12,   // je outside
+    Je("outside"),
     0xD9, 0xF2,   // fptan
     0xDC, 0xF1,   // fdivr st(1), st
     0xD9, 0xC9,   // fxch st(1)
@@ -361,50 +279,41 @@ inline constexpr auto kFirstCot = MakeTemplate(
     0xDE, 0xC2,   // faddp st(2), st
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xE0,   // fchs
-    0xEB, 0x06,   // jmp chain
-    0xDD, 0xD8,   // outside: fstp st(0)
+    Jmp("chain"),
+    Label("outside"),
+    0xDD, 0xD8,   // fstp st(0)
     0xD9, 0xEE,   // fldz
     0xD9, 0xEE,   // fldz
-    L1(i),        // chain: a'
-    0xDE, 0xC9,   // fmulp st(1), st
-    S1(i));
+    Label("chain"),
+    kFirstChain);
 
 // `P` arccosh: f' = 1/sqrt(a^2 - 1); a <= 1 gives 0
 inline constexpr auto kFirstArccosh = MakeTemplate(
     0xD9, 0xE8,   // fld1
     0xDF, 0xF1,   // fcomip st, st(1)
-    0x73, 0x1E,   // jae outside
+    Jae("outside"),
     0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE9,   // fsubp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kRootOfSquareMinusOne,
     0xD9, 0xC0,   // fld st(0)
     0xDE, 0xC2,   // faddp st(2), st
     0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xED,   // fldln2
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF1,   // fyl2x
+    kNaturalLog,
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xE8,   // fld1
     0xDE, 0xF1,   // fdivrp st(1), st
-    0xEB, 0x06,   // jmp chain
-    0xDD, 0xD8,   // outside: fstp st(0)
+    Jmp("chain"),
+    Label("outside"),
+    0xDD, 0xD8,   // fstp st(0)
     0xD9, 0xEE,   // fldz
     0xD9, 0xEE,   // fldz
-    L1(i),        // chain: a'
-    0xDE, 0xC9,   // fmulp st(1), st
-    S1(i));
+    Label("chain"),
+    kFirstChain);
 
 // `Q` arctanh: f' = 1/(1 - a^2); |a| >= 1 gives 1e100 when a >= 0, else
 // -1e100
 inline constexpr auto kFirstArctanh = MakeTemplate(
-    0xD9, 0xC0,   // fld st(0)
-    0xD9, 0xE1,   // fabs
-    0xD9, 0xE8,   // fld1
-    0xDF, 0xF1,   // fcomip st, st(1)
-    0xDD, 0xD8,   // fstp st(0)
-    0x76, 0x2A,   // jbe outside
+    kUnitRangeTest,
+    Jbe("outside"),
     0xD9, 0xC0,   // fld st(0)
     0xD9, 0xE8,   // fld1
     0xDE, 0xC1,   // faddp st(1), st
@@ -415,9 +324,7 @@ inline constexpr auto kFirstArctanh = MakeTemplate(
     0xD8, 0xCA,   // fmul st, st(2)
     0xD9, 0xCA,   // fxch st(2)
     0xDE, 0xF1,   // fdivrp st(1), st
-    0xD9, 0xED,   // fldln2
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF1,   // fyl2x
+    kNaturalLog,
     0xD9, 0xE8,   // fld1
     0xD9, 0xE0,   // fchs
     0xD9, 0xC9,   // fxch st(1)
@@ -425,37 +332,32 @@ inline constexpr auto kFirstArctanh = MakeTemplate(
     0xD9, 0xCA,   // fxch st(2)
     0xDE, 0xF9,   // fdivp st(1), st
     0xD9, 0xE0,   // fchs
-    0xEB, 0x12,   // jmp chain
-    0xD9, 0xEE,   // outside: fldz
+    Jmp("chain"),
+    Label("outside"),
+    0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
     0xDD, 0xD8,   // fstp st(0)
-    0x77, 0x05,   // ja negative
+    Ja("negative"),
     K(1),         // fld qword [rax+0x08]  1e100
-    0xEB, 0x03,   // jmp flat
-    K(2),         // negative: fld qword [rax+0x10]  -1e100
-    0xD9, 0xEE,   // flat: fldz
-    L1(i),        // chain: a'
-    0xDE, 0xC9,   // fmulp st(1), st
-    S1(i));
+    Jmp("flat"),
+    Label("negative"),
+    K(2),         // fld qword [rax+0x10]  -1e100
+    Label("flat"),
+    0xD9, 0xEE,   // fldz
+    Label("chain"),
+    kFirstChain);
 
 // `R` arcsinh: ln(a + sqrt(a^2 + 1)), f' = 1/sqrt(a^2 + 1)
 inline constexpr auto kFirstArcsinh = MakeTemplate(
     0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xC1,   // faddp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kRootOfSquarePlusOne,
     0xD9, 0xC0,   // fld st(0)
     0xD9, 0xCA,   // fxch st(2)
     0xDE, 0xC1,   // faddp st(1), st
-    0xD9, 0xED,   // fldln2
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF1,   // fyl2x
+    kNaturalLog,
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xE8,   // fld1
     0xDE, 0xF1,   // fdivrp st(1), st
-    L1(i),        // a'
-    0xDE, 0xC9,   // fmulp st(1), st
-    S1(i));
+    kFirstChain);
 
 }  // namespace vantorel::derivative

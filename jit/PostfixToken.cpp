@@ -6,6 +6,9 @@ namespace vantorel {
 
 namespace {
 
+constexpr int kFirstFunctionRow = static_cast<int>(TokenRow::Cos);
+static_assert(kFirstFunctionRow + ('R' - 'A') == static_cast<int>(TokenRow::Arcsinh));
+
 PostfixToken ReadReference(ByteSpan postfix, std::size_t& position) {
     constexpr auto kLength = static_cast<std::size_t>(kReferenceLength);
     if (postfix.size() - position < kLength) throw Error(EFailedAnalysis);
@@ -18,24 +21,27 @@ PostfixToken ReadReference(ByteSpan postfix, std::size_t& position) {
     return token;
 }
 
-TokenClass ClassOf(Byte code) {
+TokenRow RowOf(Byte code) {
     switch (code) {
-    case kOneToken:
-    case kPiToken:
-        return TokenClass::Operand;
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-        return TokenClass::BinaryOperator;
-    case kNegateToken:
-        return TokenClass::Function;
-    case '^':
-        throw Error(EUndigestedPower);
+    case kOneToken: return TokenRow::One;
+    case kPiToken: return TokenRow::Pi;
+    case '+': return TokenRow::Add;
+    case '-': return TokenRow::Subtract;
+    case '*': return TokenRow::Multiply;
+    case '/': return TokenRow::Divide;
+    case kNegateToken: return TokenRow::Negate;
+    case '^': throw Error(EUndigestedPower);
     default:
-        if (code >= 'A' && code <= 'R') return TokenClass::Function;
+        // The functions `A` to `R` take the last rows, in the order of their letters.
+        if (code >= 'A' && code <= 'R') return static_cast<TokenRow>(kFirstFunctionRow + (code - 'A'));
         throw Error(EFailedAnalysis);
     }
+}
+
+TokenClass ClassOf(TokenRow row) {
+    if (row <= TokenRow::Pi) return TokenClass::Operand;
+    if (row <= TokenRow::Divide) return TokenClass::BinaryOperator;
+    return TokenClass::Function;
 }
 
 }  // namespace
@@ -45,7 +51,8 @@ PostfixToken ReadToken(ByteSpan postfix, std::size_t& position) {
     if (code == kOperandReference) return ReadReference(postfix, position);
     PostfixToken token;
     token.Code = code;
-    token.Class = ClassOf(code);
+    token.Row = RowOf(code);
+    token.Class = ClassOf(token.Row);
     ++position;
     return token;
 }

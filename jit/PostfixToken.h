@@ -5,6 +5,7 @@
 
 #include "common/ByteArray.h"
 #include "formula/Tokens.h"
+#include "jit/TokenRow.h"
 
 namespace vantorel {
 
@@ -17,10 +18,12 @@ inline constexpr const char* EFailedAnalysis = "I did fail in analysing the func
 enum class TokenClass { Operand, BinaryOperator, Function };
 
 // One token of postfix code. Operand references carry their kind and their
-// index: the variable number (1-based) or the constant-table cell.
+// index: the variable number (1-based) or the constant-table cell; every
+// other token its row in the token tables.
 struct PostfixToken {
     Byte Code = 0;  // kOperandReference, `1`, `p`, an operator, `#` or `A`..`R`
     TokenClass Class = TokenClass::Operand;
+    TokenRow Row = TokenRow::One;
     Byte Kind = 0;
     std::uint16_t Index = 0;
 };

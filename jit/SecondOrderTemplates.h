@@ -1,48 +1,99 @@
 #pragma once
 
 #include "jit/DerivativeTemplate.h"
+#include "jit/FirstOrderTemplates.h"
 #include "jit/ValueTemplates.h"
 
-// The second-order code of each postfix token, in the order of the token
-// table. As the first-order code, plus the second derivative along the seed
-// direction of stack position i in cell Deriv2Base + i (notation in
+// The second-order code of each postfix token, in the order of TokenRow. As
+// the first-order code, plus the second derivative along the seed direction
+// of stack position i in cell Deriv2Base + i (notation in
 // DerivativeTemplate.h). A function leaves f(a) in place of a, stores
 // f'(a) a' into the first-derivative cell and f''(a) a'^2 + f'(a) a'' into the
 // second-derivative cell of its position; where it falls back on a constant
 // outside its domain, both derivatives are 0. Comments name the values as in
-// the value code: a the operand, b the right operand, E the exponential
-// block's result.
+// the value code: a the operand, b the right operand, E the exponential's
+// result.
 namespace vantorel::derivative {
 
 // Operand references: their loads depend on the reference, so the generator
 // appends these pieces around them.
 
-// A variable: its seed and its second seed, loaded by the generator, become
-// its derivatives.
-inline constexpr auto kSecondStoreSeed = MakeTemplate(
-    S1(i));
-inline constexpr auto kSecondStoreSecondSeed = MakeTemplate(
+// A variable: its second seed, loaded by the generator, becomes its second
+// derivative (the seed goes in with kStoreSeed).
+inline constexpr auto kStoreSecondSeed = MakeTemplate(
     S2(i));
 
 // A parameter or a number: both derivatives 0, then the generator's load.
+// The fallbacks of the functions store their zero derivatives with it too.
 inline constexpr auto kSecondZeroDerivatives = MakeTemplate(
     0xD9, 0xEE,   // fldz
     T1(i),
     S2(i));
 
-// `1`: both derivatives 0, then 1
-inline constexpr auto kSecondOne = MakeTemplate(
+// The fallback of sqrt, cot and arccosh: a dropped, the value 0 and both
+// derivatives 0.
+inline constexpr auto kSecondAllZero = MakeTemplate(
+    0xDD, 0xD8,   // fstp st(0)
     0xD9, 0xEE,   // fldz
     T1(i),
-    S2(i),
-    0xD9, 0xE8);  // fld1
+    T2(i));
+
+// cos, sin, sinh, cosh, whose f''(a) is +-f(a): with f'(a) on top of f(a),
+// stores f'(a) a' and leaves f(a) a'^2 on top of f'(a) a'', to be added or
+// subtracted.
+inline constexpr auto kSecondChainProducts = MakeTemplate(
+    L1(i),        // a'
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD8, 0xCB,   // fmul st, st(3)
+    0xD9, 0xC9,   // fxch st(1)
+    0xD8, 0xCA,   // fmul st, st(2)
+    S1(i),
+    L2(i),        // a''
+    0xDE, 0xCA);  // fmulp st(2), st
+
+// tan, tanh and cot, whose f''(a) is +-2 f(a) f'(a): with f'(a) on top of
+// f(a), f'(a) a' on top of a'^2 ...
+inline constexpr auto kSecondTangentSlope = MakeTemplate(
+    L1(i),        // a'
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD9, 0xC9,   // fxch st(1)
+    0xD8, 0xCA);  // fmul st, st(2)
+// ... and, once that is stored, 2 f(a) f'(a) a'^2 on top of f'(a) a''.
+inline constexpr auto kSecondTangentCurvature = MakeTemplate(
+    0xD8, 0xC0,   // fadd st, st(0)
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xD8, 0xC9,   // fmul st, st(1)
+    L2(i),        // a''
+    0xDE, 0xCA);  // fmulp st(2), st
+inline constexpr auto kSecondTangentProducts = MakeTemplate(
+    kSecondTangentSlope,
+    S1(i),
+    kSecondTangentCurvature);
+
+// arcsin, arccosh, arcsinh, whose f'(a) is 1/r for the root r on top of a:
+// stores a'/r and leaves a''/r on top of a a'^2/r^3, above r and a.
+inline constexpr auto kSecondRootProducts = MakeTemplate(
+    L1(i),        // a'
+    0xD8, 0xF1,   // fdiv st, st(1)
+    0xD9, 0xC0,   // fld st(0)
+    S1(i),
+    0xD8, 0xC8,   // fmul st, st(0)
+    0xD8, 0xCA,   // fmul st, st(2)
+    0xD8, 0xF1,   // fdiv st, st(1)
+    L2(i),        // a''
+    0xD8, 0xF2);  // fdiv st, st(2)
+
+// `1`: both derivatives 0, then 1
+inline constexpr auto kSecondOne = MakeTemplate(
+    kSecondZeroDerivatives,
+    kValueOne);
 
 // `p`: both derivatives 0, then pi
 inline constexpr auto kSecondPi = MakeTemplate(
-    0xD9, 0xEE,   // fldz
-    T1(i),
-    S2(i),
-    0xD9, 0xEB);  // fldpi
+    kSecondZeroDerivatives,
+    kValuePi);
 
 // `+`: (a + b)' = a' + b', (a + b)'' = a'' + b''
 inline constexpr auto kSecondAdd = MakeTemplate(
@@ -95,14 +146,15 @@ inline constexpr auto kSecondMultiply = MakeTemplate(
 inline constexpr auto kSecondDivide = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
-    0x75, 0x14,   // jne divide
+    Jne("divide"),
     0xDD, 0xD8,   // fstp st(0)
     0xDD, 0xD8,   // fstp st(0)
     0xD9, 0xEE,   // fldz
     T1(i - 1),
     T2(i - 1),
-    0xEB, 0x48,   // jmp done
-    0xD9, 0xE8,   // divide: fld1
+    Jmp("done"),
+    Label("divide"),
+    0xD9, 0xE8,   // fld1
     0xDE, 0xF1,   // fdivrp st(1), st
     0xDC, 0xC9,   // fmul st(1), st
     L1(i - 1),    // a'
@@ -125,72 +177,45 @@ inline constexpr auto kSecondDivide = MakeTemplate(
     0xD8, 0xCB,   // fmul st, st(3)
     0xDE, 0xCA,   // fmulp st(2), st
     0xDE, 0xE1,   // fsubrp st(1), st
-    S2(i - 1));
+    S2(i - 1),
+    Label("done"));
 
 // `#`: f'' = 0
 inline constexpr auto kSecondNegate = MakeTemplate(
-    0xD9, 0xE0,   // fchs
-    L1(i),        // a'
-    0xD9, 0xE0,   // fchs
-    S1(i),
+    kFirstNegate,
     L2(i),        // a''
     0xD9, 0xE0,   // fchs
     S2(i));
 
 // `A` cos: f'' = -cos a
 inline constexpr auto kSecondCos = MakeTemplate(
-    0xD9, 0xEB,   // fldpi
-    0xD8, 0xC0,   // fadd st, st(0)
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF8,   // fprem
-    0xDD, 0xD9,   // fstp st(1)
+    kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xE0,   // fchs
-    L1(i),        // a'
-    0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD8, 0xCB,   // fmul st, st(3)
-    0xD9, 0xC9,   // fxch st(1)
-    0xD8, 0xCA,   // fmul st, st(2)
-    S1(i),
-    L2(i),        // a''
-    0xDE, 0xCA,   // fmulp st(2), st
+    kSecondChainProducts,
     0xDE, 0xE9,   // fsubp st(1), st
     S2(i));
 
 // `B` sin: f'' = -sin a
 inline constexpr auto kSecondSin = MakeTemplate(
-    0xD9, 0xEB,   // fldpi
-    0xD8, 0xC0,   // fadd st, st(0)
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF8,   // fprem
-    0xDD, 0xD9,   // fstp st(1)
+    kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
-    L1(i),        // a'
-    0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD8, 0xCB,   // fmul st, st(3)
-    0xD9, 0xC9,   // fxch st(1)
-    0xD8, 0xCA,   // fmul st, st(2)
-    S1(i),
-    L2(i),        // a''
-    0xDE, 0xCA,   // fmulp st(2), st
+    kSecondChainProducts,
     0xDE, 0xE9,   // fsubp st(1), st
     S2(i));
 
 // `C` exp: f'' = f' = E, the computed value
 inline constexpr auto kSecondExp = MakeTemplate(
-    kExpArgument,   // y = a log2 e
-    kExpBlock,      // E = 2^y, saturated beyond |y| > 230
-    L1(i),          // a'
-    0xD9, 0xC0,     // fld st(0)
-    0xD8, 0xCA,     // fmul st, st(2)
+    kExponential,
+    L1(i),        // a'
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xCA,   // fmul st, st(2)
     S1(i),
-    0xD8, 0xC8,     // fmul st, st(0)
-    L2(i),          // a''
-    0xDE, 0xC1,     // faddp st(1), st
-    0xD8, 0xC9,     // fmul st, st(1)
+    0xD8, 0xC8,   // fmul st, st(0)
+    L2(i),        // a''
+    0xDE, 0xC1,   // faddp st(1), st
+    0xD8, 0xC9,   // fmul st, st(1)
     S2(i));
 
 // `D` sqr: f'' = 2
@@ -215,13 +240,11 @@ inline constexpr auto kSecondSqr = MakeTemplate(
 inline constexpr auto kSecondSqrt = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
-    0x72, 0x12,   // jb root
-    0xDD, 0xD8,   // fstp st(0)
-    0xD9, 0xEE,   // fldz
-    T1(i),
-    T2(i),
-    0xEB, 0x32,   // jmp done
-    0xD9, 0xFA,   // root: fsqrt
+    Jb("root"),
+    kSecondAllZero,
+    Jmp("done"),
+    Label("root"),
+    0xD9, 0xFA,   // fsqrt
     0xD9, 0xC0,   // fld st(0)
     0xD8, 0xC0,   // fadd st, st(0)
     0xD9, 0xE8,   // fld1
@@ -237,24 +260,20 @@ inline constexpr auto kSecondSqrt = MakeTemplate(
     L2(i),        // a''
     0xDE, 0xCA,   // fmulp st(2), st
     0xDE, 0xE9,   // fsubp st(1), st
-    S2(i));
+    S2(i),
+    Label("done"));
 
 // `F` ln: f'' = -1/a^2; a <= 0 gives -230
 inline constexpr auto kSecondLn = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
-    0x72, 0x17,   // jb logarithm
-    0xDD, 0xD8,   // fstp st(0)
-    K(5),         // fld qword [rax+0x28]  230
-    0xD9, 0xE0,   // fchs
-    0xD9, 0xEE,   // fldz
-    T1(i),
-    S2(i),
-    0xEB, 0x30,   // jmp done
-    0xD9, 0xC0,   // logarithm: fld st(0)
-    0xD9, 0xED,   // fldln2
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF1,   // fyl2x
+    Jb("logarithm"),
+    kLnFallback,
+    kSecondZeroDerivatives,
+    Jmp("done"),
+    Label("logarithm"),
+    0xD9, 0xC0,   // fld st(0)
+    kNaturalLog,
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xE8,   // fld1
     0xDE, 0xF1,   // fdivrp st(1), st
@@ -266,126 +285,50 @@ inline constexpr auto kSecondLn = MakeTemplate(
     L2(i),        // a''
     0xDE, 0xCA,   // fmulp st(2), st
     0xDE, 0xE9,   // fsubp st(1), st
-    S2(i));
+    S2(i),
+    Label("done"));
 
 // `G` tan: f'' = 2 tan a (1 + tan^2 a)
 inline constexpr auto kSecondTan = MakeTemplate(
-    0xD9, 0xEB,   // fldpi
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF8,   // fprem
-    0xDD, 0xD9,   // fstp st(1)
+    kReducePi,
     0xD9, 0xF2,   // fptan
     0xD9, 0xC1,   // fld st(1)
     0xD8, 0xC8,   // fmul st, st(0)
     0xDE, 0xC1,   // faddp st(1), st
-    L1(i),        // a'
-    0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xC9,   // fxch st(1)
-    0xD8, 0xCA,   // fmul st, st(2)
-    S1(i),
-    0xD8, 0xC0,   // fadd st, st(0)
-    0xD8, 0xCA,   // fmul st, st(2)
-    0xD8, 0xC9,   // fmul st, st(1)
-    L2(i),        // a''
-    0xDE, 0xCA,   // fmulp st(2), st
+    kSecondTangentProducts,
     0xDE, 0xC1,   // faddp st(1), st
     S2(i));
 
 // `H` sinh: f'' = sinh a
 inline constexpr auto kSecondSinh = MakeTemplate(
-    kExpArgument,   // y = a log2 e
-    kExpBlock,      // E = 2^y, saturated beyond |y| > 230
-    0xD9, 0xE8,     // fld1
-    0xD9, 0xE0,     // fchs
-    0xD9, 0xC1,     // fld st(1)
-    0xD8, 0xF9,     // fdivr st, st(1)
-    0xD9, 0xFD,     // fscale
-    0xD9, 0xCA,     // fxch st(2)
-    0xD9, 0xFD,     // fscale
-    0xDD, 0xD9,     // fstp st(1)
-    0xD9, 0xC0,     // fld st(0)
-    0xD8, 0xC2,     // fadd st, st(2)
-    0xD9, 0xCA,     // fxch st(2)
-    0xDE, 0xE9,     // fsubp st(1), st
-    L1(i),          // a'
-    0xD9, 0xC0,     // fld st(0)
-    0xD8, 0xC8,     // fmul st, st(0)
-    0xD8, 0xCB,     // fmul st, st(3)
-    0xD9, 0xC9,     // fxch st(1)
-    0xD8, 0xCA,     // fmul st, st(2)
-    S1(i),
-    L2(i),          // a''
-    0xDE, 0xCA,     // fmulp st(2), st
-    0xDE, 0xC1,     // faddp st(1), st
+    kExponential,
+    kSinhAndCosh,
+    kSecondChainProducts,
+    0xDE, 0xC1,   // faddp st(1), st
     S2(i));
 
 // `I` cosh: f'' = cosh a
 inline constexpr auto kSecondCosh = MakeTemplate(
-    kExpArgument,   // y = a log2 e
-    kExpBlock,      // E = 2^y, saturated beyond |y| > 230
-    0xD9, 0xE8,     // fld1
-    0xD9, 0xE0,     // fchs
-    0xD9, 0xC1,     // fld st(1)
-    0xD8, 0xF9,     // fdivr st, st(1)
-    0xD9, 0xFD,     // fscale
-    0xD9, 0xCA,     // fxch st(2)
-    0xD9, 0xFD,     // fscale
-    0xDD, 0xD9,     // fstp st(1)
-    0xD9, 0xC0,     // fld st(0)
-    0xD8, 0xC2,     // fadd st, st(2)
-    0xD9, 0xCA,     // fxch st(2)
-    0xDE, 0xE9,     // fsubp st(1), st
-    0xD9, 0xC9,     // fxch st(1)
-    L1(i),          // a'
-    0xD9, 0xC0,     // fld st(0)
-    0xD8, 0xC8,     // fmul st, st(0)
-    0xD8, 0xCB,     // fmul st, st(3)
-    0xD9, 0xC9,     // fxch st(1)
-    0xD8, 0xCA,     // fmul st, st(2)
-    S1(i),
-    L2(i),          // a''
-    0xDE, 0xCA,     // fmulp st(2), st
-    0xDE, 0xC1,     // faddp st(1), st
+    kExponential,
+    kSinhAndCosh,
+    0xD9, 0xC9,   // fxch st(1)           sinh a on top of cosh a
+    kSecondChainProducts,
+    0xDE, 0xC1,   // faddp st(1), st
     S2(i));
 
 // `J` tanh: f'' = -2 tanh a (1 - tanh^2 a)
 inline constexpr auto kSecondTanh = MakeTemplate(
-    kExpArgument,   // y = a log2 e
-    kExpBlock,      // E = 2^y, saturated beyond |y| > 230
-    0xD8, 0xC8,     // fmul st, st(0)
-    0xD9, 0xE8,     // fld1
-    0xD8, 0xE9,     // fsubr st, st(1)
-    0xD9, 0xC9,     // fxch st(1)
-    0xD9, 0xE8,     // fld1
-    0xDE, 0xC1,     // faddp st(1), st
-    0xDE, 0xF9,     // fdivp st(1), st
-    0xD9, 0xC0,     // fld st(0)
-    0xD8, 0xC8,     // fmul st, st(0)
-    0xD9, 0xE8,     // fld1
-    0xDE, 0xE1,     // fsubrp st(1), st
-    L1(i),          // a'
-    0xD9, 0xC0,     // fld st(0)
-    0xD8, 0xC8,     // fmul st, st(0)
-    0xD9, 0xC9,     // fxch st(1)
-    0xD8, 0xCA,     // fmul st, st(2)
-    S1(i),
-    0xD8, 0xC0,     // fadd st, st(0)
-    0xD8, 0xCA,     // fmul st, st(2)
-    0xD8, 0xC9,     // fmul st, st(1)
-    L2(i),          // a''
-    0xDE, 0xCA,     // fmulp st(2), st
-    0xDE, 0xE9,     // fsubp st(1), st
+    kExponential,
+    kTanhAndSlope,
+    kSecondTangentProducts,
+    0xDE, 0xE9,   // fsubp st(1), st
     S2(i));
 
 // `K` arcsin: f'' = a/(1 - a^2)^(3/2); |a| >= 1 gives pi/2 when a > 0, else
 // -pi/2. The derivatives are stored before the value is formed.
 inline constexpr auto kSecondArcsin = MakeTemplate(
-    0xD9, 0xC0,   // fld st(0)
-    0xD9, 0xE1,   // fabs
-    0xD9, 0xE8,   // fld1
-    0xDF, 0xF1,   // fcomip st, st(1)
-    0x77, 0x28,   // ja inside
+    kUnitRangeTestKeepingAbs,
+    Ja("inside"),
     0xDD, 0xD8,   // fstp st(0)
     0xD9, 0xE8,   // fld1
     0xD9, 0xE0,   // fchs
@@ -396,53 +339,30 @@ inline constexpr auto kSecondArcsin = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
     0xDD, 0xD8,   // fstp st(0)
-    0x72, 0x02,   // jb flat
+    Jb("flat"),
     0xD9, 0xE0,   // fchs
-    0xD9, 0xEE,   // flat: fldz
-    T1(i),
-    S2(i),
-    0xEB, 0x30,   // jmp done
-    0xD8, 0xC8,   // inside: fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE1,   // fsubrp st(1), st
-    0xD9, 0xFA,   // fsqrt
-    L1(i),        // a'
-    0xD8, 0xF1,   // fdiv st, st(1)
-    0xD9, 0xC0,   // fld st(0)
-    S1(i),
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD8, 0xCA,   // fmul st, st(2)
-    0xD8, 0xF1,   // fdiv st, st(1)
-    L2(i),        // a''
-    0xD8, 0xF2,   // fdiv st, st(2)
+    Label("flat"),
+    kSecondZeroDerivatives,
+    Jmp("done"),
+    Label("inside"),
+    kRootOfOneMinusSquare,   // of |a|
+    kSecondRootProducts,
     0xDE, 0xC1,   // faddp st(1), st
     S2(i),
-    0xD9, 0xF3);  // fpatan
+    0xD9, 0xF3,   // fpatan
+    Label("done"));
 
 // `L` arccos: f'' = -a/(1 - a^2)^(3/2); |a| >= 1 gives 0 when a > 0, else pi.
 // The derivatives are stored before the value is formed.
 inline constexpr auto kSecondArccos = MakeTemplate(
-    0xD9, 0xC0,   // fld st(0)
-    0xD9, 0xE1,   // fabs
-    0xD9, 0xE8,   // fld1
-    0xDF, 0xF1,   // fcomip st, st(1)
-    0x77, 0x20,   // ja inside
+    kUnitRangeTestKeepingAbs,
+    Ja("inside"),
     0xDD, 0xD8,   // fstp st(0)
-    0xD9, 0xEE,   // fldz
-    0xDF, 0xF1,   // fcomip st, st(1)
-    0xDD, 0xD8,   // fstp st(0)
-    0x72, 0x04,   // jb zero
-    0xD9, 0xEB,   // fldpi
-    0xEB, 0x02,   // jmp flat
-    0xD9, 0xEE,   // zero: fldz
-    0xD9, 0xEE,   // flat: fldz
-    T1(i),
-    S2(i),
-    0xEB, 0x36,   // jmp done
-    0xD8, 0xC8,   // inside: fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE1,   // fsubrp st(1), st
-    0xD9, 0xFA,   // fsqrt
+    kZeroOrPi,
+    kSecondZeroDerivatives,
+    Jmp("done"),
+    Label("inside"),
+    kRootOfOneMinusSquare,   // of |a|
     L1(i),        // a'
     0xD8, 0xF1,   // fdiv st, st(1)
     0xD9, 0xC0,   // fld st(0)
@@ -457,7 +377,8 @@ inline constexpr auto kSecondArccos = MakeTemplate(
     0xD9, 0xE0,   // fchs
     S2(i),
     0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF3);  // fpatan
+    0xD9, 0xF3,   // fpatan
+    Label("done"));
 
 // `M` arctan: f'' = -2a/(1 + a^2)^2; the derivatives are stored before the
 // value is formed
@@ -477,108 +398,73 @@ inline constexpr auto kSecondArctan = MakeTemplate(
     0xD8, 0xC0,   // fadd st, st(0)
     0xDE, 0xE9,   // fsubp st(1), st
     S2(i),
-    0xD9, 0xE8,   // fld1
-    0xD9, 0xF3);  // fpatan
+    kValueArctan);
 
 // `N` abs: f'' = 0: value and both derivatives are negated together when a < 0
 inline constexpr auto kSecondAbs = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
-    0x76, 0x1E,   // jbe done
-    0xD9, 0xE0,   // fchs
-    L1(i),        // a'
-    0xD9, 0xE0,   // fchs
-    S1(i),
-    L2(i),        // a''
-    0xD9, 0xE0,   // fchs
-    S2(i));
+    Jbe("done"),
+    kSecondNegate,
+    Label("done"));
 
 // `O` cot: f'' = 2 cot a (1 + cot^2 a); a mod pi = 0 gives 0
 inline constexpr auto kSecondCot = MakeTemplate(
-    0xD9, 0xEB,   // fldpi
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF8,   // fprem
-    0xDD, 0xD9,   // fstp st(1)
+    kReducePi,
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
-    0x75, 0x12,   // jne divide
-    0xDD, 0xD8,   // fstp st(0)
-    0xD9, 0xEE,   // fldz
-    T1(i),
-    T2(i),
-    0xEB, 0x36,   // jmp done
-    0xD9, 0xF2,   // divide: fptan
+    Jne("divide"),
+    kSecondAllZero,
+    Jmp("done"),
+    Label("divide"),
+    0xD9, 0xF2,   // fptan
     0xDC, 0xF1,   // fdivr st(1), st
     0xD9, 0xC1,   // fld st(1)
     0xD8, 0xC8,   // fmul st, st(0)
     0xDE, 0xC1,   // faddp st(1), st
-    L1(i),        // a'
-    0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xC9,   // fxch st(1)
-    0xD8, 0xCA,   // fmul st, st(2)
+    kSecondTangentSlope,
     0xD9, 0xE0,   // fchs
     S1(i),
-    0xD8, 0xC0,   // fadd st, st(0)
-    0xD8, 0xCA,   // fmul st, st(2)
-    0xD8, 0xC9,   // fmul st, st(1)
-    L2(i),        // a''
-    0xDE, 0xCA,   // fmulp st(2), st
+    kSecondTangentCurvature,
     0xDE, 0xE1,   // fsubrp st(1), st
-    S2(i));
+    S2(i),
+    Label("done"));
 
 // `P` arccosh: f'' = -a/(a^2 - 1)^(3/2); a <= 1 gives 0. The derivatives are
 // stored before the value is formed.
 inline constexpr auto kSecondArccosh = MakeTemplate(
     0xD9, 0xE8,   // fld1
     0xDF, 0xF1,   // fcomip st, st(1)
-    0x72, 0x12,   // jb inside
-    0xDD, 0xD8,   // fstp st(0)
-    0xD9, 0xEE,   // fldz
-    T1(i),
-    T2(i),
-    0xEB, 0x38,   // jmp done
-    0xD9, 0xC0,   // inside: fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xE9,   // fsubp st(1), st
-    0xD9, 0xFA,   // fsqrt
-    L1(i),        // a'
-    0xD8, 0xF1,   // fdiv st, st(1)
+    Jb("inside"),
+    kSecondAllZero,
+    Jmp("done"),
+    Label("inside"),
     0xD9, 0xC0,   // fld st(0)
-    S1(i),
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD8, 0xCA,   // fmul st, st(2)
-    0xD8, 0xF1,   // fdiv st, st(1)
-    L2(i),        // a''
-    0xD8, 0xF2,   // fdiv st, st(2)
+    kRootOfSquareMinusOne,
+    kSecondRootProducts,
     0xDE, 0xE1,   // fsubrp st(1), st
     S2(i),
     0xDE, 0xC1,   // faddp st(1), st
-    0xD9, 0xED,   // fldln2
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF1);  // fyl2x
+    kNaturalLog,
+    Label("done"));
 
 // `Q` arctanh: f'' = 2a/(1 - a^2)^2; |a| >= 1 gives 1e100 when a >= 0, else
 // -1e100. The derivatives are stored before the value is formed.
 inline constexpr auto kSecondArctanh = MakeTemplate(
-    0xD9, 0xC0,   // fld st(0)
-    0xD9, 0xE1,   // fabs
-    0xD9, 0xE8,   // fld1
-    0xDF, 0xF1,   // fcomip st, st(1)
-    0x77, 0x1F,   // ja inside
+    kUnitRangeTestKeepingAbs,
+    Ja("inside"),
     0xDD, 0xD8,   // fstp st(0)
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
     0xDD, 0xD8,   // fstp st(0)
     K(2),         // fld qword [rax+0x10]  -1e100
-    0x77, 0x02,   // ja flat
+    Ja("flat"),
     0xD9, 0xE0,   // fchs
-    0xD9, 0xEE,   // flat: fldz
-    T1(i),
-    S2(i),
-    0xEB, 0x4A,   // jmp done
-    0xD8, 0xC8,   // inside: fmul st, st(0)
+    Label("flat"),
+    kSecondZeroDerivatives,
+    Jmp("done"),
+    Label("inside"),
+    0xD8, 0xC8,   // fmul st, st(0)
     0xD9, 0xE8,   // fld1
     0xDE, 0xE1,   // fsubrp st(1), st
     0xD9, 0xE8,   // fld1
@@ -599,37 +485,23 @@ inline constexpr auto kSecondArctanh = MakeTemplate(
     0xDE, 0xC1,   // faddp st(1), st
     0xD8, 0xC8,   // fmul st, st(0)
     0xDE, 0xC9,   // fmulp st(1), st
-    0xD9, 0xED,   // fldln2
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF1,   // fyl2x
+    kNaturalLog,
     0xD9, 0xE8,   // fld1
     0xD9, 0xE0,   // fchs
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xFD,   // fscale
-    0xDD, 0xD9);  // fstp st(1)
+    0xDD, 0xD9,   // fstp st(1)
+    Label("done"));
 
 // `R` arcsinh: f'' = -a/(a^2 + 1)^(3/2); the derivatives are stored before the
 // value is formed
 inline constexpr auto kSecondArcsinh = MakeTemplate(
     0xD9, 0xC0,   // fld st(0)
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD9, 0xE8,   // fld1
-    0xDE, 0xC1,   // faddp st(1), st
-    0xD9, 0xFA,   // fsqrt
-    L1(i),        // a'
-    0xD8, 0xF1,   // fdiv st, st(1)
-    0xD9, 0xC0,   // fld st(0)
-    S1(i),
-    0xD8, 0xC8,   // fmul st, st(0)
-    0xD8, 0xCA,   // fmul st, st(2)
-    0xD8, 0xF1,   // fdiv st, st(1)
-    L2(i),        // a''
-    0xD8, 0xF2,   // fdiv st, st(2)
+    kRootOfSquarePlusOne,
+    kSecondRootProducts,
     0xDE, 0xE1,   // fsubrp st(1), st
     S2(i),
     0xDE, 0xC1,   // faddp st(1), st
-    0xD9, 0xED,   // fldln2
-    0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xF1);  // fyl2x
+    kNaturalLog);
 
 }  // namespace vantorel::derivative

@@ -2,7 +2,7 @@
 
 #include "jit/CodeCompiler.h"
 #include "jit/OperandLoads.h"
-#include "jit/ValueTemplates.h"
+#include "jit/TokenCodes.h"
 
 namespace vantorel {
 
@@ -11,51 +11,17 @@ namespace {
 // The size pass reserves this for every operand reference.
 constexpr std::int32_t kLongestOperand = 6;
 
-struct ValueTokenCode {
-    Byte Code;
-    std::int32_t Room;  // the peak number of extra registers the template uses
-    ByteSpan Bytes;     // empty for operand references, whose loads vary
-};
-
-constexpr ValueTokenCode kValueTokens[] = {
-    {'1', 1, kValueOne},
-    {'p', 1, kValuePi},
-    {kOperandReference, 1, {}},
-    {'+', 0, kValueAdd},
-    {'-', 0, kValueSubtract},
-    {'*', 0, kValueMultiply},
-    {'/', 1, kValueDivide},
-    {'#', 0, kValueNegate},
-    {'A', 1, kValueCos},
-    {'B', 1, kValueSin},
-    {'C', 2, kValueExp},
-    {'D', 0, kValueSqr},
-    {'E', 1, kValueSqrt},
-    {'F', 1, kValueLn},
-    {'G', 1, kValueTan},
-    {'H', 2, kValueSinh},
-    {'I', 2, kValueCosh},
-    {'J', 2, kValueTanh},
-    {'K', 2, kValueArcsin},
-    {'L', 2, kValueArccos},
-    {'M', 1, kValueArctan},
-    {'N', 0, kValueAbs},
-    {'O', 2, kValueCot},
-    {'P', 2, kValueArccosh},
-    {'Q', 2, kValueArctanh},
-    {'R', 2, kValueArcsinh},
-};
-
 class ValueCodeKind final : public CodeKind {
 public:
     std::int32_t Room(const PostfixToken& token) const override {
-        return FindTokenCode(kValueTokens, token.Code).Room;
+        if (token.Code == kOperandReference) return kOperandRoom;
+        return RowFor(kTokenCodes, token.Row).Value.Room;
     }
 
     void Append(const PostfixToken& token, Generator& generator) const override {
         CodeSink& sink = generator.Sink;
         if (token.Code != kOperandReference) {
-            sink.Append(FindTokenCode(kValueTokens, token.Code).Bytes);
+            sink.Append(RowFor(kTokenCodes, token.Row).Value.Template.Bytes);
         } else if (token.Kind == kVariableOperand) {
             AppendInputLoad(sink, token.Index - 1, kLongestOperand);
         } else if (token.Kind == kParameterOperand) {

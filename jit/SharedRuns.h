@@ -1,0 +1,157 @@
+#pragma once
+
+#include "jit/TemplateBuilder.h"
+
+// Instruction runs that several templates of the value and the derivative
+// codes share. a is the value on top when a run starts; cells addressed by
+// [rax+d8]: 0x08 cell 1 (1e100), 0x18 cell 3 (1e-100), 0x28 cell 5 (230).
+namespace vantorel {
+
+// a mod 2 pi, for cos and sin; fprem keeps the sign of a.
+inline constexpr auto kReduceTwoPi = MakeTemplate(
+    0xD9, 0xEB,  // fldpi
+    0xD8, 0xC0,  // fadd st, st(0)       2 pi
+    0xD9, 0xC9,  // fxch st(1)
+    0xD9, 0xF8,  // fprem                a mod 2 pi
+    0xDD, 0xD9); // fstp st(1)           drop the divisor
+
+// a mod pi, for tan and cot.
+inline constexpr auto kReducePi = MakeTemplate(
+    0xD9, 0xEB,  // fldpi
+    0xD9, 0xC9,  // fxch st(1)
+    0xD9, 0xF8,  // fprem
+    0xDD, 0xD9); // fstp st(1)
+
+// ln a = ln 2 log2 a.
+inline constexpr auto kNaturalLog = MakeTemplate(
+    0xD9, 0xED,  // fldln2
+    0xD9, 0xC9,  // fxch st(1)
+    0xD9, 0xF1); // fyl2x
+
+// 1 against |a|, for the inverse functions defined on [-1, 1]; the flags
+// decide, a stays and |a| is above it ...
+inline constexpr auto kUnitRangeTestKeepingAbs = MakeTemplate(
+    0xD9, 0xC0,  // fld st(0)
+    0xD9, 0xE1,  // fabs                 |a|
+    0xD9, 0xE8,  // fld1
+    0xDF, 0xF1); // fcomip st, st(1)     1 against |a|
+// ... or is dropped.
+inline constexpr auto kUnitRangeTest = MakeTemplate(
+    kUnitRangeTestKeepingAbs,
+    0xDD, 0xD8); // fstp st(0)
+
+// The roots of the inverse functions, of t on top, which they replace.
+inline constexpr auto kRootOfOneMinusSquare = MakeTemplate(
+    0xD8, 0xC8,  // fmul st, st(0)
+    0xD9, 0xE8,  // fld1
+    0xDE, 0xE1,  // fsubrp st(1), st     1 - t^2
+    0xD9, 0xFA); // fsqrt
+inline constexpr auto kRootOfSquareMinusOne = MakeTemplate(
+    0xD8, 0xC8,  // fmul st, st(0)
+    0xD9, 0xE8,  // fld1
+    0xDE, 0xE9,  // fsubp st(1), st      t^2 - 1
+    0xD9, 0xFA); // fsqrt
+inline constexpr auto kRootOfSquarePlusOne = MakeTemplate(
+    0xD8, 0xC8,  // fmul st, st(0)
+    0xD9, 0xE8,  // fld1
+    0xDE, 0xC1,  // faddp st(1), st      t^2 + 1
+    0xD9, 0xFA); // fsqrt
+
+// ln's fallback: a dropped, -230 (minus cell 5) in its place.
+inline constexpr auto kLnFallback = MakeTemplate(
+    0xDD, 0xD8,  // fstp st(0)
+    K(5),        // fld qword [rax+0x28]  230
+    0xD9, 0xE0); // fchs
+
+// e^a: y = a log2 e, then 2^y for |y| <= 230, computed as 2^(y - n) 2^n with
+// n = y rounded to nearest; beyond it cell 1 (1e100) for y > 0, else cell 3
+// (1e-100).
+inline constexpr auto kExponential = MakeTemplate(
+    0xD9, 0xEA,        // fldl2e
+    0xDE, 0xC9,        // fmulp st(1), st       y
+    0xD9, 0xC0,        // fld st(0)
+    0xD9, 0xE1,        // fabs                  |y|
+    K(5),              // fld qword [rax+0x28]  230
+    0xDF, 0xF1,        // fcomip st, st(1)      230 against |y|
+    0xDD, 0xD8,        // fstp st(0)            drop |y|
+    Jb("saturate"),
+    0xD9, 0xC0,        // fld st(0)
+    0xD9, 0xFC,        // frndint               n
+    0xD9, 0xC9,        // fxch st(1)
+    0xD8, 0xE1,        // fsub st, st(1)        y - n
+    0xD9, 0xF0,        // f2xm1
+    0xD9, 0xE8,        // fld1
+    0xDE, 0xC1,        // faddp st(1), st       2^(y - n)
+    0xD9, 0xFD,        // fscale                times 2^n
+    0xDD, 0xD9,        // fstp st(1)            drop n
+    Jmp("done"),
+    Label("saturate"),
+    0xD9, 0xEE,        // fldz
+    0xDF, 0xF1,        // fcomip st, st(1)      0 against y
+    0xDD, 0xD8,        // fstp st(0)            drop y
+    Jb("large"),
+    K(3),              // fld qword [rax+0x18]  1e-100
+    Jmp("done"),
+    Label("large"),
+    K(1),              // fld qword [rax+0x08]  1e100
+    Label("done"));
+static_assert(sizeof kExponential.Bytes == 4 + 49);
+
+// With |a| beyond 1 and dropped: pi/2 when a > 0, else -pi/2 (arcsin).
+inline constexpr auto kSignedHalfPi = MakeTemplate(
+    0xD9, 0xEE,  // fldz
+    0xDF, 0xF1,  // fcomip st, st(1)     0 against a
+    0xDD, 0xD8,  // fstp st(0)
+    0xD9, 0xE8,  // fld1
+    0xD9, 0xE0,  // fchs
+    0xD9, 0xEB,  // fldpi
+    0xD9, 0xFD,  // fscale               pi/2
+    0xDD, 0xD9,  // fstp st(1)
+    Jb("done"),
+    0xD9, 0xE0,  // fchs
+    Label("done"));
+
+// With |a| beyond 1 and dropped: 0 when a > 0, else pi (arccos); a stays
+// beneath.
+inline constexpr auto kZeroOrPi = MakeTemplate(
+    0xD9, 0xEE,  // fldz
+    0xDF, 0xF1,  // fcomip st, st(1)     0 against a
+    0xDD, 0xD8,  // fstp st(0)
+    Jb("zero"),
+    0xD9, 0xEB,  // fldpi
+    Jmp("done"),
+    Label("zero"),
+    0xD9, 0xEE,  // fldz
+    Label("done"));
+
+// From E, the exponential's result: sinh a on top of E/2 and -1/(2E), the
+// halves come from fscale by -1.
+inline constexpr auto kHyperbolicHalves = MakeTemplate(
+    0xD9, 0xE8,  // fld1
+    0xD9, 0xE0,  // fchs                 -1
+    0xD9, 0xC1,  // fld st(1)
+    0xD8, 0xF9,  // fdivr st, st(1)      -1/E
+    0xD9, 0xFD,  // fscale               -1/(2E)
+    0xD9, 0xCA,  // fxch st(2)
+    0xD9, 0xFD,  // fscale               E/2
+    0xDD, 0xD9,  // fstp st(1)
+    0xD9, 0xC0,  // fld st(0)
+    0xD8, 0xC2); // fadd st, st(2)       sinh a
+
+// From E: cosh a on top of sinh a.
+inline constexpr auto kSinhAndCosh = MakeTemplate(
+    kHyperbolicHalves,
+    0xD9, 0xCA,  // fxch st(2)
+    0xDE, 0xE9); // fsubp st(1), st      cosh a
+
+// From E: tanh a = (E^2 - 1)/(E^2 + 1).
+inline constexpr auto kTanhRatio = MakeTemplate(
+    0xD8, 0xC8,  // fmul st, st(0)       E^2
+    0xD9, 0xE8,  // fld1
+    0xD8, 0xE9,  // fsubr st, st(1)      E^2 - 1
+    0xD9, 0xC9,  // fxch st(1)
+    0xD9, 0xE8,  // fld1
+    0xDE, 0xC1,  // faddp st(1), st      E^2 + 1
+    0xDE, 0xF9); // fdivp st(1), st
+
+}  // namespace vantorel

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "common/ByteArray.h"
+
+// The compile-time builder of the machine-code templates. A template is
+// written in execution order as a list of pieces:
+//
+//   0xD9, 0xEE            bytes, as integer literals
+//   Jne("divide")         a short jump to a label of the same template
+//   Label("divide")       the position of the next piece
+//   K(5)                  fld qword [rax+d8] of guard cell 5
+//   L1(i), S2(i - 1) ...  derivative cell accesses (DerivativeTemplate.h)
+//   kExponential          a shared run: another template, whose jumps stay
+//                         inside it
+//
+// MakeTemplate lays the pieces out, computes each jump's displacement from
+// its label and records where each cell access wants its displacement, which
+// the emitter patches after appending. A jump beyond the reach of its rel8,
+// a label named twice, never jumped to or missing, does not compile.
+namespace vantorel {
+
+// Derivative cells: the first or the second derivative of a stack position.
+enum class DerivativeBlock : std::uint8_t { First, Second };
+
+// A six-byte access DD modrm d32 to the derivative cell of the stack position
+// `Offset` away from the one the token handles. The displacement is never 0
+// (the cells lie beyond the guards), so the form never shrinks and the jumps
+// across it can count six bytes.
+struct CellAccess {
+    Byte ModRm;
+    DerivativeBlock Block;
+    std::int32_t Offset;
+};
+
+// Where a cell access of an appended template takes its displacement: the
+// offset of the d32 from the template's first byte, and the cell it names.
+struct CellPatch {
+    std::int32_t At;
+    DerivativeBlock Block;
+    std::int32_t Offset;
+};
+
+// fld qword [rax+d8] of guard cell k. The templates load cells 1, 2, 3 and 5
+// only, so the three-byte form always applies.
+struct GuardLoad {
+    std::int32_t Cell;
+};
+consteval GuardLoad K(std::int32_t k) {
+    if (k < 1 || k > 15) throw "K(k) reaches cells 1 to 15 only";
+    return {k};
+}
+
+struct Label {
+    std::string_view Name;
+};
+
+// A short jump: opcode, then rel8 counted from the end of the jump.
+struct Jump {
+    Byte Opcode;
+    std::string_view Target;
+};
+constexpr Jump Jb(std::string_view target) { return {0x72, target}; }
+constexpr Jump Jae(std::string_view target) { return {0x73, target}; }
+constexpr Jump Je(std::string_view target) { return {0x74, target}; }
+constexpr Jump Jne(std::string_view target) { return {0x75, target}; }
+constexpr Jump Jbe(std::string_view target) { return {0x76, target}; }
+constexpr Jump Ja(std::string_view target) { return {0x77, target}; }
+constexpr Jump Jmp(std::string_view target) { return {0xEB, target}; }
+
+template <std::size_t Length, std::size_t PatchCount = 0>
+struct CodeTemplate {
+    std::array<Byte, Length> Bytes{};
+    std::array<CellPatch, PatchCount> Patches{};
+};
+
+// Any template, as the code generators hold it in their token tables.
+struct TemplateView {
+    ByteSpan Bytes;
+    std::span<const CellPatch> Patches;
+
+    template <std::size_t Length, std::size_t PatchCount>
+    constexpr TemplateView(const CodeTemplate<Length, PatchCount>& made)
+        : Bytes(made.Bytes), Patches(made.Patches) {}
+};
+
+namespace detail {
+
+// Bytes and cell patches each kind of piece brings; a type without a length
+// here is no piece.
+template <class Piece>
+inline constexpr std::size_t kPieceLength = 0;
+template <> inline constexpr std::size_t kPieceLength<int> = 1;
+template <> inline constexpr std::size_t kPieceLength<Jump> = 2;
+template <> inline constexpr std::size_t kPieceLength<GuardLoad> = 3;
+template <> inline constexpr std::size_t kPieceLength<CellAccess> = 6;
+template <std::size_t N, std::size_t P>
+inline constexpr std::size_t kPieceLength<CodeTemplate<N, P>> = N;
+
+template <class Piece>
+inline constexpr std::size_t kPiecePatches = std::is_same_v<Piece, CellAccess> ? 1 : 0;
+template <std::size_t N, std::size_t P>
+inline constexpr std::size_t kPiecePatches<CodeTemplate<N, P>> = P;
+
+template <class Piece>
+inline constexpr bool kIsPiece = kPieceLength<Piece> > 0 || std::is_same_v<Piece, Label>;
+
+struct LabelPosition {
+    std::string_view Name;
+    std::size_t At = 0;
+    bool JumpedTo = false;
+};
+
+template <class Made, std::size_t LabelCount>
+struct Layout {
+    Made Template;
+    std::array<LabelPosition, LabelCount> Labels{};
+    std::size_t Next = 0;
+    std::size_t NextLabel = 0;
+    std::size_t NextPatch = 0;
+
+    // First pass: where the labels lie.
+    template <class Piece>
+    constexpr void Mark(const Piece&) {
+        Next += kPieceLength<Piece>;
+    }
+    constexpr void Mark(const Label& label) {
+        for (std::size_t k = 0; k < NextLabel; ++k)
+            if (Labels[k].Name == label.Name) throw "a label is named twice";
+        Labels[NextLabel++] = {label.Name, Next};
+    }
+
+    // Second pass: the bytes.
+    constexpr void Put(int byte) {
+        if (byte < 0 || byte > 0xFF) throw "a template byte must lie in 0x00..0xFF";
+        Template.Bytes[Next++] = static_cast<Byte>(byte);
+    }
+    constexpr void Put(const Label&) {}
+    constexpr void Put(const Jump& jump) {
+        const std::size_t end = Next + 2;
+        const auto distance = static_cast<std::ptrdiff_t>(Find(jump.Target)) -
+                              static_cast<std::ptrdiff_t>(end);
+        if (distance < -128 || distance > 127) throw "a short jump reaches -128..127 bytes";
+        Template.Bytes[Next++] = jump.Opcode;
+        Template.Bytes[Next++] = static_cast<Byte>(distance & 0xFF);
+    }
+    constexpr void Put(const GuardLoad& load) {
+        Template.Bytes[Next++] = 0xDD;  // fld qword [rax+d8]
+        Template.Bytes[Next++] = 0x40;
+        Template.Bytes[Next++] = static_cast<Byte>(8 * load.Cell);
+    }
+    constexpr void Put(const CellAccess& access) {
+        Template.Bytes[Next++] = 0xDD;
+        Template.Bytes[Next++] = access.ModRm;
+        Template.Patches[NextPatch++] = {static_cast<std::int32_t>(Next), access.Block, access.Offset};
+        Next += 4;
+    }
+    template <std::size_t N, std::size_t P>
+    constexpr void Put(const CodeTemplate<N, P>& run) {
+        for (const CellPatch& patch : run.Patches)
+            Template.Patches[NextPatch++] = {patch.At + static_cast<std::int32_t>(Next), patch.Block,
+                                             patch.Offset};
+        for (const Byte byte : run.Bytes) Template.Bytes[Next++] = byte;
+    }
+
+    constexpr std::size_t Find(std::string_view name) {
+        for (std::size_t k = 0; k < NextLabel; ++k) {
+            if (Labels[k].Name == name) {
+                Labels[k].JumpedTo = true;
+                return Labels[k].At;
+            }
+        }
+        throw "a jump names a label the template does not have";
+    }
+
+    constexpr void CheckLabelsJumpedTo() const {
+        for (const LabelPosition& label : Labels)
+            if (!label.JumpedTo) throw "a label no jump names";
+    }
+};
+
+}  // namespace detail
+
+template <class... Pieces>
+consteval auto MakeTemplate(const Pieces&... pieces) {
+    static_assert((detail::kIsPiece<Pieces> && ...),
+                  "pieces are byte literals, jumps, labels, guard loads, cell accesses or templates");
+    using Made = CodeTemplate<(detail::kPieceLength<Pieces> + ...), (detail::kPiecePatches<Pieces> + ...)>;
+    constexpr std::size_t labelCount = (std::size_t{std::is_same_v<Pieces, Label>} + ...);
+    detail::Layout<Made, labelCount> layout;
+    (layout.Mark(pieces), ...);
+    layout.Next = 0;
+    (layout.Put(pieces), ...);
+    layout.CheckLabelsJumpedTo();
+    return layout.Template;
+}
+
+}  // namespace vantorel

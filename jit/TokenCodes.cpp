@@ -1,0 +1,41 @@
+#include "jit/TokenCodes.h"
+
+#include "jit/FirstOrderTemplates.h"
+#include "jit/SecondOrderTemplates.h"
+#include "jit/ValueTemplates.h"
+
+namespace vantorel {
+
+using namespace derivative;
+
+constexpr TokenTable<TokenCodes> kTokenCodes = {{
+    // token             value                first order          second order
+    {TokenRow::One,      {1, kValueOne},      {1, kFirstOne},      {1, kSecondOne}},
+    {TokenRow::Pi,       {1, kValuePi},       {1, kFirstPi},       {1, kSecondPi}},
+    {TokenRow::Add,      {0, kValueAdd},      {1, kFirstAdd},      {1, kSecondAdd}},
+    {TokenRow::Subtract, {0, kValueSubtract}, {1, kFirstSubtract}, {1, kSecondSubtract}},
+    {TokenRow::Multiply, {0, kValueMultiply}, {2, kFirstMultiply}, {3, kSecondMultiply}},
+    {TokenRow::Divide,   {1, kValueDivide},   {2, kFirstDivide},   {3, kSecondDivide}},
+    {TokenRow::Negate,   {0, kValueNegate},   {1, kFirstNegate},   {1, kSecondNegate}},
+    {TokenRow::Cos,      {1, kValueCos},      {2, kFirstCos},      {3, kSecondCos}},
+    {TokenRow::Sin,      {1, kValueSin},      {2, kFirstSin},      {3, kSecondSin}},
+    {TokenRow::Exp,      {2, kValueExp},      {2, kFirstExp},      {2, kSecondExp}},
+    {TokenRow::Sqr,      {0, kValueSqr},      {2, kFirstSqr},      {3, kSecondSqr}},
+    {TokenRow::Sqrt,     {1, kValueSqrt},     {2, kFirstSqrt},     {3, kSecondSqrt}},
+    {TokenRow::Ln,       {1, kValueLn},       {2, kFirstLn},       {3, kSecondLn}},
+    {TokenRow::Tan,      {1, kValueTan},      {2, kFirstTan},      {3, kSecondTan}},
+    {TokenRow::Sinh,     {2, kValueSinh},     {2, kFirstSinh},     {3, kSecondSinh}},
+    {TokenRow::Cosh,     {2, kValueCosh},     {2, kFirstCosh},     {3, kSecondCosh}},
+    {TokenRow::Tanh,     {2, kValueTanh},     {2, kFirstTanh},     {3, kSecondTanh}},
+    {TokenRow::Arcsin,   {2, kValueArcsin},   {2, kFirstArcsin},   {3, kSecondArcsin}},
+    {TokenRow::Arccos,   {2, kValueArccos},   {2, kFirstArccos},   {3, kSecondArccos}},
+    {TokenRow::Arctan,   {1, kValueArctan},   {2, kFirstArctan},   {3, kSecondArctan}},
+    {TokenRow::Abs,      {0, kValueAbs},      {2, kFirstAbs},      {1, kSecondAbs}},
+    {TokenRow::Cot,      {2, kValueCot},      {2, kFirstCot},      {3, kSecondCot}},
+    {TokenRow::Arccosh,  {2, kValueArccosh},  {2, kFirstArccosh},  {3, kSecondArccosh}},
+    {TokenRow::Arctanh,  {2, kValueArctanh},  {2, kFirstArctanh},  {3, kSecondArctanh}},
+    {TokenRow::Arcsinh,  {2, kValueArcsinh},  {2, kFirstArcsinh},  {3, kSecondArcsinh}},
+}};
+static_assert(OneRowPerToken(kTokenCodes), "one row per TokenRow, in its order");
+
+}  // namespace vantorel

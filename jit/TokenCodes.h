@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "jit/TemplateBuilder.h"
+#include "jit/TokenRow.h"
+
+namespace vantorel {
+
+// What one code kind appends for a token: the free x87 registers its template
+// needs (for the value code, the peak number of extra registers the template
+// uses), then the template.
+struct TokenCode {
+    std::int32_t Room;
+    TemplateView Template;
+};
+
+// A token's code in each of the three kinds.
+struct TokenCodes {
+    TokenRow Token;
+    TokenCode Value;
+    TokenCode FirstOrder;
+    TokenCode SecondOrder;
+};
+
+// One row per TokenRow, in its order.
+extern const TokenTable<TokenCodes> kTokenCodes;
+
+}  // namespace vantorel
