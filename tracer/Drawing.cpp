@@ -11,6 +11,12 @@ namespace vantorel {
 
 void TDrawing::Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner,
                     const std::string& formulaText) {
+    Prepare(minCorner, maxCorner, formulaText);
+    ComputeCurves();
+}
+
+void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorner,
+                       const std::string& formulaText) {
     Domain.MinCorner = minCorner;
     Domain.MaxCorner = maxCorner;
     // Written as "not below" so that a bound that is not a number fails too.
@@ -33,7 +39,6 @@ void TDrawing::Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner,
     }
     Domain.PlaceAxes();
     for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) Retrace[k - 1] = true;
-    ComputeCurves();
 }
 
 bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {

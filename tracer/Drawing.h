@@ -40,6 +40,10 @@ public:
     // are in FormulaMessages.
     void Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
 
+    // The same road without the traces: afterwards every formula is marked
+    // for retracing and ComputeCurves draws them.
+    void Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
+
     // Traces again every formula whose Retrace flag is set, one formula per
     // task on up to Threads threads; the others keep their polylines. A
     // formula's polylines are the same on any number of threads. Returns
@@ -56,6 +60,15 @@ public:
     std::vector<std::string> FormulaMessages;
     // Traces at once; 1 traces on the caller's thread alone.
     std::int32_t Threads = HardwareThreads();
+
+    // Makes this drawing ready to trace what `model` has marked for
+    // retracing, so that the traces can run while `model` stays in use: its
+    // domain, parameter values, marks and thread count, and its formulas,
+    // compiled again only when their text changed.
+    void TakeSettingsOf(const TDrawing& model);
+    // Moves the curves of the formulas marked in this drawing's Retrace into
+    // `model`'s store; `model` keeps the others.
+    void HandCurvesTo(TDrawing& model);
 
 private:
     // [k - 1]: the tracer of formula k and where it records, made at its

@@ -16,10 +16,6 @@ constexpr float kCurveMiterLimit = 4.0f;
 
 }  // namespace
 
-void TVantorel2D::ComputeAndDrawCurves() {
-    Drawing.ComputeCurves();
-    DrawCurves();
-}
 
 void TVantorel2D::DrawCurves() {
     TBitmap32& buffer = CurvesBox->Buffer;

@@ -13,8 +13,8 @@ void TVantorel2D::ReadAndDraw() {
     CurvesValid = false;
     // A failed read leaves the old picture on the panel.
     if (!ReadForm()) return;
-    DrawCurves();
     CurvesValid = true;
+    ComputeAndDrawCurves();
     // The drawing is what the domain fields say.
     for (TEdit* edit : {xMinEdit, xMaxEdit, yMinEdit, yMaxEdit}) edit->SetNotInUse(false);
 }
@@ -38,7 +38,7 @@ bool TVantorel2D::ReadData() {
             EvaluateConstant(TrimControls(edit->Text()), value);
             *bound = value;
         }
-        Drawing.Draw(domain.MinCorner, domain.MaxCorner, fEdit->Text());
+        Drawing.Prepare(domain.MinCorner, domain.MaxCorner, fEdit->Text());
     } catch (const Error& error) {
         Inform(error.what());
         Desktop.Beep();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include <QLabel>
+#include <QTimer>
 
 #include "platform/Desktop.h"
 #include "platform/Edit.h"
@@ -21,6 +23,7 @@
 #include "tracer/ParameterAddress.h"
 #include "viewer/CoalescedMoves.h"
 #include "viewer/Manual.h"
+#include "viewer/TraceWorker.h"
 
 namespace vantorel {
 
@@ -45,7 +48,12 @@ public:
     void EditingDone(TEdit& sender);
     void Inform(const std::string& message);
 
-    // Traces the formulas marked in Retrace again and repaints the panel.
+    // Traces the formulas marked in Retrace again, off the window's thread,
+    // and repaints the panel when the traces end. A trace that ends within
+    // TraceWait is drawn before this returns, so that every step of a drag
+    // over ordinary formulas shows; a longer one leaves the window to its
+    // events, showing the last complete picture, until it ends or a newer
+    // request cancels it.
     void ComputeAndDrawCurves();
     // Repaints the panel from the stored polylines.
     void DrawCurves();
@@ -137,6 +145,11 @@ public:
     TDrawing Drawing;
     // The last Draw succeeded: domain, formulas and curves are usable.
     bool CurvesValid = false;
+    // How long a request waits for its traces before the window goes back
+    // to its events: short enough that a click is answered at once.
+    std::chrono::milliseconds TraceWait{30};
+    // Traces that run on behalf of the panel.
+    TTraceWorker Tracing{*this};
     // The document has changes not yet written: set by every change the
     // user makes to a field, cleared by Open and by writing the document.
     bool Modified = false;
@@ -166,6 +179,16 @@ private:
     // Marks for retracing the formulas that contain the parameter, clears
     // the other marks, and hands those formulas their values again.
     void MarkFormulasUsing(TParamAddress address);
+
+    // The traces have ended: their curves go into the drawing and onto the
+    // panel, and the busy signs go.
+    void ShowTracedCurves();
+    // After a while of tracing: the busy pointer and the status note.
+    void ShowBusy();
+    void PrepareBusySigns();
+    // The status text that the busy note covers.
+    std::string TextBeforeBusy;
+    QTimer BusyDelay;
 
     void BindMouseHandlers();
     // Whether box is the meter its Tag names.

@@ -62,6 +62,7 @@ TVantorel2D::TVantorel2D(TDesktop& desktop) : Desktop(desktop) {
     CreateParameterRows();
     BindMouseHandlers();
     CreateMenus();
+    PrepareBusySigns();
     FormCreate();
 }
 

@@ -26,6 +26,8 @@ constexpr TShiftState kCtrl{true, false, true};
 class DrawnWindow {
 public:
     DrawnWindow() : Window(Desktop) {
+        // A step ends once its picture is drawn.
+        Window.TraceWait = std::chrono::hours(1);
         Window.show();
         for (const TParamAddress a : kParametersInOrder) {
             const double value = a.Group == 1 ? kParameters[a.Index - 1] : kParameters[3 + a.Index];

@@ -21,6 +21,7 @@ class CommandLineDocument : public testing::Test {
 protected:
     void Start(const std::vector<std::string>& arguments) {
         Window = std::make_unique<TVantorel2D>(Desktop);
+        Window->TraceWait = std::chrono::hours(1);
         Window->ReadCommandLineDocument(arguments);
         Window->show();
     }

@@ -19,6 +19,8 @@ class WindowFixture : public testing::Test {
 protected:
     void SetUp() override {
         Window = std::make_unique<TVantorel2D>(Desktop);
+        // Every request draws before it returns, so that a test sees its picture.
+        Window->TraceWait = std::chrono::hours(1);
         Window->show();
     }
 

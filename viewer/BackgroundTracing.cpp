@@ -1,0 +1,44 @@
+#include "viewer/FVantorel2D.h"
+
+namespace vantorel {
+namespace {
+
+// A trace running longer than this shows the busy pointer and note.
+constexpr std::chrono::milliseconds kBusyDelay{150};
+
+constexpr const char* kTracingNote = "Tracing the curves...";
+
+}  // namespace
+
+void TVantorel2D::PrepareBusySigns() {
+    BusyDelay.setSingleShot(true);
+    BusyDelay.setInterval(kBusyDelay);
+    BusyDelay.callOnTimeout(this, [this] { ShowBusy(); });
+}
+
+void TVantorel2D::ComputeAndDrawCurves() {
+    Tracing.Start(Drawing, [this] { ShowTracedCurves(); });
+    if (Tracing.Wait(TraceWait)) return;
+    // Counted from the first of a run of requests that keep cancelling each other.
+    if (!BusyDelay.isActive() && cursor().shape() != Qt::BusyCursor) BusyDelay.start();
+}
+
+void TVantorel2D::ShowBusy() {
+    if (!Tracing.Running()) return;
+    setCursor(Qt::BusyCursor);
+    TextBeforeBusy = InfoBar->Text();
+    Inform(kTracingNote);
+}
+
+void TVantorel2D::ShowTracedCurves() {
+    Tracing.Traced().HandCurvesTo(Drawing);
+    DrawCurves();
+    BusyDelay.stop();
+    if (cursor().shape() == Qt::BusyCursor) {
+        unsetCursor();
+        // A message written meanwhile stays.
+        if (InfoBar->Text() == kTracingNote) Inform(TextBeforeBusy);
+    }
+}
+
+}  // namespace vantorel

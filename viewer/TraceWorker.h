@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <QObject>
+
+#include "tracer/Drawing.h"
+
+namespace vantorel {
+
+// Traces a drawing's marked formulas off the window's thread, so that the
+// window stays responsive while a trace runs. The traces run on a drawing of
+// the worker's own, which takes the model's settings when a trace starts: the
+// window keeps using its model (reading values, painting the last complete
+// picture) and touches nothing a running trace uses. A newer trace cancels
+// the running one, which ends at its next check between seeds or steps.
+class TTraceWorker {
+public:
+    // `context` is the object whose event queue carries the news that a
+    // trace ended; it must outlive the worker.
+    explicit TTraceWorker(QObject& context);
+    ~TTraceWorker();
+    TTraceWorker(const TTraceWorker&) = delete;
+    TTraceWorker& operator=(const TTraceWorker&) = delete;
+
+    // Cancels the running trace and waits for it to end, takes the model's
+    // settings and starts tracing the formulas marked in it. `finished` runs
+    // on the context's thread once that trace has ended, unless a newer
+    // Start or a Stop came first; it then finds the curves in Traced().
+    void Start(const TDrawing& model, std::function<void()> finished);
+
+    // Waits at most `timeout` for the running trace; when it ends in time,
+    // runs its `finished` at once and returns true.
+    bool Wait(std::chrono::milliseconds timeout);
+
+    // Cancels the running trace, if any, and waits for it to end; its
+    // `finished` never runs.
+    void Stop();
+
+    bool Running() const { return Thread.joinable(); }
+
+    // The drawing whose traces ended last; valid in `finished`.
+    TDrawing& Traced() { return *Tracing; }
+
+private:
+    // Joins the ended trace's thread and runs its `finished`, once.
+    void Finish();
+
+    QObject& Context;
+    const std::unique_ptr<TDrawing> Tracing = std::make_unique<TDrawing>();
+    std::thread Thread;
+    std::atomic<bool> Cancel{false};
+    std::function<void()> Finished;
+    // Counts the traces started, so that late news of an older one is dropped.
+    std::uint64_t Generation = 0;
+    // The formulas of the last trace started, until it is handed over: a
+    // newer trace that cancels it traces them too.
+    std::array<bool, kMaxFormulas> Unfinished{};
+    std::mutex Lock;
+    std::condition_variable Ended;
+    bool TraceEnded = false;
+};
+
+}  // namespace vantorel
