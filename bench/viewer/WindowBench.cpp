@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include <QApplication>
+#include <QTest>
 
 #include "DefaultFormulas.h"
 #include "jit/X87ControlWord.h"
@@ -95,6 +96,35 @@ void BM_CtrlDragStep(benchmark::State& state) {
     state.counters["points"] = static_cast<double>(StoredPoints(window));
 }
 BENCHMARK(BM_CtrlDragStep)->Unit(benchmark::kMillisecond);
+
+// The worst formula we know: eight products of sines, cubed; its trace runs
+// for seconds.
+constexpr const char* kLongFormula =
+    "(sin(3x)sin(5y)+sin(7x)sin(2y)+sin(4x)sin(9y)+sin(11x)sin(6y)+sin(8x)sin(13y)+sin(15x)sin(10y)"
+    "+sin(12x)sin(17y)+sin(19x)sin(14y))^3";
+
+// While that formula traces, with the window's own wait: how long a click on
+// the formula field takes to be answered (argument 0), and a click on Draw
+// It, a request that cancels the running trace and starts a new one
+// (argument 1).
+void BM_ClickDuringLongTrace(benchmark::State& state) {
+    DrawnWindow drawn;
+    TVantorel2D& window = drawn.Window;
+    window.TraceWait = std::chrono::milliseconds(30);
+    window.fEdit->SetText(kLongFormula);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.ReadAndDraw();
+        if (!window.Tracing.Running()) throw std::runtime_error("the long formula ended its trace at once");
+        state.ResumeTiming();
+        if (state.range(0) == 0)
+            QTest::mouseClick(window.fEdit, Qt::LeftButton);
+        else
+            window.DrawIt->click();
+    }
+    window.Tracing.Stop();
+}
+BENCHMARK(BM_ClickDuringLongTrace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace vantorel::bench
