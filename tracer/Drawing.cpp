@@ -1,5 +1,8 @@
 #include "tracer/Drawing.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "common/Error.h"
 #include "jit/X87ControlWord.h"
 #include "tracer/DrawMessages.h"
@@ -51,6 +54,10 @@ bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
         if (!LineTracer[k - 1]) LineTracer[k - 1] = std::make_unique<TVantorelLine>();
         LineTracer[k - 1]->CancelRequest = cancel;
     }
+    // The longest traces first, judged by the last ones, so that a short
+    // trace and not a long one runs last on its own.
+    std::stable_sort(retraced.begin(), retraced.end(),
+                     [this](std::int32_t a, std::int32_t b) { return TraceTime[a - 1] > TraceTime[b - 1]; });
     const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(Domain);
     const auto count = static_cast<std::int32_t>(retraced.size());
     RunTasks(count, Threads, [&](std::int32_t task) {
@@ -58,8 +65,10 @@ bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
         SetX87ControlWord();
         const std::int32_t k = retraced[static_cast<std::size_t>(task)];
         const RecordNodeMethod recordNode = RecordNodeMethod::Bind<&TCurveSink::RecordNode>(Sinks[k - 1]);
+        const auto start = std::chrono::steady_clock::now();
         LineTracer[k - 1]->TraceCurve(Formulas.Evaluator(k), inRange, recordNode, Domain.TraceStep,
                                       Domain.MinCorner, Domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
+        TraceTime[k - 1] = std::chrono::steady_clock::now() - start;
     });
     // As a serial trace of every formula in turn leaves it.
     if (Formulas.FunctionCount >= 1) Store.CurrentCurve = Formulas.FunctionCount;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,8 @@ private:
     // first trace.
     std::array<std::unique_ptr<TVantorelLine>, kMaxFormulas> LineTracer;
     std::array<TCurveSink, kMaxFormulas> Sinks;
+    // How long the last trace of each formula took.
+    std::array<std::chrono::steady_clock::duration, kMaxFormulas> TraceTime{};
 };
 
 }  // namespace vantorel
