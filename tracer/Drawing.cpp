@@ -30,7 +30,7 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
 
     if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
     Formulas.FunctionText[0] = TrimControls(formulaText);
-    FormulaMessages = Formulas.GetFunctions(Formulas.FunctionText[0]);
+    FormulaMessages = Formulas.GetFunctions(Formulas.FunctionText[0], Threads);
     if (Formulas.FunctionCount < 1) {
         // The reason of the first piece tells what to mend first.
         if (FormulaMessages.empty()) throw Error(kNoGoodFunctions);
