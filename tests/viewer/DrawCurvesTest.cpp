@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/PolygonRenderer.h"
@@ -32,7 +35,9 @@ protected:
     // Appends one polyline of panel points to formula k.
     void AddWire(std::int32_t k, const std::vector<TFloatPoint>& points) {
         WireArray& curve = Window->Drawing.Store.Curve(k);
-        Wire& wire = curve.Wires[++curve.Count];
+        if (++curve.Count == static_cast<std::int32_t>(curve.Wires.size())) curve.Wires.emplace_back();
+        Wire& wire = curve.Wires[curve.Count];
+        if (wire.Points.size() < points.size()) wire.Points.resize(points.size());
         for (const TFloatPoint& point : points) wire.Points[++wire.Count] = point;
     }
 
@@ -192,6 +197,52 @@ INSTANTIATE_TEST_SUITE_P(
                     OverlapCase{"VerticalHalfPixel", {{{100.5f, 10}, {100.5f, 400}}, {{100.5f, 200}, {100.5f, 520}}},
                                 {{100.5f, 10}, {100.5f, 520}}}),
     [](const testing::TestParamInfo<OverlapCase>& testCase) { return testCase.param.Name; });
+
+// FNV-1a over the panel's pixels, row by row.
+std::uint64_t PanelHash(const TBitmap32& panel) {
+    std::uint64_t hash = 0xCBF29CE484222325u;
+    for (const TColor32 pixel : PixelsOf(panel))
+        for (int shift = 0; shift < 32; shift += 8) hash = (hash ^ ((pixel >> shift) & 0xFF)) * 0x100000001B3u;
+    return hash;
+}
+
+// n + 1 points of (x(t), y(t)) for t from t0 to t1.
+template <typename Curve>
+std::vector<TFloatPoint> Sampled(Curve curve, double t0, double t1, int n) {
+    std::vector<TFloatPoint> points;
+    for (int i = 0; i <= n; ++i) {
+        const auto [x, y] = curve(t0 + (t1 - t0) * i / n);
+        points.push_back({static_cast<float>(x), static_cast<float>(y)});
+    }
+    return points;
+}
+
+// The panel's pixels for a scene of what traces give: overlapping arcs, a
+// curve crossing itself and running off the panel, sharp turns, repeated and
+// lone points, many short wires that overlap at their ends, curves of
+// different formulas crossing each other and the axes. The hash was taken
+// from the renderer as it was first written, so that a faster one must paint
+// the very same pixels.
+TEST_F(DrawCurvesTest, PaintsTheSamePixelsAsEver) {
+    SetFunctionCount(4);
+    const auto circle = [](double t) { return std::pair{264 + 180 * std::cos(t), 264 + 180 * std::sin(t)}; };
+    AddWire(1, Sampled(circle, 0.0, 2.5, 90));
+    AddWire(1, Sampled(circle, 2.0, 4.5, 90));
+    AddWire(1, Sampled(circle, 6.4, 4.0, 90));
+    const auto lissajous = [](double t) {
+        return std::pair{264 + 300 * std::sin(3 * t), 264 + 240 * std::sin(2 * t + 0.3)};
+    };
+    AddWire(2, Sampled(lissajous, 0.0, 6.3, 400));
+    AddWire(3, {{40.25f, 500}, {60.5f, 420.75f}, {61, 500}, {61, 500}, {80.3f, 421}, {79.9f, 499.1f},
+                {140, 498}, {20, 497.5f}, {140.7f, 470}});
+    AddWire(3, {{300.5f, 300.5f}});
+    AddWire(3, {{350.1f, 40.9f}, {351.4f, 41.2f}});
+    const auto wave = [](double x) { return std::pair{x, 264 + 150 * std::sin(x / 40)}; };
+    for (int k = 0; k < 50; ++k) AddWire(4, Sampled(wave, 10.0 * k, 10.0 * k + 12.0, 11));
+    for (int k = 10; k < 20; ++k) AddWire(4, Sampled(wave, 10.0 * k + 15.0, 10.0 * k + 2.0, 5));
+    Window->DrawCurves();
+    EXPECT_EQ(PanelHash(Panel()), 0xD9A7D49D8128600Bu) << std::hex << PanelHash(Panel());
+}
 
 }  // namespace
 }  // namespace vantorel
