@@ -11,6 +11,7 @@ namespace vantorel {
 
 void TDrawing::Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner,
                     const std::string& formulaText) {
+    CurvesValid = false;
     Domain.MinCorner = minCorner;
     Domain.MaxCorner = maxCorner;
     // Written as "not below" so that a bound that is not a number fails too.
@@ -32,8 +33,9 @@ void TDrawing::Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner,
         Formulas.Evaluator(k).SetParameters(values);
     }
     Domain.PlaceAxes();
-    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) Retrace[k - 1] = true;
+    MarkAllForRetrace();
     ComputeCurves();
+    CurvesValid = true;
 }
 
 bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
