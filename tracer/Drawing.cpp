@@ -20,6 +20,7 @@ void TDrawing::Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner,
 
 void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorner,
                        const std::string& formulaText) {
+    CurvesValid = false;
     Domain.MinCorner = minCorner;
     Domain.MaxCorner = maxCorner;
     // Written as "not below" so that a bound that is not a number fails too.
@@ -41,7 +42,9 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
         Formulas.Evaluator(k).SetParameters(values);
     }
     Domain.PlaceAxes();
-    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) Retrace[k - 1] = true;
+    MarkAllForRetrace();
+    // Ready to trace: the domain, the formulas and their values are usable.
+    CurvesValid = true;
 }
 
 bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "tracer/DomainRecord.h"
 #include "tracer/FVantorelLine.h"
 #include "tracer/FormulaSet.h"
+#include "tracer/ParameterAddress.h"
 #include "tracer/ParameterTable.h"
 #include "tracer/TaskRunner.h"
 
@@ -21,24 +23,28 @@ namespace vantorel {
 constexpr std::int32_t kDrawSeedCells = 37;
 constexpr std::int32_t kDrawGridCells = kPanelSize;
 
+// The four bounds of the domain, in the order of their fields.
+enum class TDomainBound { XMin, XMax, YMin, YMax };
+
 // One drawing without a window: the domain, the compiled formulas with their
-// parameter values, and the polylines traced from them. The window owns one
-// and paints its store; the command-line tool prints it.
+// parameter values, the polylines traced from them, and the rules by which
+// the user changes them. The window owns one, forwards the user's changes to
+// it and paints its store; the command-line tool prints it.
 class TDrawing {
 public:
     TDrawing() = default;
     TDrawing(const TDrawing&) = delete;
     TDrawing& operator=(const TDrawing&) = delete;
 
-    // The road of one Draw once the domain fields are read: takes the
-    // corners, checks that the domain is not empty, compiles the formulas of
-    // the text, hands each its seven parameter values, derives the panel
-    // map, places the axes and traces every formula. Throws Error when the
-    // domain is empty or too small or large to be drawn (the corners are
-    // already taken), the formula text is
-    // longer than kMaxFormulaText, or no formula is accepted (the message
-    // then ends with the first piece's); the messages of rejected formulas
-    // are in FormulaMessages.
+    // The road of one Draw once the domain fields are read: clears
+    // CurvesValid, takes the corners, checks that the domain is not empty,
+    // compiles the formulas of the text, hands each its seven parameter
+    // values, derives the panel map, places the axes, sets CurvesValid and
+    // traces every formula. Throws Error when the domain is empty or too
+    // small or large to be drawn (the corners are already taken), the
+    // formula text is longer than kMaxFormulaText, or no formula is accepted
+    // (the message then ends with the first piece's); the messages of
+    // rejected formulas are in FormulaMessages.
     void Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
 
     // The same road without the traces: afterwards every formula is marked
@@ -52,6 +58,37 @@ public:
     // retraced then hold what was traced so far.
     bool ComputeCurves(const std::atomic<bool>* cancel = nullptr);
 
+    // Marks every formula for the next ComputeCurves.
+    void MarkAllForRetrace();
+
+    // One step of a panel drag by (dx, dy) pixels: Pan moves the domain with
+    // the content under the pointer; Zoom scales it about its middle (to the
+    // right shrinks the x range, downwards widens the y range). A step
+    // before a good Draw, or one that would leave a domain the panel cannot
+    // show, is refused, changing nothing, and returns false; a step taken
+    // marks every formula for retracing and modifies the drawing.
+    bool Pan(double dx, double dy);
+    bool Zoom(double dx, double dy);
+
+    // A typed domain bound, once a Draw has succeeded (before that, Draw
+    // takes the bounds and this does nothing). Throws Error when the range
+    // would be empty or of a size that cannot be drawn, leaving the domain
+    // as it was; a value equal to the bound changes nothing. Returns whether
+    // the bound changed, which marks every formula for retracing and
+    // modifies the drawing.
+    bool TakeBound(TDomainBound bound, double value);
+
+    // A new value of parameter a; a value equal to the old one changes
+    // nothing. Otherwise the drawing is modified and, once a Draw has
+    // succeeded, exactly the formulas that use the parameter are marked for
+    // retracing and handed their values. Returns whether a formula was
+    // marked.
+    bool TakeParameter(TParamAddress a, double value);
+
+    // Gives the sixteen parameters, in the order of kParametersInOrder,
+    // values uniform in [0, 1) drawn from random: 53 random bits each.
+    void TakeRandomParameters(std::mt19937_64& random);
+
     TDomainRecord Domain;
     TCurveStore Store{Domain};
     TFormulaSet Formulas;
@@ -59,6 +96,13 @@ public:
     // [k - 1]: formula k is traced by the next ComputeCurves.
     std::array<bool, kMaxFormulas> Retrace{};
     std::vector<std::string> FormulaMessages;
+    // The last Draw succeeded: the domain and the formulas belong together,
+    // their curves are traced or being traced, and changes to them are
+    // traced at once.
+    bool CurvesValid = false;
+    // The document has changes not yet written: set by every change the
+    // user makes, cleared by opening and by writing the document.
+    bool Modified = false;
     // Traces at once; 1 traces on the caller's thread alone.
     std::int32_t Threads = HardwareThreads();
 
@@ -72,6 +116,12 @@ public:
     void HandCurvesTo(TDrawing& model);
 
 private:
+    // Takes a domain the panel can show, else leaves the domain and returns false.
+    bool TakeDomainStep(TDomainRecord next);
+    // Marks the formulas whose code uses the parameter and hands them their
+    // values again; clears every other mark.
+    void MarkFormulasUsing(TParamAddress a);
+
     // [k - 1]: the tracer of formula k and where it records, made at its
     // first trace.
     std::array<std::unique_ptr<TVantorelLine>, kMaxFormulas> LineTracer;

@@ -10,10 +10,11 @@
 namespace vantorel {
 
 void TVantorel2D::ReadAndDraw() {
-    CurvesValid = false;
+    // A field that fails to read stops the road before the Draw, whose
+    // domain it may already have changed.
+    Drawing.CurvesValid = false;
     // A failed read leaves the old picture on the panel.
     if (!ReadForm()) return;
-    CurvesValid = true;
     ComputeAndDrawCurves();
     // The drawing is what the domain fields say.
     for (TEdit* edit : {xMinEdit, xMaxEdit, yMinEdit, yMaxEdit}) edit->SetNotInUse(false);

@@ -1,7 +1,5 @@
 #include "viewer/FVantorel2D.h"
 
-#include <chrono>
-
 #include "jit/ConstantFields.h"
 #include "viewer/MeterScale.h"
 
@@ -20,11 +18,9 @@ constexpr std::int32_t kParamTextLength = 7;
 void TVantorel2D::FormCreate() { SetColor(kWindowColor); }
 
 void TVantorel2D::FormShow() {
-    Random.seed(static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    Drawing.TakeRandomParameters(Random);
     for (const TParamAddress a : kParametersInOrder) {
-        // 53 random bits: uniform in [0, 1), never 1.
-        const double value = static_cast<double>(Random() >> 11) * 0x1.0p-53;
-        ParamValue(a) = value;
+        const double value = ParamValue(a);
         MeterPos(a) = MeterColumn(value);
         std::string text;
         FormatCut(text, kParamTextLength, value);

@@ -32,8 +32,9 @@ namespace vantorel {
 // as the window's handlers and its tests reach them by name.
 class TVantorel2D : public TForm {
 public:
-    // Dialogs and the bell go through desktop, which must outlive the window.
-    explicit TVantorel2D(TDesktop& desktop);
+    // Dialogs and the bell go through desktop; the parameters' start values
+    // are drawn from random at the first showing. Both must outlive the window.
+    TVantorel2D(TDesktop& desktop, std::mt19937_64& random);
 
     // The click of Draw It: reads the domain and the formulas and draws them.
     void ReadAndDraw();
@@ -141,18 +142,14 @@ public:
     TFileDialogOptions SaveDialog1;
 
     // The domain record, the curve store, the compiled formulas with their
-    // texts, the parameter values and the retrace marks.
+    // texts, the parameter values, the retrace marks, whether the curves are
+    // valid and whether the document is modified.
     TDrawing Drawing;
-    // The last Draw succeeded: domain, formulas and curves are usable.
-    bool CurvesValid = false;
     // How long a request waits for its traces before the window goes back
     // to its events: short enough that a click is answered at once.
     std::chrono::milliseconds TraceWait{30};
     // Traces that run on behalf of the panel.
     TTraceWorker Tracing{*this};
-    // The document has changes not yet written: set by every change the
-    // user makes to a field, cleared by Open and by writing the document.
-    bool Modified = false;
     // The document's file, which Save writes to: set by Open and Save As.
     std::string SaveFileName;
     std::string OpenedFileName;
@@ -173,12 +170,9 @@ private:
 
     void BindField(TEdit& edit);
     // A typed domain bound (the edit's tag 1..4). Once the domain is drawn,
-    // throws Error when the bound would empty it.
+    // throws Error when the drawing refuses the bound.
     void TakeBound(std::int32_t tag, double value);
     void TakeParameter(TParamAddress address, double value);
-    // Marks for retracing the formulas that contain the parameter, clears
-    // the other marks, and hands those formulas their values again.
-    void MarkFormulasUsing(TParamAddress address);
 
     // The traces have ended: their curves go into the drawing and onto the
     // panel, and the busy signs go.
@@ -211,7 +205,7 @@ private:
     std::array<std::array<TEdit*, kCommonParameters>, kParameterGroups> ParamEdits{};
     std::array<std::array<TPaintBox32*, kCommonParameters>, kParameterGroups> ParamMeters{};
     std::array<std::array<std::int32_t, kCommonParameters>, kParameterGroups> MeterPositions{};
-    std::mt19937_64 Random;
+    std::mt19937_64& Random;
     std::array<std::array<bool, kCommonParameters>, kParameterGroups> MeterDrags{};
     TCoalescedMoves Moves{*this, [this](TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y) {
                               HandleMove(sender, shift, x, y);

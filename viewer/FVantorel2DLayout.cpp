@@ -53,7 +53,7 @@ QLabel* MakeLabel(QWidget& parent, const std::string& name, const std::string& t
 
 }  // namespace
 
-TVantorel2D::TVantorel2D(TDesktop& desktop) : Desktop(desktop) {
+TVantorel2D::TVantorel2D(TDesktop& desktop, std::mt19937_64& random) : Desktop(desktop), Random(random) {
     setObjectName("Vantorel2D");
     setFixedSize(kWindowWidth, kWindowHeight);
     SetCaption("Vantorel");
@@ -80,7 +80,7 @@ void TVantorel2D::CreateControls() {
     fEdit->setFont(memoFont);
     fEdit->setFrameStyle(QFrame::NoFrame);
     fEdit->SetText(kDefaultFormulas);
-    fEdit->OnUserEdit = [this] { Modified = true; };
+    fEdit->OnUserEdit = [this] { Drawing.Modified = true; };
 
     DrawIt = Named(new TButton(&client, "Draw It"), "DrawIt");
     DrawIt->setGeometry(648, 500, 75, 28);
@@ -134,7 +134,7 @@ void TVantorel2D::CreateControls() {
 void TVantorel2D::BindField(TEdit& edit) {
     edit.setMaxLength(static_cast<int>(kMaxFieldText));
     edit.OnEditingDone = [this](TEdit& sender) { EditingDone(sender); };
-    edit.OnUserEdit = [this] { Modified = true; };
+    edit.OnUserEdit = [this] { Drawing.Modified = true; };
 }
 
 void TVantorel2D::CreateParameterRows() {

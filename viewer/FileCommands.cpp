@@ -97,7 +97,7 @@ bool TVantorel2D::MayDropChanges() {
 }
 
 void TVantorel2D::Open() {
-    if (Modified && !MayDropChanges()) return;
+    if (Drawing.Modified && !MayDropChanges()) return;
     OpenDialog1.HideReadOnly = true;
     OpenDialog1.NoChangeDir = true;
     OpenDialog1.FileMustExist = true;
@@ -116,24 +116,24 @@ void TVantorel2D::Open() {
             SaveFileName = OpenedFileName;
             // A Draw that fails reports itself and does not undo the Open.
             ReadAndDraw();
-            Modified = false;
+            Drawing.Modified = false;
             return;
         } catch (const Error& error) {
             Desktop.Beep();
             Inform(error.what());
-            CurvesValid = false;
+            Drawing.CurvesValid = false;
         }
     }
 }
 
 void TVantorel2D::Save() {
-    if (!Modified) return;
+    if (!Drawing.Modified) return;
     if (SaveFileName.empty()) {
         SaveAs();
         return;
     }
     // Save As and Open gave SaveFileName its extension.
-    if (TryWriteToDisk(SaveFileName)) Modified = false;
+    if (TryWriteToDisk(SaveFileName)) Drawing.Modified = false;
 }
 
 void TVantorel2D::SaveAs() { SaveUnderNewName(); }
@@ -153,7 +153,7 @@ bool TVantorel2D::SaveUnderNewName() {
     // A name that could not be written is not the document's name.
     if (!TryWriteToDisk(fileName)) return false;
     SaveFileName = fileName;
-    Modified = false;
+    Drawing.Modified = false;
     SetCaption(SavedCaption(fileName));
     return true;
 }
@@ -161,14 +161,14 @@ bool TVantorel2D::SaveUnderNewName() {
 bool TVantorel2D::WantToSave() {
     if (!SaveFileName.empty()) {
         if (!TryWriteToDisk(SaveFileName)) return false;
-        Modified = false;
+        Drawing.Modified = false;
         return true;
     }
     SaveDialog1.Title = kSaveQuestionTitle;
     return SaveUnderNewName();
 }
 
-bool TVantorel2D::CloseQuery() { return !Modified || MayDropChanges(); }
+bool TVantorel2D::CloseQuery() { return !Drawing.Modified || MayDropChanges(); }
 
 void TVantorel2D::ReadCommandLineDocument(const std::vector<std::string>& arguments) {
     if (arguments.empty() || !IsDocumentArgument(arguments.front())) return;

@@ -33,7 +33,8 @@ void TVantorel2D::OnMouseMoveInCursors(TPaintBox32& sender, TShiftState shift, s
     if (!(0 < X && X < kMeterWidth) || !Dragging(a) || X == MeterPos(a)) return;
 
     MeterPos(a) = X;
-    ParamValue(a) = ColumnValue(X);
+    // Another column is another value, and a change of the document.
+    const bool retrace = Drawing.TakeParameter(a, ColumnValue(X));
     std::string text;
     FormatCut(text, kParamTextLength, ParamValue(a));
     TEdit& edit = ParamEdit(a);
@@ -41,15 +42,10 @@ void TVantorel2D::OnMouseMoveInCursors(TPaintBox32& sender, TShiftState shift, s
     // The trace below keeps the event loop busy; the new text must show now.
     edit.repaint();
     PaintMeter(sender);
-    // The field's new text is a change of the document.
-    Modified = true;
 
-    // Before a good Draw, or for a formula the last Draw did not accept,
-    // there is no curve to trace again: only the value, its text and the
-    // cursor change.
-    if (!CurvesValid || (a.Group > 1 && a.Group - 1 > FunctionCount())) return;
-    MarkFormulasUsing(a);
-    ComputeAndDrawCurves();
+    // Before a good Draw, or when no formula uses the parameter, there is no
+    // curve to trace again: only the value, its text and the cursor change.
+    if (retrace) ComputeAndDrawCurves();
 }
 
 // A release on any meter ends every meter's drag.

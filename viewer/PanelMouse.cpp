@@ -28,7 +28,7 @@ void TVantorel2D::OnMouseDown(TMouseButton button, TShiftState shift, std::int32
 // The button state is not looked at: the flags set by the press say what is
 // being dragged, and a move without them shows the read-out.
 void TVantorel2D::OnMouseMove(std::int32_t X, std::int32_t Y) {
-    if (!CurvesValid || TPoint{X, Y} == LastMouse) return;
+    if (!Drawing.CurvesValid || TPoint{X, Y} == LastMouse) return;
     TDomainRecord& domain = Drawing.Domain;
     const DomainPoint point = domain.FromPanelToDomain({X, Y});
     if (DraggingXAxis || DraggingYAxis) {

@@ -1,5 +1,6 @@
 #include "viewer/ProgramBody.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,6 +28,11 @@ bool HasDisplay() {
 
 }  // namespace
 
+std::mt19937_64 ClockSeededRandom() {
+    return std::mt19937_64(
+        static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
 int RunVantorel2D(int argc, char** argv) {
     if (!HasDisplay()) {
         std::fputs(kNoDisplay, stderr);
@@ -35,7 +41,8 @@ int RunVantorel2D(int argc, char** argv) {
     TApplication application(argc, argv);
     application.SetTitle("Vantorel2D");
     TQtDesktop desktop;
-    TVantorel2D window(desktop);
+    std::mt19937_64 random = ClockSeededRandom();
+    TVantorel2D window(desktop, random);
     desktop.SetParent(&window);
     TImagesToSave imagesToSave(
         &window, desktop, [&window] { return window.PageToExport(); },

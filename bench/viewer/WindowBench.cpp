@@ -4,6 +4,7 @@
 // and one Ctrl-drag step on the panel.
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <stdexcept>
 
 #include <QApplication>
@@ -26,7 +27,7 @@ constexpr TShiftState kCtrl{true, false, true};
 // -2 < y < 2, with the fixed parameter values of the other benchmarks.
 class DrawnWindow {
 public:
-    DrawnWindow() : Window(Desktop) {
+    DrawnWindow() : Window(Desktop, Random) {
         // A step ends once its picture is drawn.
         Window.TraceWait = std::chrono::hours(1);
         Window.show();
@@ -36,10 +37,12 @@ public:
             Window.MeterPos(a) = MeterColumn(value);
         }
         Window.ReadAndDraw();
-        if (!Window.CurvesValid) throw std::runtime_error("the default formulas did not draw");
+        if (!Window.Drawing.CurvesValid) throw std::runtime_error("the default formulas did not draw");
     }
 
     TQtDesktop Desktop;
+    // The parameters' values are set below.
+    std::mt19937_64 Random;
     TVantorel2D Window;
 };
 
@@ -56,7 +59,7 @@ void BM_ComputeAndDrawCurves(benchmark::State& state) {
     DrawnWindow drawn;
     TVantorel2D& window = drawn.Window;
     for (auto _ : state) {
-        window.Drawing.Retrace.fill(true);
+        window.Drawing.MarkAllForRetrace();
         window.ComputeAndDrawCurves();
     }
     state.counters["points"] = static_cast<double>(StoredPoints(window));

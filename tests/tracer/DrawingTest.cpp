@@ -81,6 +81,22 @@ TEST(Draw, RefusesAFormulaTextBeyondItsLimitBeforeParsingIt) {
     EXPECT_EQ(drawing->Formulas.FunctionCount, 1);
 }
 
+TEST(Draw, CurvesAreValidFromAGoodDrawToAFailedOne) {
+    auto drawing = std::make_unique<TDrawing>();
+    EXPECT_FALSE(drawing->CurvesValid);
+    // A domain that is refused, then a formula text that is.
+    const struct {
+        DomainPoint minCorner;
+        const char* text;
+    } failures[] = {{{2, -2}, "x"}, {{-2, -2}, "x+"}};
+    for (const auto& failure : failures) {
+        drawing->Draw({-2, -2}, {2, 2}, "x");
+        EXPECT_TRUE(drawing->CurvesValid);
+        EXPECT_NE(MessageOf([&] { drawing->Draw(failure.minCorner, {2, 2}, failure.text); }), "");
+        EXPECT_FALSE(drawing->CurvesValid);
+    }
+}
+
 TEST(Draw, TracesACircleIntoThePanel) {
     auto drawing = std::make_unique<TDrawing>();
     drawing->Draw({-2, -2}, {2, 2}, "  x^2+y^2-1;\n");

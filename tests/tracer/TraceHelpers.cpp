@@ -17,6 +17,15 @@ std::unique_ptr<TEvaluatorBytes_64> Compile(const std::string& formula,
     return evaluator;
 }
 
+std::unique_ptr<TDrawing> DrawnUnchanged(const std::string& formulas, const DomainPoint& minCorner,
+                                         const DomainPoint& maxCorner) {
+    auto drawing = std::make_unique<TDrawing>();
+    drawing->Draw(minCorner, maxCorner, formulas);
+    drawing->Retrace.fill(false);
+    drawing->Modified = false;
+    return drawing;
+}
+
 TDomainRecord DomainOf(const DomainPoint& minCorner, const DomainPoint& maxCorner) {
     TDomainRecord domain;
     domain.MinCorner = minCorner;

@@ -7,6 +7,7 @@
 
 #include "jit/EvaluatorBytes_64_Linux.h"
 #include "tracer/DomainRecord.h"
+#include "tracer/Drawing.h"
 #include "tracer/FVantorelLine.h"
 
 namespace vantorel::testing {
@@ -17,6 +18,12 @@ std::unique_ptr<TEvaluatorBytes_64> Compile(const std::string& formula,
 
 // A domain with its derived fields.
 TDomainRecord DomainOf(const DomainPoint& minCorner, const DomainPoint& maxCorner);
+
+// The formulas drawn over the domain (by default -2 < x < 2, -2 < y < 2,
+// 132 pixels a unit), then the retrace marks cleared and the drawing not
+// modified, so that a test sees what a change sets.
+std::unique_ptr<TDrawing> DrawnUnchanged(const std::string& formulas, const DomainPoint& minCorner = {-2, -2},
+                                         const DomainPoint& maxCorner = {2, 2});
 
 using Polyline = std::vector<DomainPoint>;
 

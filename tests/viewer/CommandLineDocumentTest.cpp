@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <random>
 
 #include "tests/platform/support/ScriptedDesktop.h"
 #include "tests/viewer/DocumentWindowFixture.h"
@@ -20,7 +21,7 @@ const std::vector<std::string> kFields{"x^2+y^2-p", "-3", "3", "-1", "1", "pi/2"
 class CommandLineDocument : public testing::Test {
 protected:
     void Start(const std::vector<std::string>& arguments) {
-        Window = std::make_unique<TVantorel2D>(Desktop);
+        Window = std::make_unique<TVantorel2D>(Desktop, Random);
         Window->TraceWait = std::chrono::hours(1);
         Window->ReadCommandLineDocument(arguments);
         Window->show();
@@ -35,6 +36,7 @@ protected:
 
     TTemporaryFolder Folder;
     TScriptedDesktop Desktop;
+    std::mt19937_64 Random;
     std::unique_ptr<TVantorel2D> Window;
 };
 
@@ -53,8 +55,8 @@ TEST_F(CommandLineDocument, FirstShowingKeepsTheDocumentsTextsAndValues) {
     EXPECT_EQ(Window->MeterPos({5, 3}), MeterColumn(-0.5));
     // Read, not opened: nothing is drawn, and the document is as at any start.
     EXPECT_EQ(Window->FunctionCount(), -1);
-    EXPECT_FALSE(Window->CurvesValid);
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->Drawing.CurvesValid);
+    EXPECT_FALSE(Window->Drawing.Modified);
     EXPECT_EQ(Window->Caption(), "Vantorel");
     EXPECT_EQ(Desktop.Beeps, 0);
 }

@@ -41,7 +41,7 @@ protected:
 
     // Opens the document, answering the save question, if it comes, with No.
     void OpenAfterNo(const std::string& fileName) {
-        if (Window->Modified) Desktop.AnswerConfirm(TModalResult::No);
+        if (Window->Drawing.Modified) Desktop.AnswerConfirm(TModalResult::No);
         Desktop.AnswerOpen(fileName);
         Window->Open();
     }
@@ -50,7 +50,7 @@ protected:
     void EditTheFormulas() {
         Window->fEdit->moveCursor(QTextCursor::End);
         QTest::keyClicks(Window->fEdit, " ");
-        ASSERT_TRUE(Window->Modified);
+        ASSERT_TRUE(Window->Drawing.Modified);
     }
 
     TTemporaryFolder Folder;

@@ -23,12 +23,12 @@ TEST_F(DrawIt, DefaultFormulasAreDrawnInTheirColoursWithTheAxesThroughTheOrigin)
     // formula may have nearly nothing in the domain.
     for (const TParamAddress a : kParametersInOrder) Window->ParamValue(a) = 0.5;
     Window->DrawIt->click();
-    EXPECT_TRUE(Window->CurvesValid);
+    EXPECT_TRUE(Window->Drawing.CurvesValid);
     EXPECT_EQ(Window->FunctionCount(), 4);
     EXPECT_EQ(Window->InfoBar->Text(), "");
     EXPECT_EQ(Desktop.Beeps, 0);
     // Drawing changes nothing the document keeps.
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->Drawing.Modified);
 
     for (std::int32_t k = 1; k <= 4; ++k) {
         EXPECT_GE(Window->Drawing.Store.Curve(k).Count, 0) << k;
@@ -71,7 +71,7 @@ TEST_P(PiecesTest, AcceptsUpToFourFormulasInTextOrder) {
     ASSERT_EQ(Window->FunctionCount(), count);
     for (std::int32_t k = 1; k <= count; ++k) EXPECT_EQ(Window->Drawing.Formulas.FunctionText[k], c.Formulas[k - 1]);
     EXPECT_EQ(Window->InfoBar->Text(), c.Status);
-    EXPECT_TRUE(Window->CurvesValid);
+    EXPECT_TRUE(Window->Drawing.CurvesValid);
     EXPECT_EQ(Desktop.Beeps, 0);
     for (std::int32_t k = 1; k <= 4; ++k)
         EXPECT_EQ(CountPixelsOf(Panel(), FunctionColor32[k]) > 100, k <= count) << "colour " << k;
@@ -128,7 +128,7 @@ TEST_P(FailedFormulasTest, WithoutAnyGoodFormulaTheDrawStopsWithABeep) {
     Draw(GetParam().Text);
     EXPECT_EQ(Window->InfoBar->Text(), GetParam().Message);
     EXPECT_EQ(Desktop.Beeps, 1);
-    EXPECT_FALSE(Window->CurvesValid);
+    EXPECT_FALSE(Window->Drawing.CurvesValid);
     EXPECT_EQ(Window->FunctionCount(), 0);
 }
 
@@ -155,7 +155,7 @@ TEST_P(DomainFieldsTest, AreConstantFormulasAndMustLeaveTheDomainNonEmpty) {
     for (std::size_t n = 0; n < 4; ++n) edits[n]->SetText(c.Fields[n]);
     Draw("x^2+y^2-1");
     const bool succeeds = std::string(c.Message).empty();
-    EXPECT_EQ(Window->CurvesValid, succeeds);
+    EXPECT_EQ(Window->Drawing.CurvesValid, succeeds);
     EXPECT_EQ(Window->InfoBar->Text(), c.Message);
     EXPECT_EQ(Desktop.Beeps, succeeds ? 0 : 1);
     EXPECT_DOUBLE_EQ(Window->Drawing.Domain.MinCorner[0], c.MinCorner[0]);
@@ -210,7 +210,7 @@ TEST_F(DrawIt, AFailedDrawLeavesTheOldPicture) {
     Window->xMinEdit->SetText("1");
     Window->xMaxEdit->SetText("1");
     Window->DrawIt->click();
-    EXPECT_FALSE(Window->CurvesValid);
+    EXPECT_FALSE(Window->Drawing.CurvesValid);
     EXPECT_EQ(PixelsOf(Panel()), before);
     EXPECT_EQ(Window->InfoBar->Text(), "The minimum of 'x' must be less than its maximum");
 }
@@ -223,7 +223,7 @@ TEST_F(DrawIt, AFormulaTextBeyondItsLimitIsRefusedAtOnce) {
     Draw(text + "y");
     EXPECT_EQ(Window->InfoBar->Text(), "The formula text is longer than 65536 characters");
     EXPECT_EQ(Desktop.Beeps, 1);
-    EXPECT_FALSE(Window->CurvesValid);
+    EXPECT_FALSE(Window->Drawing.CurvesValid);
 }
 
 TEST_F(DrawIt, ADrawClearsTheLastMessage) {
@@ -231,7 +231,7 @@ TEST_F(DrawIt, ADrawClearsTheLastMessage) {
     EXPECT_EQ(Window->InfoBar->Text(), "No good functions entered");
     Draw("x");
     EXPECT_EQ(Window->InfoBar->Text(), "");
-    EXPECT_TRUE(Window->CurvesValid);
+    EXPECT_TRUE(Window->Drawing.CurvesValid);
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ protected:
 
 TEST_F(MeterDrag, DraggingPRetracesTheFormulasThatContainIt) {
     Window->DrawIt->click();
-    ASSERT_TRUE(Window->CurvesValid);
-    Window->Modified = false;
+    ASSERT_TRUE(Window->Drawing.CurvesValid);
+    Window->Drawing.Modified = false;
     const auto before = AllPolylines();
     const std::int32_t column = Window->MeterPos(kP) == 150 ? 40 : 150;
     Drag(kP, column);
@@ -69,7 +69,7 @@ TEST_F(MeterDrag, DraggingPRetracesTheFormulasThatContainIt) {
     EXPECT_EQ(after[1], before[1]);
     EXPECT_EQ(after[2], before[2]);
     EXPECT_NE(after[3], before[3]);
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->Drawing.Modified);
     EXPECT_EQ(Meter(kP).Buffer.Pixel(column, 2), kCursorGrey);
     EXPECT_EQ(Meter(kP).Buffer.Pixel(column + 1, 12), kCursorGrey);
 }
@@ -77,7 +77,7 @@ TEST_F(MeterDrag, DraggingPRetracesTheFormulasThatContainIt) {
 TEST_F(MeterDrag, AParameterOfAMissingFormulaChangesOnlyItsValueMeterAndTheDocument) {
     Draw("x^2+y^2-1");
     ASSERT_EQ(Window->FunctionCount(), 1);
-    Window->Modified = false;
+    Window->Drawing.Modified = false;
     Window->Drawing.Retrace = {true, true, true, true};
     // Any redraw would repaint this.
     Window->CurvesBox->Buffer.Clear(0xFF000000);
@@ -87,17 +87,18 @@ TEST_F(MeterDrag, AParameterOfAMissingFormulaChangesOnlyItsValueMeterAndTheDocum
     EXPECT_EQ(Window->ParamEdit(kSecondU).Text(), FieldText(ColumnValue(60)));
     EXPECT_EQ(Meter(kSecondU).Buffer.Pixel(60, 5), kCursorGrey);
     // The field's new text is a change a save would keep.
-    EXPECT_TRUE(Window->Modified);
-    EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_TRUE(Window->Drawing.Modified);
+    // No formula uses it: none is marked, and nothing is traced or drawn.
+    EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{false, false, false, false}));
     EXPECT_EQ(Panel().Pixel(264, 264), 0xFF000000);
 }
 
 TEST_F(MeterDrag, BeforeTheFirstDrawChangesOnlyTheValueAndTheDocument) {
-    Window->Modified = false;
+    Window->Drawing.Modified = false;
     // Column 40 is left of every cursor a random start value gives (98..147).
     Drag(kP, 40);
     EXPECT_EQ(Window->ParamValue(kP), ColumnValue(40));
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->Drawing.Modified);
     EXPECT_EQ(Window->Drawing.Store.Curve(1).Count, -1);
 }
 
@@ -163,12 +164,12 @@ TEST_P(MeterMoveTest, SetsTheValueOnlyOnTheMetersColumnsWithTheLeftButton) {
     Move(Meter(kP), 97, 8);
     Move(Meter(kP), 98, 8);
     ASSERT_EQ(Window->MeterPos(kP), 98);
-    Window->Modified = false;
+    Window->Drawing.Modified = false;
     Move(Meter(kP), c.X, 8, c.LeftHeld ? kLeftHeld : kNoKeys);
     EXPECT_EQ(Window->ParamValue(kP), c.Takes ? ColumnValue(c.X) : 0.0);
     EXPECT_EQ(Window->MeterPos(kP), c.Takes ? c.X : 98);
     EXPECT_EQ(Window->ParamEdit(kP).Text(), c.Takes ? FieldText(ColumnValue(c.X)) : "0.00000");
-    EXPECT_EQ(Window->Modified, c.Takes);
+    EXPECT_EQ(Window->Drawing.Modified, c.Takes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, MeterMoveTest,

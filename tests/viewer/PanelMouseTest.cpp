@@ -20,8 +20,8 @@ protected:
 
     void DrawCircle() {
         Draw("x^2+y^2-1");
-        ASSERT_TRUE(Window->CurvesValid);
-        Window->Modified = false;
+        ASSERT_TRUE(Window->Drawing.CurvesValid);
+        Window->Drawing.Modified = false;
         Window->Drawing.Retrace.fill(false);
     }
 };
@@ -98,7 +98,7 @@ class DragStepTest : public PanelMouse, public testing::WithParamInterface<DragC
 TEST_P(DragStepTest, ChangesTheDomainAndRetracesEveryFormula) {
     const DragCase& c = GetParam();
     Draw("x^2+y^2-1;x-y");
-    Window->Modified = false;
+    Window->Drawing.Modified = false;
     Window->Drawing.Retrace.fill(false);
     const auto before = AllPolylines();
     Window->InfoBar->SetText("before");
@@ -114,7 +114,7 @@ TEST_P(DragStepTest, ChangesTheDomainAndRetracesEveryFormula) {
     EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{true, true, false, false}));
     EXPECT_NE(AllPolylines()[0], before[0]);
     EXPECT_NE(AllPolylines()[1], before[1]);
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->Drawing.Modified);
     // The axes stay at their point of the domain.
     EXPECT_EQ(Domain().AxesPoint, (DomainPoint{0, 0}));
     EXPECT_EQ(Window->InfoBar->Text(), "before");
@@ -159,7 +159,7 @@ TEST_P(RefusedZoomTest, LeavesTheDomainAndGoesOnFromThePointer) {
     Move(Box(), c.To.X, c.To.Y, kShift);
     EXPECT_EQ(domain.MinCorner, c.MinCorner);
     EXPECT_EQ(domain.MaxCorner, c.MaxCorner);
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->Drawing.Modified);
     EXPECT_EQ(DomainTexts(), fields);
     EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{false, false, false, false}));
 
@@ -167,7 +167,7 @@ TEST_P(RefusedZoomTest, LeavesTheDomainAndGoesOnFromThePointer) {
     Move(Box(), c.To.X + 1, c.To.Y, kShift);
     const double extent = c.MaxCorner[0] - c.MinCorner[0];
     EXPECT_NEAR(domain.MaxCorner[0] - domain.MinCorner[0], extent / 528 * 525, 1e-12 * extent);
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->Drawing.Modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,7 +203,7 @@ TEST_P(AxisDragTest, MovesOnlyTheAxis) {
     EXPECT_EQ(Domain().MaxCorner, (DomainPoint{2, 2}));
     EXPECT_EQ(AllPolylines(), curves);
     EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{false, false, false, false}));
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->Drawing.Modified);
     EXPECT_EQ(Window->InfoBar->Text().substr(0, 20), "0.2727 ,  -0.2727 ; ");
 }
 
@@ -223,7 +223,7 @@ TEST_F(PanelMouse, AReleaseEndsTheDrag) {
     Release(Box(), 200, 200);
     Move(Box(), 332, 200, kNoKeys);
     EXPECT_EQ(Domain().MinCorner, (DomainPoint{-2, -2}));
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->Drawing.Modified);
 }
 
 TEST_F(PanelMouse, ARightButtonPressStartsNoDrag) {
@@ -231,7 +231,7 @@ TEST_F(PanelMouse, ARightButtonPressStartsNoDrag) {
     Press(Box(), 200, 200, kCtrl, TMouseButton::Right);
     Move(Box(), 332, 200, kCtrl);
     EXPECT_EQ(Domain().MinCorner, (DomainPoint{-2, -2}));
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->Drawing.Modified);
 }
 
 // Moves that pile up while a step is traced are handled as one step to the last of them.

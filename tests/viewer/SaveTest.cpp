@@ -14,10 +14,10 @@ class Save : public DocumentWindowFixture {
 protected:
     // A change after a Draw, as the user makes one: a new bound typed into xMax.
     void ChangeTheDomain(const std::string& xMax) {
-        if (!Window->CurvesValid) Window->DrawIt->click();
+        if (!Window->Drawing.CurvesValid) Window->DrawIt->click();
         Window->xMaxEdit->SetText(xMax);
         Window->EditingDone(*Window->xMaxEdit);
-        ASSERT_TRUE(Window->Modified);
+        ASSERT_TRUE(Window->Drawing.Modified);
     }
 };
 
@@ -55,8 +55,8 @@ TEST_P(SaveAsNames, WriteTheDocumentAndNameTheWindow) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path), {}), 1);
     EXPECT_EQ(Window->SaveFileName, Folder.File(GetParam().Written));
     EXPECT_EQ(Window->Caption(), GetParam().Caption);
-    EXPECT_FALSE(Window->Modified);
-    EXPECT_TRUE(Window->CurvesValid);
+    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Drawing.CurvesValid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveAsNames,
@@ -83,7 +83,7 @@ TEST_F(Save, WrittenDocumentOpensAgainWithItsFormulaFields) {
     Window->Open();
     EXPECT_EQ(FieldTexts(), saved);
     EXPECT_DOUBLE_EQ(Window->ParamValue({1, 1}), std::numbers::pi / 2);
-    EXPECT_TRUE(Window->CurvesValid);
+    EXPECT_TRUE(Window->Drawing.CurvesValid);
     EXPECT_EQ(Desktop.Beeps, 0);
 }
 
@@ -94,7 +94,7 @@ TEST_F(Save, SavingDoesNotDependOnADraw) {
     EXPECT_EQ(FileLines(Folder.File("before.vtl"))[kHeaderLines + kFormulaField], StripLineBreaks(kDefaultFormulas));
 
     Draw("x+");
-    ASSERT_FALSE(Window->CurvesValid);
+    ASSERT_FALSE(Window->Drawing.CurvesValid);
     Desktop.AnswerSave(Folder.File("failed"));
     Window->SaveAs();
     EXPECT_EQ(FileLines(Folder.File("failed.vtl"))[kHeaderLines + kFormulaField], "x+");
@@ -103,7 +103,7 @@ TEST_F(Save, SavingDoesNotDependOnADraw) {
     EditTheFormulas();
     Window->Save();
     EXPECT_EQ(FileLines(Folder.File("failed.vtl"))[kHeaderLines + kFormulaField], "x+ ");
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->Drawing.Modified);
 }
 
 TEST_F(Save, FirstSaveRunsSaveAsAndLaterOnesWriteWithoutAsking) {
@@ -113,12 +113,12 @@ TEST_F(Save, FirstSaveRunsSaveAsAndLaterOnesWriteWithoutAsking) {
     Window->Save();
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
     EXPECT_EQ(Window->Caption(), "curve");
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->Drawing.Modified);
 
     ChangeTheDomain("3");
     Window->Save();
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->Drawing.Modified);
     EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[5], "3");
 }
 
@@ -143,7 +143,7 @@ TEST_F(Save, AfterOpenSaveWritesToTheOpenedFile) {
     EXPECT_EQ(FileLines(other)[5], "3");
     EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[5], "2");
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->Drawing.Modified);
 }
 
 // Save As onto an existing file asks first: No asks for another name,
@@ -203,7 +203,7 @@ TEST_F(Save, FailedSaveAsLeavesTheOldFileByteForByte) {
     EXPECT_EQ(ReadBytes(fileName), old);
     EXPECT_EQ(Window->InfoBar->Text(), "Cannot save \"" + fileName + "\": File too large");
     EXPECT_EQ(Desktop.Beeps, 1);
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->Drawing.Modified);
     EXPECT_EQ(Window->SaveFileName, "");
     EXPECT_EQ(Window->Caption(), "Vantorel");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path), {}), 1);
@@ -220,7 +220,7 @@ TEST_F(Save, FailedSaveKeepsTheDocumentModified) {
         Window->Save();
     }
     EXPECT_EQ(ReadBytes(Folder.File("curve.vtl")), saved);
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->Drawing.Modified);
     EXPECT_EQ(Desktop.Beeps, 1);
 }
 
@@ -233,7 +233,7 @@ TEST_F(Save, FolderInTheWayIsToldAndNothingChanges) {
     Window->SaveAs();
     EXPECT_TRUE(std::filesystem::is_directory(Folder.Path / "curve.vtl"));
     EXPECT_EQ(Window->InfoBar->Text(), "Cannot save \"" + Folder.File("curve.vtl") + "\": Is a directory");
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->Drawing.Modified);
 }
 
 // The save question's "Yes" without a file of the document's own: Save As,
@@ -244,7 +244,7 @@ TEST_F(Save, WantToSaveWithoutAFileSavesAsANewDocument) {
     EXPECT_EQ(FileLines(Folder.File("copy.vtl")).size(), 24u);
     EXPECT_EQ(Window->SaveFileName, Folder.File("copy.vtl"));
     EXPECT_EQ(Window->Caption(), "copy");
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->Drawing.Modified);
 
     Desktop.CancelSave();
     Window->SaveAs();
@@ -260,7 +260,7 @@ TEST_F(Save, WantToSaveWithAFileWritesItWithoutAsking) {
     EXPECT_TRUE(Window->WantToSave());
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
     EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[5], "3");
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->Drawing.Modified);
 }
 
 TEST_F(Save, TwoFormulaLinesAreSavedApartAndOpenAsTwoFormulas) {

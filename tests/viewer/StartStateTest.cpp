@@ -12,6 +12,7 @@
 #include "tests/viewer/WindowFixture.h"
 #include "viewer/MeterScale.h"
 #include "viewer/ParameterTags.h"
+#include "viewer/ProgramBody.h"
 
 namespace vantorel {
 namespace {
@@ -51,23 +52,38 @@ TEST_F(StartState, ShowsSixteenRandomValuesCutToSevenCharacters) {
     EXPECT_GT(texts.size(), 12u);
 }
 
-TEST_F(StartState, TwoStartsShowDifferentValues) {
-    TScriptedDesktop otherDesktop;
-    TVantorel2D second(otherDesktop);
+// The number of parameters whose start values differ between two windows
+// whose generators are given.
+int DifferingStartValues(std::mt19937_64 firstRandom, std::mt19937_64 secondRandom) {
+    TScriptedDesktop firstDesktop;
+    TScriptedDesktop secondDesktop;
+    TVantorel2D first(firstDesktop, firstRandom);
+    TVantorel2D second(secondDesktop, secondRandom);
+    first.show();
     second.show();
     int differing = 0;
     for (const TParamAddress a : kParametersInOrder)
-        if (second.ParamValue(a) != Window->ParamValue(a)) ++differing;
-    EXPECT_EQ(differing, 16);
+        if (second.ParamValue(a) != first.ParamValue(a)) ++differing;
+    return differing;
+}
+
+// The program seeds each run's generator from the clock.
+TEST(StartValues, TwoStartsShowDifferentValues) {
+    EXPECT_EQ(DifferingStartValues(ClockSeededRandom(), ClockSeededRandom()), 16);
+}
+
+TEST(StartValues, AreTheGeneratorsDraws) {
+    EXPECT_EQ(DifferingStartValues(std::mt19937_64(7), std::mt19937_64(7)), 0);
+    EXPECT_EQ(DifferingStartValues(std::mt19937_64(7), std::mt19937_64(8)), 16);
 }
 
 TEST_F(StartState, NothingIsDrawnOrReadYet) {
     for (int y = 0; y < Panel().Height(); ++y)
         for (int x = 0; x < Panel().Width(); ++x) ASSERT_EQ(Panel().Pixel(x, y), 0xFFFFFFFFu) << x << ", " << y;
     EXPECT_EQ(Window->FunctionCount(), -1);
-    EXPECT_FALSE(Window->CurvesValid);
+    EXPECT_FALSE(Window->Drawing.CurvesValid);
     // Nothing changed yet: quitting now asks nothing.
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->Drawing.Modified);
     for (std::int32_t k = 1; k <= 4; ++k) EXPECT_EQ(Window->Drawing.Store.Curve(k).Count, -1);
     EXPECT_EQ(Desktop.Beeps, 0);
 }

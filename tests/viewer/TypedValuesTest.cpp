@@ -40,16 +40,16 @@ TEST_F(TypedValues, BeforeTheFirstDrawAreTakenByTheDraw) {
     Type(Window->ParamEdit(kP), "0.5");
     EXPECT_EQ(Window->ParamValue(kP), 0.5);
     EXPECT_EQ(Window->MeterPos(kP), MeterColumn(0.5));
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->Drawing.Modified);
     Window->DrawIt->click();
-    ASSERT_TRUE(Window->CurvesValid);
+    ASSERT_TRUE(Window->Drawing.CurvesValid);
     EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kPCell], 0.5);
     EXPECT_EQ(Window->ParamEdit(kP).Text(), "0.5");
 }
 
 TEST_F(TypedValues, ACommonParameterRetracesOnlyTheFormulasThatUseIt) {
     Window->DrawIt->click();
-    Window->Modified = false;
+    Window->Drawing.Modified = false;
     const auto before = AllPolylines();
     Type(Window->ParamEdit(kP), "2");
     EXPECT_EQ(Window->ParamValue(kP), 2.0);
@@ -62,13 +62,13 @@ TEST_F(TypedValues, ACommonParameterRetracesOnlyTheFormulasThatUseIt) {
     EXPECT_EQ(after[1], before[1]);
     EXPECT_EQ(after[2], before[2]);
     EXPECT_NE(after[3], before[3]);
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->Drawing.Modified);
     EXPECT_EQ(Desktop.Beeps, 0);
 }
 
 TEST_F(TypedValues, AParameterTheFormulaDoesNotUseRetracesNothing) {
     Window->DrawIt->click();
-    Window->Modified = false;
+    Window->Drawing.Modified = false;
     const auto before = AllPolylines();
     const double oldCell = Window->Drawing.Formulas.Evaluator(1).ConstTable[kUCell];
     Type(Window->ParamEdit(kFirstU), "3");
@@ -76,7 +76,7 @@ TEST_F(TypedValues, AParameterTheFormulaDoesNotUseRetracesNothing) {
     EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
     EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kUCell], oldCell);
     EXPECT_EQ(AllPolylines(), before);
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->Drawing.Modified);
 }
 
 TEST_F(TypedValues, AFormulasOwnParameterRetracesThatFormulaOnly) {
@@ -87,12 +87,12 @@ TEST_F(TypedValues, AFormulasOwnParameterRetracesThatFormulaOnly) {
 
 TEST_F(TypedValues, AParameterOfAMissingFormulaOnlyChangesItsValue) {
     Draw("x^2+y^2-1");
-    Window->Modified = false;
+    Window->Drawing.Modified = false;
     Type(Window->ParamEdit(kFourthT), "7");
     EXPECT_EQ(Window->ParamValue(kFourthT), 7.0);
     EXPECT_EQ(Window->MeterPos(kFourthT), MeterColumn(7.0));
     EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->Drawing.Modified);
 }
 
 TEST_F(TypedValues, TheSameValueInAnotherFormChangesNoCurve) {
@@ -106,7 +106,7 @@ TEST_F(TypedValues, TheSameValueInAnotherFormChangesNoCurve) {
     EXPECT_FALSE(Window->ParamEdit(kP).NotInUse());
     EXPECT_EQ(Desktop.Beeps, 0);
     // The field's text is the document's, so a save has something new to keep.
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->Drawing.Modified);
 }
 
 struct RefusedCase {
@@ -187,7 +187,7 @@ class TypedBoundTest : public TypedValues, public testing::WithParamInterface<Bo
 TEST_P(TypedBoundTest, IsTakenOnlyWhenTheDomainStaysNonEmpty) {
     const BoundCase& c = GetParam();
     Window->DrawIt->click();
-    Window->Modified = false;
+    Window->Drawing.Modified = false;
     Window->Drawing.Retrace.fill(false);
     const std::vector<TColor32> picture = PixelsOf(Panel());
     std::array<TEdit*, 4> edits{Window->xMinEdit, Window->xMaxEdit, Window->yMinEdit, Window->yMaxEdit};
@@ -200,7 +200,7 @@ TEST_P(TypedBoundTest, IsTakenOnlyWhenTheDomainStaysNonEmpty) {
     EXPECT_EQ(domain.PanelScale[0], 528 / (c.MaxCorner[0] - c.MinCorner[0]));
     EXPECT_EQ(domain.PanelScale[1], 528 / (c.MaxCorner[1] - c.MinCorner[1]));
     EXPECT_EQ(domain.AxesPoint, (DomainPoint{0, 0}));
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->Drawing.Modified);
     EXPECT_EQ(RetraceMarks(), (Retraces{c.Taken, c.Taken, c.Taken, c.Taken}));
     EXPECT_EQ(PixelsOf(Panel()) != picture, c.Taken);
     EXPECT_EQ(edit.Text(), c.Text);
@@ -241,14 +241,14 @@ TEST_F(TypedValues, AfterAFailedDrawTypedValuesAreTakenByTheNextGoodDraw) {
     p.selectAll();
     QTest::keyClicks(&p, "4");
     QTest::keyClick(&p, Qt::Key_Return);
-    ASSERT_FALSE(Window->CurvesValid);
+    ASSERT_FALSE(Window->Drawing.CurvesValid);
     EXPECT_EQ(Window->ParamValue(kP), 4.0);
     Type(Window->ParamEdit(kFirstU), "5");
     Type(*Window->xMinEdit, "-1");
     EXPECT_EQ(Window->ParamValue(kFirstU), 5.0);
 
     Draw("x^2+y^2-p+u");
-    ASSERT_TRUE(Window->CurvesValid);
+    ASSERT_TRUE(Window->Drawing.CurvesValid);
     EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kPCell], 4.0);
     EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kUCell], 5.0);
     EXPECT_EQ(Window->Drawing.Domain.MinCorner[0], -1.0);
@@ -265,7 +265,7 @@ TEST_F(TypedValues, EnterTakesTheValueAndDrawsAgain) {
     EXPECT_EQ(Window->ParamValue(kFirstU), 4.0);
     // Draw It, the default button, traced every formula again.
     EXPECT_EQ(RetraceMarks(), (Retraces{true, true, true, true}));
-    EXPECT_TRUE(Window->CurvesValid);
+    EXPECT_TRUE(Window->Drawing.CurvesValid);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,11 @@
 namespace vantorel {
 
 // A main window as the program shows it at start, with a desktop that the
-// test answers.
+// test answers and start values from a generator of fixed seed.
 class WindowFixture : public testing::Test {
 protected:
     void SetUp() override {
-        Window = std::make_unique<TVantorel2D>(Desktop);
+        Window = std::make_unique<TVantorel2D>(Desktop, Random);
         // Every request draws before it returns, so that a test sees its picture.
         Window->TraceWait = std::chrono::hours(1);
         Window->show();
@@ -62,6 +63,7 @@ protected:
     }
 
     TScriptedDesktop Desktop;
+    std::mt19937_64 Random;
     std::unique_ptr<TVantorel2D> Window;
 };
 
