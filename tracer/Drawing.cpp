@@ -54,8 +54,6 @@ bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
         retraced.push_back(k);
         Store.InitializeCurves(false, k);
         Sinks[k - 1] = {&Store, k};
-        if (!LineTracer[k - 1]) LineTracer[k - 1] = std::make_unique<TVantorelLine>();
-        LineTracer[k - 1]->CancelRequest = cancel;
     }
     // The longest traces first, judged by the last ones, so that a short
     // trace and not a long one runs last on its own.
@@ -63,13 +61,19 @@ bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
                      [this](std::int32_t a, std::int32_t b) { return TraceTime[a - 1] > TraceTime[b - 1]; });
     const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(Domain);
     const auto count = static_cast<std::int32_t>(retraced.size());
-    RunTasks(count, Threads, [&](std::int32_t task) {
+    // A tracer per thread: a trace starts from scratch on any tracer, and
+    // one tracer's arrays stay in the caches from one trace to the next.
+    for (std::int32_t t = 0; t < std::min({Threads, count, kMaxFormulas}); ++t) {
+        if (!LineTracer[t]) LineTracer[t] = std::make_unique<TVantorelLine>();
+        LineTracer[t]->CancelRequest = cancel;
+    }
+    RunTasks(count, std::min(Threads, kMaxFormulas), [&](std::int32_t task, std::int32_t worker) {
         // Generated code relies on the x87 settings of the thread it runs on.
         SetX87ControlWord();
         const std::int32_t k = retraced[static_cast<std::size_t>(task)];
         const RecordNodeMethod recordNode = RecordNodeMethod::Bind<&TCurveSink::RecordNode>(Sinks[k - 1]);
         const auto start = std::chrono::steady_clock::now();
-        LineTracer[k - 1]->TraceCurve(Formulas.Evaluator(k), inRange, recordNode, Domain.TraceStep,
+        LineTracer[worker]->TraceCurve(Formulas.Evaluator(k), inRange, recordNode, Domain.TraceStep,
                                       Domain.MinCorner, Domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
         TraceTime[k - 1] = std::chrono::steady_clock::now() - start;
     });

@@ -122,8 +122,8 @@ private:
     // values again; clears every other mark.
     void MarkFormulasUsing(TParamAddress a);
 
-    // [k - 1]: the tracer of formula k and where it records, made at its
-    // first trace.
+    // The tracer of each thread that traces, made when first needed; where
+    // formula k records, [k - 1].
     std::array<std::unique_ptr<TVantorelLine>, kMaxFormulas> LineTracer;
     std::array<TCurveSink, kMaxFormulas> Sinks;
     // How long the last trace of each formula took.

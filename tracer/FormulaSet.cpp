@@ -24,7 +24,7 @@ std::vector<std::string> TFormulaSet::GetFunctions(const std::string& text, std:
             std::min(static_cast<std::size_t>(kMaxFormulas - FunctionCount), pieces.size() - first);
         std::array<std::unique_ptr<TEvaluatorBytes_64>, kMaxFormulas> compiled;
         std::array<std::string, kMaxFormulas> failure;
-        RunTasks(static_cast<std::int32_t>(wave), threads, [&](std::int32_t task) {
+        RunTasks(static_cast<std::int32_t>(wave), threads, [&](std::int32_t task, std::int32_t) {
             SetX87ControlWord();
             const auto t = static_cast<std::size_t>(task);
             auto evaluator = std::make_unique<TEvaluatorBytes_64>();
