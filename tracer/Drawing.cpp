@@ -63,11 +63,12 @@ bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
     const auto count = static_cast<std::int32_t>(retraced.size());
     // A tracer per thread: a trace starts from scratch on any tracer, and
     // one tracer's arrays stay in the caches from one trace to the next.
-    for (std::int32_t t = 0; t < std::min({Threads, count, kMaxFormulas}); ++t) {
+    const std::int32_t threads = std::min({Threads, count, kMaxFormulas});
+    for (std::int32_t t = 0; t < threads; ++t) {
         if (!LineTracer[t]) LineTracer[t] = std::make_unique<TVantorelLine>();
         LineTracer[t]->CancelRequest = cancel;
     }
-    RunTasks(count, std::min(Threads, kMaxFormulas), [&](std::int32_t task, std::int32_t worker) {
+    RunTasks(count, threads, [&](std::int32_t task, std::int32_t worker) {
         // Generated code relies on the x87 settings of the thread it runs on.
         SetX87ControlWord();
         const std::int32_t k = retraced[static_cast<std::size_t>(task)];
