@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "jit/X87ControlWord.h"
 
@@ -11,8 +11,11 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     vantorel::SetX87ControlWord();
+    // The settings the windows keep go to a config folder of this process
+    // alone: never the user's, and never one that tests running at the same
+    // time write to.
+    QTemporaryDir configFolder;
+    if (!configFolder.isValid() || !qputenv("XDG_CONFIG_HOME", configFolder.path().toLocal8Bit())) return 1;
     QApplication application(argc, argv);
-    // Settings the windows keep go to a folder of the tests', not the user's.
-    QStandardPaths::setTestModeEnabled(true);
     return RUN_ALL_TESTS();
 }
