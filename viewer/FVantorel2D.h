@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "platform/CoverageRaster.h"
 #include "platform/Desktop.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
@@ -182,6 +183,9 @@ private:
     void PrepareBusySigns();
     // The status text that the busy note covers.
     std::string TextBeforeBusy;
+    // Each formula's coverage of the panel, kept from one painting to the
+    // next to spare allocations.
+    std::vector<TCoverageRaster> CurveCoverage;
     QTimer BusyDelay;
 
     void BindMouseHandlers();
