@@ -63,10 +63,11 @@ void TCoverageRaster::AddEdge(double x0, double y0, double x1, double y1) {
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
     if (y0 == y1) return;
     // Outlines of polylines are mostly edges shorter than a pixel.
-    if (0.0 <= x0 && x0 < Width && 0.0 <= y0 && y0 < Height) {
+    const auto inImage = [this](double x, double y) { return 0.0 <= x && x < Width && 0.0 <= y && y < Height; };
+    if (inImage(x0, y0) && inImage(x1, y1)) {
         const std::int32_t column = PixelOf(x0);
         const std::int32_t row = PixelOf(y0);
-        if (column == PixelOf(x1) && row == PixelOf(y1) && x1 >= 0.0 && y1 >= 0.0) {
+        if (column == PixelOf(x1) && row == PixelOf(y1)) {
             KeepCell(column, row, y1 - y0, (y1 - y0) * (column + 1.0 - 0.5 * (x0 + x1)));
             return;
         }
