@@ -94,6 +94,15 @@ example: Formula 2 (foo(x)-y): You mispelled a
 function or variable. The other functions are still
 drawn.
 
+Curves that take long to draw never hold the window
+up: it keeps the last picture and answers you as
+usual. After a moment the pointer shows that the
+program is busy and the status bar says "Tracing
+the curves..."; both go when the new picture is
+there. A change made meanwhile (a parameter, the
+domain, Draw It) stops that drawing and starts the
+one it needs.
+
 
 3. INPUT OF FORMULAS
 
