@@ -30,9 +30,10 @@ std::uint8_t CoverageByte(double winding) {
 
 }  // namespace
 
-TCoverageRaster::TCoverageRaster(std::int32_t width, std::int32_t height)
+TCoverageRaster::TCoverageRaster(std::int32_t width, std::int32_t height, double scale)
     : Width(width),
       Height(height),
+      Scale(scale),
       Bytes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0),
       Touched(static_cast<std::size_t>(height)),
       TouchedTop(height) {}
@@ -43,7 +44,7 @@ void TCoverageRaster::AddPolygon(std::span<const TFloatPoint> polygon) {
     for (std::size_t k = 0; k < polygon.size(); ++k) {
         const TFloatPoint& a = polygon[k];
         const TFloatPoint& b = polygon[(k + 1) % polygon.size()];
-        AddEdge(a.X, a.Y, b.X, b.Y);
+        AddEdge(Scale * a.X, Scale * a.Y, Scale * b.X, Scale * b.Y);
     }
     Sweep();
 }

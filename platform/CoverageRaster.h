@@ -17,7 +17,9 @@ namespace vantorel {
 // edges, cover a pixel as one of them does.
 class TCoverageRaster {
 public:
-    TCoverageRaster(std::int32_t width, std::int32_t height);
+    // Polygons come in units of scale pixels: a screen of high density
+    // rasterizes logical coordinates at its device pixels.
+    TCoverageRaster(std::int32_t width, std::int32_t height, double scale = 1.0);
 
     void AddPolygon(std::span<const TFloatPoint> polygon);
 
@@ -41,6 +43,7 @@ public:
 
     std::int32_t Width;
     std::int32_t Height;
+    double Scale;
 
 private:
     // What the edges crossing one pixel leave there: Cover is the height

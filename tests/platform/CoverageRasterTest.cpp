@@ -56,6 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
         CoverageCase{"NotFiniteEdgesAreLeftOut", {{{1, 1}, {kNaN, 1}, {3, 2}}, Box(5, 5, 6, 6)}, {{5, 5, 255}}}),
     [](const testing::TestParamInfo<CoverageCase>& shape) { return shape.param.Name; });
 
+TEST(CoverageRaster, TakesPolygonsAtItsScale) {
+    // Twice the pixels: a unit square at (1.25, 1) covers device pixels
+    // 2.5 to 4.5 across and 2 to 4 down.
+    TCoverageRaster raster(8, 8, 2.0);
+    raster.AddPolygon(Box(1.25f, 1, 2.25f, 2));
+    EXPECT_EQ(raster.Coverage(2, 2), 128);
+    EXPECT_EQ(raster.Coverage(3, 3), 255);
+    EXPECT_EQ(raster.Coverage(4, 3), 128);
+    EXPECT_EQ(raster.Coverage(3, 4), 0);
+}
+
 TEST(CoverageRaster, ClearUncoversEveryPixel) {
     TCoverageRaster raster(8, 8);
     raster.AddPolygon(Box(0.5f, 0.5f, 7.5f, 7.5f));
