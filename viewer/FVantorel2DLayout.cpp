@@ -70,6 +70,8 @@ void TVantorel2D::CreateControls() {
     QWidget& client = ClientArea();
     CurvesBox = Named(new TPaintBox32(&client, kPanelSize, kPanelSize), "CurvesBox");
     CurvesBox->move(4, 4);
+    // A click gives the panel the keys that move the view; Tab passes it by.
+    CurvesBox->setFocusPolicy(Qt::ClickFocus);
 
     Label1 = MakeLabel(client, "Label1", "f(x,y,parameters) =", 205, 536);
     fEdit = Named(new TMemo(&client), "fEdit");
@@ -179,6 +181,9 @@ void TVantorel2D::CreateMenus() {
     AddMenuItem(edit, "Cu&t", CutFocused, QKeySequence(Qt::CTRL | Qt::Key_X));
     AddMenuItem(edit, "&Copy", CopyFocused, QKeySequence(Qt::CTRL | Qt::Key_C));
     AddMenuItem(edit, "&Paste", PasteFocused, QKeySequence(Qt::CTRL | Qt::Key_V));
+
+    QMenu& view = AddMenu("View");
+    AddMenuItem(view, "Reset View", [this] { ResetView(); }, QKeySequence(Qt::Key_Home));
 }
 
 }  // namespace vantorel

@@ -10,10 +10,17 @@ constexpr std::string_view kGuide = R"(LIST OF SHORTCUTS
 "Drag the mouse" means: move the mouse over the
 drawing panel while you hold its left button down.
 
+Drag the mouse:            moves the domain with
+                           the mouse.
 Ctrl + drag the mouse:     moves the domain.
 Shift + drag the mouse:    zooms the domain.
 Drag starting near one of the light-grey axes:
                            moves that axis.
+Turn the mouse wheel:      zooms about the point
+                           under the mouse, in when
+                           turned away from you.
+Shift + wheel, or a sideways wheel:
+                           moves the view sideways.
 Drag a parameter's cursor: changes that parameter.
 Move the mouse over the domain:
                            the status bar shows the
@@ -38,6 +45,14 @@ Ctrl+X, Ctrl+C, Ctrl+V     cut, copy and paste in
 Ctrl+Z                     undoes typing in a field.
 Tab, Shift+Tab             go to the next or the
                            previous field.
+Home, outside the fields:  View > Reset View, back
+                           to the domain of the last
+                           Draw It or Open.
+After a click on the drawing panel:
+Arrow keys                 move the view a tenth of
+                           its size that way.
++ (or =), -                zoom in or out about the
+                           middle of the panel.
 
 
 1. INTRODUCTION.
