@@ -3,6 +3,7 @@
 #include "platform/PolygonRenderer.h"
 #include "platform/PolylineOutline.h"
 #include "tracer/FunctionColors.h"
+#include "viewer/AxisNumbersPainting.h"
 #include "viewer/FVantorel2D.h"
 
 namespace vantorel {
@@ -20,6 +21,7 @@ constexpr float kCurveMiterLimit = 4.0f;
 void TVantorel2D::DrawCurves() {
     TBitmap32& buffer = CurvesBox->Buffer;
     buffer.Clear(kPanelBackground);
+    if (AxisNumbersItem->isChecked()) PaintAxisNumbers(buffer, Drawing.Domain);
     buffer.DrawMode = TDrawMode::Opaque;
     buffer.PenColor = kAxesColor;
 

@@ -123,6 +123,9 @@ public:
     std::int32_t FunctionCount() const { return Drawing.Formulas.FunctionCount; }
 
     TPaintBox32* CurvesBox = nullptr;
+    // View > "Axis Numbers and Grid": checked, the panel shows the grid and
+    // the numbers of the ticks. Remembered between runs.
+    QAction* AxisNumbersItem = nullptr;
     QLabel* Label1 = nullptr;
     TMemo* fEdit = nullptr;
     TButton* DrawIt = nullptr;
@@ -166,6 +169,7 @@ private:
     void CreateControls();
     void CreateParameterRows();
     void CreateMenus();
+    void AddAxisNumbersItem(QMenu& view);
     void FormCreate();
 
     void BindField(TEdit& edit);

@@ -179,6 +179,8 @@ void TVantorel2D::CreateMenus() {
     AddMenuItem(edit, "Cu&t", CutFocused, QKeySequence(Qt::CTRL | Qt::Key_X));
     AddMenuItem(edit, "&Copy", CopyFocused, QKeySequence(Qt::CTRL | Qt::Key_C));
     AddMenuItem(edit, "&Paste", PasteFocused, QKeySequence(Qt::CTRL | Qt::Key_V));
+
+    AddAxisNumbersItem(AddMenu("View"));
 }
 
 }  // namespace vantorel
