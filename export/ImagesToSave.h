@@ -69,6 +69,8 @@ public:
     TButton* CancelButton = nullptr;
     // Off unless the user chose it; the choice is kept for the next run.
     QCheckBox* TransparentCheck = nullptr;
+    // The main window's choice at every showing; the user may change it
+    // for this page.
     QCheckBox* AxisNumbersCheck = nullptr;
     TFileDialogOptions SaveDialog;
 
