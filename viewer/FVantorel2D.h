@@ -136,6 +136,9 @@ public:
     std::int32_t FunctionCount() const { return Drawing.Formulas.FunctionCount; }
 
     TPaintBox32* CurvesBox = nullptr;
+    // View > "Axis Numbers and Grid": checked, the panel shows the grid and
+    // the numbers of the ticks. Remembered between runs.
+    QAction* AxisNumbersItem = nullptr;
     QLabel* Label1 = nullptr;
     TMemo* fEdit = nullptr;
     TButton* DrawIt = nullptr;
@@ -179,6 +182,7 @@ private:
     void CreateControls();
     void CreateParameterRows();
     void CreateMenus();
+    void AddAxisNumbersItem(QMenu& view);
     void FormCreate();
 
     void BindField(TEdit& edit);

@@ -184,6 +184,7 @@ void TVantorel2D::CreateMenus() {
 
     QMenu& view = AddMenu("View");
     AddMenuItem(view, "Reset View", [this] { ResetView(); }, QKeySequence(Qt::Key_Home));
+    AddAxisNumbersItem(view);
 }
 
 }  // namespace vantorel
