@@ -96,6 +96,8 @@ public:
     // [k - 1]: formula k is traced by the next ComputeCurves.
     std::array<bool, kMaxFormulas> Retrace{};
     std::vector<std::string> FormulaMessages;
+    // The formula text as the last Draw was given it, taken with the corners.
+    std::string FormulaText;
     // The last Draw succeeded: the domain and the formulas belong together,
     // their curves are traced or being traced, and changes to them are
     // traced at once.

@@ -24,6 +24,11 @@ void TVantorel2D::ChangeDomain(std::int32_t X, std::int32_t Y, bool translate) {
     LastMouse = {X, Y};
     if (!(translate ? Drawing.Pan(dx, dy) : Drawing.Zoom(dx, dy))) return;
 
+    ShowDomain();
+    ComputeAndDrawCurves();
+}
+
+void TVantorel2D::ShowDomain() {
     const TDomainRecord& domain = Drawing.Domain;
     const std::array<std::pair<TEdit*, double>, 4> bounds{{{xMinEdit, domain.MinCorner[0]},
                                                            {xMaxEdit, domain.MaxCorner[0]},
@@ -33,10 +38,9 @@ void TVantorel2D::ChangeDomain(std::int32_t X, std::int32_t Y, bool translate) {
         std::string text;
         FormatCut(text, bound < 0 ? kNegativeBoundLength : kBoundLength, bound);
         edit->SetText(text);
-        // The trace below keeps the event loop busy; the bounds must show now.
+        // The trace that follows keeps the event loop busy; the bounds must show now.
         edit->repaint();
     }
-    ComputeAndDrawCurves();
 }
 
 }  // namespace vantorel

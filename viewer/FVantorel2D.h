@@ -20,6 +20,7 @@
 #include "document/Document.h"
 #include "export/PageInput.h"
 #include "tracer/Drawing.h"
+#include "tracer/DrawingHistory.h"
 #include "tracer/ParameterAddress.h"
 #include "viewer/CoalescedMoves.h"
 #include "viewer/Manual.h"
@@ -91,6 +92,15 @@ public:
 
     void ExecuteQuit() { Close(); }
 
+    // The Edit menu's Undo and Redo of the drawing's steps: the state taken
+    // back shows in the fields and meters, is traced and modifies the document.
+    void Undo();
+    void Redo();
+    // Writes the domain's bounds into their fields.
+    void ShowDomain();
+    // Writes a parameter's value into its field and sets its meter.
+    void ShowParameter(TParamAddress a);
+
     // Documents: the File menu's Open, Save and Save As.
     void Open();
     void Save();
@@ -145,6 +155,9 @@ public:
     // texts, the parameter values, the retrace marks, whether the curves are
     // valid and whether the document is modified.
     TDrawing Drawing;
+    // The drawing's steps: a panel or meter drag from press to release, a
+    // typed value, a Draw It.
+    TDrawingHistory History{Drawing};
     // How long a request waits for its traces before the window goes back
     // to its events: short enough that a click is answered at once.
     std::chrono::milliseconds TraceWait{30};
@@ -177,6 +190,11 @@ private:
     // The traces have ended: their curves go into the drawing and onto the
     // panel, and the busy signs go.
     void ShowTracedCurves();
+    // The status text of a Draw: the messages of the rejected formulas.
+    void ShowFormulaMessages();
+    // Undo or Redo: the fields that show a state other than `shown` are written again.
+    void TravelHistory(bool (TDrawingHistory::*travel)());
+    void ShowChangesFrom(const TDrawingState& shown);
     // After a while of tracing: the busy pointer and the status note.
     void ShowBusy();
     void PrepareBusySigns();
