@@ -96,7 +96,8 @@ public:
     // [k - 1]: formula k is traced by the next ComputeCurves.
     std::array<bool, kMaxFormulas> Retrace{};
     std::vector<std::string> FormulaMessages;
-    // The formula text as the last Draw was given it, taken with the corners.
+    // The formula text the last Draw or Prepare was given, as given; taken
+    // with the corners, before anything is checked.
     std::string FormulaText;
     // The last Draw succeeded: the domain and the formulas belong together,
     // their curves are traced or being traced, and changes to them are

@@ -192,8 +192,10 @@ private:
     void ShowTracedCurves();
     // The status text of a Draw: the messages of the rejected formulas.
     void ShowFormulaMessages();
-    // Undo or Redo: the fields that show a state other than `shown` are written again.
+    // Undo or Redo, shown in the fields and traced; a state that fails to
+    // draw is reported as a Draw It reports it.
     void TravelHistory(bool (TDrawingHistory::*travel)());
+    // Writes again the fields whose values differ from those of `shown`.
     void ShowChangesFrom(const TDrawingState& shown);
     // After a while of tracing: the busy pointer and the status note.
     void ShowBusy();
