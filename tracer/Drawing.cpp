@@ -23,6 +23,7 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
     CurvesValid = false;
     Domain.MinCorner = minCorner;
     Domain.MaxCorner = maxCorner;
+    FormulaText = formulaText;
     // Written as "not below" so that a bound that is not a number fails too.
     if (!(minCorner[0] < maxCorner[0])) throw Error(kEmptyXRange);
     if (!(minCorner[1] < maxCorner[1])) throw Error(kEmptyYRange);

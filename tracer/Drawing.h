@@ -111,6 +111,9 @@ public:
     // The corners of the last Prepare that set CurvesValid: where ResetView goes.
     DomainPoint HomeMinCorner{};
     DomainPoint HomeMaxCorner{};
+    // The formula text the last Draw or Prepare was given, as given; taken
+    // with the corners, before anything is checked.
+    std::string FormulaText;
     // The last Draw succeeded: the domain and the formulas belong together,
     // their curves are traced or being traced, and changes to them are
     // traced at once.

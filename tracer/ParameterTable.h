@@ -22,6 +22,8 @@ struct TParameterTable {
         return {shared[0], shared[1], shared[2], shared[3], own[0], own[1], own[2]};
     }
 
+    bool operator==(const TParameterTable&) const = default;
+
     // [g - 1][i - 1]; the fourth entry of groups 2..5 stays unused.
     std::array<std::array<double, 4>, 5> Values{};
 };

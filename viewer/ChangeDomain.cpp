@@ -27,6 +27,12 @@ void TVantorel2D::ChangeDomain(std::int32_t X, std::int32_t Y, bool translate) {
 
 bool TVantorel2D::StepDomain(const std::function<bool(TDrawing&)>& step) {
     if (!step(Drawing)) return false;
+    ShowDomain();
+    ComputeAndDrawCurves();
+    return true;
+}
+
+void TVantorel2D::ShowDomain() {
     const TDomainRecord& domain = Drawing.Domain;
     const std::array<std::pair<TEdit*, double>, 4> bounds{{{xMinEdit, domain.MinCorner[0]},
                                                            {xMaxEdit, domain.MaxCorner[0]},
@@ -36,11 +42,9 @@ bool TVantorel2D::StepDomain(const std::function<bool(TDrawing&)>& step) {
         std::string text;
         FormatCut(text, bound < 0 ? kNegativeBoundLength : kBoundLength, bound);
         edit->SetText(text);
-        // The trace below keeps the event loop busy; the bounds must show now.
+        // The trace that follows keeps the event loop busy; the bounds must show now.
         edit->repaint();
     }
-    ComputeAndDrawCurves();
-    return true;
 }
 
 }  // namespace vantorel

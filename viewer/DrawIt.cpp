@@ -45,11 +45,15 @@ bool TVantorel2D::ReadData() {
         Desktop.Beep();
         return false;
     }
+    ShowFormulaMessages();
+    return true;
+}
+
+void TVantorel2D::ShowFormulaMessages() {
     // Every rejected piece, each named by its number and text.
     std::string messages;
     for (const std::string& message : Drawing.FormulaMessages) messages += (messages.empty() ? "" : "; ") + message;
     Inform(messages);
-    return true;
 }
 
 }  // namespace vantorel

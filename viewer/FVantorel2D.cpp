@@ -19,15 +19,17 @@ void TVantorel2D::FormCreate() { SetColor(kWindowColor); }
 
 void TVantorel2D::FormShow() {
     Drawing.TakeRandomParameters(Random);
-    for (const TParamAddress a : kParametersInOrder) {
-        const double value = ParamValue(a);
-        MeterPos(a) = MeterColumn(value);
-        std::string text;
-        FormatCut(text, kParamTextLength, value);
-        ParamEdit(a).SetText(text);
-        PaintMeter(ParamMeter(a));
-    }
+    for (const TParamAddress a : kParametersInOrder) ShowParameter(a);
     if (StartDocument) KeepStartDocumentParameters();
+}
+
+void TVantorel2D::ShowParameter(TParamAddress a) {
+    const double value = ParamValue(a);
+    MeterPos(a) = MeterColumn(value);
+    std::string text;
+    FormatCut(text, kParamTextLength, value);
+    ParamEdit(a).SetText(text);
+    PaintMeter(ParamMeter(a));
 }
 
 void TVantorel2D::Inform(const std::string& message) { InfoBar->SetText(message); }

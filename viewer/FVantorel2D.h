@@ -22,6 +22,7 @@
 #include "document/Document.h"
 #include "export/PageInput.h"
 #include "tracer/Drawing.h"
+#include "tracer/DrawingHistory.h"
 #include "tracer/ParameterAddress.h"
 #include "viewer/CoalescedMoves.h"
 #include "viewer/Manual.h"
@@ -104,6 +105,19 @@ public:
 
     void ExecuteQuit() { Close(); }
 
+    // The Edit menu's Undo and Redo of the drawing's steps: the state taken
+    // back shows in the fields and meters, is traced and modifies the document.
+    void Undo();
+    void Redo();
+    // Makes change a step of the history of its own, unless it comes within
+    // a step already going on, such as a wheel turned during a drag. Burst
+    // steps close together, the wheel's notches, are one step.
+    void AsHistoryStep(const std::function<void()>& change, bool burst = false);
+    // Writes the domain's bounds into their fields.
+    void ShowDomain();
+    // Writes a parameter's value into its field and sets its meter.
+    void ShowParameter(TParamAddress a);
+
     // Documents: the File menu's Open, Save and Save As.
     void Open();
     void Save();
@@ -161,6 +175,9 @@ public:
     // texts, the parameter values, the retrace marks, whether the curves are
     // valid and whether the document is modified.
     TDrawing Drawing;
+    // The drawing's steps: a panel or meter drag from press to release, a
+    // typed value, a Draw It.
+    TDrawingHistory History{Drawing};
     // How long a request waits for its traces before the window goes back
     // to its events: short enough that a click is answered at once.
     std::chrono::milliseconds TraceWait{30};
@@ -194,6 +211,13 @@ private:
     // The traces have ended: their curves go into the drawing and onto the
     // panel, and the busy signs go.
     void ShowTracedCurves();
+    // The status text of a Draw: the messages of the rejected formulas.
+    void ShowFormulaMessages();
+    // Undo or Redo, shown in the fields and traced; a state that fails to
+    // draw is reported as a Draw It reports it.
+    void TravelHistory(bool (TDrawingHistory::*travel)());
+    // Writes again the fields whose values differ from those of `shown`.
+    void ShowChangesFrom(const TDrawingState& shown);
     // After a while of tracing: the busy pointer and the status note.
     void ShowBusy();
     void PrepareBusySigns();

@@ -90,7 +90,12 @@ void TVantorel2D::CreateControls() {
     QPalette drawItPalette = DrawIt->palette();
     drawItPalette.setColor(QPalette::ButtonText, QColor::fromRgb(Color32Of(kNavy)));
     DrawIt->setPalette(drawItPalette);
-    DrawIt->OnClick = [this] { ReadAndDraw(); };
+    // A Draw It is one step of the history: its text and its domain.
+    DrawIt->OnClick = [this] {
+        History.BeginStep();
+        ReadAndDraw();
+        History.EndStep();
+    };
     SetDefaultButton(DrawIt);
 
     Label6 = MakeLabel(client, "Label6", "< x <", 670, 576);
@@ -181,9 +186,13 @@ void TVantorel2D::CreateMenus() {
     AddMenuItem(edit, "Cu&t", CutFocused, QKeySequence(Qt::CTRL | Qt::Key_X));
     AddMenuItem(edit, "&Copy", CopyFocused, QKeySequence(Qt::CTRL | Qt::Key_C));
     AddMenuItem(edit, "&Paste", PasteFocused, QKeySequence(Qt::CTRL | Qt::Key_V));
+    // A focused field takes these keys for its own undo and redo.
+    AddMenuItem(edit, "&Undo", [this] { Undo(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    AddMenuItem(edit, "&Redo", [this] { Redo(); })
+        .setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     QMenu& view = AddMenu("View");
-    AddMenuItem(view, "Reset View", [this] { ResetView(); }, QKeySequence(Qt::Key_Home));
+    AddMenuItem(view, "Reset View", [this] { AsHistoryStep([this] { ResetView(); }); }, QKeySequence(Qt::Key_Home));
     AddAxisNumbersItem(view);
 }
 

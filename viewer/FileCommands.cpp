@@ -117,6 +117,8 @@ void TVantorel2D::Open() {
             // A Draw that fails reports itself and does not undo the Open.
             ReadAndDraw();
             Drawing.Modified = false;
+            // Steps of another document are not to be undone into this one.
+            History.Clear();
             return;
         } catch (const Error& error) {
             Desktop.Beep();

@@ -42,7 +42,12 @@ Ctrl+Shift+S               saves it as a new file.
 Ctrl+Q                     ends the program.
 Ctrl+X, Ctrl+C, Ctrl+V     cut, copy and paste in
                            the field you type in.
-Ctrl+Z                     undoes typing in a field.
+Ctrl+Z                     undoes typing in the
+                           field you type in; else
+                           the last change of the
+                           drawing (Edit > Undo).
+Ctrl+Shift+Z, Ctrl+Y       redo likewise (Edit >
+                           Redo).
 Tab, Shift+Tab             go to the next or the
                            previous field.
 Home, outside the fields:  View > Reset View, back
@@ -204,6 +209,17 @@ cause overflow and rounding errors.
 
 The two light-grey axes can be moved by dragging
 them.
+
+Edit > Undo (Ctrl+Z) takes back the last change of
+the drawing, and Edit > Redo (Ctrl+Shift+Z or
+Ctrl+Y) makes it again. One change is one whole
+drag (of the domain, an axis or a parameter's
+cursor, from press to release), one typed bound or
+value, or one Draw It with its formulas and domain.
+Undo and Redo draw again and count as a change of
+the document. While a field has the keyboard, these
+keys undo and redo the typing in that field instead.
+Opening a document starts a new history.
 
 
 5. DOCUMENTS

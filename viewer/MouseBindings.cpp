@@ -3,7 +3,9 @@
 namespace vantorel {
 
 // Moves go through the coalesced moves; a press or release first handles
-// the move still waiting, so that nothing overtakes it.
+// the move still waiting, so that nothing overtakes it. What a drag changes,
+// from press to release, is one step of the history, as is a key's step and
+// a burst of wheel notches.
 void TVantorel2D::BindMouseHandlers() {
     const auto post = [this](TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y) {
         Moves.Post(sender, shift, x, y);
@@ -11,29 +13,37 @@ void TVantorel2D::BindMouseHandlers() {
     CurvesBox->OnMouseDown = [this](TPaintBox32&, TMouseButton button, TShiftState shift, std::int32_t x,
                                     std::int32_t y) {
         Moves.Flush();
+        History.BeginStep();
         OnMouseDown(button, shift, x, y);
     };
     CurvesBox->OnMouseMove = post;
     CurvesBox->OnMouseUp = [this](TPaintBox32&, TMouseButton, TShiftState, std::int32_t, std::int32_t) {
         Moves.Flush();
         OnMouseUp();
+        History.EndStep();
     };
     CurvesBox->OnMouseWheel = [this](TPaintBox32&, TShiftState shift, std::int32_t x, std::int32_t y,
                                      std::int32_t deltaX, std::int32_t deltaY) {
         Moves.Flush();
-        OnMouseWheel(shift, x, y, deltaX, deltaY);
+        AsHistoryStep([&] { OnMouseWheel(shift, x, y, deltaX, deltaY); }, true);
     };
-    CurvesBox->OnKeyDown = [this](TPaintBox32&, int key) { return OnPanelKey(key); };
+    CurvesBox->OnKeyDown = [this](TPaintBox32&, int key) {
+        bool used = false;
+        AsHistoryStep([&] { used = OnPanelKey(key); });
+        return used;
+    };
     for (const TParamAddress a : kParametersInOrder) {
         TPaintBox32& meter = ParamMeter(a);
         meter.OnMouseDown = [this](TPaintBox32& sender, TMouseButton, TShiftState, std::int32_t, std::int32_t) {
             Moves.Flush();
+            History.BeginStep();
             OnMouseDownInCursors(sender);
         };
         meter.OnMouseMove = post;
         meter.OnMouseUp = [this](TPaintBox32& sender, TMouseButton, TShiftState, std::int32_t, std::int32_t) {
             Moves.Flush();
             OnMouseUpInCursors(sender);
+            History.EndStep();
         };
     }
 }

@@ -14,6 +14,7 @@ void TVantorel2D::EditingDone(TEdit& sender) {
     if (sender.NotInUse() && !sender.isModified()) return;
     sender.setModified(false);
     const std::string text = sender.Text();
+    History.BeginStep();
     try {
         const double value = FiniteConstant(text);
         if (sender.Tag >= 1 && sender.Tag <= 4)
@@ -26,6 +27,7 @@ void TVantorel2D::EditingDone(TEdit& sender) {
         Inform(NotTakenMessage(sender.Tag, text, error.what()));
         Desktop.Beep();
     }
+    History.EndStep();
 }
 
 void TVantorel2D::TakeBound(std::int32_t tag, double value) {

@@ -1,8 +1,8 @@
 // The main window on the offscreen platform, with the four default formulas:
 // a full retrace and redraw, a redraw from storage alone (with and without
-// the axis numbers and grid), and the steps the user repeats while a drag or
-// the wheel runs: a new value of p from its meter, one Ctrl-drag or
-// plain-drag step on the panel and one wheel notch.
+// the axis numbers and grid), the steps the user repeats while a drag or the
+// wheel runs (a new value of p from its meter, one Ctrl-drag or plain-drag
+// step on the panel and one wheel notch), and Undo and Redo.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -156,6 +156,32 @@ void BM_ClickDuringLongTrace(benchmark::State& state) {
     window.Tracing.Stop();
 }
 BENCHMARK(BM_ClickDuringLongTrace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Undo and Redo in turn of one step: a Ctrl-drag step (argument 0), all
+// four formulas traced again and drawn; a Draw It of another formula text
+// (argument 1), which also compiles the text taken back.
+void BM_UndoRedo(benchmark::State& state) {
+    DrawnWindow drawn;
+    TVantorel2D& window = drawn.Window;
+    window.History.BeginStep();
+    if (state.range(0) == 0) {
+        window.OnMouseDown(TMouseButton::Left, kCtrl, 264, 264);
+        window.OnMouseMove(265, 264);
+    } else {
+        window.fEdit->SetText("x^2+y^2-1");
+        window.ReadAndDraw();
+    }
+    window.History.EndStep();
+    std::int32_t step = 0;
+    for (auto _ : state) {
+        if (++step % 2 == 1)
+            window.Undo();
+        else
+            window.Redo();
+    }
+    state.counters["points"] = static_cast<double>(StoredPoints(window));
+}
+BENCHMARK(BM_UndoRedo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantorel::bench

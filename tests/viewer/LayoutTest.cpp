@@ -170,7 +170,8 @@ TEST_F(Layout, MenusHoldTheFileAndEditCommands) {
     EXPECT_EQ(Items(bar, "File"),
               (std::vector<std::string>{"Manual... ", "-", "Open... Ctrl+O", "Save Ctrl+S", "Save As... Ctrl+Shift+S",
                                         "Save Curves as PNG... ", "-", "Exit Ctrl+Q"}));
-    EXPECT_EQ(Items(bar, "Edit"), (std::vector<std::string>{"Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V"}));
+    EXPECT_EQ(Items(bar, "Edit"), (std::vector<std::string>{"Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V",
+                                                            "&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z"}));
 }
 
 TEST_F(Layout, DocumentDialogsAreSetUpForVtlFiles) {
