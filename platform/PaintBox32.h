@@ -15,11 +15,14 @@ class TPaintBox32;
 using TMouseButtonEvent =
     std::function<void(TPaintBox32& sender, TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y)>;
 using TMouseMoveEvent = std::function<void(TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y)>;
+using TPaintBoxEvent = std::function<void(TPaintBox32& sender)>;
 
 // A fixed-size control that shows its back buffer and nothing else: the
 // program draws into Buffer and invalidates. Moves are reported with and
 // without a button held; while a button is held they keep coming outside
-// the control, with coordinates beyond its edges.
+// the control, with coordinates beyond its edges. The buffer has the
+// device pixel ratio of the control's screen: when the screen changes, it
+// is made anew, blank, and OnRescale draws it again.
 class TPaintBox32 : public QWidget {
 public:
     TPaintBox32(QWidget* parent, std::int32_t width, std::int32_t height);
@@ -30,15 +33,25 @@ public:
     TMouseButtonEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseButtonEvent OnMouseUp;
+    TPaintBoxEvent OnRescale;
 
     // Shows the buffer as it is now, at the next repaint.
     void Invalidate() { update(); }
+
+    // Makes the buffer anew at ratio device pixels to a logical one, as a
+    // change of screen does, unless it has that ratio already.
+    void SetDevicePixelRatio(double ratio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The screen's ratio when the buffer last followed it; a ratio set
+    // otherwise stays until the screen's changes.
+    double ScreenRatio;
 };
 
 }  // namespace vantorel
