@@ -13,13 +13,6 @@ namespace {
 
 class DocumentDrop : public DocumentWindowFixture {
 protected:
-    // A document of the circle of radius r.
-    std::string Circle(const std::string& name, const std::string& r) {
-        std::vector<std::string> fields{"x^2+y^2-" + r, "-2", "2", "-2", "2"};
-        fields.resize(kDocumentFields, "0");
-        return WriteLines(name, Concatenated(kHeader, fields));
-    }
-
     static std::unique_ptr<QMimeData> Files(const std::vector<std::string>& fileNames) {
         auto data = std::make_unique<QMimeData>();
         QList<QUrl> urls;
@@ -49,9 +42,9 @@ protected:
 
 TEST_F(DocumentDrop, TakesOneDocumentAndRefusesEverythingElse) {
     EXPECT_TRUE(Window->acceptDrops());
-    const std::string document = Circle("circle.vtl", "1");
-    const std::string upperCase = Circle("CIRCLE.VTL", "1");
-    const std::string text = Circle("circle.txt", "1");
+    const std::string document = WriteCircle("circle.vtl", "1");
+    const std::string upperCase = WriteCircle("CIRCLE.VTL", "1");
+    const std::string text = WriteCircle("circle.txt", "1");
     EXPECT_TRUE(Enters(*Files({document})));
     EXPECT_TRUE(Enters(*Files({upperCase})));
     EXPECT_FALSE(Enters(*Files({text})));
@@ -63,8 +56,8 @@ TEST_F(DocumentDrop, TakesOneDocumentAndRefusesEverythingElse) {
 }
 
 TEST_F(DocumentDrop, ADroppedDocumentOpensAfterTheSaveQuestion) {
-    const std::string one = Circle("one.vtl", "1");
-    const std::string two = Circle("two.vtl", "2");
+    const std::string one = WriteCircle("one.vtl", "1");
+    const std::string two = WriteCircle("two.vtl", "2");
     EditTheFormulas();
     const std::string edited = Window->fEdit->Text();
 
@@ -91,7 +84,7 @@ TEST_F(DocumentDrop, ADroppedDocumentOpensAfterTheSaveQuestion) {
 }
 
 TEST_F(DocumentDrop, AnythingElseDroppedChangesNothing) {
-    const std::string text = Circle("circle.txt", "3");
+    const std::string text = WriteCircle("circle.txt", "3");
     const std::vector<std::string> before = FieldTexts();
     Drop(*Files({text}));
     EXPECT_EQ(FieldTexts(), before);

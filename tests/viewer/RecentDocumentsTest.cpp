@@ -7,13 +7,6 @@
 namespace vantorel {
 namespace {
 
-// A circle of radius r on the usual domain.
-std::vector<std::string> CircleDocument(const std::string& r) {
-    std::vector<std::string> fields{"x^2+y^2-" + r, "-2", "2", "-2", "2"};
-    fields.resize(kDocumentFields, "0");
-    return Concatenated(kHeader, fields);
-}
-
 class OpenRecent : public DocumentWindowFixture {
 protected:
     // Each test starts from an empty list, whatever tests before it left.
@@ -22,7 +15,7 @@ protected:
         DocumentWindowFixture::SetUp();
     }
 
-    std::string Circle(const std::string& r) { return WriteLines("circle" + r + ".vtl", CircleDocument(r)); }
+    std::string Circle(const std::string& r) { return WriteCircle("circle" + r + ".vtl", r); }
 
     // The documents the menu offers, top down.
     static std::vector<std::string> Offered(TVantorel2D& window) {
