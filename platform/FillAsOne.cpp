@@ -1,8 +1,9 @@
 #include "platform/FillAsOne.h"
 
+#include "platform/CoverageBlend.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include <QImage>
@@ -22,33 +23,6 @@ QPainterPath Joined(std::span<const QPainterPath> outlines) {
 // Curves cover few of the pixels around them: runs of this many bytes of
 // coverage are looked at together and skipped when all are zero.
 constexpr int kRun = 16;
-
-bool IsClear(const std::uint8_t* bytes, int count) {
-    if (count == kRun) {
-        std::uint64_t words[2];
-        std::memcpy(words, bytes, sizeof words);
-        return (words[0] | words[1]) == 0;
-    }
-    return std::all_of(bytes, bytes + count, [](std::uint8_t b) { return b == 0; });
-}
-
-// Every channel of a premultiplied pixel times a / 255, rounded as Qt's
-// painter rounds, so that a covered pixel comes out as a fill would leave it.
-QRgb ByteMul(QRgb pixel, std::uint32_t a) {
-    QRgb result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t product = ((pixel >> shift) & 0xFF) * a;
-        result |= ((product + (product >> 8) + 0x80) >> 8) << shift;
-    }
-    return result;
-}
-
-// The premultiplied colour at the coverage laid over the pixel.
-QRgb Over(QRgb shade, std::uint32_t coverage, QRgb pixel) {
-    if (coverage == 255 && qAlpha(shade) == 255) return shade;
-    const QRgb source = ByteMul(shade, coverage);
-    return source + ByteMul(pixel, 255 - qAlpha(source));
-}
 
 }  // namespace
 
@@ -121,19 +95,7 @@ void FillAsOne(QPainter& painter, std::span<const QPainterPath> outlines, const 
     QImage& image = static_cast<QImage&>(device);
     QRect blended = area;
     if (painter.hasClipping()) blended &= toDevice.mapRect(painter.clipBoundingRect()).toAlignedRect();
-    const QRgb shade = qPremultiply(color.rgba());
-    // An opaque image keeps its pixels opaque.
-    const QRgb opaque = image.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
-    for (int y = blended.top(); y <= blended.bottom(); ++y) {
-        QRgb* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const std::uint8_t* kept = &coverage[static_cast<std::size_t>(y - area.top()) * area.width() - area.left()];
-        for (int x = blended.left(); x <= blended.right(); x += kRun) {
-            const int end = std::min(x + kRun, blended.right() + 1);
-            if (IsClear(kept + x, end - x)) continue;
-            for (int i = x; i < end; ++i)
-                if (kept[i] != 0) pixels[i] = Over(shade, kept[i], pixels[i]) | opaque;
-        }
-    }
+    BlendCoverage(image, blended, {coverage.data(), area}, qPremultiply(color.rgba()));
 }
 
 }  // namespace vantorel

@@ -1,7 +1,9 @@
 #include "platform/PaintBox32.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace vantorel {
 namespace {
@@ -15,13 +17,13 @@ TMouseButton ButtonOf(const QMouseEvent& event) {
     }
 }
 
-TShiftState ShiftOf(const QMouseEvent& event) {
+TShiftState ShiftOf(const QSinglePointEvent& event) {
     return {event.modifiers().testFlag(Qt::ControlModifier), event.modifiers().testFlag(Qt::ShiftModifier),
             event.buttons().testFlag(Qt::LeftButton)};
 }
 
-std::int32_t XOf(const QMouseEvent& event) { return event.position().toPoint().x(); }
-std::int32_t YOf(const QMouseEvent& event) { return event.position().toPoint().y(); }
+std::int32_t XOf(const QSinglePointEvent& event) { return event.position().toPoint().x(); }
+std::int32_t YOf(const QSinglePointEvent& event) { return event.position().toPoint().y(); }
 
 }  // namespace
 
@@ -60,6 +62,19 @@ void TPaintBox32::mouseMoveEvent(QMouseEvent* event) {
 
 void TPaintBox32::mouseReleaseEvent(QMouseEvent* event) {
     if (OnMouseUp) OnMouseUp(*this, ButtonOf(*event), ShiftOf(*event), XOf(*event), YOf(*event));
+}
+
+void TPaintBox32::wheelEvent(QWheelEvent* event) {
+    if (!OnMouseWheel) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    const QPoint delta = event->angleDelta();
+    OnMouseWheel(*this, ShiftOf(*event), XOf(*event), YOf(*event), delta.x(), delta.y());
+}
+
+void TPaintBox32::keyPressEvent(QKeyEvent* event) {
+    if (!OnKeyDown || !OnKeyDown(*this, event->key())) QWidget::keyPressEvent(event);
 }
 
 }  // namespace vantorel

@@ -16,6 +16,16 @@ using TMouseButtonEvent =
     std::function<void(TPaintBox32& sender, TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y)>;
 using TMouseMoveEvent = std::function<void(TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y)>;
 using TPaintBoxEvent = std::function<void(TPaintBox32& sender)>;
+// The wheel turned over (x, y) by (deltaX, deltaY), in eighths of a degree:
+// kWheelNotch for a notch, less for each step of a finer wheel or touchpad.
+// Positive deltaY turns away from the user, positive deltaX to the left.
+using TMouseWheelEvent = std::function<void(TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y,
+                                            std::int32_t deltaX, std::int32_t deltaY)>;
+// A key pressed while the control has the focus, as a Qt::Key; returns
+// whether it was used, else the key goes on to the window.
+using TKeyDownEvent = std::function<bool(TPaintBox32& sender, int key)>;
+
+constexpr std::int32_t kWheelNotch = 120;
 
 // A fixed-size control that shows its back buffer and nothing else: the
 // program draws into Buffer and invalidates. Moves are reported with and
@@ -33,6 +43,8 @@ public:
     TMouseButtonEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseButtonEvent OnMouseUp;
+    TMouseWheelEvent OnMouseWheel;
+    TKeyDownEvent OnKeyDown;
     TPaintBoxEvent OnRescale;
 
     // Shows the buffer as it is now, at the next repaint.
@@ -47,6 +59,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The screen's ratio when the buffer last followed it; a ratio set

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <span>
-#include <vector>
-
-#include <QImage>
-#include <QPainter>
 
 #include "common/Points.h"
 #include "platform/Bitmap32.h"
+#include "platform/CoverageRaster.h"
 
 namespace vantorel {
 
@@ -21,15 +18,10 @@ public:
     TColor32 Color = 0xFF000000;
 
     void PolygonFS(std::span<const TFloatPoint> polygon);
-    // The polygons filled as one shape, each by the non-zero rule: where
-    // they overlap, a pixel is covered once, edges that coincide included,
-    // so that polygons laid over each other look like one of them. A lone
-    // polygon is filled exactly as PolygonFS fills it.
-    void PolyPolygonFS(std::span<const std::vector<TFloatPoint>> polygons);
 
 private:
-    QImage Target;
-    QPainter Painter;
+    TBitmap32& Target;
+    TCoverageRaster Raster;
 };
 
 }  // namespace vantorel

@@ -42,6 +42,8 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
         Formulas.Evaluator(k).SetParameters(values);
     }
     Domain.PlaceAxes();
+    HomeMinCorner = minCorner;
+    HomeMaxCorner = maxCorner;
     MarkAllForRetrace();
     // Ready to trace: the domain, the formulas and their values are usable.
     CurvesValid = true;

@@ -23,6 +23,9 @@ namespace vantorel {
 constexpr std::int32_t kDrawSeedCells = 37;
 constexpr std::int32_t kDrawGridCells = kPanelSize;
 
+// The scale of one zoom notch of the wheel or the keys.
+constexpr double kZoomPerNotch = 1.2;
+
 // The four bounds of the domain, in the order of their fields.
 enum class TDomainBound { XMin, XMax, YMin, YMax };
 
@@ -69,6 +72,15 @@ public:
     // marks every formula for retracing and modifies the drawing.
     bool Pan(double dx, double dy);
     bool Zoom(double dx, double dy);
+    // Navigation steps, refused and taken as Pan and Zoom are. ZoomAt scales
+    // the domain by kZoomPerNotch^notches about the point under pixel, which
+    // stays under it (positive notches zoom in); PanView moves the view by
+    // tenths of its width and height (positive: to the right and upwards);
+    // ResetView returns to the home corners, and changes nothing when the
+    // domain is there already.
+    bool ZoomAt(const TPoint& pixel, double notches);
+    bool PanView(double tenthsX, double tenthsY);
+    bool ResetView();
 
     // A typed domain bound, once a Draw has succeeded (before that, Draw
     // takes the bounds and this does nothing). Throws Error when the range
@@ -96,6 +108,9 @@ public:
     // [k - 1]: formula k is traced by the next ComputeCurves.
     std::array<bool, kMaxFormulas> Retrace{};
     std::vector<std::string> FormulaMessages;
+    // The corners of the last Prepare that set CurvesValid: where ResetView goes.
+    DomainPoint HomeMinCorner{};
+    DomainPoint HomeMaxCorner{};
     // The last Draw succeeded: the domain and the formulas belong together,
     // their curves are traced or being traced, and changes to them are
     // traced at once.

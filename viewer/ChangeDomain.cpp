@@ -22,8 +22,11 @@ void TVantorel2D::ChangeDomain(std::int32_t X, std::int32_t Y, bool translate) {
     // The next step measures from the pointer even when this one is refused,
     // so that a drag goes on from where the pointer is.
     LastMouse = {X, Y};
-    if (!(translate ? Drawing.Pan(dx, dy) : Drawing.Zoom(dx, dy))) return;
+    StepDomain([&](TDrawing& drawing) { return translate ? drawing.Pan(dx, dy) : drawing.Zoom(dx, dy); });
+}
 
+bool TVantorel2D::StepDomain(const std::function<bool(TDrawing&)>& step) {
+    if (!step(Drawing)) return false;
     const TDomainRecord& domain = Drawing.Domain;
     const std::array<std::pair<TEdit*, double>, 4> bounds{{{xMinEdit, domain.MinCorner[0]},
                                                            {xMaxEdit, domain.MaxCorner[0]},
@@ -37,6 +40,7 @@ void TVantorel2D::ChangeDomain(std::int32_t X, std::int32_t Y, bool translate) {
         edit->repaint();
     }
     ComputeAndDrawCurves();
+    return true;
 }
 
 }  // namespace vantorel

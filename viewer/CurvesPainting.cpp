@@ -1,8 +1,9 @@
 #include <vector>
 
-#include "platform/PolygonRenderer.h"
+#include "platform/CoverageBlend.h"
 #include "platform/PolylineOutline.h"
 #include "tracer/FunctionColors.h"
+#include "tracer/TaskRunner.h"
 #include "viewer/FVantorel2D.h"
 
 namespace vantorel {
@@ -13,6 +14,20 @@ constexpr TColor32 kPanelBackground = 0xFFFFFFFF;
 constexpr TColor32 kAxesColor = 0x00CCCCCC;
 constexpr float kCurveWidth = 1.0f;
 constexpr float kCurveMiterLimit = 4.0f;
+
+// The coverage of a formula's stroked wires, all of them as one shape: the
+// tracer often follows a stretch twice, and wires filled one by one would
+// darken it.
+void CoverCurve(WireArray& curve, TCoverageRaster& raster) {
+    raster.Clear();
+    for (std::int32_t j = 0; j <= curve.Count; ++j) {
+        Wire& wire = curve.Wires[j];
+        // A single point draws nothing.
+        if (wire.Count <= 0) continue;
+        wire.Points.resize(wire.Count + 1);
+        raster.AddPolygon(PolylineOutline(wire.Points, kCurveWidth, kCurveMiterLimit));
+    }
+}
 
 }  // namespace
 
@@ -31,25 +46,16 @@ void TVantorel2D::DrawCurves() {
     buffer.MoveTo(0, axes.Y);
     buffer.LineTo(kPanelSize, axes.Y);
 
-    {
-        TPolygonRenderer32 renderer(buffer);
-        std::vector<std::vector<TFloatPoint>> outlines;
-        for (std::int32_t i = 1; i <= FunctionCount(); ++i) {
-            WireArray& curve = Drawing.Store.Curve(i);
-            outlines.clear();
-            for (std::int32_t j = 0; j <= curve.Count; ++j) {
-                Wire& wire = curve.Wires[j];
-                // A single point draws nothing.
-                if (wire.Count <= 0) continue;
-                wire.Points.resize(wire.Count + 1);
-                outlines.push_back(PolylineOutline(wire.Points, kCurveWidth, kCurveMiterLimit));
-            }
-            // All wires of a formula in one fill: the tracer often follows a
-            // stretch twice, and wires filled one by one would darken it.
-            renderer.Color = FunctionColor32[i];
-            renderer.PolyPolygonFS(outlines);
-        }
-    }
+    // The formulas' coverages are found side by side and laid on in order.
+    const std::int32_t count = FunctionCount();
+    while (static_cast<std::int32_t>(CurveCoverage.size()) < count)
+        CurveCoverage.emplace_back(buffer.Width(), buffer.Height());
+    RunTasks(count, Drawing.Threads, [this](std::int32_t task, std::int32_t) {
+        CoverCurve(Drawing.Store.Curve(task + 1), CurveCoverage[static_cast<std::size_t>(task)]);
+    });
+    QImage pixels = buffer.View();
+    for (std::int32_t i = 1; i <= count; ++i)
+        BlendCoverage(pixels, CurveCoverage[static_cast<std::size_t>(i - 1)], FunctionColor32[i]);
     CurvesBox->Invalidate();
 }
 

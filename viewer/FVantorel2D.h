@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "platform/CoverageRaster.h"
 #include "platform/Desktop.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
@@ -74,6 +76,15 @@ public:
     // One step of a panel drag to (X, Y): translates the domain, or zooms it
     // about its centre.
     void ChangeDomain(std::int32_t X, std::int32_t Y, bool translate);
+    // The wheel over the panel, the keys while it has the focus (whether the
+    // key was used) and View > Reset View.
+    void OnMouseWheel(TShiftState shift, std::int32_t X, std::int32_t Y, std::int32_t deltaX, std::int32_t deltaY);
+    bool OnPanelKey(int key);
+    void ResetView();
+    // Every step of the domain from the panel, the keys and the menu: step
+    // asks the drawing; a step taken shows its bounds in the fields and is
+    // traced. Returns whether the step was taken.
+    bool StepDomain(const std::function<bool(TDrawing&)>& step);
     // The coordinates of point and every formula's value there, in the status bar.
     void ShowValues(const DomainPoint& point);
 
@@ -83,8 +94,10 @@ public:
     TPoint LastMouse;
     // The kind of panel drag in progress, fixed at the press: Ctrl
     // translates, Shift zooms; a press near the horizontal axis moves it up
-    // or down (DraggingXAxis), near the vertical one left or right.
+    // or down (DraggingXAxis), near the vertical one left or right; any
+    // other press translates (PlainDrag).
     bool CtrlDrag = false;
+    bool PlainDrag = false;
     bool ShiftDrag = false;
     bool DraggingXAxis = false;
     bool DraggingYAxis = false;
@@ -196,6 +209,9 @@ private:
     void PrepareBusySigns();
     // The status text that the busy note covers.
     std::string TextBeforeBusy;
+    // Each formula's coverage of the panel, kept from one painting to the
+    // next to spare allocations.
+    std::vector<TCoverageRaster> CurveCoverage;
     QTimer BusyDelay;
 
     void BindMouseHandlers();

@@ -72,6 +72,8 @@ void TVantorel2D::CreateControls() {
     CurvesBox = Named(new TPaintBox32(&client, kPanelSize, kPanelSize), "CurvesBox");
     CurvesBox->move(4, 4);
     CurvesBox->OnRescale = [this](TPaintBox32&) { DrawCurves(); };
+    // A click gives the panel the keys that move the view; Tab passes it by.
+    CurvesBox->setFocusPolicy(Qt::ClickFocus);
 
     Label1 = MakeLabel(client, "Label1", "f(x,y,parameters) =", 205, 536);
     fEdit = Named(new TMemo(&client), "fEdit");
@@ -186,7 +188,9 @@ void TVantorel2D::CreateMenus() {
     edit.addSeparator();
     AddMenuItem(edit, "Copy Picture", [this] { CopyPicture(); });
 
-    CreateInterfaceSizeMenu(AddMenu("View"));
+    QMenu& view = AddMenu("View");
+    AddMenuItem(view, "Reset View", [this] { ResetView(); }, QKeySequence(Qt::Key_Home));
+    CreateInterfaceSizeMenu(view);
 }
 
 }  // namespace vantorel

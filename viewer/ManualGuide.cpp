@@ -10,10 +10,17 @@ constexpr std::string_view kGuide = R"(LIST OF SHORTCUTS
 "Drag the mouse" means: move the mouse over the
 drawing panel while you hold its left button down.
 
+Drag the mouse:            moves the domain with
+                           the mouse.
 Ctrl + drag the mouse:     moves the domain.
 Shift + drag the mouse:    zooms the domain.
 Drag starting near one of the light-grey axes:
                            moves that axis.
+Turn the mouse wheel:      zooms about the point
+                           under the mouse, in when
+                           turned away from you.
+Shift + wheel, or a sideways wheel:
+                           moves the view sideways.
 Drag a parameter's cursor: changes that parameter.
 Move the mouse over the domain:
                            the status bar shows the
@@ -38,6 +45,14 @@ Ctrl+X, Ctrl+C, Ctrl+V     cut, copy and paste in
 Ctrl+Z                     undoes typing in a field.
 Tab, Shift+Tab             go to the next or the
                            previous field.
+Home, outside the fields:  View > Reset View, back
+                           to the domain of the last
+                           Draw It or Open.
+After a click on the drawing panel:
+Arrow keys                 move the view a tenth of
+                           its size that way.
++ (or =), -                zoom in or out about the
+                           middle of the panel.
 
 
 1. INTRODUCTION.
@@ -93,6 +108,15 @@ cannot be read is named there with the reason, for
 example: Formula 2 (foo(x)-y): You mispelled a
 function or variable. The other functions are still
 drawn.
+
+Curves that take long to draw never hold the window
+up: it keeps the last picture and answers you as
+usual. After a moment the pointer shows that the
+program is busy and the status bar says "Tracing
+the curves..."; both go when the new picture is
+there. A change made meanwhile (a parameter, the
+domain, Draw It) stops that drawing and starts the
+one it needs.
 
 View > Interface Size makes the window, its panel
 and its letters 100, 125, 150 or 200 % as large as

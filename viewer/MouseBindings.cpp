@@ -18,6 +18,12 @@ void TVantorel2D::BindMouseHandlers() {
         Moves.Flush();
         OnMouseUp();
     };
+    CurvesBox->OnMouseWheel = [this](TPaintBox32&, TShiftState shift, std::int32_t x, std::int32_t y,
+                                     std::int32_t deltaX, std::int32_t deltaY) {
+        Moves.Flush();
+        OnMouseWheel(shift, x, y, deltaX, deltaY);
+    };
+    CurvesBox->OnKeyDown = [this](TPaintBox32&, int key) { return OnPanelKey(key); };
     for (const TParamAddress a : kParametersInOrder) {
         TPaintBox32& meter = ParamMeter(a);
         meter.OnMouseDown = [this](TPaintBox32& sender, TMouseButton, TShiftState, std::int32_t, std::int32_t) {

@@ -23,6 +23,7 @@ void TVantorel2D::OnMouseDown(TMouseButton button, TShiftState shift, std::int32
     // Near the crossing both flags are set.
     DraggingXAxis = std::abs(std::int64_t{Y} - domain.AxesPixel.Y) < kAxisGrip;
     DraggingYAxis = std::abs(std::int64_t{X} - domain.AxesPixel.X) < kAxisGrip;
+    PlainDrag = !DraggingXAxis && !DraggingYAxis;
 }
 
 // The button state is not looked at: the flags set by the press say what is
@@ -42,7 +43,7 @@ void TVantorel2D::OnMouseMove(std::int32_t X, std::int32_t Y) {
         // The axes are not part of the document: no retrace, no change to save.
         DrawCurves();
         ShowValues(point);
-    } else if (CtrlDrag) {
+    } else if (CtrlDrag || PlainDrag) {
         ChangeDomain(X, Y, true);
     } else if (ShiftDrag) {
         ChangeDomain(X, Y, false);
@@ -54,6 +55,7 @@ void TVantorel2D::OnMouseMove(std::int32_t X, std::int32_t Y) {
 void TVantorel2D::OnMouseUp() {
     CtrlDrag = false;
     ShiftDrag = false;
+    PlainDrag = false;
     DraggingXAxis = false;
     DraggingYAxis = false;
 }

@@ -1,7 +1,7 @@
 // The main window on the offscreen platform, with the four default formulas:
-// a full retrace and redraw, a redraw from storage alone, and the two drag
-// steps the user repeats while a drag runs, a new value of p from its meter
-// and one Ctrl-drag step on the panel.
+// a full retrace and redraw, a redraw from storage alone, and the steps the
+// user repeats while a drag or the wheel runs: a new value of p from its
+// meter, one Ctrl-drag or plain-drag step on the panel and one wheel notch.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "DefaultFormulas.h"
 #include "jit/X87ControlWord.h"
@@ -96,17 +97,41 @@ void BM_MeterStep(benchmark::State& state) {
 }
 BENCHMARK(BM_MeterStep)->Unit(benchmark::kMillisecond);
 
-// The domain moves one pixel to and fro: all four formulas are traced again
-// and drawn, the four domain fields rewritten.
-void BM_CtrlDragStep(benchmark::State& state) {
+// The domain moves one pixel to and fro under a drag pressed at the point
+// with the keys: all four formulas are traced again and drawn, the four
+// domain fields rewritten.
+void DragStep(benchmark::State& state, TShiftState keys, TPoint press) {
     DrawnWindow drawn;
     TVantorel2D& window = drawn.Window;
-    window.OnMouseDown(TMouseButton::Left, kCtrl, 264, 264);
+    window.OnMouseDown(TMouseButton::Left, keys, press.X, press.Y);
     std::int32_t step = 0;
-    for (auto _ : state) window.OnMouseMove(264 + (++step % 2), 264);
+    for (auto _ : state) window.OnMouseMove(press.X + (++step % 2), press.Y);
     state.counters["points"] = static_cast<double>(StoredPoints(window));
 }
+
+void BM_CtrlDragStep(benchmark::State& state) { DragStep(state, kCtrl, {264, 264}); }
 BENCHMARK(BM_CtrlDragStep)->Unit(benchmark::kMillisecond);
+
+// A plain drag, pressed away from the axes.
+void BM_PlainDragStep(benchmark::State& state) { DragStep(state, kLeftHeld, {200, 200}); }
+BENCHMARK(BM_PlainDragStep)->Unit(benchmark::kMillisecond);
+
+// A wheel notch in and out in turn about a point off the centre, from the
+// toolkit's event on: all four formulas traced again and drawn.
+void BM_WheelStep(benchmark::State& state) {
+    DrawnWindow drawn;
+    TPaintBox32& box = *drawn.Window.CurvesBox;
+    const QPointF position(200, 300);
+    std::int32_t step = 0;
+    for (auto _ : state) {
+        const QPoint delta(0, ++step % 2 == 0 ? -kWheelNotch : kWheelNotch);
+        QWheelEvent event(position, box.mapToGlobal(position), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&box, &event);
+    }
+    state.counters["points"] = static_cast<double>(StoredPoints(drawn.Window));
+}
+BENCHMARK(BM_WheelStep)->Unit(benchmark::kMillisecond);
 
 // The worst formula we know: eight products of sines, cubed; its trace runs
 // for seconds.

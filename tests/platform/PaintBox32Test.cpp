@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QWheelEvent>
 
 #include <optional>
 #include <vector>
@@ -118,6 +119,72 @@ INSTANTIATE_TEST_SUITE_P(
         MouseCase{"LeftUp", QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, {7, 8},
                   {QEvent::MouseButtonRelease, TMouseButton::Left, false, false, false, 7, 8}}),
     [](const testing::TestParamInfo<MouseCase>& testCase) { return testCase.param.Name; });
+
+struct WheelCase {
+    const char* Name;
+    QPoint Position;
+    QPoint AngleDelta;
+    Qt::KeyboardModifiers Modifiers;
+    TShiftState Shift;
+};
+
+class WheelTest : public testing::TestWithParam<WheelCase> {};
+
+TEST_P(WheelTest, PassesPositionAngleDeltaAndShiftState) {
+    const WheelCase& c = GetParam();
+    TPaintBox32 box(nullptr, 528, 528);
+    int calls = 0;
+    box.OnMouseWheel = [&](TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y,
+                           std::int32_t deltaX, std::int32_t deltaY) {
+        ++calls;
+        EXPECT_EQ(&sender, &box);
+        EXPECT_EQ(QPoint(x, y), c.Position);
+        EXPECT_EQ(QPoint(deltaX, deltaY), c.AngleDelta);
+        EXPECT_EQ(shift.Ctrl, c.Shift.Ctrl);
+        EXPECT_EQ(shift.Shift, c.Shift.Shift);
+    };
+    QWheelEvent event(QPointF(c.Position), box.mapToGlobal(QPointF(c.Position)), QPoint(), c.AngleDelta,
+                      Qt::NoButton, c.Modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&box, &event);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(event.isAccepted());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, WheelTest,
+    testing::Values(WheelCase{"NotchAway", {100, 200}, {0, kWheelNotch}, Qt::NoModifier, {}},
+                    WheelCase{"NotchTowards", {0, 527}, {0, -kWheelNotch}, Qt::NoModifier, {}},
+                    WheelCase{"TouchpadStep", {264, 264}, {0, 15}, Qt::NoModifier, {}},
+                    WheelCase{"Horizontal", {5, 6}, {-kWheelNotch, 0}, Qt::NoModifier, {}},
+                    WheelCase{"ShiftNotch", {330, 429}, {0, kWheelNotch}, Qt::ShiftModifier, {false, true, false}}),
+    [](const testing::TestParamInfo<WheelCase>& testCase) { return testCase.param.Name; });
+
+TEST(PaintBox32, WithoutAWheelHandlerLeavesTheWheelToItsParent) {
+    TPaintBox32 box(nullptr, 40, 30);
+    QWheelEvent event(QPointF(5, 5), box.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, kWheelNotch), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&box, &event);
+    EXPECT_FALSE(event.isAccepted());
+}
+
+// The handler's answer decides whether the key goes on to the parent.
+TEST(PaintBox32, PassesKeysAndForwardsTheOnesNotUsed) {
+    QWidget parent;
+    TPaintBox32 box(&parent, 40, 30);
+    std::vector<int> keys;
+    box.OnKeyDown = [&](TPaintBox32& sender, int key) {
+        EXPECT_EQ(&sender, &box);
+        keys.push_back(key);
+        return key == Qt::Key_Left;
+    };
+    const std::pair<Qt::Key, bool> cases[] = {{Qt::Key_Left, true}, {Qt::Key_A, false}};
+    for (const auto& [key, used] : cases) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&box, &event);
+        EXPECT_EQ(event.isAccepted(), used) << key;
+    }
+    EXPECT_EQ(keys, (std::vector<int>{Qt::Key_Left, Qt::Key_A}));
+}
 
 }  // namespace
 }  // namespace vantorel

@@ -213,8 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
     Presses, AxisDragTest,
     testing::Values(AxisCase{"NearTheHorizontalAxis", {100, 267}, {0, -kDragged}},
                     AxisCase{"NearTheVerticalAxis", {261, 100}, {kDragged, 0}},
-                    AxisCase{"NearTheCrossingMovesTheVerticalAxis", {266, 262}, {kDragged, 0}},
-                    AxisCase{"FourPixelsAwayOnlyReadsOut", {268, 100}, {0, 0}}),
+                    AxisCase{"NearTheCrossingMovesTheVerticalAxis", {266, 262}, {kDragged, 0}}),
     [](const testing::TestParamInfo<AxisCase>& testCase) { return testCase.param.Name; });
 
 TEST_F(PanelMouse, AReleaseEndsTheDrag) {

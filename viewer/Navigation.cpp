@@ -1,0 +1,52 @@
+#include "viewer/FVantorel2D.h"
+
+namespace vantorel {
+namespace {
+
+// The keys zoom about the middle of the panel.
+constexpr TPoint kPanelCentre{kPanelSize / 2, kPanelSize / 2};
+
+}  // namespace
+
+void TVantorel2D::OnMouseWheel(TShiftState shift, std::int32_t X, std::int32_t Y, std::int32_t deltaX,
+                               std::int32_t deltaY) {
+    if (deltaX == 0 && deltaY == 0) return;
+    // Shift turns the wheel sideways; a sideways turn away from the user
+    // shows what lies to the left, a tenth of the view per notch.
+    if (shift.Shift || deltaY == 0) {
+        const double tenths = -static_cast<double>(deltaX + deltaY) / kWheelNotch;
+        StepDomain([tenths](TDrawing& drawing) { return drawing.PanView(tenths, 0); });
+        return;
+    }
+    // Away from the user zooms in; finer wheels zoom by parts of a notch.
+    const double notches = static_cast<double>(deltaY) / kWheelNotch;
+    StepDomain([&](TDrawing& drawing) { return drawing.ZoomAt({X, Y}, notches); });
+}
+
+bool TVantorel2D::OnPanelKey(int key) {
+    const auto pan = [this](double tenthsX, double tenthsY) {
+        StepDomain([&](TDrawing& drawing) { return drawing.PanView(tenthsX, tenthsY); });
+        return true;
+    };
+    const auto zoom = [this](double notches) {
+        StepDomain([&](TDrawing& drawing) { return drawing.ZoomAt(kPanelCentre, notches); });
+        return true;
+    };
+    switch (key) {
+        case Qt::Key_Left: return pan(-1, 0);
+        case Qt::Key_Right: return pan(1, 0);
+        case Qt::Key_Up: return pan(0, 1);
+        case Qt::Key_Down: return pan(0, -1);
+        // "=" is "+" without Shift; the keypad's keys arrive as these too.
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: return zoom(1);
+        case Qt::Key_Minus: return zoom(-1);
+        default: return false;
+    }
+}
+
+void TVantorel2D::ResetView() {
+    StepDomain([](TDrawing& drawing) { return drawing.ResetView(); });
+}
+
+}  // namespace vantorel
