@@ -44,7 +44,7 @@ void FillAsOne(QPainter& painter, std::span<const QPainterPath> outlines, const 
     // The rasterizer adds up the coverage of every edge, even under the
     // non-zero rule, so edges lying on each other would darken their pixels
     // twice; each outline is rasterised alone and the largest coverage kept.
-    const QTransform toDevice = painter.deviceTransform();
+    const QTransform toDevice = painter.worldTransform();
     const QRect page(0, 0, device.width(), device.height());
     std::vector<QRect> boxes;
     QRect area;

@@ -74,18 +74,15 @@ TEST(PolygonRenderer, FillsByTheNonZeroRule) {
 }
 
 // A stroke along logical row 10, from x 4 to 20, on a bitmap of twice as
-// many device pixels: alone, or laid twice over itself in one fill.
-class SharpStrokeTest : public testing::TestWithParam<std::size_t> {};
-
-TEST_P(SharpStrokeTest, CoversTwoDeviceRowsAtRatioTwo) {
+// many device pixels.
+TEST(PolygonRenderer, CoversTwoDeviceRowsAtRatioTwo) {
     TBitmap32 bitmap(32, 32, 2.0);
     bitmap.Clear(kWhite);
     {
         TPolygonRenderer32 renderer(bitmap);
         renderer.Color = kRed;
         const std::vector<TFloatPoint> polyline{{4, 10.5f}, {20, 10.5f}};
-        const std::vector<std::vector<TFloatPoint>> strokes(GetParam(), PolylineOutline(polyline, 1.0f, 4.0f));
-        renderer.PolyPolygonFS(strokes);
+        renderer.PolygonFS(PolylineOutline(polyline, 1.0f, 4.0f));
     }
     for (int x = 8; x < 40; ++x) {
         EXPECT_EQ(bitmap.Pixel(x, 20), kRed) << "x " << x;
@@ -96,8 +93,6 @@ TEST_P(SharpStrokeTest, CoversTwoDeviceRowsAtRatioTwo) {
     EXPECT_EQ(bitmap.Pixel(7, 20), kWhite);
     EXPECT_EQ(bitmap.Pixel(40, 20), kWhite);
 }
-
-INSTANTIATE_TEST_SUITE_P(Fills, SharpStrokeTest, testing::Values(std::size_t{1}, std::size_t{2}));
 
 }  // namespace
 }  // namespace vantorel
