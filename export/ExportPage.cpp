@@ -41,11 +41,11 @@ void TExportPage::Compose(const TPageInput& input, const TPageSettings& settings
     Layout(input, settings);
     theBm = std::make_unique<TPageBitmap>(kPageWidth, PageHeight());
     TPageSurface surface(theBm->Device(), kPageWidth, PageHeight());
-    Paint(surface, input.Drawing, settings.Transparent);
+    Paint(surface, input.Drawing, settings);
 }
 
 void TExportPage::Write(const std::string& fileName, const TPageInput& input, const TPageSettings& settings) {
-    const auto paint = [&](TPageSurface& surface) { Paint(surface, input.Drawing, settings.Transparent); };
+    const auto paint = [&](TPageSurface& surface) { Paint(surface, input.Drawing, settings); };
     switch (PageFormatOf(fileName)) {
     case TPageFormat::Svg:
         Layout(input, settings);
@@ -78,10 +78,11 @@ void TExportPage::Layout(const TPageInput& input, const TPageSettings& settings)
 
 std::int32_t TExportPage::PageHeight() const { return kCurvesSide + 2 * kCurvesMargin + TitleHeight + TextsHeight; }
 
-void TExportPage::Paint(TPageSurface& surface, const TDrawing& drawing, bool transparent) const {
-    if (!transparent) surface.Fill(kPageBackground);
+void TExportPage::Paint(TPageSurface& surface, const TDrawing& drawing, const TPageSettings& settings) const {
+    if (!settings.Transparent) surface.Fill(kPageBackground);
     DrawPage(surface);
     surface.SetClipRect(CurvesRect);
+    if (settings.AxisNumbers) DrawAxisNumbers(surface, CurvesRect, drawing.Domain);
     DrawCurves2DOnBGRAbm(surface, CurvesRect, drawing);
 }
 

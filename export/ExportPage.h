@@ -41,11 +41,13 @@ public:
     // sets TextsHeight.
     void ComposeTexts(const TPageInput& input, const TPageSettings& settings);
     // The whole laid-out page: background, frame, texts, axes and curves.
-    void Paint(TPageSurface& surface, const TDrawing& drawing, bool transparent) const;
+    void Paint(TPageSurface& surface, const TDrawing& drawing, const TPageSettings& settings) const;
     // The frame and the texts.
     void DrawPage(TPageSurface& surface) const;
     // The axes and the curves of the drawing, scaled from the panel onto rect.
     void DrawCurves2DOnBGRAbm(TPageSurface& surface, const TPageRect& rect, const TDrawing& drawing) const;
+    // The grid and the tick numbers the panel shows, scaled onto rect.
+    void DrawAxisNumbers(TPageSurface& surface, const TPageRect& rect, const TDomainRecord& domain) const;
 
     std::int32_t PageHeight() const;
 

@@ -3,10 +3,13 @@
 #include <exception>
 
 #include <QEvent>
+#include <QSettings>
 
 #include "export/ExportFileName.h"
 
 namespace vantorel {
+
+bool AxisNumbersChosen() { return QSettings(kSettingsOwner, kSettingsOwner).value(kAxisNumbersKey, true).toBool(); }
 
 TImagesToSave::TImagesToSave(QWidget* owner, TDesktop& desktop, std::function<TPageInput()> pageInput,
                              std::function<void(const std::string&)> inform)
@@ -19,6 +22,7 @@ TImagesToSave::TImagesToSave(QWidget* owner, TDesktop& desktop, std::function<TP
 
 void TImagesToSave::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
+    AxisNumbersCheck->setChecked(AxisNumbersChosen());
     OnActivate();
 }
 
@@ -56,7 +60,8 @@ void TImagesToSave::SaveThePage() {
     if (!Desktop.RunSaveDialog(SaveDialog, chosenName)) return;
     PageFileName = ExportFileName(chosenName);
     Page.Write(PageFileName, PageInput(),
-               {TitleEdit->Text(), TextChecked, SubTextEdit->Text(), TransparentCheck->isChecked()});
+               {TitleEdit->Text(), TextChecked, SubTextEdit->Text(), TransparentCheck->isChecked(),
+                AxisNumbersCheck->isChecked()});
     hide();
 }
 

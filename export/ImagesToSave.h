@@ -24,6 +24,11 @@ inline constexpr const char* kCancelledByUser = "Cancelled by user";
 // settings of this organisation and program, under this key.
 inline constexpr const char* kSettingsOwner = "Vantorel2D";
 inline constexpr const char* kTransparentKey = "Export/TransparentBackground";
+// The main window's choice of axis numbers and grid, which the dialog's
+// check box takes whenever it is shown.
+inline constexpr const char* kAxisNumbersKey = "View/AxisNumbersAndGrid";
+// That choice as kept, on until the user turns it off.
+bool AxisNumbersChosen();
 
 // The export dialog "Configure saving curves": the page's title and the
 // texts under its curves; OK asks for a file name and writes the page. It
@@ -64,6 +69,9 @@ public:
     TButton* CancelButton = nullptr;
     // Off unless the user chose it; the choice is kept for the next run.
     QCheckBox* TransparentCheck = nullptr;
+    // The main window's choice at every showing; the user may change it
+    // for this page.
+    QCheckBox* AxisNumbersCheck = nullptr;
     TFileDialogOptions SaveDialog;
 
     // The page of the last export.

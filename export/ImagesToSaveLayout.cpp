@@ -66,6 +66,7 @@ void TImagesToSave::CreateControls() {
     TransparentCheck->setChecked(QSettings(kSettingsOwner, kSettingsOwner).value(kTransparentKey, false).toBool());
     connect(TransparentCheck, &QCheckBox::toggled,
             [](bool checked) { QSettings(kSettingsOwner, kSettingsOwner).setValue(kTransparentKey, checked); });
+    AxisNumbersCheck = Placed(new QCheckBox("Axis Numbers and Grid", &client), "AxisNumbersCheck", {420, 143, 145, 20});
 }
 
 }  // namespace vantorel

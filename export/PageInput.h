@@ -28,6 +28,8 @@ struct TPageSettings {
     std::string SubText;
     // Off: the page is opaque white under everything drawn on it.
     bool Transparent = false;
+    // On: the panel's light grid and tick numbers, scaled with the curves.
+    bool AxisNumbers = false;
 };
 
 }  // namespace vantorel

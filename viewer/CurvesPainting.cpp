@@ -4,6 +4,7 @@
 #include "platform/PolylineOutline.h"
 #include "tracer/FunctionColors.h"
 #include "tracer/TaskRunner.h"
+#include "viewer/AxisNumbersPainting.h"
 #include "viewer/FVantorel2D.h"
 
 namespace vantorel {
@@ -35,6 +36,7 @@ void CoverCurve(WireArray& curve, TCoverageRaster& raster) {
 void TVantorel2D::DrawCurves() {
     TBitmap32& buffer = CurvesBox->Buffer;
     buffer.Clear(kPanelBackground);
+    if (AxisNumbersItem->isChecked()) PaintAxisNumbers(buffer, Drawing.Domain);
     buffer.DrawMode = TDrawMode::Opaque;
     buffer.PenColor = kAxesColor;
 

@@ -144,6 +144,9 @@ public:
     std::int32_t FunctionCount() const { return Drawing.Formulas.FunctionCount; }
 
     TPaintBox32* CurvesBox = nullptr;
+    // View > "Axis Numbers and Grid": checked, the panel shows the grid and
+    // the numbers of the ticks. Remembered between runs.
+    QAction* AxisNumbersItem = nullptr;
     QLabel* Label1 = nullptr;
     TMemo* fEdit = nullptr;
     TButton* DrawIt = nullptr;
@@ -193,6 +196,7 @@ private:
     void CreateMenus();
     void CreateRecentMenu(QMenu& file);
     void CreateInterfaceSizeMenu(QMenu& view);
+    void AddAxisNumbersItem(QMenu& view);
     void FormCreate();
 
     void BindField(TEdit& edit);

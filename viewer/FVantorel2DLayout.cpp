@@ -190,6 +190,7 @@ void TVantorel2D::CreateMenus() {
 
     QMenu& view = AddMenu("View");
     AddMenuItem(view, "Reset View", [this] { ResetView(); }, QKeySequence(Qt::Key_Home));
+    AddAxisNumbersItem(view);
     CreateInterfaceSizeMenu(view);
 }
 

@@ -101,6 +101,14 @@ lines of that function's meters, and two light-grey
 axes. Each axis stands at 0 when 0 lies inside its
 interval, and otherwise at the middle of it.
 
+View > "Axis Numbers and Grid" lays a light grid
+under the curves and writes the values of its lines
+beside the axes, or along the panel's left and
+bottom edges where an axis is out of view. It is on
+at first, and the choice is kept for the next run.
+The window that saves the curves offers the same
+choice for the page.
+
 The status bar at the bottom shows messages and, as
 the mouse moves over the panel, its position and the
 values of all functions there. A function that

@@ -1,7 +1,8 @@
 // The main window on the offscreen platform, with the four default formulas:
-// a full retrace and redraw, a redraw from storage alone, and the steps the
-// user repeats while a drag or the wheel runs: a new value of p from its
-// meter, one Ctrl-drag or plain-drag step on the panel and one wheel notch.
+// a full retrace and redraw, a redraw from storage alone (with and without
+// the axis numbers and grid), and the steps the user repeats while a drag or
+// the wheel runs: a new value of p from its meter, one Ctrl-drag or
+// plain-drag step on the panel and one wheel notch.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -67,12 +68,14 @@ void BM_ComputeAndDrawCurves(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeAndDrawCurves)->Unit(benchmark::kMillisecond);
 
+// Without (argument 0) and with (1) the axis numbers and grid.
 void BM_DrawCurves(benchmark::State& state) {
     DrawnWindow drawn;
+    drawn.Window.AxisNumbersItem->setChecked(state.range(0) != 0);
     for (auto _ : state) drawn.Window.DrawCurves();
     state.counters["points"] = static_cast<double>(StoredPoints(drawn.Window));
 }
-BENCHMARK(BM_DrawCurves)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawCurves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same redraw on a screen of twice the pixels: four times the buffer.
 void BM_DrawCurvesAtRatioTwo(benchmark::State& state) {

@@ -61,6 +61,7 @@ TEST_F(ImagesToSaveTest, ControlsAsLaidOut) {
         {Dialog.TitleEdit, {36, 40, 526, 23}},   {Dialog.Label4, {8, 76, 224, 14}},
         {Dialog.CheckTexts, {8, 92, 130, 48}},   {Dialog.SubTextEdit, {138, 117, 420, 23}},
         {Dialog.OKButton, {128, 157, 79, 28}},   {Dialog.CancelButton, {336, 160, 75, 25}},
+        {Dialog.AxisNumbersCheck, {420, 143, 145, 20}},
     };
     for (const auto& c : controls) EXPECT_EQ(c.Control->geometry(), c.Place) << c.Control->objectName().toStdString();
     EXPECT_EQ(Dialog.Label2->text(), "Select things to show in saved page:");
@@ -68,6 +69,7 @@ TEST_F(ImagesToSaveTest, ControlsAsLaidOut) {
     EXPECT_EQ(Dialog.Label4->text(), "Text to appear under the curves:");
     EXPECT_EQ(Dialog.OKButton->text(), "OK");
     EXPECT_EQ(Dialog.CancelButton->text(), "Cancel");
+    EXPECT_EQ(Dialog.AxisNumbersCheck->text(), "Axis Numbers and Grid");
     ASSERT_EQ(Dialog.CheckTexts->count(), 2);
     EXPECT_EQ(Dialog.CheckTexts->item(0)->text(), "The input");
     EXPECT_EQ(Dialog.CheckTexts->item(1)->text(), "This text:");
@@ -236,6 +238,24 @@ TEST_F(ImagesToSaveTest, TransparentBackgroundIsOffByDefaultAndRemembered) {
     EXPECT_TRUE(second->TransparentCheck->isChecked());
     second->TransparentCheck->click();
     EXPECT_FALSE(newDialog()->TransparentCheck->isChecked());
+}
+
+// The check box takes the main window's choice each time the dialog shows,
+// and the page follows the check box.
+TEST_F(ImagesToSaveTest, AxisNumbersFollowTheWindowsChoiceWhenShown) {
+    for (const bool chosen : {false, true}) {
+        QSettings(kSettingsOwner, kSettingsOwner).setValue(kAxisNumbersKey, chosen);
+        Dialog.AxisNumbersCheck->setChecked(!chosen);
+        Dialog.show();
+        EXPECT_EQ(Dialog.AxisNumbersCheck->isChecked(), chosen);
+        Dialog.AxisNumbersCheck->click();
+        Desktop.AnswerSave(File("grid.png"));
+        Dialog.OKButton->click();
+        ASSERT_FALSE(Dialog.isVisible());
+        // The grid line at x = -1.5 (panel column 66) on the page.
+        const QImage page(QString::fromStdString(File("grid.png")));
+        EXPECT_EQ(page.pixel(6 + 125, 60), chosen ? qRgb(255, 255, 255) : qRgb(235, 235, 235)) << chosen;
+    }
 }
 
 }  // namespace

@@ -165,5 +165,18 @@ TEST_F(RenderCommandTest, FailureIsPrintedAndWritesNothing) {
     EXPECT_EQ(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"small.vtl"});
 }
 
+// The grid line at x = 1.5 (panel column 462) crosses the page's curves
+// square at column 6 + 875; off by default.
+TEST_F(RenderCommandTest, AxisNumbersOptionAddsTheGrid) {
+    for (const bool numbers : {false, true}) {
+        std::vector<std::string> arguments{"render", Document, File("grid.png"), "--no-input"};
+        if (numbers) arguments.push_back("--axis-numbers");
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.ExitCode, 0) << run.Output;
+        const QImage page(QString::fromStdString(File("grid.png")));
+        EXPECT_EQ(PixelOf(page, 881, 56), numbers ? (TBGRAPixel{235, 235, 235, 255}) : kPageBackground) << numbers;
+    }
+}
+
 }  // namespace
 }  // namespace vantorel

@@ -109,8 +109,10 @@ TEST_F(SaveCurvesWindowTest, OkWritesTheSamePageAsTheCommandLineRenderOfTheDocum
     Dialog->OKButton->click();
     ASSERT_TRUE(Desktop.Messages.empty());
 
+    // The dialog starts from the window's axis numbers, on at first.
+    ASSERT_TRUE(Dialog->AxisNumbersCheck->isChecked());
     const CliRun run = RunCli({"render", document, File("cli.png"), "--title", "The default formulas", "--text",
-                               "Saved from the window"});
+                               "Saved from the window", "--axis-numbers"});
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     const QImage fromWindow = Pixels(File("window.png"));
     ASSERT_EQ(fromWindow.size(), QSize(1012, Dialog->Page.theBm->Height()));

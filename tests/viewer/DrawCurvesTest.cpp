@@ -23,6 +23,8 @@ class DrawCurvesTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        // The picture without the grid and numbers, which have tests of their own.
+        Window->AxisNumbersItem->setChecked(false);
         TDomainRecord& domain = Window->Drawing.Domain;
         domain.MinCorner = {-2, -2};
         domain.MaxCorner = {2, 2};

@@ -172,7 +172,8 @@ TEST_F(Layout, MenusHoldTheFileAndEditCommands) {
                                         "Save As... Ctrl+Shift+S", "Save Curves as PNG... ", "-", "Exit Ctrl+Q"}));
     EXPECT_EQ(Items(bar, "Edit"), (std::vector<std::string>{"Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V", "-",
                                                             "Copy Picture "}));
-    EXPECT_EQ(Items(bar, "View"), (std::vector<std::string>{"Reset View Home", "Interface Size "}));
+    EXPECT_EQ(Items(bar, "View"),
+              (std::vector<std::string>{"Reset View Home", "Axis Numbers and Grid ", "Interface Size "}));
 }
 
 TEST_F(Layout, DocumentDialogsAreSetUpForVtlFiles) {

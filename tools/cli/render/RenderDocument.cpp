@@ -47,7 +47,7 @@ TPageInput PageInputOf(const TDrawing& drawing, const TDocument& document) {
 }  // namespace
 
 std::string RenderDocument(const std::vector<std::string>& words) {
-    const Arguments arguments = Arguments::Read(words, {"title", "text"}, 2, {"no-input", "transparent"});
+    const Arguments arguments = Arguments::Read(words, {"title", "text"}, 2, {"no-input", "transparent", "axis-numbers"});
 
     // As Open: the fields from the document, the parameter values from their texts.
     TDocument document = StartFields();
@@ -64,7 +64,8 @@ std::string RenderDocument(const std::vector<std::string>& words) {
     // As the export dialog's OK with these settings.
     const TPageSettings settings{arguments.Option("title", ""),
                                  {!arguments.Flag("no-input"), arguments.Options.count("text") != 0},
-                                 arguments.Option("text", ""), arguments.Flag("transparent")};
+                                 arguments.Option("text", ""), arguments.Flag("transparent"),
+                                 arguments.Flag("axis-numbers")};
     const std::string fileName = ExportFileName(arguments.Positional[1]);
     const TOffscreenPainting painting;
     TExportPage page;

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tracer/AxisNumbers.h"
+
+namespace vantorel {
+namespace {
+
+// Labels of 6 pixels a character, 10 high.
+constexpr std::int32_t kCharWidth = 6;
+constexpr std::int32_t kTextHeight = 10;
+
+std::int32_t WidthOf(const std::string& text) { return kCharWidth * static_cast<std::int32_t>(text.size()); }
+
+TDomainRecord DomainOf(DomainPoint minCorner, DomainPoint maxCorner, DomainPoint axesPoint) {
+    TDomainRecord domain;
+    domain.MinCorner = minCorner;
+    domain.MaxCorner = maxCorner;
+    domain.SetBasicData();
+    domain.AxesPoint = axesPoint;
+    return domain;
+}
+
+TAxisNumbers NumbersOf(const TDomainRecord& domain) { return PlaceAxisNumbers(domain, WidthOf, kTextHeight); }
+
+const TAxisLabel* Find(const TAxisNumbers& numbers, const std::string& text) {
+    for (const TAxisLabel& label : numbers.Labels)
+        if (label.Text == text) return &label;
+    return nullptr;
+}
+
+std::vector<std::string> Texts(const TAxisNumbers& numbers) {
+    std::vector<std::string> texts;
+    for (const TAxisLabel& label : numbers.Labels) texts.push_back(label.Text);
+    return texts;
+}
+
+void ExpectBox(const TAxisNumbers& numbers, const std::string& text, const TLabelBox& box) {
+    const TAxisLabel* label = Find(numbers, text);
+    ASSERT_NE(label, nullptr) << text;
+    EXPECT_EQ(label->Box.Left, box.Left) << text;
+    EXPECT_EQ(label->Box.Top, box.Top) << text;
+    EXPECT_EQ(label->Box.Right, box.Right) << text;
+    EXPECT_EQ(label->Box.Bottom, box.Bottom) << text;
+}
+
+TEST(AxisNumbers, StandBesideTheAxesAndLeaveTheCrossingFree) {
+    const TAxisNumbers numbers = NumbersOf(DomainOf({-2, -2}, {2, 2}, {0, 0}));
+    EXPECT_EQ(numbers.Columns, (std::vector<double>{0, 66, 132, 198, 264, 330, 396, 462, 528}));
+    EXPECT_EQ(numbers.Rows, (std::vector<double>{528, 462, 396, 330, 264, 198, 132, 66, 0}));
+    // The ticks at the panel's edges have no room; the zeros would lie on an axis.
+    EXPECT_EQ(Texts(numbers), (std::vector<std::string>{"-1.5", "-1", "-0.5", "0.5", "1", "1.5", "-1.5", "-1",
+                                                        "-0.5", "0.5", "1", "1.5"}));
+    // x under the horizontal axis, centred; y left of the vertical one.
+    ExpectBox(numbers, "1", {393, 268, 399, 278});
+    const TAxisLabel& yHalf = numbers.Labels[9];
+    EXPECT_EQ(yHalf.Text, "0.5");
+    EXPECT_EQ(yHalf.Box.Left, 261 - 18);
+    EXPECT_EQ(yHalf.Box.Right, 261);
+    EXPECT_EQ(yHalf.Box.Top, 193);
+}
+
+TEST(AxisNumbers, GoToThePanelsEdgesWhenTheAxesAreOutOfView) {
+    const TAxisNumbers numbers = NumbersOf(DomainOf({1, 10}, {3, 30}, {-1, -1}));
+    // x along the bottom edge, y along the left edge.
+    ExpectBox(numbers, "2", {264 - 3, 516, 264 + 3, 526});
+    ExpectBox(numbers, "25", {2, 132 - 5, 2 + 12, 132 + 5});
+}
+
+TEST(AxisNumbers, MoveToTheOtherSideOfAnAxisNearAnEdge) {
+    // 400 and 200 pixels a unit; the horizontal axis 6 pixels above the
+    // bottom, the vertical one 5 right of the left edge.
+    const TDomainRecord domain = DomainOf({-0.05, -0.08}, {1.27, 2.56}, {-0.0375, -0.05});
+    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint);
+    ASSERT_EQ(axes, (TPoint{5, kPanelSize - 6}));
+    const TAxisNumbers numbers = NumbersOf(domain);
+    ExpectBox(numbers, "0.6", {260 - 9, axes.Y - 3 - 10, 260 + 9, axes.Y - 3});
+    ExpectBox(numbers, "1.5", {axes.X + 4, 212 - 5, axes.X + 4 + 18, 212 + 5});
+}
+
+bool Overlap(const TLabelBox& a, const TLabelBox& b) {
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+// Domains of many sizes and shapes, with the axes at the origin, dragged
+// about or out of view: the labels stay in the panel, apart from each other
+// and off both axes (and so off their crossing), and some are shown.
+TEST(AxisNumbers, NeverOverlapEachOtherOrTheAxes) {
+    std::int32_t checked = 0;
+    for (double width = 1e-6; width <= 1e6; width *= 3.3)
+        for (const double aspect : {0.3, 1.0, 2.7})
+            for (const double shift : {-0.5, -0.1, 0.2, 40.0})
+                for (const DomainPoint axesAt : {DomainPoint{0.5, 0.5}, DomainPoint{0.01, 0.5}, DomainPoint{0.5, 0.99},
+                                                 DomainPoint{0.02, 0.985}, DomainPoint{-1, 0.3}, DomainPoint{0.7, 2}}) {
+                    const double height = width * aspect;
+                    const DomainPoint min{shift * width, shift * height};
+                    const TDomainRecord domain = DomainOf(
+                        min, {min[0] + width, min[1] + height},
+                        {min[0] + axesAt[0] * width, min[1] + (1 - axesAt[1]) * height});
+                    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint);
+                    const TAxisNumbers numbers = NumbersOf(domain);
+                    ASSERT_GE(numbers.Labels.size(), 4u) << width << " " << aspect << " " << shift;
+                    for (std::size_t a = 0; a < numbers.Labels.size(); ++a) {
+                        const TLabelBox& box = numbers.Labels[a].Box;
+                        ASSERT_TRUE(box.Left >= 0 && box.Top >= 0 && box.Right <= kPanelSize && box.Bottom <= kPanelSize);
+                        ASSERT_FALSE(box.Left <= axes.X && axes.X < box.Right) << numbers.Labels[a].Text;
+                        ASSERT_FALSE(box.Top <= axes.Y && axes.Y < box.Bottom) << numbers.Labels[a].Text;
+                        for (std::size_t b = a + 1; b < numbers.Labels.size(); ++b)
+                            ASSERT_FALSE(Overlap(box, numbers.Labels[b].Box))
+                                << numbers.Labels[a].Text << " " << numbers.Labels[b].Text;
+                    }
+                    ++checked;
+                }
+    EXPECT_GT(checked, 700);
+}
+
+}  // namespace
+}  // namespace vantorel
