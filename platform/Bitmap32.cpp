@@ -1,6 +1,7 @@
 #include "platform/Bitmap32.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace vantorel {
@@ -26,10 +27,20 @@ std::int64_t FloorDiv(std::int64_t numerator, std::int64_t denominator) {
     return (numerator % denominator != 0 && numerator < 0) ? quotient - 1 : quotient;
 }
 
+// The device pixels that size logical pixels cover, the last one partly.
+std::int32_t DeviceSize(std::int32_t size, double ratio) {
+    return static_cast<std::int32_t>(std::ceil(size * ratio));
+}
+
 }  // namespace
 
-TBitmap32::TBitmap32(std::int32_t width, std::int32_t height)
-    : BufferWidth(width), BufferHeight(height), Pixels(static_cast<std::size_t>(width) * height, 0xFFFFFFFF) {}
+TBitmap32::TBitmap32(std::int32_t width, std::int32_t height, double ratio)
+    : LogicalWidth(width),
+      LogicalHeight(height),
+      PixelRatio(ratio),
+      BufferWidth(DeviceSize(width, ratio)),
+      BufferHeight(DeviceSize(height, ratio)),
+      Pixels(static_cast<std::size_t>(BufferWidth) * BufferHeight, 0xFFFFFFFF) {}
 
 void TBitmap32::Clear(TColor32 color) { std::fill(Pixels.begin(), Pixels.end(), color); }
 
@@ -38,8 +49,21 @@ void TBitmap32::MoveTo(std::int32_t x, std::int32_t y) {
     PenY = y;
 }
 
+std::int32_t TBitmap32::DeviceEdge(std::int32_t logical, std::int32_t logicalSize, std::int32_t deviceSize) const {
+    if (logical >= logicalSize) return deviceSize;
+    return std::min(deviceSize, static_cast<std::int32_t>(std::floor(logical * PixelRatio)));
+}
+
 void TBitmap32::Plot(std::int32_t x, std::int32_t y) {
-    if (x < 0 || y < 0 || x >= BufferWidth || y >= BufferHeight) return;
+    if (x < 0 || y < 0 || x >= LogicalWidth || y >= LogicalHeight) return;
+    const std::int32_t right = DeviceEdge(x + 1, LogicalWidth, BufferWidth);
+    const std::int32_t bottom = DeviceEdge(y + 1, LogicalHeight, BufferHeight);
+    for (std::int32_t row = DeviceEdge(y, LogicalHeight, BufferHeight); row < bottom; ++row)
+        for (std::int32_t column = DeviceEdge(x, LogicalWidth, BufferWidth); column < right; ++column)
+            PlotDevice(column, row);
+}
+
+void TBitmap32::PlotDevice(std::int32_t x, std::int32_t y) {
     TColor32& pixel = Pixels[Index(x, y)];
     pixel = DrawMode == TDrawMode::Opaque ? PenColor : BlendOver(PenColor, pixel);
 }
@@ -55,7 +79,7 @@ void TBitmap32::LineTo(std::int32_t x, std::int32_t y) {
     const std::int64_t majorDirection = (alongX ? dx : dy) < 0 ? -1 : 1;
     const std::int64_t minorStart = alongX ? PenY : PenX;
     const std::int64_t minorDelta = alongX ? dy : dx;
-    const std::int64_t majorSize = alongX ? BufferWidth : BufferHeight;
+    const std::int64_t majorSize = alongX ? LogicalWidth : LogicalHeight;
 
     // Only the steps whose major coordinate lies inside the buffer.
     std::int64_t first = 0;
@@ -70,7 +94,7 @@ void TBitmap32::LineTo(std::int32_t x, std::int32_t y) {
     for (std::int64_t t = first; t <= last; ++t) {
         const std::int64_t major = majorStart + majorDirection * t;
         const std::int64_t minor = minorStart + FloorDiv(2 * t * minorDelta + steps, 2 * steps);
-        if (minor < 0 || minor >= (alongX ? BufferHeight : BufferWidth)) continue;
+        if (minor < 0 || minor >= (alongX ? LogicalHeight : LogicalWidth)) continue;
         if (alongX)
             Plot(static_cast<std::int32_t>(major), static_cast<std::int32_t>(minor));
         else
@@ -80,8 +104,10 @@ void TBitmap32::LineTo(std::int32_t x, std::int32_t y) {
 }
 
 QImage TBitmap32::View() {
-    return QImage(reinterpret_cast<uchar*>(Pixels.data()), BufferWidth, BufferHeight,
-                  BufferWidth * static_cast<qsizetype>(sizeof(TColor32)), QImage::Format_RGB32);
+    QImage view(reinterpret_cast<uchar*>(Pixels.data()), BufferWidth, BufferHeight,
+                BufferWidth * static_cast<qsizetype>(sizeof(TColor32)), QImage::Format_RGB32);
+    view.setDevicePixelRatio(PixelRatio);
+    return view;
 }
 
 }  // namespace vantorel

@@ -28,14 +28,26 @@ std::int32_t YOf(const QSinglePointEvent& event) { return event.position().toPoi
 }  // namespace
 
 TPaintBox32::TPaintBox32(QWidget* parent, std::int32_t width, std::int32_t height)
-    : QWidget(parent), Buffer(width, height) {
+    : QWidget(parent), Buffer(width, height), ScreenRatio(devicePixelRatioF()) {
     setFixedSize(width, height);
     setMouseTracking(true);
     // Every pixel comes from the buffer: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    SetDevicePixelRatio(ScreenRatio);
+}
+
+void TPaintBox32::SetDevicePixelRatio(double ratio) {
+    if (ratio == Buffer.Ratio()) return;
+    Buffer = TBitmap32(width(), height(), ratio);
+    if (OnRescale) OnRescale(*this);
 }
 
 void TPaintBox32::paintEvent(QPaintEvent*) {
+    // A move to another screen, or a change of its scale, repaints the window.
+    if (devicePixelRatioF() != ScreenRatio) {
+        ScreenRatio = devicePixelRatioF();
+        SetDevicePixelRatio(ScreenRatio);
+    }
     QPainter painter(this);
     painter.drawImage(0, 0, Buffer.View());
 }

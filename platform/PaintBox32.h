@@ -15,6 +15,7 @@ class TPaintBox32;
 using TMouseButtonEvent =
     std::function<void(TPaintBox32& sender, TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y)>;
 using TMouseMoveEvent = std::function<void(TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y)>;
+using TPaintBoxEvent = std::function<void(TPaintBox32& sender)>;
 // The wheel turned over (x, y) by (deltaX, deltaY), in eighths of a degree:
 // kWheelNotch for a notch, less for each step of a finer wheel or touchpad.
 // Positive deltaY turns away from the user, positive deltaX to the left.
@@ -29,7 +30,9 @@ constexpr std::int32_t kWheelNotch = 120;
 // A fixed-size control that shows its back buffer and nothing else: the
 // program draws into Buffer and invalidates. Moves are reported with and
 // without a button held; while a button is held they keep coming outside
-// the control, with coordinates beyond its edges.
+// the control, with coordinates beyond its edges. The buffer has the
+// device pixel ratio of the control's screen: when the screen changes, it
+// is made anew, blank, and OnRescale draws it again.
 class TPaintBox32 : public QWidget {
 public:
     TPaintBox32(QWidget* parent, std::int32_t width, std::int32_t height);
@@ -42,9 +45,14 @@ public:
     TMouseButtonEvent OnMouseUp;
     TMouseWheelEvent OnMouseWheel;
     TKeyDownEvent OnKeyDown;
+    TPaintBoxEvent OnRescale;
 
     // Shows the buffer as it is now, at the next repaint.
     void Invalidate() { update(); }
+
+    // Makes the buffer anew at ratio device pixels to a logical one, as a
+    // change of screen does, unless it has that ratio already.
+    void SetDevicePixelRatio(double ratio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +61,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The screen's ratio when the buffer last followed it; a ratio set
+    // otherwise stays until the screen's changes.
+    double ScreenRatio;
 };
 
 }  // namespace vantorel

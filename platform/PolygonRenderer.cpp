@@ -5,7 +5,7 @@
 namespace vantorel {
 
 TPolygonRenderer32::TPolygonRenderer32(TBitmap32& bitmap)
-    : Target(bitmap), Raster(bitmap.Width(), bitmap.Height()) {}
+    : Target(bitmap), Raster(bitmap.Width(), bitmap.Height(), bitmap.Ratio()) {}
 
 void TPolygonRenderer32::PolygonFS(std::span<const TFloatPoint> polygon) {
     Raster.AddPolygon(polygon);

@@ -50,8 +50,10 @@ void TVantorel2D::DrawCurves() {
 
     // The formulas' coverages are found side by side and laid on in order.
     const std::int32_t count = FunctionCount();
+    // Rasters made for another screen's pixels are made anew.
+    if (!CurveCoverage.empty() && CurveCoverage.front().Scale != buffer.Ratio()) CurveCoverage.clear();
     while (static_cast<std::int32_t>(CurveCoverage.size()) < count)
-        CurveCoverage.emplace_back(buffer.Width(), buffer.Height());
+        CurveCoverage.emplace_back(buffer.Width(), buffer.Height(), buffer.Ratio());
     RunTasks(count, Drawing.Threads, [this](std::int32_t task, std::int32_t) {
         CoverCurve(Drawing.Store.Curve(task + 1), CurveCoverage[static_cast<std::size_t>(task)]);
     });

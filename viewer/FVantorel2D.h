@@ -137,6 +137,14 @@ public:
 
     void ShowManual() { Manual.Show(*this); }
 
+    // A document named by Open Recent or dropped on the window: the save
+    // question first, as Open asks it, then the document is read and drawn.
+    void OpenFile(const std::string& fileName);
+    // Opens the document, or takes it off the list when it is gone.
+    void OpenRecent(const std::string& fileName);
+    // Edit > Copy Picture: the panel's pixels on the clipboard.
+    void CopyPicture();
+
     // "Save Curves as PNG...": shows the export dialog, which leaves the
     // window usable.
     void OnSaveImages();
@@ -168,6 +176,7 @@ public:
     QLabel* Label16 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label19 = nullptr;
+    QMenu* RecentMenu = nullptr;
     TFileDialogOptions OpenDialog1;
     TFileDialogOptions SaveDialog1;
 
@@ -194,11 +203,16 @@ protected:
     void FormShow() override;
     // Asks the save question when the document has changes.
     bool CloseQuery() override;
+    // A dragged document is taken; anything else is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateControls();
     void CreateParameterRows();
     void CreateMenus();
+    void CreateRecentMenu(QMenu& file);
+    void CreateInterfaceSizeMenu(QMenu& view);
     void AddAxisNumbersItem(QMenu& view);
     void FormCreate();
 
@@ -236,6 +250,12 @@ private:
 
     // The save question of Open and of closing: whether to go on.
     bool MayDropChanges();
+    // Reads the document and draws it; false, once the user knows why, when
+    // it could not be read.
+    bool OpenDocument(const std::string& fileName);
+    // The document opened or saved becomes the newest of Open Recent.
+    void RememberRecent(const std::string& fileName);
+    void ShowRecentDocuments();
     // Writes the fields as a document, or tells the user why it could not.
     bool TryWriteToDisk(const std::string& fileName);
     // Save As: asks for a name (and before an existing file is replaced),

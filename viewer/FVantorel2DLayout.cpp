@@ -57,6 +57,7 @@ TVantorel2D::TVantorel2D(TDesktop& desktop, std::mt19937_64& random) : Desktop(d
     setObjectName("Vantorel2D");
     setFixedSize(kWindowWidth, kWindowHeight);
     SetCaption("Vantorel");
+    setAcceptDrops(true);
     ClientArea().setFont(Font("MS Sans Serif", kSansFallback, 13, true));
     CreateControls();
     CreateParameterRows();
@@ -70,6 +71,7 @@ void TVantorel2D::CreateControls() {
     QWidget& client = ClientArea();
     CurvesBox = Named(new TPaintBox32(&client, kPanelSize, kPanelSize), "CurvesBox");
     CurvesBox->move(4, 4);
+    CurvesBox->OnRescale = [this](TPaintBox32&) { DrawCurves(); };
     // A click gives the panel the keys that move the view; Tab passes it by.
     CurvesBox->setFocusPolicy(Qt::ClickFocus);
 
@@ -165,6 +167,7 @@ void TVantorel2D::CreateParameterRows() {
         TPaintBox32* meter = Named(new TPaintBox32(&client, kMeterWidth, kMeterHeight), name + "Meter");
         meter->move(604, row.MeterTop);
         meter->Tag = TagOf(a);
+        meter->OnRescale = [this](TPaintBox32& sender) { PaintMeter(sender); };
         ParamMeters[a.Group - 1][a.Index - 1] = meter;
     }
 }
@@ -176,6 +179,7 @@ void TVantorel2D::CreateMenus() {
     AddMenuItem(file, "Manual...", [this] { ShowManual(); });
     file.addSeparator();
     AddMenuItem(file, "Open...", [this] { Open(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+    CreateRecentMenu(file);
     AddMenuItem(file, "Save", [this] { Save(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
     AddMenuItem(file, "Save As...", [this] { SaveAs(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     AddMenuItem(file, "Save Curves as PNG...", [this] { OnSaveImages(); });
@@ -190,10 +194,13 @@ void TVantorel2D::CreateMenus() {
     AddMenuItem(edit, "&Undo", [this] { Undo(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
     AddMenuItem(edit, "&Redo", [this] { Redo(); })
         .setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit.addSeparator();
+    AddMenuItem(edit, "Copy Picture", [this] { CopyPicture(); });
 
     QMenu& view = AddMenu("View");
     AddMenuItem(view, "Reset View", [this] { AsHistoryStep([this] { ResetView(); }); }, QKeySequence(Qt::Key_Home));
     AddAxisNumbersItem(view);
+    CreateInterfaceSizeMenu(view);
 }
 
 }  // namespace vantorel

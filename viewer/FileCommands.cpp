@@ -76,6 +76,7 @@ void TVantorel2D::WriteToDisk(const std::string& fileName) { WriteDocument(fileN
 bool TVantorel2D::TryWriteToDisk(const std::string& fileName) {
     try {
         WriteToDisk(fileName);
+        RememberRecent(fileName);
         return true;
     } catch (const Error& error) {
         Inform(error.what());
@@ -107,24 +108,35 @@ void TVantorel2D::Open() {
     for (;;) {
         std::string fileName;
         if (!Desktop.RunOpenDialog(OpenDialog1, fileName)) return;
-        try {
-            OpenedFileName = fileName;
-            ReadFromDisk(OpenedFileName);
-            for (const TParamAddress a : kParametersInOrder) TakeParameterText(*this, a, ParamEdit(a).Text());
-            SetCaption(NameWithoutExtension(OpenedFileName, kDocumentExtension));
-            // Save writes to the file the document came from.
-            SaveFileName = OpenedFileName;
-            // A Draw that fails reports itself and does not undo the Open.
-            ReadAndDraw();
-            Drawing.Modified = false;
-            // Steps of another document are not to be undone into this one.
-            History.Clear();
-            return;
-        } catch (const Error& error) {
-            Desktop.Beep();
-            Inform(error.what());
-            Drawing.CurvesValid = false;
-        }
+        if (OpenDocument(fileName)) return;
+    }
+}
+
+void TVantorel2D::OpenFile(const std::string& fileName) {
+    if (Drawing.Modified && !MayDropChanges()) return;
+    OpenDocument(fileName);
+}
+
+bool TVantorel2D::OpenDocument(const std::string& fileName) {
+    try {
+        OpenedFileName = fileName;
+        ReadFromDisk(OpenedFileName);
+        for (const TParamAddress a : kParametersInOrder) TakeParameterText(*this, a, ParamEdit(a).Text());
+        SetCaption(NameWithoutExtension(OpenedFileName, kDocumentExtension));
+        // Save writes to the file the document came from.
+        SaveFileName = OpenedFileName;
+        RememberRecent(OpenedFileName);
+        // A Draw that fails reports itself and does not undo the Open.
+        ReadAndDraw();
+        Drawing.Modified = false;
+        // Steps of another document are not to be undone into this one.
+        History.Clear();
+        return true;
+    } catch (const Error& error) {
+        Desktop.Beep();
+        Inform(error.what());
+        Drawing.CurvesValid = false;
+        return false;
     }
 }
 
@@ -177,6 +189,7 @@ void TVantorel2D::ReadCommandLineDocument(const std::vector<std::string>& argume
     try {
         ReadFromDisk(arguments.front());
         StartDocument = FieldTexts(*this);
+        RememberRecent(arguments.front());
     } catch (const Error& error) {
         // There is no dialog to show again at start: the fields keep what was read.
         Inform(error.what());

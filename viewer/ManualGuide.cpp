@@ -131,6 +131,11 @@ there. A change made meanwhile (a parameter, the
 domain, Draw It) stops that drawing and starts the
 one it needs.
 
+View > Interface Size makes the window, its panel
+and its letters 100, 125, 150 or 200 % as large as
+usual, for large screens. The choice is kept and
+takes effect the next time the program starts.
+
 
 3. INPUT OF FORMULAS
 
@@ -254,6 +259,13 @@ if the save fails. Only plain files are written:
 not folders, pipes or devices. A link stays a link:
 the file it points to is replaced.
 
+File > Open Recent lists the last eight documents
+opened or saved, newest first: choosing one opens
+it, after the same question as Open. A document
+that no longer exists is taken off the list, and a
+message says so. A .vtl file dropped on the window
+opens the same way.
+
 A document named on the command line is read at
 start:
   vantorel2d curves.vtl
@@ -273,6 +285,10 @@ larger scale, in a framed square. Cancel, or
 closing the window, gives the image up. A page
 higher than 20000 pixels is refused with a message:
 shorten its title or texts.
+
+Edit > Copy Picture puts the picture of the panel
+on the clipboard, as sharp as your screen shows it,
+to paste into other programs.
 
 
 7. THANKS

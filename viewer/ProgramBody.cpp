@@ -8,6 +8,7 @@
 #include "export/ImagesToSave.h"
 #include "platform/QtDesktop.h"
 #include "viewer/FVantorel2D.h"
+#include "viewer/InterfaceSize.h"
 
 namespace vantorel {
 
@@ -38,6 +39,7 @@ int RunVantorel2D(int argc, char** argv) {
         std::fputs(kNoDisplay, stderr);
         return 1;
     }
+    ApplySavedInterfaceSize();
     TApplication application(argc, argv);
     application.SetTitle("Vantorel2D");
     TQtDesktop desktop;

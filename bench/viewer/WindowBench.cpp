@@ -77,6 +77,14 @@ void BM_DrawCurves(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawCurves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The same redraw on a screen of twice the pixels: four times the buffer.
+void BM_DrawCurvesAtRatioTwo(benchmark::State& state) {
+    DrawnWindow drawn;
+    drawn.Window.CurvesBox->SetDevicePixelRatio(2.0);
+    for (auto _ : state) drawn.Window.DrawCurves();
+}
+BENCHMARK(BM_DrawCurvesAtRatioTwo)->Unit(benchmark::kMillisecond);
+
 // p moves one column to and fro: formulas 1 and 4 are traced again, all
 // four drawn, the p field and the meter repainted.
 void BM_MeterStep(benchmark::State& state) {

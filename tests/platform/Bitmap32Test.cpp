@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <QRect>
+
 #include "common/Points.h"
 #include "platform/Bitmap32.h"
 
@@ -118,6 +120,52 @@ TEST(Bitmap32, ViewShowsEveryPixelOpaque) {
     EXPECT_EQ(view.pixel(2, 1), 0xFFFF0000u);
     EXPECT_EQ(view.pixel(0, 0), kWhite);
 }
+
+struct RatioCase {
+    const char* Name;
+    double Ratio;
+    QSize DeviceSize;
+    // The device pixels of the logical line from (1, 2) to (5, 2), and of
+    // the logical column 7 from top to bottom.
+    QRect Row;
+    QRect LastColumn;
+};
+
+// Every device pixel inside rect.
+Pixels PixelsIn(const QRect& rect) {
+    Pixels pixels;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) pixels.insert({x, y});
+    return pixels;
+}
+
+class RatioTest : public testing::TestWithParam<RatioCase> {};
+
+TEST_P(RatioTest, HoldsDevicePixelsAndDrawsTheLogicalOnesUnderThePen) {
+    const RatioCase& c = GetParam();
+    TBitmap32 bitmap(8, 6, c.Ratio);
+    EXPECT_EQ(QSize(bitmap.Width(), bitmap.Height()), c.DeviceSize);
+    EXPECT_EQ(bitmap.View().size(), c.DeviceSize);
+    EXPECT_EQ(bitmap.View().devicePixelRatio(), c.Ratio);
+    bitmap.DrawMode = TDrawMode::Opaque;
+    bitmap.PenColor = kGrey;
+    bitmap.MoveTo(1, 2);
+    bitmap.LineTo(5, 2);
+    EXPECT_EQ(ChangedPixels(bitmap), PixelsIn(c.Row));
+    bitmap.Clear(kWhite);
+    bitmap.MoveTo(7, -1);
+    bitmap.LineTo(7, 6);
+    EXPECT_EQ(ChangedPixels(bitmap), PixelsIn(c.LastColumn));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ratios, RatioTest,
+    testing::Values(RatioCase{"One", 1.0, {8, 6}, {1, 2, 4, 1}, {7, 0, 1, 6}},
+                    RatioCase{"Two", 2.0, {16, 12}, {2, 4, 8, 2}, {14, 0, 2, 12}},
+                    RatioCase{"OneAndAHalf", 1.5, {12, 9}, {1, 3, 6, 1}, {10, 0, 2, 9}},
+                    // 8.8 x 6.6 device pixels: the last logical ones reach the buffer's edges.
+                    RatioCase{"OnePointOne", 1.1, {9, 7}, {1, 2, 4, 1}, {7, 0, 2, 7}}),
+    [](const testing::TestParamInfo<RatioCase>& testCase) { return testCase.param.Name; });
 
 }  // namespace
 }  // namespace vantorel

@@ -35,6 +35,23 @@ TEST(PaintBox32, ShowsExactlyWhatIsInItsBuffer) {
     EXPECT_EQ(shown.pixel(0, 0), 0xFF2040A0u);
 }
 
+TEST(PaintBox32, RebuildsItsBufferForAnotherDevicePixelRatioAndAsksForItAgain) {
+    TPaintBox32 box(nullptr, 196, 16);
+    int redraws = 0;
+    box.OnRescale = [&](TPaintBox32& sender) {
+        EXPECT_EQ(&sender, &box);
+        ++redraws;
+    };
+    box.SetDevicePixelRatio(2.0);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(box.Buffer.Width(), 392);
+    EXPECT_EQ(box.Buffer.Height(), 32);
+    EXPECT_EQ(box.Buffer.Ratio(), 2.0);
+    EXPECT_EQ(box.size(), QSize(196, 16));
+    box.SetDevicePixelRatio(2.0);
+    EXPECT_EQ(redraws, 1);
+}
+
 struct MouseRecord {
     QEvent::Type Kind;
     std::optional<TMouseButton> Button;

@@ -73,5 +73,26 @@ TEST(PolygonRenderer, FillsByTheNonZeroRule) {
     EXPECT_EQ(bitmap.Pixel(1, 1), kWhite);
 }
 
+// A stroke along logical row 10, from x 4 to 20, on a bitmap of twice as
+// many device pixels.
+TEST(PolygonRenderer, CoversTwoDeviceRowsAtRatioTwo) {
+    TBitmap32 bitmap(32, 32, 2.0);
+    bitmap.Clear(kWhite);
+    {
+        TPolygonRenderer32 renderer(bitmap);
+        renderer.Color = kRed;
+        const std::vector<TFloatPoint> polyline{{4, 10.5f}, {20, 10.5f}};
+        renderer.PolygonFS(PolylineOutline(polyline, 1.0f, 4.0f));
+    }
+    for (int x = 8; x < 40; ++x) {
+        EXPECT_EQ(bitmap.Pixel(x, 20), kRed) << "x " << x;
+        EXPECT_EQ(bitmap.Pixel(x, 21), kRed) << "x " << x;
+        EXPECT_EQ(bitmap.Pixel(x, 19), kWhite) << "x " << x;
+        EXPECT_EQ(bitmap.Pixel(x, 22), kWhite) << "x " << x;
+    }
+    EXPECT_EQ(bitmap.Pixel(7, 20), kWhite);
+    EXPECT_EQ(bitmap.Pixel(40, 20), kWhite);
+}
+
 }  // namespace
 }  // namespace vantorel

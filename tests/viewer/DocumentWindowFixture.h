@@ -22,6 +22,10 @@ protected:
         return fileName;
     }
 
+    // A document of the circle of radius r on the domain -2..2, its
+    // parameters 0; its full name.
+    std::string WriteCircle(const std::string& name, const std::string& r);
+
     static std::vector<std::string> FileLines(const std::string& fileName) {
         std::ifstream file(fileName);
         std::vector<std::string> lines;
@@ -65,6 +69,12 @@ inline const std::vector<std::string> kHeader{"KelVoru", "Vantorel2D", "version1
 inline std::vector<std::string> Concatenated(std::vector<std::string> first, const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
+}
+
+inline std::string DocumentWindowFixture::WriteCircle(const std::string& name, const std::string& r) {
+    std::vector<std::string> fields{"x^2+y^2-" + r, "-2", "2", "-2", "2"};
+    fields.resize(kDocumentFields, "0");
+    return WriteLines(name, Concatenated(kHeader, fields));
 }
 
 }  // namespace vantorel

@@ -246,5 +246,35 @@ TEST_F(DrawCurvesTest, PaintsTheSamePixelsAsEver) {
     EXPECT_EQ(PanelHash(Panel()), 0x49BC71CA03EDF562u) << std::hex << PanelHash(Panel());
 }
 
+
+// At two device pixels to a panel pixel the panel is drawn anew at 1056 x
+// 1056: a one-pixel curve on the border of two panel rows covers the two
+// device rows about the border in full, where a 528 picture stretched
+// would smear it over four half-covered rows; the axes cover two device
+// columns and rows.
+TEST_F(DrawCurvesTest, IsDrawnSharpAtTwiceTheDevicePixels) {
+    SetFunctionCount(1);
+    AddWire(1, {{0, 100}, {528, 100}});
+    Window->CurvesBox->SetDevicePixelRatio(2.0);
+    ASSERT_EQ(Panel().Width(), 1056);
+    ASSERT_EQ(Panel().Height(), 1056);
+    EXPECT_EQ(Window->CurvesBox->size(), QSize(kPanelSize, kPanelSize));
+    for (const int x : {0, 300, 1055}) {
+        EXPECT_EQ(Panel().Pixel(x, 198), kWhite) << x;
+        EXPECT_EQ(Panel().Pixel(x, 199), FunctionColor32[1]) << x;
+        EXPECT_EQ(Panel().Pixel(x, 200), FunctionColor32[1]) << x;
+        EXPECT_EQ(Panel().Pixel(x, 201), kWhite) << x;
+    }
+    for (const int y : {0, 1055}) {
+        EXPECT_EQ(Panel().Pixel(527, y), kWhite);
+        EXPECT_EQ(Panel().Pixel(528, y), kAxes);
+        EXPECT_EQ(Panel().Pixel(529, y), kAxes);
+        EXPECT_EQ(Panel().Pixel(530, y), kWhite);
+    }
+    EXPECT_EQ(Panel().Pixel(100, 528), kAxes);
+    EXPECT_EQ(Panel().Pixel(100, 529), kAxes);
+    EXPECT_EQ(Panel().Pixel(100, 530), kWhite);
+}
+
 }  // namespace
 }  // namespace vantorel

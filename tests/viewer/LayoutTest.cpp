@@ -168,10 +168,13 @@ TEST_F(Layout, MenusHoldTheFileAndEditCommands) {
     QMenuBar& bar = *Window->menuBar();
     EXPECT_EQ(bar.objectName().toStdString(), "MainMenu1");
     EXPECT_EQ(Items(bar, "File"),
-              (std::vector<std::string>{"Manual... ", "-", "Open... Ctrl+O", "Save Ctrl+S", "Save As... Ctrl+Shift+S",
-                                        "Save Curves as PNG... ", "-", "Exit Ctrl+Q"}));
+              (std::vector<std::string>{"Manual... ", "-", "Open... Ctrl+O", "Open Recent ", "Save Ctrl+S",
+                                        "Save As... Ctrl+Shift+S", "Save Curves as PNG... ", "-", "Exit Ctrl+Q"}));
     EXPECT_EQ(Items(bar, "Edit"), (std::vector<std::string>{"Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V",
-                                                            "&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z"}));
+                                                            "&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "-",
+                                                            "Copy Picture "}));
+    EXPECT_EQ(Items(bar, "View"),
+              (std::vector<std::string>{"Reset View Home", "Axis Numbers and Grid ", "Interface Size "}));
 }
 
 TEST_F(Layout, DocumentDialogsAreSetUpForVtlFiles) {
