@@ -39,7 +39,8 @@ Enter in the formula field:
 Ctrl+O                     opens a document.
 Ctrl+S                     saves the document.
 Ctrl+Shift+S               saves it as a new file.
-Ctrl+Q                     ends the program.
+Ctrl+Q                     ends the program (File >
+                           Exit).
 Ctrl+X, Ctrl+C, Ctrl+V     cut, copy and paste in
                            the field you type in.
 Ctrl+Z                     undoes typing in the
@@ -72,6 +73,9 @@ real time.
 
 Vantorel2D is free software: you may use, copy and
 share it freely. It comes without any warranty.
+
+File > Manual... shows this manual beside the
+window.
 
 
 2. INPUT AND OUTPUT
@@ -206,21 +210,35 @@ upper one) beeps, the status bar says why, and the
 field shows its text in red until you type a good
 value: the drawing keeps the last good one.
 
-Ctrl + drag moves the domain. Shift + drag zooms it:
+A drag on the panel moves the domain with the
+mouse, as does Ctrl + drag. Shift + drag zooms it:
 moving the mouse horizontally zooms x, vertically
-zooms y, and diagonally zooms both. Take care: very
+zooms y, and diagonally zooms both. The mouse wheel
+zooms about the point under the mouse, which stays
+under it: a notch makes the view about 1.2 times
+smaller or larger, and a touchpad zooms smoothly.
+Shift + wheel, or a sideways wheel, moves the view
+sideways. After a click on the panel, the arrow
+keys move the view by a tenth of its size, and +
+and - zoom about its middle. View > Reset View
+(Home) goes back to the domain of the last Draw It
+or Open. A step that would leave a domain too small
+or too large to draw is not taken. Take care: very
 large function values can slow the program down or
 cause overflow and rounding errors.
 
 The two light-grey axes can be moved by dragging
-them.
+them: a drag that starts within 3 pixels of an axis
+moves that axis, not the domain.
 
 Edit > Undo (Ctrl+Z) takes back the last change of
 the drawing, and Edit > Redo (Ctrl+Shift+Z or
 Ctrl+Y) makes it again. One change is one whole
 drag (of the domain, an axis or a parameter's
-cursor, from press to release), one typed bound or
-value, or one Draw It with its formulas and domain.
+cursor, from press to release), one turn of the
+wheel of quick notches, one arrow or zoom key, one
+Reset View, one typed bound or value, or one Draw
+It with its formulas and domain.
 Undo and Redo draw again and count as a change of
 the document. While a field has the keyboard, these
 keys undo and redo the typing in that field instead.
