@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace vantorel {
 namespace {
@@ -42,7 +43,15 @@ TBitmap32::TBitmap32(std::int32_t width, std::int32_t height, double ratio)
       BufferHeight(DeviceSize(height, ratio)),
       Pixels(static_cast<std::size_t>(BufferWidth) * BufferHeight, 0xFFFFFFFF) {}
 
-void TBitmap32::Clear(TColor32 color) { std::fill(Pixels.begin(), Pixels.end(), color); }
+void TBitmap32::Clear(TColor32 color) {
+    // White and black, the usual backgrounds, are one byte repeated, which
+    // memset writes many times faster than a loop of words.
+    const auto byte = static_cast<unsigned char>(color & 0xFF);
+    if (color == byte * 0x01010101u)
+        std::memset(Pixels.data(), byte, Pixels.size() * sizeof(TColor32));
+    else
+        std::fill(Pixels.begin(), Pixels.end(), color);
+}
 
 void TBitmap32::MoveTo(std::int32_t x, std::int32_t y) {
     PenX = x;
