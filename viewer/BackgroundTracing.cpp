@@ -16,8 +16,10 @@ void TVantorel2D::PrepareBusySigns() {
     BusyDelay.callOnTimeout(this, [this] { ShowBusy(); });
 }
 
-void TVantorel2D::ComputeAndDrawCurves() {
+void TVantorel2D::ComputeAndDrawCurves(const std::function<void()>& meanwhile) {
     Tracing.Start(Drawing, [this] { ShowTracedCurves(); });
+    // The fields and meters repaint while the trace runs on its own drawing.
+    if (meanwhile) meanwhile();
     if (Tracing.Wait(TraceWait)) return;
     // Counted from the first of a run of requests that keep cancelling each other.
     if (!BusyDelay.isActive() && cursor().shape() != Qt::BusyCursor) BusyDelay.start();

@@ -27,8 +27,7 @@ void TVantorel2D::ChangeDomain(std::int32_t X, std::int32_t Y, bool translate) {
 
 bool TVantorel2D::StepDomain(const std::function<bool(TDrawing&)>& step) {
     if (!step(Drawing)) return false;
-    ShowDomain();
-    ComputeAndDrawCurves();
+    ComputeAndDrawCurves([this] { ShowDomain(); });
     return true;
 }
 
@@ -42,7 +41,7 @@ void TVantorel2D::ShowDomain() {
         std::string text;
         FormatCut(text, bound < 0 ? kNegativeBoundLength : kBoundLength, bound);
         edit->SetText(text);
-        // The trace that follows keeps the event loop busy; the bounds must show now.
+        // A trace keeps the event loop busy; the bounds must show now.
         edit->repaint();
     }
 }

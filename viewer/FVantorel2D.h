@@ -57,8 +57,9 @@ public:
     // TraceWait is drawn before this returns, so that every step of a drag
     // over ordinary formulas shows; a longer one leaves the window to its
     // events, showing the last complete picture, until it ends or a newer
-    // request cancels it.
-    void ComputeAndDrawCurves();
+    // request cancels it. Meanwhile, once the trace has started, the window
+    // shows what the request changed, as meanwhile does.
+    void ComputeAndDrawCurves(const std::function<void()>& meanwhile = {});
     // Repaints the panel from the stored polylines.
     void DrawCurves();
 

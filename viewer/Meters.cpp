@@ -35,17 +35,21 @@ void TVantorel2D::OnMouseMoveInCursors(TPaintBox32& sender, TShiftState shift, s
     MeterPos(a) = X;
     // Another column is another value, and a change of the document.
     const bool retrace = Drawing.TakeParameter(a, ColumnValue(X));
-    std::string text;
-    FormatCut(text, kParamTextLength, ParamValue(a));
-    TEdit& edit = ParamEdit(a);
-    edit.SetText(text);
-    // The trace below keeps the event loop busy; the new text must show now.
-    edit.repaint();
-    PaintMeter(sender);
-
+    const auto showValue = [&] {
+        std::string text;
+        FormatCut(text, kParamTextLength, ParamValue(a));
+        TEdit& edit = ParamEdit(a);
+        edit.SetText(text);
+        // The trace keeps the event loop busy; the new text must show now.
+        edit.repaint();
+        PaintMeter(sender);
+    };
     // Before a good Draw, or when no formula uses the parameter, there is no
     // curve to trace again: only the value, its text and the cursor change.
-    if (retrace) ComputeAndDrawCurves();
+    if (retrace)
+        ComputeAndDrawCurves(showValue);
+    else
+        showValue();
 }
 
 // A release on any meter ends every meter's drag.
