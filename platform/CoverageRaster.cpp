@@ -1,6 +1,7 @@
 #include "platform/CoverageRaster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vantorel {
@@ -79,28 +80,25 @@ void TCoverageRaster::AddEdge(double x0, double y0, double x1, double y1) {
     const double xTop = XAt(x0, y0, x1, y1, top);
     const double xBottom = XAt(x0, y0, x1, y1, bottom);
     // Left of the image an edge reaches whole rows; right of it, nothing.
-    // What lies between is walked pixel by pixel.
+    // What lies between is walked pixel by pixel. The edge is cut where it
+    // crosses the image's sides, and each piece goes by its middle.
+    double xFrom = xTop;
+    double yFrom = top;
+    const auto addPiece = [&](double xTo, double yTo) {
+        const double xMiddle = 0.5 * (xFrom + xTo);
+        if (xMiddle < 0.0) AddLeftOfImage(yFrom, yTo);
+        else if (xMiddle < Width) AddInside(xFrom, yFrom, xTo, yTo);
+        xFrom = xTo;
+        yFrom = yTo;
+    };
     const double left = std::min(xTop, xBottom);
     const double right = std::max(xTop, xBottom);
-    if (right <= 0.0) {
-        AddLeftOfImage(top, bottom);
-        return;
-    }
-    if (left >= Width) return;
-    double yFrom = top;
-    double xFrom = xTop;
-    for (const double edge : {0.0, static_cast<double>(Width)}) {
-        if (!(left < edge && edge < right)) continue;
-        const double yEdge = top + (edge - xTop) * (bottom - top) / (xBottom - xTop);
-        const double xMiddle = 0.5 * (xFrom + edge);
-        if (xMiddle < 0.0) AddLeftOfImage(yFrom, yEdge);
-        else if (xMiddle < Width) AddInside(xFrom, yFrom, edge, yEdge);
-        xFrom = edge;
-        yFrom = yEdge;
-    }
-    const double xMiddle = 0.5 * (xFrom + xBottom);
-    if (xMiddle < 0.0) AddLeftOfImage(yFrom, bottom);
-    else if (xMiddle < Width) AddInside(xFrom, yFrom, xBottom, bottom);
+    // The sides in the order the edge meets them.
+    const std::array<double, 2> sides =
+        xTop < xBottom ? std::array{0.0, static_cast<double>(Width)} : std::array{static_cast<double>(Width), 0.0};
+    for (const double side : sides)
+        if (left < side && side < right) addPiece(side, top + (side - xTop) * (bottom - top) / (xBottom - xTop));
+    addPiece(xBottom, bottom);
 }
 
 void TCoverageRaster::AddLeftOfImage(double y0, double y1) {

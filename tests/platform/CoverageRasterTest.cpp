@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         CoverageCase{"FromLeftOfTheImage", {Box(-1e6f, 4, 2.25f, 5)}, {{0, 4, 255}, {1, 4, 255}, {2, 4, 64}, {3, 4, 0}}},
         CoverageCase{"BeyondTheRightEdge", {Box(6.5f, 4, 1e6f, 5)}, {{5, 4, 0}, {6, 4, 128}, {7, 4, 255}}},
         CoverageCase{"FarBeyondEverySide", {Box(-3e38f, 2, 3e38f, 3), {{3, -3e38f}, {4, -3e38f}, {4, 3e38f}}}, {{0, 2, 255}, {7, 2, 255}, {3, 5, 128}, {5, 5, 0}}},
+        // Edges that cross both sides of the image, leftwards and rightwards.
+        CoverageCase{"AcrossLeftwards", {{{28, 0}, {-20, 8}, {28, 8}}}, {{7, 0, 0}, {7, 4, 255}, {0, 7, 255}, {2, 4, 192}}},
+        CoverageCase{"AcrossRightwards", {{{-20, 0}, {-20, 8}, {28, 8}}}, {{0, 0, 0}, {0, 4, 255}, {7, 7, 255}, {3, 3, 21}}},
         CoverageCase{"AboveAndBelowTheImage", {Box(3, -100, 4, 100)}, {{3, 0, 255}, {3, 7, 255}, {2, 5, 0}}},
         CoverageCase{"WoundTwiceIsCoveredOnce", {{{1, 1}, {3, 1}, {3, 2}, {1, 2}, {1, 1}, {3, 1}, {3, 2}, {1, 2}}}, {{1, 1, 255}, {2, 1, 255}}},
         // Polygons laid over each other keep the larger coverage, not the sum.
