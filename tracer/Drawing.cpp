@@ -32,7 +32,7 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
 
     if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
     Formulas.FunctionText[0] = TrimControls(formulaText);
-    FormulaMessages = Formulas.GetFunctions(Formulas.FunctionText[0], Threads);
+    FormulaMessages = Formulas.GetFunctions(Formulas.FunctionText[0]);
     if (Formulas.FunctionCount < 1) {
         // The reason of the first piece tells what to mend first.
         if (FormulaMessages.empty()) throw Error(kNoGoodFunctions);
@@ -71,7 +71,7 @@ bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
         if (!LineTracer[t]) LineTracer[t] = std::make_unique<TVantorelLine>();
         LineTracer[t]->CancelRequest = cancel;
     }
-    RunTasks(count, threads, [&](std::int32_t task, std::int32_t worker) {
+    Tracers.Run(count, threads, [&](std::int32_t task, std::int32_t worker) {
         // Generated code relies on the x87 settings of the thread it runs on.
         SetX87ControlWord();
         const std::int32_t k = retraced[static_cast<std::size_t>(task)];

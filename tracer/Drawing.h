@@ -144,6 +144,8 @@ private:
     // formula k records, [k - 1].
     std::array<std::unique_ptr<TVantorelLine>, kMaxFormulas> LineTracer;
     std::array<TCurveSink, kMaxFormulas> Sinks;
+    // The threads that trace side by side.
+    TTaskRunner Tracers;
     // How long the last trace of each formula took.
     std::array<std::chrono::steady_clock::duration, kMaxFormulas> TraceTime{};
 };

@@ -9,7 +9,7 @@ void TDrawing::TakeSettingsOf(const TDrawing& model) {
     if (Formulas.FunctionCount != model.Formulas.FunctionCount ||
         Formulas.FunctionText[0] != model.Formulas.FunctionText[0]) {
         Formulas.FunctionText[0] = model.Formulas.FunctionText[0];
-        FormulaMessages = Formulas.GetFunctions(Formulas.FunctionText[0], model.Threads);
+        FormulaMessages = Formulas.GetFunctions(Formulas.FunctionText[0]);
     }
     Domain = model.Domain;
     ParamValue = model.ParamValue;

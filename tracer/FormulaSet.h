@@ -15,12 +15,12 @@ namespace vantorel {
 // The formulas accepted by the last Draw, compiled.
 class TFormulaSet {
 public:
-    // Replaces every formula by the pieces of text that a parser and a new
-    // evaluator accept, compiled on up to `threads` threads, up to four, in text order; "a = b" is the
+    // Replaces every formula by the pieces of text that the parser and a new
+    // evaluator accept, up to four, in text order; "a = b" is the
     // formula a - (b). Returns the messages of the rejected pieces, in
     // order, each naming its piece (PieceMessage); pieces after the fourth
     // accepted one are ignored without a message.
-    std::vector<std::string> GetFunctions(const std::string& text, std::int32_t threads = 1);
+    std::vector<std::string> GetFunctions(const std::string& text);
 
     // Formula k, 1..FunctionCount.
     TEvaluatorBytes_64& Evaluator(std::int32_t k) { return *Evaluators[k - 1]; }
@@ -30,9 +30,8 @@ public:
     // [0] the whole text of the last Draw; [k] the text of formula k.
     std::array<std::string, kMaxFormulas + 1> FunctionText;
     std::array<std::unique_ptr<TEvaluatorBytes_64>, kMaxFormulas> Evaluators;
-    // The parsers of pieces compiled at once; an evaluator keeps what it
-    // needs of a parser's result.
-    std::array<TFunctionParserBytes_64, kMaxFormulas> FunctionParser;
+    // Parses every piece; an evaluator keeps what it needs of the result.
+    TFunctionParserBytes_64 FunctionParser;
 };
 
 }  // namespace vantorel

@@ -1,11 +1,7 @@
 #include "tracer/TaskRunner.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <utility>
 
 namespace vantorel {
 
@@ -13,26 +9,77 @@ std::int32_t HardwareThreads() {
     return std::max(1, static_cast<std::int32_t>(std::thread::hardware_concurrency()));
 }
 
-void RunTasks(std::int32_t count, std::int32_t threads,
-              const std::function<void(std::int32_t task, std::int32_t worker)>& task) {
-    std::atomic<std::int32_t> next{0};
+TTaskRunner::~TTaskRunner() {
+    {
+        const std::lock_guard<std::mutex> guard(Lock);
+        Quitting = true;
+    }
+    BatchStarted.notify_all();
+    for (std::thread& helper : Helpers) helper.join();
+}
+
+void TTaskRunner::Run(std::int32_t count, std::int32_t threads, const TaskFunction& task) {
+    const std::int32_t helpers = std::max(0, std::min(threads, count) - 1);
+    while (static_cast<std::int32_t>(Helpers.size()) < helpers) {
+        const auto worker = static_cast<std::int32_t>(Helpers.size()) + 1;
+        Helpers.emplace_back([this, worker] { Serve(worker); });
+    }
+    {
+        const std::lock_guard<std::mutex> guard(Lock);
+        Task = &task;
+        Count = count;
+        Next = 0;
+        Wanted = helpers;
+        Working = helpers;
+        Failure = nullptr;
+        ++Batch;
+    }
+    if (helpers > 0) BatchStarted.notify_all();
+    Work(0);
     std::exception_ptr failure;
-    std::mutex failureLock;
-    const auto work = [&](std::int32_t worker) {
-        for (std::int32_t k = next++; k < count; k = next++) {
-            try {
-                task(k, worker);
-            } catch (...) {
-                const std::lock_guard<std::mutex> lock(failureLock);
-                if (!failure) failure = std::current_exception();
-            }
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (std::int32_t t = 1; t < std::min(threads, count); ++t) helpers.emplace_back(work, t);
-    work(0);
-    for (std::thread& helper : helpers) helper.join();
+    {
+        std::unique_lock<std::mutex> guard(Lock);
+        HelpersDone.wait(guard, [this] { return Working == 0; });
+        Task = nullptr;
+        failure = std::exchange(Failure, nullptr);
+    }
     if (failure) std::rethrow_exception(failure);
+}
+
+void TTaskRunner::Serve(std::int32_t worker) {
+    std::uint64_t lastBatch = 0;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> guard(Lock);
+            BatchStarted.wait(guard, [&] { return Quitting || (Batch != lastBatch && worker <= Wanted); });
+            if (Quitting) return;
+            lastBatch = Batch;
+        }
+        Work(worker);
+        bool last;
+        {
+            const std::lock_guard<std::mutex> guard(Lock);
+            last = --Working == 0;
+        }
+        if (last) HelpersDone.notify_one();
+    }
+}
+
+void TTaskRunner::Work(std::int32_t worker) {
+    for (;;) {
+        std::int32_t k;
+        {
+            const std::lock_guard<std::mutex> guard(Lock);
+            if (Next >= Count) return;
+            k = Next++;
+        }
+        try {
+            (*Task)(k, worker);
+        } catch (...) {
+            const std::lock_guard<std::mutex> guard(Lock);
+            if (!Failure) Failure = std::current_exception();
+        }
+    }
 }
 
 }  // namespace vantorel

@@ -3,7 +3,6 @@
 #include "platform/CoverageBlend.h"
 #include "platform/PolylineOutline.h"
 #include "tracer/FunctionColors.h"
-#include "tracer/TaskRunner.h"
 #include "viewer/AxisNumbersPainting.h"
 #include "viewer/FVantorel2D.h"
 
@@ -54,7 +53,7 @@ void TVantorel2D::DrawCurves() {
     if (!CurveCoverage.empty() && CurveCoverage.front().Scale != buffer.Ratio()) CurveCoverage.clear();
     while (static_cast<std::int32_t>(CurveCoverage.size()) < count)
         CurveCoverage.emplace_back(buffer.Width(), buffer.Height(), buffer.Ratio());
-    RunTasks(count, Drawing.Threads, [this](std::int32_t task, std::int32_t) {
+    CurvePainters.Run(count, Drawing.Threads, [this](std::int32_t task, std::int32_t) {
         CoverCurve(Drawing.Store.Curve(task + 1), CurveCoverage[static_cast<std::size_t>(task)]);
     });
     QImage pixels = buffer.View();

@@ -24,6 +24,7 @@
 #include "tracer/Drawing.h"
 #include "tracer/DrawingHistory.h"
 #include "tracer/ParameterAddress.h"
+#include "tracer/TaskRunner.h"
 #include "viewer/CoalescedMoves.h"
 #include "viewer/Manual.h"
 #include "viewer/TraceWorker.h"
@@ -241,6 +242,8 @@ private:
     // Each formula's coverage of the panel, kept from one painting to the
     // next to spare allocations.
     std::vector<TCoverageRaster> CurveCoverage;
+    // The threads that find those coverages side by side.
+    TTaskRunner CurvePainters;
     QTimer BusyDelay;
 
     void BindMouseHandlers();

@@ -28,15 +28,12 @@ TEST(GetFunctions, AcceptsUpToFourPiecesAndReportsTheRejectedOnes) {
         {"x=y=1;y=x", {"y=x"}, {"Formula 1 (x=y=1): A formula may hold one \"=\" at most"}},
         {"sin(x)-y\ncos(x)-y", {"sin(x)-y", " cos(x)-y"}, {}},
     };
-    // Pieces compiled at once are taken in text order all the same.
-    for (const std::int32_t threads : {1, 4}) {
-        for (const auto& c : cases) {
-            TFormulaSet formulas;
-            EXPECT_EQ(formulas.GetFunctions(c.text, threads), c.messages) << c.text;
-            ASSERT_EQ(formulas.FunctionCount, static_cast<std::int32_t>(c.formulas.size())) << c.text;
-            for (std::int32_t k = 1; k <= formulas.FunctionCount; ++k)
-                EXPECT_EQ(formulas.FunctionText[k], c.formulas[k - 1]) << c.text;
-        }
+    for (const auto& c : cases) {
+        TFormulaSet formulas;
+        EXPECT_EQ(formulas.GetFunctions(c.text), c.messages) << c.text;
+        ASSERT_EQ(formulas.FunctionCount, static_cast<std::int32_t>(c.formulas.size())) << c.text;
+        for (std::int32_t k = 1; k <= formulas.FunctionCount; ++k)
+            EXPECT_EQ(formulas.FunctionText[k], c.formulas[k - 1]) << c.text;
     }
 }
 
