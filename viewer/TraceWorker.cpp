@@ -8,7 +8,16 @@ namespace vantorel {
 
 TTraceWorker::TTraceWorker(QObject& context) : Context(context) {}
 
-TTraceWorker::~TTraceWorker() { Stop(); }
+TTraceWorker::~TTraceWorker() {
+    Stop();
+    if (!Thread.joinable()) return;
+    {
+        const std::lock_guard<std::mutex> guard(Lock);
+        Quitting = true;
+    }
+    Posted.notify_one();
+    Thread.join();
+}
 
 void TTraceWorker::Start(const TDrawing& model, std::function<void()> finished) {
     Stop();
@@ -17,11 +26,29 @@ void TTraceWorker::Start(const TDrawing& model, std::function<void()> finished) 
     Unfinished = Tracing->Retrace;
     Finished = std::move(finished);
     Cancel = false;
-    TraceEnded = false;
-    const std::uint64_t generation = ++Generation;
-    Thread = std::thread([this, generation] {
-        // Generated code relies on the x87 settings of the thread it runs on.
-        SetX87ControlWord();
+    Outstanding = true;
+    if (!Thread.joinable()) Thread = std::thread([this] { Serve(); });
+    {
+        const std::lock_guard<std::mutex> guard(Lock);
+        TraceEnded = false;
+        TracePosted = true;
+        PostedGeneration = ++Generation;
+    }
+    Posted.notify_one();
+}
+
+void TTraceWorker::Serve() {
+    // Generated code relies on the x87 settings of the thread it runs on.
+    SetX87ControlWord();
+    for (;;) {
+        std::uint64_t generation;
+        {
+            std::unique_lock<std::mutex> guard(Lock);
+            Posted.wait(guard, [this] { return TracePosted || Quitting; });
+            if (Quitting) return;
+            TracePosted = false;
+            generation = PostedGeneration;
+        }
         try {
             Tracing->ComputeCurves(&Cancel);
         } catch (...) {
@@ -38,7 +65,7 @@ void TTraceWorker::Start(const TDrawing& model, std::function<void()> finished) 
                 if (generation == Generation) Finish();
             },
             Qt::QueuedConnection);
-    });
+    }
 }
 
 bool TTraceWorker::Wait(std::chrono::milliseconds timeout) {
@@ -54,15 +81,22 @@ bool TTraceWorker::Wait(std::chrono::milliseconds timeout) {
 void TTraceWorker::Stop() {
     if (!Running()) return;
     Cancel = true;
-    Thread.join();
+    AwaitEnd();
+    Outstanding = false;
     // The news of the cancelled trace, still queued, finds a newer generation.
     ++Generation;
     Finished = nullptr;
 }
 
+void TTraceWorker::AwaitEnd() {
+    std::unique_lock<std::mutex> guard(Lock);
+    Ended.wait(guard, [this] { return TraceEnded; });
+}
+
 void TTraceWorker::Finish() {
     if (!Running()) return;
-    Thread.join();
+    AwaitEnd();
+    Outstanding = false;
     Unfinished = {};
     const std::function<void()> finished = std::move(Finished);
     Finished = nullptr;

@@ -21,7 +21,9 @@ namespace vantorel {
 // the worker's own, which takes the model's settings when a trace starts: the
 // window keeps using its model (reading values, painting the last complete
 // picture) and touches nothing a running trace uses. A newer trace cancels
-// the running one, which ends at its next check between seeds or steps.
+// the running one, which ends at its next check between seeds or steps. The
+// worker's thread is kept from one trace to the next: a drag starts a trace
+// every few milliseconds.
 class TTraceWorker {
 public:
     // `context` is the object whose event queue carries the news that a
@@ -45,17 +47,23 @@ public:
     // `finished` never runs.
     void Stop();
 
-    bool Running() const { return Thread.joinable(); }
+    // A trace was started and neither handed over nor stopped.
+    bool Running() const { return Outstanding; }
 
     // The drawing whose traces ended last; valid in `finished`.
     TDrawing& Traced() { return *Tracing; }
 
 private:
-    // Joins the ended trace's thread and runs its `finished`, once.
+    // The worker thread's life: runs each trace handed to it.
+    void Serve();
+    // Waits for the running trace to end.
+    void AwaitEnd();
+    // Waits for the ended trace and runs its `finished`, once.
     void Finish();
 
     QObject& Context;
     const std::unique_ptr<TDrawing> Tracing = std::make_unique<TDrawing>();
+    // Started with the first trace.
     std::thread Thread;
     std::atomic<bool> Cancel{false};
     std::function<void()> Finished;
@@ -64,9 +72,16 @@ private:
     // The formulas of the last trace started, until it is handed over: a
     // newer trace that cancels it traces them too.
     std::array<bool, kMaxFormulas> Unfinished{};
+    bool Outstanding = false;
     std::mutex Lock;
+    std::condition_variable Posted;
     std::condition_variable Ended;
-    bool TraceEnded = false;
+    // Under Lock: a trace waits for the thread, with its generation; the
+    // last trace handed to the thread has ended; the worker is going.
+    bool TracePosted = false;
+    std::uint64_t PostedGeneration = 0;
+    bool TraceEnded = true;
+    bool Quitting = false;
 };
 
 }  // namespace vantorel
