@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "platform/CoverageBlend.h"
-#include "platform/PolylineOutline.h"
 #include "tracer/FunctionColors.h"
 #include "viewer/AxisNumbersPainting.h"
 #include "viewer/FVantorel2D.h"
@@ -12,25 +11,8 @@ namespace {
 constexpr TColor32 kPanelBackground = 0xFFFFFFFF;
 // Alpha zero: written as it is in opaque mode, never blended.
 constexpr TColor32 kAxesColor = 0x00CCCCCC;
-constexpr float kCurveWidth = 1.0f;
-constexpr float kCurveMiterLimit = 4.0f;
-
-// The coverage of a formula's stroked wires, all of them as one shape: the
-// tracer often follows a stretch twice, and wires filled one by one would
-// darken it.
-void CoverCurve(WireArray& curve, TCoverageRaster& raster) {
-    raster.Clear();
-    for (std::int32_t j = 0; j <= curve.Count; ++j) {
-        Wire& wire = curve.Wires[j];
-        // A single point draws nothing.
-        if (wire.Count <= 0) continue;
-        wire.Points.resize(wire.Count + 1);
-        raster.AddPolygon(PolylineOutline(wire.Points, kCurveWidth, kCurveMiterLimit));
-    }
-}
 
 }  // namespace
-
 
 void TVantorel2D::DrawCurves() {
     TBitmap32& buffer = CurvesBox->Buffer;
@@ -50,15 +32,20 @@ void TVantorel2D::DrawCurves() {
     // The formulas' coverages are found side by side and laid on in order.
     const std::int32_t count = FunctionCount();
     // Rasters made for another screen's pixels are made anew.
-    if (!CurveCoverage.empty() && CurveCoverage.front().Scale != buffer.Ratio()) CurveCoverage.clear();
+    if (!CurveCoverage.empty() && CurveCoverage.front().Raster().Scale != buffer.Ratio()) CurveCoverage.clear();
     while (static_cast<std::int32_t>(CurveCoverage.size()) < count)
         CurveCoverage.emplace_back(buffer.Width(), buffer.Height(), buffer.Ratio());
-    CurvePainters.Run(count, Drawing.Threads, [this](std::int32_t task, std::int32_t) {
-        CoverCurve(Drawing.Store.Curve(task + 1), CurveCoverage[static_cast<std::size_t>(task)]);
+    // A formula whose polylines are as they were keeps its coverage.
+    std::vector<std::int32_t> changed;
+    for (std::int32_t k = 1; k <= count; ++k)
+        if (!CurveCoverage[static_cast<std::size_t>(k - 1)].MadeFrom(Drawing.Store.Curve(k))) changed.push_back(k);
+    CurvePainters.Run(static_cast<std::int32_t>(changed.size()), Drawing.Threads, [&](std::int32_t task, std::int32_t) {
+        const std::int32_t k = changed[static_cast<std::size_t>(task)];
+        CurveCoverage[static_cast<std::size_t>(k - 1)].Cover(Drawing.Store.Curve(k));
     });
     QImage pixels = buffer.View();
     for (std::int32_t i = 1; i <= count; ++i)
-        BlendCoverage(pixels, CurveCoverage[static_cast<std::size_t>(i - 1)], FunctionColor32[i]);
+        BlendCoverage(pixels, CurveCoverage[static_cast<std::size_t>(i - 1)].Raster(), FunctionColor32[i]);
     CurvesBox->Invalidate();
 }
 

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "platform/CoverageRaster.h"
 #include "platform/Desktop.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
@@ -26,6 +25,7 @@
 #include "tracer/ParameterAddress.h"
 #include "tracer/TaskRunner.h"
 #include "viewer/CoalescedMoves.h"
+#include "viewer/CurveCoverage.h"
 #include "viewer/Manual.h"
 #include "viewer/TraceWorker.h"
 
@@ -240,8 +240,8 @@ private:
     // The status text that the busy note covers.
     std::string TextBeforeBusy;
     // Each formula's coverage of the panel, kept from one painting to the
-    // next to spare allocations.
-    std::vector<TCoverageRaster> CurveCoverage;
+    // next.
+    std::vector<TCurveCoverage> CurveCoverage;
     // The threads that find those coverages side by side.
     TTaskRunner CurvePainters;
     QTimer BusyDelay;

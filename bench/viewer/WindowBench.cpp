@@ -1,6 +1,6 @@
 // The main window on the offscreen platform, with the four default formulas:
-// a full retrace and redraw, a redraw from storage alone (with and without
-// the axis numbers and grid), the steps the user repeats while a drag or the
+// a full retrace and redraw, a redraw from storage alone (of changed curves
+// with and without the axis numbers and grid, and of unchanged ones), the steps the user repeats while a drag or the
 // wheel runs (a new value of p from its meter, one Ctrl-drag or plain-drag
 // step on the panel and one wheel notch), and Undo and Redo.
 #include <benchmark/benchmark.h>
@@ -68,20 +68,44 @@ void BM_ComputeAndDrawCurves(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeAndDrawCurves)->Unit(benchmark::kMillisecond);
 
-// Without (argument 0) and with (1) the axis numbers and grid.
+// Moves the first point of every formula a thousandth of a pixel to and fro,
+// so that a redraw finds each formula's coverage again, as after a retrace.
+void NudgeEveryCurve(TVantorel2D& window, std::int32_t step) {
+    for (std::int32_t k = 1; k <= window.FunctionCount(); ++k)
+        window.Drawing.Store.Curve(k).Wires[0].Points[0].X += step % 2 == 0 ? 1e-3f : -1e-3f;
+}
+
+// Every formula changed; without (argument 0) and with (1) the axis numbers
+// and grid.
 void BM_DrawCurves(benchmark::State& state) {
     DrawnWindow drawn;
     drawn.Window.AxisNumbersItem->setChecked(state.range(0) != 0);
-    for (auto _ : state) drawn.Window.DrawCurves();
+    std::int32_t step = 0;
+    for (auto _ : state) {
+        NudgeEveryCurve(drawn.Window, ++step);
+        drawn.Window.DrawCurves();
+    }
     state.counters["points"] = static_cast<double>(StoredPoints(drawn.Window));
 }
 BENCHMARK(BM_DrawCurves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The same redraw on a screen of twice the pixels: four times the buffer.
+// A redraw where no curve changed (an axis moved, say), with the numbers.
+void BM_DrawCurvesUnchanged(benchmark::State& state) {
+    DrawnWindow drawn;
+    for (auto _ : state) drawn.Window.DrawCurves();
+}
+BENCHMARK(BM_DrawCurvesUnchanged)->Unit(benchmark::kMillisecond);
+
+// The redraw of changed curves on a screen of twice the pixels: four times
+// the buffer.
 void BM_DrawCurvesAtRatioTwo(benchmark::State& state) {
     DrawnWindow drawn;
     drawn.Window.CurvesBox->SetDevicePixelRatio(2.0);
-    for (auto _ : state) drawn.Window.DrawCurves();
+    std::int32_t step = 0;
+    for (auto _ : state) {
+        NudgeEveryCurve(drawn.Window, ++step);
+        drawn.Window.DrawCurves();
+    }
 }
 BENCHMARK(BM_DrawCurvesAtRatioTwo)->Unit(benchmark::kMillisecond);
 

@@ -136,6 +136,35 @@ TEST_F(DrawCurvesTest, CurvesAreDrawnOverTheAxes) {
     EXPECT_EQ(Panel().Pixel(264, 100), kAxes);
 }
 
+// Formulas whose curves are as they were keep their coverage from the last
+// redraw; every change to the stored curves shows in the next one.
+TEST_F(DrawCurvesTest, ARedrawShowsWhatChangedInTheStore) {
+    SetFunctionCount(2);
+    AddWire(1, {{10, 100.5f}, {60, 100.5f}});
+    AddWire(2, {{10, 400.5f}, {60, 400.5f}});
+    Window->DrawCurves();
+    ASSERT_EQ(Panel().Pixel(30, 100), FunctionColor32[1]);
+    ASSERT_EQ(Panel().Pixel(30, 400), FunctionColor32[2]);
+
+    Wire& second = Window->Drawing.Store.Curve(2).Wires[0];
+    second.Points[0].Y = second.Points[1].Y = 450.5f;
+    Window->DrawCurves();
+    EXPECT_EQ(Panel().Pixel(30, 100), FunctionColor32[1]);
+    EXPECT_EQ(Panel().Pixel(30, 400), kWhite);
+    EXPECT_EQ(Panel().Pixel(30, 450), FunctionColor32[2]);
+
+    Wire& first = Window->Drawing.Store.Curve(1).Wires[0];
+    first.Points.push_back({120, 100.5f});
+    ++first.Count;
+    Window->DrawCurves();
+    EXPECT_EQ(Panel().Pixel(100, 100), FunctionColor32[1]);
+
+    Window->Drawing.Store.Curve(2).Count = -1;
+    Window->DrawCurves();
+    EXPECT_EQ(Panel().Pixel(30, 450), kWhite);
+    EXPECT_EQ(Panel().Pixel(100, 100), FunctionColor32[1]);
+}
+
 // Panels compared pixel for pixel; the first differing pixel is reported.
 void ExpectSamePixels(const TBitmap32& got, const TBitmap32& expected) {
     for (int y = 0; y < kPanelSize; ++y)

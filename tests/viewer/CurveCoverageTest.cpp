@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "viewer/CurveCoverage.h"
+
+namespace vantorel {
+namespace {
+
+constexpr std::int32_t kSide = 64;
+
+WireArray TwoWires() {
+    WireArray curve;
+    curve.Count = 1;
+    curve.Wires = {Wire{2, {{5, 5}, {30, 20}, {60, 10}}}, Wire{1, {{10, 50}, {50, 40}}}};
+    return curve;
+}
+
+bool SameCoverage(const TCoverageRaster& a, const TCoverageRaster& b) {
+    for (std::int32_t y = 0; y < kSide; ++y)
+        for (std::int32_t x = 0; x < kSide; ++x)
+            if (a.Coverage(x, y) != b.Coverage(x, y)) return false;
+    return true;
+}
+
+// A coverage knows the wires it was made from, and no others: after any
+// change to the wires it is found again, and is then what a coverage made
+// from the changed wires alone would be.
+TEST(CurveCoverage, IsMadeAgainAfterAnyChangeToItsWires) {
+    const struct {
+        const char* name;
+        std::function<void(WireArray&)> change;
+    } cases[] = {
+        {"a point moves", [](WireArray& c) { c.Wires[0].Points[1].Y += 1e-3f; }},
+        {"a wire loses its last point", [](WireArray& c) { --c.Wires[0].Count; }},
+        {"a wire gains a point", [](WireArray& c) {
+             c.Wires[1].Points.push_back({55, 60});
+             ++c.Wires[1].Count;
+         }},
+        {"the last wire goes", [](WireArray& c) { c.Count = 0; }},
+        {"a wire comes", [](WireArray& c) {
+             c.Wires.push_back(Wire{1, {{1, 60}, {60, 62}}});
+             ++c.Count;
+         }},
+        {"a point is not a number", [](WireArray& c) { c.Wires[1].Points[0].X = NAN; }},
+    };
+    for (const auto& c : cases) {
+        WireArray curve = TwoWires();
+        TCurveCoverage coverage(kSide, kSide, 1.0);
+        EXPECT_FALSE(coverage.MadeFrom(curve)) << c.name;
+        coverage.Cover(curve);
+        EXPECT_TRUE(coverage.MadeFrom(curve)) << c.name;
+
+        c.change(curve);
+        EXPECT_FALSE(coverage.MadeFrom(curve)) << c.name;
+        coverage.Cover(curve);
+        TCurveCoverage fresh(kSide, kSide, 1.0);
+        fresh.Cover(curve);
+        EXPECT_TRUE(SameCoverage(coverage.Raster(), fresh.Raster())) << c.name;
+    }
+}
+
+// Not a number equals nothing, itself included: such wires are covered at
+// every redraw rather than trusted.
+TEST(CurveCoverage, NeverTakesWiresWithPointsThatAreNotNumbersAsUnchanged) {
+    WireArray curve = TwoWires();
+    curve.Wires[0].Points[2].Y = NAN;
+    TCurveCoverage coverage(kSide, kSide, 1.0);
+    coverage.Cover(curve);
+    EXPECT_FALSE(coverage.MadeFrom(curve));
+}
+
+}  // namespace
+}  // namespace vantorel
