@@ -15,6 +15,9 @@ constexpr const char* ENotTwoVariables = "The evaluator takes formulas in two va
 constexpr std::int32_t kFirstParameterCell = 6;
 constexpr std::int32_t kVariables = 2;
 
+// Two cache lines of doubles, as processors that fetch lines in pairs need.
+constexpr std::size_t kSpareCellsAfterTable = 16;
+
 // Input vectors: the point (x, y), its seed, then its second seed, which the
 // callers leave 0.
 using FirstOrderInput = std::array<double, 2 * kVariables>;
@@ -47,6 +50,11 @@ void TEvaluatorBytes_64::LoadFromParser(const TFunctionParserBytes_64& parser) {
     Deriv2Base = parser.MidWorkCell;
     UsedLetters = parser.UsedLetters;
     if (!parser.ConstTable.empty()) ConstTable = parser.ConstTable;
+    // Generated code writes the working cells at the table's end at every
+    // call. Spare room after them keeps the cache lines they are on from
+    // whatever is allocated next, which another formula's trace, on another
+    // core, may be using: sharing a line slows both traces.
+    ConstTable.reserve(ConstTable.size() + kSpareCellsAfterTable);
     // The derivative codes write both blocks of working cells; a table that
     // ends before them would have them write beyond it.
     const std::size_t workingEnd = static_cast<std::size_t>(2 * Deriv2Base - DerivBase);
