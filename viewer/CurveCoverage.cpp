@@ -30,11 +30,10 @@ void TCurveCoverage::Cover(WireArray& curve) {
         wire.Points.resize(size);
         Coverage.AddPolygon(PolylineOutline(wire.Points, kCurveWidth, kCurveMiterLimit));
     }
-    Made = true;
 }
 
 bool TCurveCoverage::MadeFrom(const WireArray& curve) const {
-    if (!Made || static_cast<std::size_t>(curve.Count + 1) != WireSizes.size()) return false;
+    if (static_cast<std::size_t>(curve.Count + 1) != WireSizes.size()) return false;
     auto point = Points.begin();
     for (std::int32_t j = 0; j <= curve.Count; ++j) {
         const Wire& wire = curve.Wires[j];

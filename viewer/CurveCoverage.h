@@ -28,10 +28,10 @@ private:
 
     TCoverageRaster Coverage;
     // The wires the raster was made from: the points of each, and all their
-    // points one wire after the other.
+    // points one wire after the other. A new raster is blank, the coverage
+    // of no wires.
     std::vector<std::int32_t> WireSizes;
     std::vector<TFloatPoint> Points;
-    bool Made = false;
 };
 
 }  // namespace vantorel
