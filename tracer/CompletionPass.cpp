@@ -136,8 +136,8 @@ void TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
     }
     // The lattice's outer edges run along the border, where no walk starts.
     double margin;
-    if (!InRange(margin, seed) || !(margin > kClipMargin)) return;
-    if (!Definedness.IsDefinedAt(seed)) {
+    if (!InRangeAt(margin, seed) || !(margin > kClipMargin)) return;
+    if (!Definedness.IsDefinedAt(Frame.ToDomain(seed))) {
         // The zero of a fallback value: its neighbours need not look again.
         CoverCells(seed, true);
         return;

@@ -47,7 +47,7 @@ bool TVantorelLine::CorrectFrom(const DomainPoint& start, double startValue, con
     for (int iteration = 0; iteration < kMaxNewtonSteps; ++iteration) {
         const double previousLength = length;
         std::array<double, 2> g;
-        GradientOf(g, x);
+        GradientAt(x, g);
         if (mode == CorrectionMode::Gradient) d = g;
         const double q = g[0] * d[0] + g[1] * d[1];
         // An overflowing gradient gives no step.
@@ -65,7 +65,7 @@ bool TVantorelLine::CorrectFrom(const DomainPoint& start, double startValue, con
 
         double fNext = ValueAt(next);
         double margin;
-        if (fNext == UndefinedValue || !std::isfinite(fNext) || !InRange(margin, next)) return false;
+        if (fNext == UndefinedValue || !std::isfinite(fNext) || !InRangeAt(margin, next)) return false;
         sum += std::fabs(fNext);
         ++n;
 
@@ -86,7 +86,7 @@ bool TVantorelLine::CorrectFrom(const DomainPoint& start, double startValue, con
             result = next;
             // A tenth of the mean abs(F) along the iterates: what this formula
             // can reach near here, within fixed bounds.
-            Tolerance = std::min(std::max(ToleranceFloor, 0.1 * sum / n), 1e-14);
+            Tolerance = std::min(std::max(ToleranceFloor, 0.1 * sum / n), ToleranceCeiling);
             return true;
         }
         x = next;

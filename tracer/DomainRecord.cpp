@@ -1,15 +1,28 @@
 #include "tracer/DomainRecord.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 #include "tracer/DrawMessages.h"
+#include "tracer/TraceFrame.h"
 
 namespace vantorel {
 namespace {
 
 // The trace step is the diagonal divided by twice the panel size.
 constexpr double kStepsPerDiagonal = 2.0 * kPanelSize;
+
+// The fewest doubles a pixel must span where the domain lies: the tracer
+// places points to a small part of a pixel, and the picture is drawn to a
+// sixty-fourth of one.
+constexpr double kDoublesPerPixel = 64.0;
+
+// The gap between neighbouring doubles at the larger magnitude of a and b.
+double SpacingAt(double a, double b) {
+    const double magnitude = std::max(std::fabs(a), std::fabs(b));
+    return std::nextafter(magnitude, INFINITY) - magnitude;
+}
 
 }  // namespace
 
@@ -29,6 +42,7 @@ void TDomainRecord::SetBasicData() {
 const char* TDomainRecord::SizeProblem() const {
     const char* tooSmall[2] = {kXRangeTooSmall, kYRangeTooSmall};
     const char* tooLarge[2] = {kXRangeTooLarge, kYRangeTooLarge};
+    const char* belowPrecision[2] = {kXRangeBelowPrecision, kYRangeBelowPrecision};
     for (int a = 0; a < 2; ++a) {
         if (!std::isfinite(Extent[a]) || !std::isfinite(PanelScale[a]) || !std::isfinite(PanelOffset[a]) ||
             !std::isfinite(MinCorner[a]) || !std::isfinite(MaxCorner[a]))
@@ -36,6 +50,10 @@ const char* TDomainRecord::SizeProblem() const {
         // A pixel, and a trace step, must be a normal number, or the tracer's
         // cells and the panel map lose all precision.
         if (!(Extent[a] / (2.0 * kPanelSize) >= DBL_MIN)) return tooSmall[a];
+        // Far from 0 the doubles are coarser: a pixel there must still hold
+        // enough of them.
+        if (!(Extent[a] / kPanelSize >= kDoublesPerPixel * SpacingAt(MinCorner[a], MaxCorner[a])))
+            return belowPrecision[a];
     }
     // Two finite ranges whose diagonal overflows: the larger is too large.
     if (!std::isfinite(Diagonal)) return Extent[0] >= Extent[1] ? tooLarge[0] : tooLarge[1];
@@ -63,8 +81,11 @@ DomainPoint TDomainRecord::FromPanelToDomain(const TPoint& pixel) const {
 }
 
 bool TDomainRecord::InRange2DLine(double& margin, const DomainPoint& point) const {
-    const double dx = HalfExtent[0] - std::fabs(point[0] - MidPoint[0]);
-    const double dy = HalfExtent[1] - std::fabs(point[1] - MidPoint[1]);
+    // Each distance in quarters of its axis's half extent, the trace frame's
+    // unit, so that the margin means the same part of the panel on both
+    // axes however the domain is stretched.
+    const double dx = (HalfExtent[0] - std::fabs(point[0] - MidPoint[0])) / (HalfExtent[0] / kFrameHalfSide);
+    const double dy = (HalfExtent[1] - std::fabs(point[1] - MidPoint[1])) / (HalfExtent[1] / kFrameHalfSide);
     margin = dy > dx ? dx : dy;
     return margin >= 0;
 }

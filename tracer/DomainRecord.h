@@ -16,8 +16,9 @@ struct TDomainRecord {
 
     // After SetBasicData: "" when the panel can show the domain, else the
     // message naming the first axis whose size cannot be drawn: below what
-    // a trace step and a panel pixel can resolve, or so large that the size,
-    // the step or the panel map is not finite.
+    // a trace step and a panel pixel can resolve, a pixel spanning too few
+    // doubles where the domain lies, or so large that the size, the step or
+    // the panel map is not finite.
     const char* SizeProblem() const;
 
     // Puts each coordinate of AxesPoint at 0 when 0 lies strictly inside the
@@ -30,8 +31,8 @@ struct TDomainRecord {
     DomainPoint FromPanelToDomain(const TPoint& pixel) const;
 
     // The tracer's range test: margin is the smaller of the distances to the
-    // border in x and in y (dy when either is not a number); the border
-    // itself is in range.
+    // border in x and in y (dy when either is not a number), each in
+    // quarters of its axis's half extent; the border itself is in range.
     bool InRange2DLine(double& margin, const DomainPoint& point) const;
 
     DomainPoint MinCorner{};

@@ -11,6 +11,7 @@
 #include "jit/EvaluatorBytes_64_Linux.h"
 #include "tracer/FormulaDefinedness.h"
 #include "tracer/Method.h"
+#include "tracer/TraceFrame.h"
 
 namespace vantorel {
 
@@ -18,21 +19,24 @@ namespace vantorel {
 constexpr double UndefinedValue = 1511724757.0;
 
 // The drawable rectangle's test: true exactly when the point may be drawn;
-// margin is the point's signed distance from the border, positive inside.
+// margin is the point's signed distance from the border, positive inside,
+// in units of a quarter of the rectangle's half width on each axis (the
+// trace frame's units when the rectangle is the traced domain).
 using InRangeMethod = Method<bool(double& margin, const DomainPoint& point)>;
 
 // The point sink: newBranch 1 starts a polyline at the point, 0 appends it.
 using RecordNodeMethod = Method<void(const DomainPoint& point, std::int32_t newBranch)>;
 
-// (Fx, Fy) at a point.
-using GradientMethod = Method<void(std::array<double, 2>& gradient, const DomainPoint& point)>;
-
 // The largest grids the tracer's arrays hold.
 constexpr std::int32_t kMaxSeedCells = 40;
 constexpr std::int32_t kMaxGridCells = 528;
 
-// A clipped step ends this far inside the drawable rectangle.
+// A clipped step ends this far inside the drawable rectangle, in frame units.
 constexpr double kClipMargin = 1e-8;
+
+// The most abs(F) that counts as on the curve, in the frame, where F's
+// typical size is 1 to 2, unless the numbers cannot resolve that.
+constexpr double kToleranceCeiling = 1e-14;
 
 // The samples FindSeedInCell takes in one seed cell.
 constexpr int kSeedSamples = 9;
@@ -63,7 +67,10 @@ enum class CorrectionMode { Gradient, Chord };
 // Finds the zero set of one compiled formula inside a rectangle and hands it,
 // point by point in domain coordinates, to a sink as polylines. Every
 // TraceCurve starts from scratch; the object is kept only so that its grids
-// need no allocation.
+// need no allocation. Inside, everything is in the trace frame: points in
+// the square -2..2 that the domain is mapped onto, and F scaled to a
+// typical size of 1 to 2 (see TTraceFrame); points leave the frame only for
+// the callbacks and the definedness check.
 class TVantorelLine {
 public:
     // Traces the formula: seeds from a coarse grid, each followed in both
@@ -73,8 +80,10 @@ public:
                     double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
                     std::int32_t seedCells, std::int32_t gridCells);
 
-    // Binds the formula and the callbacks, builds both grids and estimates
-    // the formula's scale, from which the tolerance starts.
+    // Binds the formula and the callbacks, fits the frame to the domain,
+    // builds both grids and estimates the formula's scale, which scales F
+    // in the frame and from which the tolerance starts. h is the base step
+    // in domain units along the domain's diagonal.
     void PrepareTrace(TEvaluatorBytes_64& evaluator, InRangeMethod inRange, RecordNodeMethod recordNode,
                       double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
                       std::int32_t seedCells, std::int32_t gridCells);
@@ -128,14 +137,15 @@ public:
 
     TEvaluatorBytes_64* Evaluator = nullptr;
     CodeEntry ValueOf;
-    GradientMethod GradientOf;
     InRangeMethod InRange;
     RecordNodeMethod RecordNode;
     // [cell along x][cell along y]; non-zero once traced.
     std::array<std::array<std::uint8_t, kMaxGridCells + 1>, kMaxGridCells + 1> Visited{};
     // Sample positions inside a seed cell.
     std::array<double, 3> SampleFraction{1.0 / 6.0, 1.0 / 2.0, 5.0 / 6.0};
-    // [axis][line]: the seed grid's lines, axis 0 along x and 1 along y.
+    TTraceFrame Frame;
+    // The rest is in the frame. [axis][line]: the seed grid's lines, axis 0
+    // along x and 1 along y.
     std::array<std::array<double, kMaxSeedCells + 1>, 2> SeedLine{};
     DomainPoint DomainMin{};
     DomainPoint DomainMax{};
@@ -152,6 +162,8 @@ public:
     // Newton iteration: a part of the seed cell's diagonal.
     double FirstStepLength = 0.0;
     double ToleranceFloor = 0.0;
+    // kToleranceCeiling, or more where the floor comes near it.
+    double ToleranceCeiling = kToleranceCeiling;
     // [seed cell along x][seed cell along y]: the values of FindSeedInCell's
     // samples, in its order.
     std::array<std::array<std::array<double, kSeedSamples>, kMaxSeedCells>, kMaxSeedCells> SeedSamples{};
@@ -173,7 +185,17 @@ private:
     // or the trace is cancelled.
     bool MayStep() { return --StepsLeft >= 0 && !Cancelled(); }
 
-    double ValueAt(const DomainPoint& point) const { return ValueOf(point.data(), 1); }
+    // F, its gradient, and its value, gradient and Hessian, at a point of
+    // the frame, in the frame; UndefinedValue stays as it is.
+    double ValueAt(const DomainPoint& point) const;
+    void GradientAt(const DomainPoint& point, std::array<double, 2>& gradient) const;
+    void SecondOrderAt(const DomainPoint& point, double& value, std::array<double, 2>& gradient,
+                       std::array<double, 4>& hessian) const;
+
+    // The caller's range test at a point of the frame.
+    bool InRangeAt(double& margin, const DomainPoint& point) const {
+        return InRange(margin, Frame.ToDomain(point));
+    }
 
     // The grid cell of a point that the range test accepted, held inside the
     // grid: such a point may still lie a rounding error outside the domain

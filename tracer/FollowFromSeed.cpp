@@ -33,7 +33,7 @@ void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std
             return;
         }
         double seedMargin;
-        if (!InRange(seedMargin, seed)) {
+        if (!InRangeAt(seedMargin, seed)) {
             Visited[ix][iy] = 1;
             return;
         }
@@ -59,13 +59,13 @@ void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std
             do {
                 clipped = false;
                 double margin;
-                if (!InRange(margin, current)) {
+                if (!InRangeAt(margin, current)) {
                     // Cut the step back to just inside the border, by the
                     // margins' linear interpolation.
                     const double lambda = (previousMargin - kClipMargin) / (previousMargin - margin);
                     current = {previous[0] + lambda * (current[0] - previous[0]),
                                previous[1] + lambda * (current[1] - previous[1])};
-                    if (!InRange(margin, current)) return;
+                    if (!InRangeAt(margin, current)) return;
                     clipped = true;
                 } else {
                     previousMargin = margin;

@@ -20,9 +20,12 @@ void TVantorelLine::ScanSeeds() {
             if (!FindSeedInCell(i, j, seed)) continue;
             const std::int32_t ix = CellIndex((seed[0] - DomainMin[0]) / CellSize[0]);
             const std::int32_t iy = CellIndex((seed[1] - DomainMin[1]) / CellSize[1]);
-            // A seed in a traced cell belongs to a curve already followed; one
-            // on the upper edge of the domain has no cell.
-            if (ix >= 0 && ix < GridCells && iy >= 0 && iy < GridCells && Visited[ix][iy] == 0)
+            // A seed in a traced cell, or within a cell of a walk's path,
+            // belongs to a curve already followed: walking it again would
+            // only draw a stub over it. One on the upper edge of the domain
+            // has no cell.
+            if (ix >= 0 && ix < GridCells && iy >= 0 && iy < GridCells && Visited[ix][iy] == 0 &&
+                !WalkedNear(seed))
                 FollowFromSeed(seed, ix, iy);
         }
     }

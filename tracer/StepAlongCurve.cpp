@@ -5,9 +5,11 @@
 namespace vantorel {
 namespace {
 
-// Below these the gradient counts as vanished.
+// Below these the gradient, in the frame, counts as vanished. On the curve
+// the bound is far below what a zero of higher order (F^3, F^4) leaves a
+// step after a correction, so such a curve is walked like any other.
 constexpr double kFlatAtSeed = 1e-24;
-constexpr double kFlatOnCurve = 1e-8;
+constexpr double kFlatOnCurve = 1e-24;
 
 constexpr int kStepTries = 8;
 constexpr double kStepShrink = 0.8;
@@ -21,7 +23,7 @@ double TangentScale(double m, double base) { return (5 * m + 6) * base / ((2 + m
 
 bool TVantorelLine::InitialTangent(const DomainPoint& p, DomainPoint& v) {
     std::array<double, 2> g;
-    GradientOf(g, p);
+    GradientAt(p, g);
     const double m = std::hypot(g[0], g[1]);
     if (m <= kFlatAtSeed) return false;
     const double s = TangentScale(m, StepLength);
@@ -33,7 +35,7 @@ bool TVantorelLine::StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainP
     double value;
     std::array<double, 2> g;
     std::array<double, 4> hessian;
-    Evaluator->EvalSecondOrder(p, value, g, hessian);
+    SecondOrderAt(p, value, g, hessian);
     const double fxx = hessian[0];
     const double fxy = hessian[1];
     const double fyy = hessian[3];

@@ -11,11 +11,12 @@ void TVantorelLine::RecordWalkPoint(const DomainPoint& point, std::int32_t newBr
         return;
     }
     CoverCells(point, newBranch == 1);
-    if (!Definedness.IsDefinedAt(point)) {
+    const DomainPoint inDomain = Frame.ToDomain(point);
+    if (!Definedness.IsDefinedAt(inDomain)) {
         BranchBroken = true;
         return;
     }
-    RecordNode(point, BranchBroken ? 1 : newBranch);
+    RecordNode(inDomain, BranchBroken ? 1 : newBranch);
     BranchBroken = false;
 }
 

@@ -223,9 +223,11 @@ keys move the view by a tenth of its size, and +
 and - zoom about its middle. View > Reset View
 (Home) goes back to the domain of the last Draw It
 or Open. A step that would leave a domain too small
-or too large to draw is not taken. Take care: very
-large function values can slow the program down or
-cause overflow and rounding errors.
+or too large to draw is not taken, nor one so small
+for its distance from 0 that its pixels are finer
+than the numbers there. A curve looks the same on
+any domain that shows the same shape, and whatever
+constant its formula is multiplied by.
 
 The two light-grey axes can be moved by dragging
 them: a drag that starts within 3 pixels of an axis

@@ -139,9 +139,9 @@ TEST_F(PageLookTest, WiresLaidOverEachOtherLookLikeOneWire) {
 }
 
 TEST_F(PageLookTest, TracedLineIsDrawnWithoutGaps) {
-    // Traced as one long wire and many short ones over it.
+    // Traced as wires that meet: the two directions from a seed.
     Drawing.Draw({-2, -2}, {2, 2}, "y-x/2");
-    ASSERT_GT(Drawing.Store.Curve(1).Count, 1);
+    ASSERT_GE(Drawing.Store.Curve(1).Count, 1);
     Compose({"", {false, false}, ""});
     // Page column x has the line's centre at row 506 - (x - 506) / 2.
     const TPageRect area = Page.CurvesRect;

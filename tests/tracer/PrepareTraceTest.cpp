@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "TraceHelpers.h"
@@ -26,7 +27,7 @@ void Prepare(TVantorelLine& tracer, TEvaluatorBytes_64& evaluator, const TDomain
                         domain.MinCorner, domain.MaxCorner, seedCells, gridCells);
 }
 
-TEST(PrepareTrace, BuildsTheSeedLinesAndCellsAndClampsTheCounts) {
+TEST(PrepareTrace, BuildsTheSeedLinesAndCellsInTheFrameAndClampsTheCounts) {
     const TDomainRecord domain = DomainOf({-1, 2}, {3, 3});
     const auto evaluator = Compile("x-y");
     const struct {
@@ -37,16 +38,32 @@ TEST(PrepareTrace, BuildsTheSeedLinesAndCellsAndClampsTheCounts) {
         Prepare(*tracer, *evaluator, domain, c.seedCells, c.gridCells);
         ASSERT_EQ(tracer->SeedCells, c.expectedSeedCells);
         ASSERT_EQ(tracer->GridCells, c.expectedGridCells);
-        EXPECT_EQ(tracer->HalfWidth, (std::array<double, 2>{2, 0.5}));
+        // The domain is mapped onto -2..2 on both axes.
+        EXPECT_EQ(tracer->Frame.Centre, (DomainPoint{1, 2.5}));
+        EXPECT_EQ(tracer->Frame.Unit, (DomainPoint{1, 0.25}));
+        EXPECT_EQ(tracer->HalfWidth, (std::array<double, 2>{2, 2}));
         for (int k = 0; k < 2; ++k) {
             EXPECT_EQ(tracer->SeedStep[k], 2 * tracer->HalfWidth[k] / c.expectedSeedCells);
             EXPECT_EQ(tracer->CellSize[k], 2 * tracer->HalfWidth[k] / c.expectedGridCells);
-            EXPECT_EQ(tracer->SeedLine[k][0], domain.MinCorner[k]);
+            EXPECT_EQ(tracer->SeedLine[k][0], -2);
             for (std::int32_t j = 1; j <= tracer->SeedCells; ++j)
                 EXPECT_EQ(tracer->SeedLine[k][j], tracer->SeedLine[k][j - 1] + tracer->SeedStep[k]);
-            EXPECT_NEAR(tracer->SeedLine[k][tracer->SeedCells], domain.MaxCorner[k], 1e-14);
+            EXPECT_NEAR(tracer->SeedLine[k][tracer->SeedCells], 2, 1e-14);
         }
+        EXPECT_EQ(tracer->Frame.ToDomain({-2, -2}), domain.MinCorner);
+        EXPECT_EQ(tracer->Frame.ToDomain({2, 2}), domain.MaxCorner);
+        // The step is the same part of the frame's diagonal as of the domain's.
+        EXPECT_NEAR(tracer->StepLength, std::hypot(4.0, 4.0) / 1056, 1e-15);
     }
+}
+
+TEST(PrepareTrace, OnTheSquareTheFrameIsTheDomain) {
+    const auto tracer = std::make_unique<TVantorelLine>();
+    const auto circle = Compile("x^2+y^2-1");
+    Prepare(*tracer, *circle, kSquare);
+    EXPECT_EQ(tracer->Frame.Centre, (DomainPoint{0, 0}));
+    EXPECT_EQ(tracer->Frame.Unit, (DomainPoint{1, 1}));
+    EXPECT_EQ(tracer->StepLength, kSquare.TraceStep);
 }
 
 TEST(PrepareTrace, ClearsTheVisitedCellsOfTheLastTrace) {
@@ -63,24 +80,43 @@ TEST(PrepareTrace, ClearsTheVisitedCellsOfTheLastTrace) {
         for (const std::uint8_t cell : row) ASSERT_EQ(cell, 0);
 }
 
-TEST(PrepareTrace, ToleranceStartsFromTheMeanMagnitudeWithoutTheLargestSample) {
+// The typical size of F in the frame: F's scaled by a power of two into [1, 2).
+bool ScaledIntoOneToTwo(const TVantorelLine& tracer, double typical) {
+    const double scaled = typical * tracer.Frame.ValueScale;
+    const int exponent = std::ilogb(tracer.Frame.ValueScale);
+    return scaled >= 1 && scaled < 2 && tracer.Frame.ValueScale == std::ldexp(1.0, exponent);
+}
+
+TEST(PrepareTrace, FIsScaledByItsMeanMagnitudeWithoutTheLargestSample) {
     const auto tracer = std::make_unique<TVantorelLine>();
+    const struct {
+        const char* formula;
+        double typical;
+    } cases[] = {
+        // A constant: 100 samples less the largest, over 101.
+        {"0.00000001", 99 * 1e-8 / 101},
+        {"10^300", 99 * 1e300 / 101},
+        {"(x^2+y^2+1)*10^(-200)", 0},
+    };
+    for (const auto& c : cases) {
+        const auto evaluator = Compile(c.formula);
+        Prepare(*tracer, *evaluator, kSquare);
+        if (c.typical > 0) {
+            EXPECT_TRUE(ScaledIntoOneToTwo(*tracer, c.typical)) << c.formula;
+        }
+        EXPECT_GE(std::ilogb(tracer->Frame.ValueScale), c.typical > 0 ? -1000 : 600) << c.formula;
+        // In the frame the tolerance starts at its ceiling whatever F's size.
+        EXPECT_EQ(tracer->Tolerance, kToleranceCeiling) << c.formula;
+        // What F, of typical size 1 to 2 in the frame, changes by from one
+        // double to the next at the domain's corners, +-2: 2 DBL_EPSILON.
+        EXPECT_GE(tracer->ToleranceFloor, 2 * DBL_EPSILON) << c.formula;
+        EXPECT_LT(tracer->ToleranceFloor, 4 * DBL_EPSILON) << c.formula;
+    }
 
-    // A constant 1e-8: 100 samples less the largest, over 101.
-    const auto small = Compile("0.00000001");
-    Prepare(*tracer, *small, kSquare);
-    const double mean = (1e-15 + 99 * 1e-8) / 101;
-    EXPECT_NEAR(tracer->Tolerance, mean * 1e-6, 1e-12 * mean * 1e-6);
-    EXPECT_NEAR(tracer->ToleranceFloor, mean * 1e-32, 1e-12 * mean * 1e-32);
-
-    // Large values: the tolerance stops at 1e-10.
-    const auto large = Compile("x^2+y^2+1");
-    Prepare(*tracer, *large, kSquare);
-    EXPECT_EQ(tracer->Tolerance, 1e-10);
-
-    // All zero: the mean is the 1e-15 start, over 101.
+    // All zero: nothing to scale; the mean is the 1e-15 start, over 101.
     const auto zero = Compile("0");
     Prepare(*tracer, *zero, kSquare);
+    EXPECT_EQ(tracer->Frame.ValueScale, 1);
     EXPECT_DOUBLE_EQ(tracer->Tolerance, 1e-15 / 101 * 1e-6);
 }
 
@@ -90,13 +126,14 @@ TEST(PrepareTrace, SamplesThatRaiseAreLeftOutOfTheMean) {
 
     evaluator.ValueCode.Code = AlwaysRaises;
     Prepare(*tracer, evaluator, kSquare);
+    EXPECT_EQ(tracer->Frame.ValueScale, 1);
     EXPECT_DOUBLE_EQ(tracer->Tolerance, 1e-21);
 
     // Half the samples raise: 50 values of 1e-8 less the largest, over 51.
     evaluator.ValueCode.Code = RaisesLeftOfZero;
     Prepare(*tracer, evaluator, kSquare);
-    const double mean = (1e-15 + 49 * 1e-8) / 51;
-    EXPECT_NEAR(tracer->Tolerance, mean * 1e-6, 1e-12 * mean * 1e-6);
+    EXPECT_TRUE(ScaledIntoOneToTwo(*tracer, 49 * 1e-8 / 51));
+    EXPECT_FALSE(ScaledIntoOneToTwo(*tracer, 49 * 1e-8 / 101));
     evaluator.ValueCode = {};
 }
 

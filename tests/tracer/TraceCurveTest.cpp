@@ -141,10 +141,14 @@ TEST(TraceCurve, AWalkCrossesATracedBranchButStopsInATracedBand) {
 }
 
 TEST(TraceCurve, AWalkThatCreepsStopsAfterFiftyShortMoves) {
-    // In a flat domain a step is shorter than one grid cell along x, so a
-    // horizontal line never leaves a cell's side neighbours.
-    const TDomainRecord flat = DomainOf({-2, -0.02}, {2, 0.02});
-    const std::vector<Polyline> polylines = TraceAsDrawn("y-0.00123", flat);
+    // With a base step a tenth of the window's, a step is shorter than one
+    // grid cell, so a line never leaves a cell's side neighbours.
+    RecordingSink sink(kSquare);
+    const auto evaluator = Compile("y-0.00123");
+    const auto tracer = std::make_unique<TVantorelLine>();
+    tracer->TraceCurve(*evaluator, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep / 10,
+                       kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    const std::vector<Polyline>& polylines = sink.Polylines;
     ASSERT_FALSE(polylines.empty());
     std::size_t longest = 0;
     for (const Polyline& polyline : polylines) longest = std::max(longest, polyline.size());

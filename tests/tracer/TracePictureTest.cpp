@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "PictureCheck.h"
+#include "TraceHelpers.h"
+#include "tracer/DrawMessages.h"
+
+namespace vantorel::testing {
+namespace {
+
+// A formula over a domain where the picture went wrong, with its true curve.
+struct PictureCase {
+    const char* Name;
+    const char* Formula;
+    DomainPoint MinCorner, MaxCorner;
+    TrueCurve Curve;
+    // The most polylines the curve's shape needs (dots left out).
+    std::size_t MostPolylines;
+};
+
+std::size_t LinesOf(const std::vector<Polyline>& polylines) {
+    std::size_t lines = 0;
+    for (const Polyline& polyline : polylines) lines += polyline.size() > 1 ? 1 : 0;
+    return lines;
+}
+
+class TracePicture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(TracePicture, EveryPointOfTheCurveIsDrawnAndNothingElse) {
+    const PictureCase& c = GetParam();
+    const TDomainRecord domain = DomainOf(c.MinCorner, c.MaxCorner);
+    const std::vector<Polyline> polylines = TraceAsDrawn(c.Formula, domain);
+    const PictureFaults faults = MeasurePicture(polylines, domain, c.Curve);
+    EXPECT_GT(faults.CurvePoints, 300u);
+    EXPECT_LT(faults.WorstPoint, 0.5);
+    EXPECT_LT(faults.WorstMiddle, 1.0);
+    EXPECT_LE(faults.WorstMissed, 0.5);
+    EXPECT_LE(LinesOf(polylines), c.MostPolylines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Domains, TracePicture,
+    ::testing::Values(
+        PictureCase{"SteepCubicOnATallDomain", "y-100x^3", {-3, -2000}, {3, 2000},
+                    {[](double x, double y) { return y - 100 * x * x * x; }, {}}, 2},
+        PictureCase{"CircleOnScreenOfATallDomain", "x^2+(y/1000)^2-1", {-2, -2000}, {2, 2000},
+                    {[](double x, double y) { return x * x + (y / 1000) * (y / 1000) - 1; }, {}}, 3},
+        PictureCase{"FlatParabolaOnAHugeDomain", "y-x^2/100000", {0.7, 0.7}, {600000, 500000},
+                    {[](double x, double y) { return y - x * x / 100000; }, {}}, 2},
+        PictureCase{"DiagonalOnATinyDomain", "y-x", {0, 0}, {1e-13, 1e-13},
+                    {[](double x, double y) { return y - x; }, {}}, 2},
+        PictureCase{"DiagonalOnAFarTinierDomain", "y-x", {0, 0}, {1e-23, 1e-23},
+                    {[](double x, double y) { return y - x; }, {}}, 2},
+        PictureCase{"CircleTimesATinyConstant", "(x^2+y^2-1)/10^10", {-2, -2}, {2, 2},
+                    {[](double x, double y) { return x * x + y * y - 1; }, {}}, 3},
+        PictureCase{"CircleTimesAHugeConstant", "(x^2+y^2-1)*10^300", {-2, -2}, {2, 2},
+                    {[](double x, double y) { return x * x + y * y - 1; }, {}}, 3},
+        PictureCase{"CircleTimesTheSmallestConstant", "(x^2+y^2-1)*10^(-300)", {-2, -2}, {2, 2},
+                    {[](double x, double y) { return x * x + y * y - 1; }, {}}, 3},
+        PictureCase{"CircleAsAZeroOfOrderThree", "(x^2+y^2-1)^3", {-2, -2}, {2, 2},
+                    {[](double x, double y) { return x * x + y * y - 1; }, {}}, 3},
+        PictureCase{"CircleAsAZeroOfOrderFour", "(x^2+y^2-1)^4", {-2, -2}, {2, 2},
+                    {[](double x, double y) { return x * x + y * y - 1; }, {}}, 3},
+        PictureCase{"DiagonalAsAZeroOfOrderFour", "(x-y)^4", {-2, -2}, {2, 2},
+                    {[](double x, double y) { return x - y; }, {}}, 2}),
+    [](const ::testing::TestParamInfo<PictureCase>& param) { return std::string(param.param.Name); });
+
+TEST(TracePicture, ADomainWhosePixelIsBelowTheNumbersPrecisionIsRefused) {
+    struct Case {
+        DomainPoint MinCorner, MaxCorner;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {{1e15, 0}, {1e15 + 1, 1}, kXRangeBelowPrecision},
+        {{0, -1e12 - 0.001}, {1, -1e12}, kYRangeBelowPrecision},
+    };
+    for (const Case& c : cases) {
+        TDrawing drawing;
+        EXPECT_EQ(MessageOf([&] { drawing.Draw(c.MinCorner, c.MaxCorner, "x-y"); }), c.Message);
+    }
+    // Far from 0 but with pixels the numbers still resolve.
+    TDrawing drawing;
+    EXPECT_EQ(MessageOf([&] { drawing.Draw({1e6, -1e6}, {1e6 + 0.004, -1e6 + 0.004}, "x-y"); }), "");
+}
+
+}  // namespace
+}  // namespace vantorel::testing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/Points.h"
+
+namespace vantorel {
+
+// Half the side of the square every trace works in.
+constexpr double kFrameHalfSide = 2.0;
+
+// The coordinates and the scale of F a trace works in: the domain mapped
+// onto -2..2 on each axis, and F times a power of two that brings its
+// typical size into [1, 2). Every step, tolerance and threshold of the
+// tracer is a number in this frame, so that the picture depends only on the
+// curve's shape in the panel: not on how far the domain is stretched,
+// scaled or shifted, nor on a constant factor of F. On the square -2..2
+// with F of typical size 1 to 2 the frame is the domain and F itself,
+// exactly.
+struct TTraceFrame {
+    // Places the square over the domain from `domainMin` to `domainMax`.
+    void Fit(const DomainPoint& domainMin, const DomainPoint& domainMax);
+
+    // Sets ValueScale from the typical magnitude of F (positive).
+    void ScaleValues(double typicalMagnitude);
+
+    DomainPoint ToDomain(const DomainPoint& u) const {
+        return {Centre[0] + Unit[0] * u[0], Centre[1] + Unit[1] * u[1]};
+    }
+
+    // The domain's centre, and domain units per frame unit on each axis.
+    DomainPoint Centre{0.0, 0.0};
+    DomainPoint Unit{1.0, 1.0};
+    // F in the frame is F times this power of two, which changes no digit.
+    double ValueScale = 1.0;
+};
+
+}  // namespace vantorel
