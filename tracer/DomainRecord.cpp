@@ -18,12 +18,6 @@ constexpr double kStepsPerDiagonal = 2.0 * kPanelSize;
 // sixty-fourth of one.
 constexpr double kDoublesPerPixel = 64.0;
 
-// The gap between neighbouring doubles at the larger magnitude of a and b.
-double SpacingAt(double a, double b) {
-    const double magnitude = std::max(std::fabs(a), std::fabs(b));
-    return std::nextafter(magnitude, INFINITY) - magnitude;
-}
-
 }  // namespace
 
 void TDomainRecord::SetBasicData() {
@@ -52,7 +46,7 @@ const char* TDomainRecord::SizeProblem() const {
         if (!(Extent[a] / (2.0 * kPanelSize) >= DBL_MIN)) return tooSmall[a];
         // Far from 0 the doubles are coarser: a pixel there must still hold
         // enough of them.
-        if (!(Extent[a] / kPanelSize >= kDoublesPerPixel * SpacingAt(MinCorner[a], MaxCorner[a])))
+        if (!(Extent[a] / kPanelSize >= kDoublesPerPixel * DoubleSpacingAt(MinCorner[a], MaxCorner[a])))
             return belowPrecision[a];
     }
     // Two finite ranges whose diagonal overflows: the larger is too large.

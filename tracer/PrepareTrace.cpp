@@ -97,10 +97,8 @@ void TVantorelLine::PrepareTrace(TEvaluatorBytes_64& evaluator, InRangeMethod in
     // coarse in the frame), no point can be told to be closer to the curve:
     // a lower tolerance only makes steps that land on the curve fail.
     double coordinateStep = 0.0;
-    for (int k = 0; k < 2; ++k) {
-        const double magnitude = std::max(std::fabs(domainMin[k]), std::fabs(domainMax[k]));
-        coordinateStep = std::max(coordinateStep, (std::nextafter(magnitude, INFINITY) - magnitude) / Frame.Unit[k]);
-    }
+    for (int k = 0; k < 2; ++k)
+        coordinateStep = std::max(coordinateStep, DoubleSpacingAt(domainMin[k], domainMax[k]) / Frame.Unit[k]);
     ToleranceFloor = mean * std::max(DBL_EPSILON, coordinateStep);
     ToleranceCeiling = std::max(kToleranceCeiling, 10 * ToleranceFloor);
     // From the start no looser than after a correction: a zero of higher

@@ -6,6 +6,11 @@
 
 namespace vantorel {
 
+double DoubleSpacingAt(double a, double b) {
+    const double magnitude = std::max(std::fabs(a), std::fabs(b));
+    return std::nextafter(magnitude, INFINITY) - magnitude;
+}
+
 void TTraceFrame::Fit(const DomainPoint& domainMin, const DomainPoint& domainMax) {
     for (int k = 0; k < 2; ++k) {
         Centre[k] = (domainMax[k] + domainMin[k]) * 0.5;

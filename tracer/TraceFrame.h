@@ -7,6 +7,10 @@ namespace vantorel {
 // Half the side of the square every trace works in.
 constexpr double kFrameHalfSide = 2.0;
 
+// The gap between neighbouring doubles at the larger magnitude of a and b:
+// the finest step a coordinate between them can take.
+double DoubleSpacingAt(double a, double b);
+
 // The coordinates and the scale of F a trace works in: the domain mapped
 // onto -2..2 on each axis, and F times a power of two that brings its
 // typical size into [1, 2). Every step, tolerance and threshold of the
