@@ -60,7 +60,23 @@ void TEvaluatorBytes_64::LoadFromParser(const TFunctionParserBytes_64& parser) {
     const std::size_t workingEnd = static_cast<std::size_t>(2 * Deriv2Base - DerivBase);
     if (ConstTable.size() <= workingEnd) throw Error(EFailedAnalysis);
     PostfixCode = parser.PostfixCode;
+    CompileCodes();
+}
 
+void TEvaluatorBytes_64::LoadCopyOf(const TEvaluatorBytes_64& original) {
+    ReleaseCodes();
+    NumVars = original.NumVars;
+    NumParams = original.NumParams;
+    DerivBase = original.DerivBase;
+    Deriv2Base = original.Deriv2Base;
+    UsedLetters = original.UsedLetters;
+    ConstTable = original.ConstTable;
+    ConstTable.reserve(ConstTable.size() + kSpareCellsAfterTable);
+    PostfixCode = original.PostfixCode;
+    CompileCodes();
+}
+
+void TEvaluatorBytes_64::CompileCodes() {
     const CodeSource source{PostfixCode, ConstTable.data(), NumVars, DerivBase, Deriv2Base};
     CompileValueCode(source, ValueBuffer, ValueCode);
     CompileFirstOrderCode(source, FirstOrderBuffer, FirstOrderCode);
@@ -70,6 +86,11 @@ void TEvaluatorBytes_64::LoadFromParser(const TFunctionParserBytes_64& parser) {
 void TEvaluatorBytes_64::SetParameters(std::span<const double> values) {
     if (values.empty() || values.size() > static_cast<std::size_t>(NumParams)) return;
     std::copy(values.begin(), values.end(), ConstTable.begin() + kFirstParameterCell);
+}
+
+void TEvaluatorBytes_64::SetParametersAs(const TEvaluatorBytes_64& original) {
+    const auto first = original.ConstTable.begin() + kFirstParameterCell;
+    std::copy(first, first + NumParams, ConstTable.begin() + kFirstParameterCell);
 }
 
 double TEvaluatorBytes_64::Value(const std::array<double, 2>& point) const {

@@ -30,9 +30,17 @@ public:
     // until a later load succeeds.
     void LoadFromParser(const TFunctionParserBytes_64& parser);
 
+    // Compiles the formula of `original` again over a table of its own, so
+    // that the two evaluators can be called at the same time. Throws Error
+    // as LoadFromParser does.
+    void LoadCopyOf(const TEvaluatorBytes_64& original);
+
     // Parameter values in the order of the parser's parameter letters;
     // more values than parameters, or none, change nothing.
     void SetParameters(std::span<const double> values);
+
+    // The parameter values of `original`, which has the same formula.
+    void SetParametersAs(const TEvaluatorBytes_64& original);
 
     // f(x, y) by the value code.
     double Value(const std::array<double, 2>& point) const;
@@ -63,6 +71,8 @@ public:
 private:
     // Unmaps the three codes and clears their entries.
     void ReleaseCodes();
+    // Compiles the three codes over the table.
+    void CompileCodes();
 };
 
 }  // namespace vantorel

@@ -28,18 +28,21 @@ void TVantorelLine::CompleteTrace() {
     const double cellsPerSeedCell = static_cast<double>(GridCells) / SeedCells;
     LatticeDivisions = std::max(1, static_cast<std::int32_t>(std::ceil(cellsPerSeedCell / kMaxLatticeSpacing)));
     const std::int32_t n = LatticeDivisions;
-    const std::size_t side = static_cast<std::size_t>(SeedCells) * n + 1;
-    Lattice.resize(side * side);
-    LatticeSampled.assign(side * side, 0);
-    // From the seed line below, so that the lattice meets the seed grid.
+    // From the tile's first seed line on each axis, so that the lattice
+    // meets the seed grid; neighbouring tiles share their border lines.
     for (int axis = 0; axis < 2; ++axis) {
+        const std::int32_t first = Tile.First[axis];
+        const std::size_t side = static_cast<std::size_t>(Tile.End[axis] - first) * n + 1;
         LatticeLine[axis].resize(side);
         for (std::size_t a = 0; a < side; ++a)
-            LatticeLine[axis][a] = SeedLine[axis][a / n] + static_cast<double>(a % n) * (SeedStep[axis] / n);
+            LatticeLine[axis][a] = SeedLine[axis][first + a / n] + static_cast<double>(a % n) * (SeedStep[axis] / n);
     }
-    for (std::int32_t i = 0; i < SeedCells; ++i)
-        for (std::int32_t j = 0; j < SeedCells && StepsLeft > 0 && !Cancelled(); ++j)
-            if (!SeedCellClearOfZeros(i, j)) CompleteSeedCell(i, j);
+    const std::size_t points = LatticeLine[0].size() * LatticeLine[1].size();
+    Lattice.resize(points);
+    LatticeSampled.assign(points, 0);
+    for (std::int32_t i = Tile.First[0]; i < Tile.End[0]; ++i)
+        for (std::int32_t j = Tile.First[1]; j < Tile.End[1] && StepsLeft > 0 && !Cancelled(); ++j)
+            if (!SeedCellClearOfZeros(i, j)) CompleteSeedCell(i - Tile.First[0], j - Tile.First[1]);
 }
 
 bool TVantorelLine::SeedCellClearOfZeros(std::int32_t i, std::int32_t j) const {
@@ -93,6 +96,7 @@ void TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
     const double secant = fa / (fa - fb);
     const DomainPoint crossing{a[0] + secant * (b[0] - a[0]), a[1] + secant * (b[1] - a[1])};
     if (WalkedNear(crossing)) return;
+    Tolerance = StartTolerance;
 
     // Narrow the edge by regula falsi in the Illinois form (the end that
     // stays twice in a row has its value halved), keeping the sign change,
@@ -136,7 +140,7 @@ void TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
     }
     // The lattice's outer edges run along the border, where no walk starts.
     double margin;
-    if (!InRangeAt(margin, seed) || !(margin > kClipMargin)) return;
+    if (!InTileAt(margin, seed) || !(margin > kClipMargin)) return;
     if (!Definedness.IsDefinedAt(Frame.ToDomain(seed))) {
         // The zero of a fallback value: its neighbours need not look again.
         CoverCells(seed, true);

@@ -79,7 +79,12 @@ bool TVantorelLine::CorrectFrom(const DomainPoint& start, double startValue, con
                 if (!(std::fabs(fNext) <= Tolerance)) return false;
                 success = true;
             } else if (slow) {
-                return false;
+                // Newton no longer converges: F is down to its rounding
+                // here, which the tolerance adapted elsewhere may be below.
+                // A point within the starting tolerance is as close as the
+                // numbers allow.
+                if (!(std::fabs(fNext) < StartTolerance)) return false;
+                success = true;
             }
         }
         if (success) {

@@ -22,6 +22,7 @@ namespace vantorel {
 // per panel pixel.
 constexpr std::int32_t kDrawSeedCells = 37;
 constexpr std::int32_t kDrawGridCells = kPanelSize;
+static_assert(kDrawSeedCells <= kMaxSeedCells && kDrawGridCells <= kMaxGridCells);
 
 // The scale of one zoom notch of the wheel or the keys.
 constexpr double kZoomPerNotch = 1.2;
@@ -54,9 +55,10 @@ public:
     // for retracing and ComputeCurves draws them.
     void Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
 
-    // Traces again every formula whose Retrace flag is set, one formula per
-    // task on up to Threads threads; the others keep their polylines. A
-    // formula's polylines are the same on any number of threads. Returns
+    // Traces again every formula whose Retrace flag is set, each split into
+    // tiles that run side by side on up to Threads threads; the others keep
+    // their polylines. A formula's polylines are the same on any number of
+    // threads. Returns
     // false when `cancel` was set before the traces ended: the formulas being
     // retraced then hold what was traced so far.
     bool ComputeCurves(const std::atomic<bool>* cancel = nullptr);
@@ -140,14 +142,29 @@ private:
     // values again; clears every other mark.
     void MarkFormulasUsing(TParamAddress a);
 
-    // The tracer of each thread that traces, made when first needed; where
-    // formula k records, [k - 1].
-    std::array<std::unique_ptr<TVantorelLine>, kMaxFormulas> LineTracer;
+    // One formula's trace while its tiles run: the plan they share, what
+    // each tile found, the tiles still running, and how long each tile took
+    // when last traced.
+    struct TFormulaTrace {
+        TTracePlan Plan;
+        std::vector<TTilePolylines> Tiles;
+        std::atomic<std::int32_t> TilesLeft{0};
+        std::vector<std::chrono::steady_clock::duration> TileTime;
+    };
+
+    // Traces tile t of formula k with a tracer and an evaluator of formula
+    // k that no other thread uses; the last tile of a formula to end joins
+    // the formula's polylines into the store.
+    void TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer, TEvaluatorBytes_64& evaluator);
+
+    // The tracer of each thread that traces, made when first needed.
+    std::vector<std::unique_ptr<TVantorelLine>> LineTracer;
+    // [k - 1]: formula k's trace and where it records.
+    std::array<TFormulaTrace, kMaxFormulas> Traces;
     std::array<TCurveSink, kMaxFormulas> Sinks;
+    std::vector<TTraceTile> Tiles;
     // The threads that trace side by side.
     TTaskRunner Tracers;
-    // How long the last trace of each formula took.
-    std::array<std::chrono::steady_clock::duration, kMaxFormulas> TraceTime{};
 };
 
 }  // namespace vantorel

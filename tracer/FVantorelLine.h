@@ -7,29 +7,16 @@
 #include <vector>
 
 #include "common/Points.h"
-#include "jit/CodeBuffer.h"
 #include "jit/EvaluatorBytes_64_Linux.h"
 #include "tracer/FormulaDefinedness.h"
-#include "tracer/Method.h"
-#include "tracer/TraceFrame.h"
+#include "tracer/TilePolylines.h"
+#include "tracer/TracePlan.h"
+#include "tracer/TraceTiles.h"
 
 namespace vantorel {
 
 // What the value code returns where F is not defined; compared exactly.
 constexpr double UndefinedValue = 1511724757.0;
-
-// The drawable rectangle's test: true exactly when the point may be drawn;
-// margin is the point's signed distance from the border, positive inside,
-// in units of a quarter of the rectangle's half width on each axis (the
-// trace frame's units when the rectangle is the traced domain).
-using InRangeMethod = Method<bool(double& margin, const DomainPoint& point)>;
-
-// The point sink: newBranch 1 starts a polyline at the point, 0 appends it.
-using RecordNodeMethod = Method<void(const DomainPoint& point, std::int32_t newBranch)>;
-
-// The largest grids the tracer's arrays hold.
-constexpr std::int32_t kMaxSeedCells = 40;
-constexpr std::int32_t kMaxGridCells = 528;
 
 // A clipped step ends this far inside the drawable rectangle, in frame units.
 constexpr double kClipMargin = 1e-8;
@@ -41,9 +28,10 @@ constexpr double kToleranceCeiling = 1e-14;
 // The samples FindSeedInCell takes in one seed cell.
 constexpr int kSeedSamples = 9;
 
-// Steps of curve following in one trace, over all walks: far more than the
-// longest curve a 528-cell grid can hold needs (about 280,000 steps), so it
-// only ends walks that would go on without end.
+// Steps of curve following in one trace, over all walks and shared by its
+// tiles as their seed cells: far more than the longest curve a 528-cell grid
+// can hold needs (about 280,000 steps), so it only ends walks that would go
+// on without end.
 constexpr std::int64_t kMaxStepsPerTrace = 2'000'000;
 
 // The cell of a coordinate quotient v (offset from the domain's minimum
@@ -65,31 +53,45 @@ constexpr std::int32_t CellIndex(double v) {
 enum class CorrectionMode { Gradient, Chord };
 
 // Finds the zero set of one compiled formula inside a rectangle and hands it,
-// point by point in domain coordinates, to a sink as polylines. Every
-// TraceCurve starts from scratch; the object is kept only so that its grids
-// need no allocation. Inside, everything is in the trace frame: points in
-// the square -2..2 that the domain is mapped onto, and F scaled to a
-// typical size of 1 to 2 (see TTraceFrame); points leave the frame only for
-// the callbacks and the definedness check.
-class TVantorelLine {
+// point by point in domain coordinates, to a sink as polylines. The domain
+// is split into tiles (see SplitIntoTiles), each traced on its own: by one
+// tracer in turn, or by several side by side, with the same polylines.
+// Every trace and every tile starts from scratch; the object is kept only so
+// that its grids need no allocation. Inside, everything is in the trace
+// frame: points in the square -2..2 that the domain is mapped onto, and F
+// scaled to a typical size of 1 to 2 (see TTraceFrame); points leave the
+// frame only for the callbacks and the definedness check.
+class TVantorelLine : public TTracePlan {
 public:
-    // Traces the formula: seeds from a coarse grid, each followed in both
-    // directions unless its cell of the fine grid is already traced, then
-    // the completion pass.
+    // Traces the formula: plans the trace, traces every tile in turn and
+    // joins their polylines into the sink.
     void TraceCurve(TEvaluatorBytes_64& evaluator, InRangeMethod inRange, RecordNodeMethod recordNode,
                     double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
                     std::int32_t seedCells, std::int32_t gridCells);
 
-    // Binds the formula and the callbacks, fits the frame to the domain,
+    // Binds the formula and the range test, fits the frame to the domain,
     // builds both grids and estimates the formula's scale, which scales F
     // in the frame and from which the tolerance starts. h is the base step
     // in domain units along the domain's diagonal.
-    void PrepareTrace(TEvaluatorBytes_64& evaluator, InRangeMethod inRange, RecordNodeMethod recordNode,
-                      double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
-                      std::int32_t seedCells, std::int32_t gridCells);
+    void PlanTrace(TEvaluatorBytes_64& evaluator, InRangeMethod inRange, double h, const DomainPoint& domainMin,
+                   const DomainPoint& domainMax, std::int32_t seedCells, std::int32_t gridCells);
 
-    // The seed scan: follows the seed of every seed cell whose grid cell is
-    // still free.
+    // Takes a plan made by another tracer, for `evaluator`: the plan's
+    // formula or a copy of it that no other thread calls.
+    void TakePlan(const TTracePlan& plan, TEvaluatorBytes_64& evaluator);
+
+    // Traces one tile of the planned trace into `output`: seeds from the
+    // tile's seed cells, each followed in both directions until it leaves
+    // the tile, unless its cell of the fine grid is already traced, then the
+    // completion pass over the tile.
+    void TraceTile(const TTraceTile& tile, TTilePolylines& output);
+
+    // What TraceTile does before its scan: binds the output, restricts the
+    // walks to the tile and clears the tile's cells.
+    void BeginTile(const TTraceTile& tile, TTilePolylines& output);
+
+    // The seed scan: follows the seed of every seed cell of the tile whose
+    // grid cell is still free.
     void ScanSeeds();
 
     // The curve point found from the best of nine samples of seed cell (i, j).
@@ -119,14 +121,15 @@ public:
     void FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std::int32_t iy);
 
     // After the seed scan: finds the pieces it missed (closed pieces smaller
-    // than its cells) where a pixel-scale lattice shows a sign change that no
-    // walk passed near, and follows them as seeds.
+    // than its cells) where a pixel-scale lattice over the tile shows a sign
+    // change that no walk passed near, and follows them as seeds.
     void CompleteTrace();
 
-    // Hands a point of a walk to RecordNode where the formula is defined
-    // there; an undefined point is left out and splits the polyline. Every
-    // point, recorded or not, covers the cells the walk passes.
-    void RecordWalkPoint(const DomainPoint& point, std::int32_t newBranch);
+    // Hands a point of a walk to the output where the formula is defined
+    // there, and says whether it did; an undefined point is left out and
+    // splits the polyline. Every point, recorded or not, covers the cells
+    // the walk passes.
+    bool RecordWalkPoint(const DomainPoint& point, std::int32_t newBranch);
 
     // A first tangent v at p; false where the gradient vanishes.
     bool InitialTangent(const DomainPoint& p, DomainPoint& v);
@@ -135,35 +138,19 @@ public:
     // to the displacement along the tangent of the last try).
     bool StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainPoint& q);
 
-    TEvaluatorBytes_64* Evaluator = nullptr;
-    CodeEntry ValueOf;
-    InRangeMethod InRange;
-    RecordNodeMethod RecordNode;
     // [cell along x][cell along y]; non-zero once traced.
     std::array<std::array<std::uint8_t, kMaxGridCells + 1>, kMaxGridCells + 1> Visited{};
     // Sample positions inside a seed cell.
     std::array<double, 3> SampleFraction{1.0 / 6.0, 1.0 / 2.0, 5.0 / 6.0};
-    TTraceFrame Frame;
-    // The rest is in the frame. [axis][line]: the seed grid's lines, axis 0
-    // along x and 1 along y.
-    std::array<std::array<double, kMaxSeedCells + 1>, 2> SeedLine{};
-    DomainPoint DomainMin{};
-    DomainPoint DomainMax{};
-    std::array<double, 2> SeedStep{};
-    std::array<double, 2> CellSize{};
-    std::array<double, 2> HalfWidth{};
-    std::int32_t SeedCells = 0;
-    std::int32_t GridCells = 0;
-    // A point is on the curve when abs(F) is below it.
+    // A point is on the curve when abs(F) is below it; it starts each seed
+    // search at StartTolerance and adapts to what the formula reaches.
     double Tolerance = 0.0;
-    // The base step h.
-    double StepLength = 0.0;
-    // What stands for the previous step length in a correction's first
-    // Newton iteration: a part of the seed cell's diagonal.
-    double FirstStepLength = 0.0;
-    double ToleranceFloor = 0.0;
-    // kToleranceCeiling, or more where the floor comes near it.
-    double ToleranceCeiling = kToleranceCeiling;
+    // The tile being traced, and its sides in the frame: minus and plus
+    // infinity where the side is the domain's.
+    TTraceTile Tile;
+    DomainPoint TileLow{};
+    DomainPoint TileHigh{};
+    TTilePolylines* Output = nullptr;
     // [seed cell along x][seed cell along y]: the values of FindSeedInCell's
     // samples, in its order.
     std::array<std::array<std::array<double, kSeedSamples>, kMaxSeedCells>, kMaxSeedCells> SeedSamples{};
@@ -197,6 +184,22 @@ private:
         return InRange(margin, Frame.ToDomain(point));
     }
 
+    // The same within the tile: a walk ends where it leaves the tile, while
+    // corrections may go beyond it to find the curve.
+    bool InTileAt(double& margin, const DomainPoint& point) const;
+
+    // The point on the curve near `clipped`, a step cut back to just inside
+    // the tile from `beyond`, found by moving along the side it crossed:
+    // the neighbouring tile's walk ends as near the same point from the
+    // other side. `clipped` itself where that fails.
+    DomainPoint OntoCurveAlongTileSide(const DomainPoint& clipped, const DomainPoint& beyond);
+
+    // Whether a point of the frame lies in the tile.
+    bool InTile(const DomainPoint& point) const {
+        return point[0] >= TileLow[0] && point[0] <= TileHigh[0] && point[1] >= TileLow[1] &&
+               point[1] <= TileHigh[1];
+    }
+
     // The grid cell of a point that the range test accepted, held inside the
     // grid: such a point may still lie a rounding error outside the domain
     // (or outside it altogether when the caller's rectangle is larger), and
@@ -210,11 +213,12 @@ private:
     // Whether a walk of this trace passed within a cell of `point`.
     bool WalkedNear(const DomainPoint& point) const;
 
-    // The completion pass on one seed cell: follows every uncovered sign
-    // change between neighbouring lattice points of the cell.
+    // The completion pass on one seed cell, (i, j) from the tile's first:
+    // follows every uncovered sign change between neighbouring lattice
+    // points of the cell.
     void CompleteSeedCell(std::int32_t i, std::int32_t j);
 
-    // Lattice point (a, b) of the whole domain.
+    // Lattice point (a, b) of the tile.
     DomainPoint LatticePoint(std::int32_t a, std::int32_t b) const { return {LatticeLine[0][a], LatticeLine[1][b]}; }
 
     // Follows the curve between lattice points a and b, whose values fa and
@@ -233,13 +237,16 @@ private:
     // The last walk point was left out: the next recorded one starts a
     // polyline.
     bool BranchBroken = false;
-    // Lattice intervals per seed cell side; the lattice's values, [along x]
-    // [along y], where LatticeSampled is set.
+    // Lattice intervals per seed cell side; the values of the tile's
+    // lattice, [along x][along y] from the tile's first lines, where
+    // LatticeSampled is set.
     std::int32_t LatticeDivisions = 0;
     std::vector<double> Lattice;
     std::vector<std::uint8_t> LatticeSampled;
-    // The lattice's lines: [axis][index].
+    // The tile lattice's lines: [axis][index].
     std::array<std::vector<double>, 2> LatticeLine;
+    // The tiles of TraceCurve's trace.
+    std::vector<TTilePolylines> TileOutputs;
 };
 
 }  // namespace vantorel

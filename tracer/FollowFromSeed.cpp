@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "common/Error.h"
@@ -24,6 +25,24 @@ std::int32_t TVantorelLine::GridCellOf(double coordinate, int axis) const {
     return CellIndex(v);
 }
 
+DomainPoint TVantorelLine::OntoCurveAlongTileSide(const DomainPoint& clipped, const DomainPoint& beyond) {
+    const bool crossesX = beyond[0] < TileLow[0] || beyond[0] > TileHigh[0];
+    const bool crossesY = beyond[1] < TileLow[1] || beyond[1] > TileHigh[1];
+    // Through a corner there is no one side to move along.
+    if (crossesX == crossesY) return clipped;
+    // A chord correction moves across the line from its reference to its
+    // start: here, across the side's normal, so along the side.
+    DomainPoint reference = clipped;
+    const int axis = crossesX ? 0 : 1;
+    reference[axis] = beyond[axis];
+    DomainPoint corrected;
+    double margin;
+    if (!CorrectFrom(clipped, ValueAt(clipped), reference, CorrectionMode::Chord, corrected) ||
+        !InTileAt(margin, corrected) || std::hypot(corrected[0] - clipped[0], corrected[1] - clipped[1]) > StepLength)
+        return clipped;
+    return corrected;
+}
+
 void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std::int32_t iy) {
     try {
         DomainPoint v;
@@ -33,13 +52,20 @@ void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std
             return;
         }
         double seedMargin;
-        if (!InRangeAt(seedMargin, seed)) {
+        if (!InTileAt(seedMargin, seed)) {
             Visited[ix][iy] = 1;
             return;
         }
 
+        // The polyline of the first direction, when it starts at the seed.
+        std::int32_t firstWay = -1;
         for (int direction = 1; direction <= 2; ++direction) {
-            RecordWalkPoint(seed, 1);
+            if (RecordWalkPoint(seed, 1)) {
+                if (direction == 1)
+                    firstWay = Output->Count() - 1;
+                else if (firstWay >= 0)
+                    Output->JoinStarts(firstWay, Output->Count() - 1);
+            }
             double previousMargin = seedMargin;
             v = {-v[0], -v[1]};
             DomainPoint w = v;
@@ -58,14 +84,21 @@ void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std
             bool clipped;
             do {
                 clipped = false;
+                // The step goes on into the neighbouring tile: its polyline
+                // continues this one.
+                bool leavesTile = false;
                 double margin;
-                if (!InRangeAt(margin, current)) {
+                if (!InTileAt(margin, current)) {
+                    double rangeMargin;
+                    leavesTile = InRangeAt(rangeMargin, current);
+                    const DomainPoint beyond = current;
                     // Cut the step back to just inside the border, by the
                     // margins' linear interpolation.
                     const double lambda = (previousMargin - kClipMargin) / (previousMargin - margin);
                     current = {previous[0] + lambda * (current[0] - previous[0]),
                                previous[1] + lambda * (current[1] - previous[1])};
-                    if (!InRangeAt(margin, current)) return;
+                    if (!InTileAt(margin, current)) return;
+                    if (leavesTile) current = OntoCurveAlongTileSide(current, beyond);
                     clipped = true;
                 } else {
                     previousMargin = margin;
@@ -76,7 +109,7 @@ void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std
                 cellX = GridCellOf(current[0], 0);
                 cellY = GridCellOf(current[1], 1);
 
-                RecordWalkPoint(current, 0);
+                if (RecordWalkPoint(current, 0) && leavesTile) Output->EndAtTileBorder(current);
 
                 if (std::abs(cellX - previousCellX) + std::abs(cellY - previousCellY) > 1) {
                     const bool collided = MarkSegment(previousCellX, previousCellY, cellX, cellY);

@@ -8,6 +8,7 @@ namespace vantorel {
 
 std::vector<std::string> TFormulaSet::GetFunctions(const std::string& text) {
     for (auto& evaluator : Evaluators) evaluator.reset();
+    for (auto& copies : Copies) copies.clear();
     FunctionCount = 0;
 
     std::vector<std::string> messages;
@@ -28,6 +29,20 @@ std::vector<std::string> TFormulaSet::GetFunctions(const std::string& text) {
         FunctionText[FunctionCount] = piece;
     }
     return messages;
+}
+
+TEvaluatorBytes_64& TFormulaSet::EvaluatorForThread(std::int32_t k, std::size_t thread) {
+    TEvaluatorBytes_64& original = Evaluator(k);
+    if (thread == 0) return original;
+    std::vector<std::unique_ptr<TEvaluatorBytes_64>>& copies = Copies[k - 1];
+    while (copies.size() < thread) {
+        auto copy = std::make_unique<TEvaluatorBytes_64>();
+        copy->LoadCopyOf(original);
+        copies.push_back(std::move(copy));
+    }
+    TEvaluatorBytes_64& copy = *copies[thread - 1];
+    copy.SetParametersAs(original);
+    return copy;
 }
 
 }  // namespace vantorel

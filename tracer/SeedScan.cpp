@@ -4,20 +4,17 @@
 
 namespace vantorel {
 
-void TVantorelLine::TraceCurve(TEvaluatorBytes_64& evaluator, InRangeMethod inRange,
-                               RecordNodeMethod recordNode, double h, const DomainPoint& domainMin,
-                               const DomainPoint& domainMax, std::int32_t seedCells, std::int32_t gridCells) {
-    PrepareTrace(evaluator, inRange, recordNode, h, domainMin, domainMax, seedCells, gridCells);
-    ScanSeeds();
-    CompleteTrace();
-}
-
 void TVantorelLine::ScanSeeds() {
-    for (std::int32_t i = 0; i < SeedCells; ++i) {
-        for (std::int32_t j = 0; j < SeedCells; ++j) {
+    for (std::int32_t i = Tile.First[0]; i < Tile.End[0]; ++i) {
+        for (std::int32_t j = Tile.First[1]; j < Tile.End[1]; ++j) {
             if (Cancelled()) return;
+            // Each seed and its walk adapt the tolerance from the start:
+            // what one part of the curve reaches says little of another.
+            Tolerance = StartTolerance;
             DomainPoint seed;
-            if (!FindSeedInCell(i, j, seed)) continue;
+            // A correction may end beyond the tile: that seed is the
+            // neighbouring tile's to follow.
+            if (!FindSeedInCell(i, j, seed) || !InTile(seed)) continue;
             const std::int32_t ix = CellIndex((seed[0] - DomainMin[0]) / CellSize[0]);
             const std::int32_t iy = CellIndex((seed[1] - DomainMin[1]) / CellSize[1]);
             // A seed in a traced cell, or within a cell of a walk's path,

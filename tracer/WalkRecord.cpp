@@ -5,19 +5,20 @@
 
 namespace vantorel {
 
-void TVantorelLine::RecordWalkPoint(const DomainPoint& point, std::int32_t newBranch) {
+bool TVantorelLine::RecordWalkPoint(const DomainPoint& point, std::int32_t newBranch) {
     if (!std::isfinite(point[0]) || !std::isfinite(point[1])) {
         BranchBroken = true;
-        return;
+        return false;
     }
     CoverCells(point, newBranch == 1);
     const DomainPoint inDomain = Frame.ToDomain(point);
     if (!Definedness.IsDefinedAt(inDomain)) {
         BranchBroken = true;
-        return;
+        return false;
     }
-    RecordNode(inDomain, BranchBroken ? 1 : newBranch);
+    Output->Record(inDomain, BranchBroken || newBranch == 1);
     BranchBroken = false;
+    return true;
 }
 
 void TVantorelLine::CoverCells(const DomainPoint& point, bool newBranch) {

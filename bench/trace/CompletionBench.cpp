@@ -1,16 +1,19 @@
-// How a trace's time splits between the seed scan, the completion pass that
-// finds what the scan missed, and the check that the formula is defined at
-// every recorded point: for the default formulas, a family of ovals denser
+// How a trace's time splits between the seed scan (with the plan and the
+// joining of the tiles' polylines), the completion pass that finds what the
+// scan missed, and the check that the formula is defined at every recorded
+// point: for the default formulas, a family of ovals denser
 // than the seed grid, and a formula with a domain of definition.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DefaultFormulas.h"
 #include "tracer/Drawing.h"
 #include "tracer/FVantorelLine.h"
+#include "tracer/JoinPolylines.h"
 
 namespace vantorel::bench {
 namespace {
@@ -37,18 +40,26 @@ void BM_TracePhases(benchmark::State& state) {
     const RecordNodeMethod recordNode = RecordNodeMethod::Bind<&TCurveStore::RecordNodeLine>(drawing->Store);
     const auto tracer = std::make_unique<TVantorelLine>();
 
+    const std::vector<TTraceTile> tiles = SplitIntoTiles(kDrawSeedCells);
+    std::vector<TTilePolylines> outputs(tiles.size());
     double scanNs = 0;
     double completionNs = 0;
     for (auto _ : state) {
         drawing->Store.InitializeCurves(false, 1);
-        const auto start = Clock::now();
-        tracer->PrepareTrace(evaluator, inRange, recordNode, domain.TraceStep, domain.MinCorner, domain.MaxCorner,
-                             kDrawSeedCells, kDrawGridCells);
-        tracer->ScanSeeds();
-        const auto scanned = Clock::now();
-        tracer->CompleteTrace();
-        completionNs += Nanoseconds(Clock::now() - scanned);
-        scanNs += Nanoseconds(scanned - start);
+        auto start = Clock::now();
+        tracer->PlanTrace(evaluator, inRange, domain.TraceStep, domain.MinCorner, domain.MaxCorner, kDrawSeedCells,
+                          kDrawGridCells);
+        for (std::size_t t = 0; t < tiles.size(); ++t) {
+            tracer->BeginTile(tiles[t], outputs[t]);
+            tracer->ScanSeeds();
+            const auto scanned = Clock::now();
+            scanNs += Nanoseconds(scanned - start);
+            tracer->CompleteTrace();
+            start = Clock::now();
+            completionNs += Nanoseconds(start - scanned);
+        }
+        JoinTilePolylines(outputs, tracer->TileJoinReach(), recordNode);
+        scanNs += Nanoseconds(Clock::now() - start);
     }
 
     // The check runs once per point handed to the store.

@@ -139,9 +139,16 @@ TEST_F(PageLookTest, WiresLaidOverEachOtherLookLikeOneWire) {
 }
 
 TEST_F(PageLookTest, TracedLineIsDrawnWithoutGaps) {
-    // Traced as wires that meet: the two directions from a seed.
+    // Drawn as two wires that meet at x = 0, as the tracer leaves a line
+    // that a tile border or an undefined point splits.
     Drawing.Draw({-2, -2}, {2, 2}, "y-x/2");
-    ASSERT_GE(Drawing.Store.Curve(1).Count, 1);
+    Drawing.Store.InitializeCurves(false, 1);
+    for (int wire = 0; wire < 2; ++wire)
+        for (int n = 0; n <= 20; ++n) {
+            const double x = -2 + 2 * wire + n * 0.1;
+            Drawing.Store.RecordNode(1, {x, x / 2}, n == 0 ? 1 : 0);
+        }
+    ASSERT_EQ(Drawing.Store.Curve(1).Count, 1);
     Compose({"", {false, false}, ""});
     // Page column x has the line's centre at row 506 - (x - 506) / 2.
     const TPageRect area = Page.CurvesRect;

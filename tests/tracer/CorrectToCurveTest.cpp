@@ -14,8 +14,8 @@ class CorrectToCurveTest : public ::testing::Test {
 protected:
     void Prepare(const std::string& formula) {
         Evaluator = Compile(formula);
-        Tracer->PrepareTrace(*Evaluator, Sink.InRangeCallback(), Sink.RecordNodeCallback(), kSquare.TraceStep,
-                             kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+        Tracer->PlanTrace(*Evaluator, Sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner,
+                          kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
     }
 
     std::unique_ptr<TVantorelLine> Tracer = std::make_unique<TVantorelLine>();

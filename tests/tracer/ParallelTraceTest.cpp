@@ -37,8 +37,10 @@ std::vector<std::vector<TFloatPoint>> CurvesOnThreads(const std::string& formula
 
 class ParallelTrace : public ::testing::TestWithParam<const char*> {};
 
-// Each formula is traced by its own tracer into its own curve: the points and
-// their order do not depend on how many threads share the work.
+// Each formula is split into the same tiles whatever the threads, each tile
+// is traced from scratch, and the tiles' polylines are joined in a fixed
+// order: the points and their order do not depend on how many threads share
+// the work, for several formulas or one.
 TEST_P(ParallelTrace, GivesTheSerialPolylinesBitForBit) {
     const auto serial = CurvesOnThreads(GetParam(), 1);
     ASSERT_GT(serial.size(), 4u);
@@ -50,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("(x - 3y/4 + r x^2 - 2 xy + s y^2)^2 + (px^2- 2 xy +  y^2)^2- (q x^2- y^2+ 3xy)^2;"
                       " x^2-y^2-sx+ry; r cos(x+y)- sin(2 t x); q x^3 y - t x^2y^2- u x y^2 + v y^4 + p x^4",
                       "sin(40x)sin(40y)-0.5; sqrt(1-x^2)-y; 1/x-y; x^3-y^2",
-                      "sin(10(x^2+y^2))-t; y-0.4sin(30x)-0.2sin(45y)"));
+                      "sin(10(x^2+y^2))-t; y-0.4sin(30x)-0.2sin(45y)",
+                      "sin(5(x^2+y^2))-cos(25x*y)"));
 
 TEST(CancelledDraw, TracesNothingMoreAndSaysSo) {
     auto drawing = std::make_unique<TDrawing>();
@@ -71,18 +74,22 @@ TEST(CancelledDraw, TracesNothingMoreAndSaysSo) {
     EXPECT_EQ(StoredCurves(*drawing), whole);
 }
 
-// Stops the trace it records from after a number of points.
-class CancellingSink {
+// The window's range test that also cancels the trace once its output holds
+// a number of points: the tracer tests the range at every step.
+class CancellingRange {
 public:
-    CancellingSink(std::atomic<bool>& cancel, int limit) : Cancel(cancel), Limit(limit) {}
+    CancellingRange(const TDomainRecord& domain, const TTilePolylines& output, std::size_t limit)
+        : Domain(domain), Output(output), Limit(limit) {}
 
-    void RecordNode(const DomainPoint&, std::int32_t) {
-        if (++Points == Limit) Cancel = true;
+    bool InRange(double& margin, const DomainPoint& point) {
+        if (Output.Points.size() >= Limit) Cancel = true;
+        return Domain.InRange2DLine(margin, point);
     }
 
-    std::atomic<bool>& Cancel;
-    const int Limit;
-    int Points = 0;
+    std::atomic<bool> Cancel{false};
+    const TDomainRecord& Domain;
+    const TTilePolylines& Output;
+    const std::size_t Limit;
 };
 
 // The tracer looks at the request between steps, so a trace cancelled in the
@@ -91,14 +98,14 @@ TEST(CancelledTrace, EndsWithinAStepOfTheRequest) {
     const TDomainRecord domain = DomainOf({-2, -2}, {2, 2});
     const auto evaluator = Compile("sin(40x)sin(40y)-0.5");
     auto tracer = std::make_unique<TVantorelLine>();
-    std::atomic<bool> cancel{false};
-    CancellingSink sink(cancel, 100);
-    tracer->CancelRequest = &cancel;
-    RecordingSink range(domain);
-    tracer->TraceCurve(*evaluator, range.InRangeCallback(), RecordNodeMethod::Bind<&CancellingSink::RecordNode>(sink),
-                       domain.TraceStep, domain.MinCorner, domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
-    EXPECT_GE(sink.Points, 100);
-    EXPECT_LE(sink.Points, 103);
+    TTilePolylines output;
+    CancellingRange range(domain, output, 100);
+    tracer->CancelRequest = &range.Cancel;
+    tracer->PlanTrace(*evaluator, InRangeMethod::Bind<&CancellingRange::InRange>(range), domain.TraceStep,
+                      domain.MinCorner, domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    tracer->TraceTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
+    EXPECT_GE(output.Points.size(), 100u);
+    EXPECT_LE(output.Points.size(), 103u);
 }
 
 }  // namespace

@@ -13,23 +13,20 @@ const TDomainRecord kSquare = DomainOf({-2, -2}, {2, 2});
 
 TEST(TraceCurve, ACircleInsideTheDomainIsOneClosedPolylinePlusShortOnes) {
     const std::vector<Polyline> polylines = TraceAsDrawn("x^2+y^2-1", kSquare);
-    ASSERT_GE(polylines.size(), 2u);
+    ASSERT_GE(polylines.size(), 1u);
     const Polyline& round = polylines[0];
-    // Both directions start at the first seed.
-    EXPECT_EQ(round.front(), polylines[1].front());
-    // The first direction goes all the way round and stops where it began.
+    // The walks of every tile it crosses, joined, go all the way round and
+    // stop where they began.
     EXPECT_LT(PixelDistance(kSquare, round.front(), round.back()), 3.0);
     double turned = 0;
     for (std::size_t k = 1; k < round.size(); ++k)
         turned += std::remainder(
             std::atan2(round[k][1], round[k][0]) - std::atan2(round[k - 1][1], round[k - 1][0]), 2 * M_PI);
     EXPECT_GT(std::fabs(turned), 2 * M_PI - 0.03);
-    // The second meets the cells the first marked at once. Moves between
-    // side-adjacent cells mark nothing, so later seeds may still find free
-    // cells on the circle; their walks run into marked cells within a few
-    // steps.
-    EXPECT_LE(polylines[1].size(), 4u);
-    for (std::size_t n = 2; n < polylines.size(); ++n) EXPECT_LT(polylines[n].size(), round.size() / 20) << n;
+    // Moves between side-adjacent cells mark nothing, so later seeds may
+    // still find free cells on the circle; their walks run into marked cells
+    // within a few steps.
+    for (std::size_t n = 1; n < polylines.size(); ++n) EXPECT_LT(polylines[n].size(), round.size() / 20) << n;
 }
 
 // The signed distance of a point from the square's border, positive inside.
@@ -52,14 +49,17 @@ TEST(TraceCurve, ALineLeavingTheDomainEndsJustInsideTheBorder) {
     for (const auto& c : cases) {
         const std::vector<Polyline> polylines = TraceAsDrawn(c.formula, kSquare);
         for (const DomainPoint& exit : c.exits) {
-            // Some polyline ends at this exit.
-            const Polyline* ending = nullptr;
-            for (const Polyline& polyline : polylines)
-                if (PixelDistance(kSquare, polyline.back(), exit) < 1e-4) ending = &polyline;
-            ASSERT_NE(ending, nullptr) << c.formula << " exit " << exit[0] << ", " << exit[1];
-            EXPECT_NEAR(BorderMargin(ending->back()), 1e-8, 1e-14) << c.formula;
-            ASSERT_GE(ending->size(), 2u);
-            EXPECT_GT(BorderMargin((*ending)[ending->size() - 2]), 1e-8) << c.formula;
+            // Some polyline ends at this exit: its last point, or its first,
+            // each with the point before it inside.
+            std::vector<DomainPoint> end;
+            for (const Polyline& polyline : polylines) {
+                if (polyline.size() < 2) continue;
+                if (PixelDistance(kSquare, polyline.back(), exit) < 1e-4) end = {polyline.back(), polyline.end()[-2]};
+                if (PixelDistance(kSquare, polyline.front(), exit) < 1e-4) end = {polyline[0], polyline[1]};
+            }
+            ASSERT_EQ(end.size(), 2u) << c.formula << " exit " << exit[0] << ", " << exit[1];
+            EXPECT_NEAR(BorderMargin(end[0]), 1e-8, 1e-14) << c.formula;
+            EXPECT_GT(BorderMargin(end[1]), 1e-8) << c.formula;
         }
         // No polyline ends anywhere else at the border.
         for (const Polyline& polyline : polylines)
@@ -94,15 +94,17 @@ TEST(TraceCurve, AConstantZeroFormulaGivesAOnePointPolylinePerSeedCell) {
     const auto tracer = std::make_unique<TVantorelLine>();
     const std::vector<Polyline> polylines = TraceAsDrawn(*tracer, *evaluator, kSquare);
     ASSERT_EQ(polylines.size(), static_cast<std::size_t>(kDrawSeedCells * kDrawSeedCells));
-    // In scan order, each at its seed cell's first sample.
+    // In scan order within each tile, each at its seed cell's first sample.
     std::size_t n = 0;
-    for (std::int32_t i = 0; i < kDrawSeedCells; ++i) {
-        for (std::int32_t j = 0; j < kDrawSeedCells; ++j, ++n) {
-            ASSERT_EQ(polylines[n].size(), 1u);
-            const DomainPoint first{tracer->SeedLine[0][i] + tracer->SeedStep[0] / 6,
-                                    tracer->SeedLine[1][j] + tracer->SeedStep[1] / 6};
-            EXPECT_NEAR(polylines[n][0][0], first[0], 1e-15);
-            EXPECT_NEAR(polylines[n][0][1], first[1], 1e-15);
+    for (const TTraceTile& tile : SplitIntoTiles(kDrawSeedCells)) {
+        for (std::int32_t i = tile.First[0]; i < tile.End[0]; ++i) {
+            for (std::int32_t j = tile.First[1]; j < tile.End[1]; ++j, ++n) {
+                ASSERT_EQ(polylines[n].size(), 1u);
+                const DomainPoint first{tracer->SeedLine[0][i] + tracer->SeedStep[0] / 6,
+                                        tracer->SeedLine[1][j] + tracer->SeedStep[1] / 6};
+                EXPECT_NEAR(polylines[n][0][0], first[0], 1e-15);
+                EXPECT_NEAR(polylines[n][0][1], first[1], 1e-15);
+            }
         }
     }
 }
@@ -121,14 +123,17 @@ TEST(TraceCurve, AWalkCrossesATracedBranchButStopsInATracedBand) {
     for (const auto& c : cases) {
         const auto tracer = std::make_unique<TVantorelLine>();
         RecordingSink sink(kSquare);
-        tracer->PrepareTrace(*evaluator, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep,
-                             kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+        tracer->PlanTrace(*evaluator, sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner,
+                          kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+        TTilePolylines output;
+        tracer->BeginTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
         for (int column = c.firstColumn; column <= c.lastColumn; ++column)
             for (int row = 0; row <= kMaxGridCells; ++row) tracer->Visited[column][row] = 1;
         tracer->FollowFromSeed({-1, -1}, 132, 132);
 
-        ASSERT_EQ(sink.Polylines.size(), 2u) << c.name;
-        const Polyline& upwards = sink.Polylines[0].back()[0] > -1 ? sink.Polylines[0] : sink.Polylines[1];
+        const std::vector<Polyline> polylines = PolylinesOf(output);
+        ASSERT_EQ(polylines.size(), 2u) << c.name;
+        const Polyline& upwards = polylines[0].back()[0] > -1 ? polylines[0] : polylines[1];
         const double columnX = -2 + c.firstColumn * tracer->CellSize[0];
         const double endX = upwards.back()[0];
         if (c.reachesTheBorder) {
@@ -146,9 +151,12 @@ TEST(TraceCurve, AWalkThatCreepsStopsAfterFiftyShortMoves) {
     RecordingSink sink(kSquare);
     const auto evaluator = Compile("y-0.00123");
     const auto tracer = std::make_unique<TVantorelLine>();
-    tracer->TraceCurve(*evaluator, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep / 10,
-                       kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
-    const std::vector<Polyline>& polylines = sink.Polylines;
+    tracer->PlanTrace(*evaluator, sink.InRangeCallback(), kSquare.TraceStep / 10, kSquare.MinCorner,
+                      kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    // One tile, whose walks are not joined.
+    TTilePolylines output;
+    tracer->TraceTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
+    const std::vector<Polyline> polylines = PolylinesOf(output);
     ASSERT_FALSE(polylines.empty());
     std::size_t longest = 0;
     for (const Polyline& polyline : polylines) longest = std::max(longest, polyline.size());
@@ -156,33 +164,39 @@ TEST(TraceCurve, AWalkThatCreepsStopsAfterFiftyShortMoves) {
     EXPECT_EQ(longest, 51u);
 }
 
-// Throws once, on the n-th call, instead of recording the point.
-class FailingSink : public RecordingSink {
-public:
-    FailingSink(const TDomainRecord& domain, int failingCall)
-        : RecordingSink(domain), FailingCall(failingCall) {}
-
-    void RecordNode(const DomainPoint& point, std::int32_t newBranch) {
-        if (++Calls == FailingCall) throw Error("sink failure");
-        RecordingSink::RecordNode(point, newBranch);
-    }
-
+// Stands in for an evaluator's second-order entry, which only walks call
+// (three times a step), and raises once, on the n-th call.
+struct FailingSecondOrder {
+    CodeEntry Original;
     int FailingCall;
     int Calls = 0;
+
+    static double Call(const void* data, const double* input, std::int64_t highIndex) {
+        auto* self = static_cast<FailingSecondOrder*>(const_cast<void*>(data));
+        if (++self->Calls == self->FailingCall) throw Error("evaluation failure");
+        return self->Original(input, highIndex);
+    }
 };
 
 TEST(TraceCurve, AnErrorDuringAWalkEndsOnlyThatWalk) {
-    FailingSink sink(kSquare, 3);
     const auto evaluator = Compile("x^2+y^2-1");
+    // The first call of the third step.
+    FailingSecondOrder failing{evaluator->SecondOrderCode, 7};
+    evaluator->SecondOrderCode = {FailingSecondOrder::Call, &failing};
     const auto tracer = std::make_unique<TVantorelLine>();
-    tracer->TraceCurve(*evaluator, sink.InRangeCallback(),
-                       RecordNodeMethod::Bind<&FailingSink::RecordNode>(sink), kSquare.TraceStep,
-                       kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
-    ASSERT_GE(sink.Polylines.size(), 2u);
-    // What the broken walk recorded stays; later seeds trace the circle.
-    EXPECT_EQ(sink.Polylines[0].size(), 2u);
+    RecordingSink sink(kSquare);
+    tracer->PlanTrace(*evaluator, sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner, kSquare.MaxCorner,
+                      kDrawSeedCells, kDrawGridCells);
+    TTilePolylines output;
+    tracer->BeginTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
+    tracer->ScanSeeds();
+
+    const std::vector<Polyline> polylines = PolylinesOf(output);
+    ASSERT_GE(polylines.size(), 2u);
+    // The seed and two steps stay; later seeds trace the circle.
+    EXPECT_EQ(polylines[0].size(), 3u);
     std::size_t traced = 0;
-    for (std::size_t n = 1; n < sink.Polylines.size(); ++n) traced += sink.Polylines[n].size();
+    for (std::size_t n = 1; n < polylines.size(); ++n) traced += polylines[n].size();
     EXPECT_GT(traced, 500u);
 }
 

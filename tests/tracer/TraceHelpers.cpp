@@ -54,6 +54,16 @@ std::vector<Polyline> TraceAsDrawn(TVantorelLine& tracer, TEvaluatorBytes_64& ev
     return sink.Polylines;
 }
 
+std::vector<Polyline> PolylinesOf(const TTilePolylines& output) {
+    std::vector<Polyline> polylines;
+    for (std::size_t n = 0; n < output.Points.size(); ++n) {
+        if (polylines.size() < output.Starts.size() && static_cast<std::int32_t>(n) == output.Starts[polylines.size()])
+            polylines.emplace_back();
+        polylines.back().push_back(output.Points[n]);
+    }
+    return polylines;
+}
+
 double PixelDistance(const TDomainRecord& domain, const DomainPoint& a, const DomainPoint& b) {
     return std::hypot((a[0] - b[0]) * domain.PanelScale[0], (a[1] - b[1]) * domain.PanelScale[1]);
 }

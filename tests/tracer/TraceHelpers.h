@@ -53,6 +53,9 @@ std::vector<Polyline> TraceAsDrawn(const std::string& formula, const TDomainReco
 std::vector<Polyline> TraceAsDrawn(TVantorelLine& tracer, TEvaluatorBytes_64& evaluator,
                                    const TDomainRecord& domain);
 
+// The polylines a tile's trace found, as it found them.
+std::vector<Polyline> PolylinesOf(const TTilePolylines& output);
+
 // Distance in panel pixels between two domain points.
 double PixelDistance(const TDomainRecord& domain, const DomainPoint& a, const DomainPoint& b);
 

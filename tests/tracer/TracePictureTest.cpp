@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,9 +21,16 @@ struct PictureCase {
     std::size_t MostPolylines;
 };
 
-std::size_t LinesOf(const std::vector<Polyline>& polylines) {
+// The polylines that reach more than a pixel from their first point: the
+// visible lines. Dots, and the sub-pixel stubs that a walk leaves where a
+// curve touches a tile's corner on top of the line through it, are not.
+std::size_t LinesOf(const std::vector<Polyline>& polylines, const TDomainRecord& domain) {
     std::size_t lines = 0;
-    for (const Polyline& polyline : polylines) lines += polyline.size() > 1 ? 1 : 0;
+    for (const Polyline& polyline : polylines) {
+        double reach = 0;
+        for (const DomainPoint& point : polyline) reach = std::max(reach, PixelDistance(domain, polyline[0], point));
+        lines += reach > 1 ? 1 : 0;
+    }
     return lines;
 }
 
@@ -37,7 +45,7 @@ TEST_P(TracePicture, EveryPointOfTheCurveIsDrawnAndNothingElse) {
     EXPECT_LT(faults.WorstPoint, 0.5);
     EXPECT_LT(faults.WorstMiddle, 1.0);
     EXPECT_LE(faults.WorstMissed, 0.5);
-    EXPECT_LE(LinesOf(polylines), c.MostPolylines);
+    EXPECT_LE(LinesOf(polylines, domain), c.MostPolylines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,5 @@
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "cli/Arguments.h"
@@ -15,6 +14,10 @@ namespace {
 constexpr std::size_t kDomainValues = 4;
 // p, q, r, s, then t, u, v of each formula.
 constexpr std::size_t kParameterValues = 4 + 3 * kMaxFormulas;
+// Enough for "[x,y]," with coordinates of nine digits, a sign, a point and
+// an exponent; and for the texts and messages around the points.
+constexpr std::size_t kJsonBytesPerPoint = 40;
+constexpr std::size_t kJsonBytesBesidePoints = 4096;
 
 // `count` finite numbers separated by commas.
 std::vector<double> ReadNumberList(const std::string& list, std::size_t count, const std::string& option) {
@@ -36,25 +39,33 @@ std::vector<double> ReadNumberList(const std::string& list, std::size_t count, c
 }
 
 // A stored coordinate: nine significant digits read back as the same float.
-std::string FloatNumber(float value) {
-    if (!std::isfinite(value)) return "null";
+// Written in place: a heavy trace has hundreds of thousands of them.
+void AppendFloatNumber(std::string& json, float value) {
+    if (!std::isfinite(value)) {
+        json += "null";
+        return;
+    }
     char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, 9).ptr;
+    json.append(text, end);
 }
 
-std::string PolylinesJson(const WireArray& curve) {
-    std::string json = "[";
+void AppendPolylinesJson(std::string& json, const WireArray& curve) {
+    json += '[';
     for (std::int32_t w = 0; w <= curve.Count; ++w) {
         const Wire& wire = curve.Wires[w];
         json += w == 0 ? "[" : ",[";
         for (std::int32_t k = 0; k <= wire.Count; ++k) {
             const TFloatPoint& point = wire.Points[k];
-            json += (k == 0 ? "[" : ",[") + FloatNumber(point.X) + "," + FloatNumber(point.Y) + "]";
+            json += k == 0 ? "[" : ",[";
+            AppendFloatNumber(json, point.X);
+            json += ',';
+            AppendFloatNumber(json, point.Y);
+            json += ']';
         }
-        json += "]";
+        json += ']';
     }
-    return json + "]";
+    json += ']';
 }
 
 // A whole number of threads, 1 or more.
@@ -86,15 +97,27 @@ std::string TraceCommand(const std::vector<std::string>& words) {
             drawing->ParamValue.Value(g, i) = parameters[next++];
     drawing->Draw({bounds[0], bounds[2]}, {bounds[1], bounds[3]}, arguments.Positional[0]);
 
-    std::string json = "{\"formulas\":[";
-    for (std::int32_t k = 1; k <= drawing->Formulas.FunctionCount; ++k)
-        json += std::string(k == 1 ? "" : ",") +
-                "{\"text\":" + JsonString(drawing->Formulas.FunctionText[k]) +
-                ",\"polylines\":" + PolylinesJson(drawing->Store.Curve(k)) + "}";
+    // Reserved at once: a heavy trace writes megabytes, and every doubling
+    // would copy them and touch fresh pages.
+    std::size_t points = 0;
+    for (std::int32_t k = 1; k <= drawing->Formulas.FunctionCount; ++k) {
+        const WireArray& curve = drawing->Store.Curve(k);
+        for (std::int32_t w = 0; w <= curve.Count; ++w) points += static_cast<std::size_t>(curve.Wires[w].Count) + 2;
+    }
+    std::string json;
+    json.reserve(kJsonBytesPerPoint * points + kJsonBytesBesidePoints);
+    json += "{\"formulas\":[";
+    for (std::int32_t k = 1; k <= drawing->Formulas.FunctionCount; ++k) {
+        json += std::string(k == 1 ? "" : ",") + "{\"text\":" + JsonString(drawing->Formulas.FunctionText[k]) +
+                ",\"polylines\":";
+        AppendPolylinesJson(json, drawing->Store.Curve(k));
+        json += '}';
+    }
     json += "],\"errors\":[";
     for (std::size_t m = 0; m < drawing->FormulaMessages.size(); ++m)
         json += (m == 0 ? "" : ",") + JsonString(drawing->FormulaMessages[m]);
-    return json + "]}";
+    json += "]}";
+    return json;
 }
 
 }  // namespace vantorel::cli

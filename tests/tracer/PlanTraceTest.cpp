@@ -23,11 +23,11 @@ double RaisesLeftOfZero(const void*, const double* point, std::int64_t) {
 void Prepare(TVantorelLine& tracer, TEvaluatorBytes_64& evaluator, const TDomainRecord& domain,
              std::int32_t seedCells = kDrawSeedCells, std::int32_t gridCells = kDrawGridCells) {
     RecordingSink sink(domain);
-    tracer.PrepareTrace(evaluator, sink.InRangeCallback(), sink.RecordNodeCallback(), domain.TraceStep,
-                        domain.MinCorner, domain.MaxCorner, seedCells, gridCells);
+    tracer.PlanTrace(evaluator, sink.InRangeCallback(), domain.TraceStep, domain.MinCorner, domain.MaxCorner,
+                     seedCells, gridCells);
 }
 
-TEST(PrepareTrace, BuildsTheSeedLinesAndCellsInTheFrameAndClampsTheCounts) {
+TEST(PlanTrace, BuildsTheSeedLinesAndCellsInTheFrameAndClampsTheCounts) {
     const TDomainRecord domain = DomainOf({-1, 2}, {3, 3});
     const auto evaluator = Compile("x-y");
     const struct {
@@ -57,7 +57,7 @@ TEST(PrepareTrace, BuildsTheSeedLinesAndCellsInTheFrameAndClampsTheCounts) {
     }
 }
 
-TEST(PrepareTrace, OnTheSquareTheFrameIsTheDomain) {
+TEST(PlanTrace, OnTheSquareTheFrameIsTheDomain) {
     const auto tracer = std::make_unique<TVantorelLine>();
     const auto circle = Compile("x^2+y^2-1");
     Prepare(*tracer, *circle, kSquare);
@@ -66,18 +66,26 @@ TEST(PrepareTrace, OnTheSquareTheFrameIsTheDomain) {
     EXPECT_EQ(tracer->StepLength, kSquare.TraceStep);
 }
 
-TEST(PrepareTrace, ClearsTheVisitedCellsOfTheLastTrace) {
+TEST(BeginTile, ClearsTheCellsOfTheTileThatTheLastTraceMarked) {
     const auto tracer = std::make_unique<TVantorelLine>();
     const auto circle = Compile("x^2+y^2-1");
     TraceAsDrawn(*tracer, *circle, kSquare);
-    std::size_t marked = 0;
-    for (const auto& row : tracer->Visited)
-        for (const std::uint8_t cell : row) marked += cell != 0;
-    ASSERT_GT(marked, 0u);
+    // The tile of seed cells 9..17 on both axes holds part of the circle.
+    const TTraceTile tile{{9, 9}, {18, 18}};
+    const auto cells = [&](std::int32_t seedLine) {
+        return static_cast<std::int32_t>((tracer->SeedLine[0][seedLine] + 2) / tracer->CellSize[0]);
+    };
+    const auto markedInTile = [&] {
+        std::size_t marked = 0;
+        for (std::int32_t i = cells(9); i <= cells(18); ++i)
+            for (std::int32_t j = cells(9); j <= cells(18); ++j) marked += tracer->Visited[i][j] + tracer->Covered[i][j];
+        return marked;
+    };
+    ASSERT_GT(markedInTile(), 0u);
 
-    Prepare(*tracer, *circle, kSquare);
-    for (const auto& row : tracer->Visited)
-        for (const std::uint8_t cell : row) ASSERT_EQ(cell, 0);
+    TTilePolylines output;
+    tracer->BeginTile(tile, output);
+    EXPECT_EQ(markedInTile(), 0u);
 }
 
 // The typical size of F in the frame: F's scaled by a power of two into [1, 2).
@@ -87,7 +95,7 @@ bool ScaledIntoOneToTwo(const TVantorelLine& tracer, double typical) {
     return scaled >= 1 && scaled < 2 && tracer.Frame.ValueScale == std::ldexp(1.0, exponent);
 }
 
-TEST(PrepareTrace, FIsScaledByItsMeanMagnitudeWithoutTheLargestSample) {
+TEST(PlanTrace, FIsScaledByItsMeanMagnitudeWithoutTheLargestSample) {
     const auto tracer = std::make_unique<TVantorelLine>();
     const struct {
         const char* formula;
@@ -120,7 +128,7 @@ TEST(PrepareTrace, FIsScaledByItsMeanMagnitudeWithoutTheLargestSample) {
     EXPECT_DOUBLE_EQ(tracer->Tolerance, 1e-15 / 101 * 1e-6);
 }
 
-TEST(PrepareTrace, SamplesThatRaiseAreLeftOutOfTheMean) {
+TEST(PlanTrace, SamplesThatRaiseAreLeftOutOfTheMean) {
     const auto tracer = std::make_unique<TVantorelLine>();
     TEvaluatorBytes_64 evaluator;
 

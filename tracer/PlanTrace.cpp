@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 
 #include "common/Error.h"
 #include "tracer/FVantorelLine.h"
@@ -18,14 +17,12 @@ constexpr double kFirstStepFraction = 0.3;
 
 }  // namespace
 
-void TVantorelLine::PrepareTrace(TEvaluatorBytes_64& evaluator, InRangeMethod inRange,
-                                 RecordNodeMethod recordNode, double h, const DomainPoint& domainMin,
-                                 const DomainPoint& domainMax, std::int32_t seedCells,
-                                 std::int32_t gridCells) {
+void TVantorelLine::PlanTrace(TEvaluatorBytes_64& evaluator, InRangeMethod inRange, double h,
+                              const DomainPoint& domainMin, const DomainPoint& domainMax, std::int32_t seedCells,
+                              std::int32_t gridCells) {
     Evaluator = &evaluator;
     ValueOf = evaluator.ValueCode;
     InRange = inRange;
-    RecordNode = recordNode;
 
     Frame.Fit(domainMin, domainMax);
     DomainMin = {-kFrameHalfSide, -kFrameHalfSide};
@@ -48,14 +45,7 @@ void TVantorelLine::PrepareTrace(TEvaluatorBytes_64& evaluator, InRangeMethod in
 
     FirstStepLength = kFirstStepFraction * std::hypot(SeedStep[0], SeedStep[1]);
 
-    for (std::int32_t i = 0; i <= GridCells; ++i) {
-        std::memset(Visited[i].data(), 0, GridCells + 1);
-        std::memset(Covered[i].data(), 0, GridCells + 1);
-    }
-    WalkSegments.clear();
     Definedness.Load(evaluator);
-    StepsLeft = kMaxStepsPerTrace;
-    BranchBroken = false;
 
     // Mean abs(F) without the largest sample, which a pole would dominate.
     // N starts at 101, one more than the samples.
@@ -103,7 +93,8 @@ void TVantorelLine::PrepareTrace(TEvaluatorBytes_64& evaluator, InRangeMethod in
     ToleranceCeiling = std::max(kToleranceCeiling, 10 * ToleranceFloor);
     // From the start no looser than after a correction: a zero of higher
     // order (F^4) is within a loose tolerance far from its curve.
-    Tolerance = std::min(std::max(ToleranceFloor, mean * 1e-6), ToleranceCeiling);
+    StartTolerance = std::min(std::max(ToleranceFloor, mean * 1e-6), ToleranceCeiling);
+    Tolerance = StartTolerance;
 }
 
 }  // namespace vantorel

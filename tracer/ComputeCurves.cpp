@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <utility>
+
+#include "jit/X87ControlWord.h"
+#include "tracer/Drawing.h"
+#include "tracer/JoinPolylines.h"
+
+namespace vantorel {
+
+bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
+    // Generated code relies on the x87 settings of the thread it runs on.
+    SetX87ControlWord();
+    if (LineTracer.empty()) LineTracer.push_back(std::make_unique<TVantorelLine>());
+    const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(Domain);
+    Tiles = SplitIntoTiles(kDrawSeedCells);
+
+    // Every tile of a formula shares one plan, made here on the caller's
+    // thread: it samples F a hundred times, a tiny part of a trace.
+    std::vector<std::pair<std::int32_t, std::size_t>> tasks;
+    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
+        if (!Retrace[k - 1]) continue;
+        Store.InitializeCurves(false, k);
+        Sinks[k - 1] = {&Store, k};
+        TFormulaTrace& trace = Traces[k - 1];
+        LineTracer[0]->PlanTrace(Formulas.Evaluator(k), inRange, Domain.TraceStep, Domain.MinCorner,
+                                 Domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
+        trace.Plan = *LineTracer[0];
+        trace.Tiles.resize(Tiles.size());
+        trace.TileTime.resize(Tiles.size());
+        trace.TilesLeft = static_cast<std::int32_t>(Tiles.size());
+        for (std::size_t t = 0; t < Tiles.size(); ++t) tasks.emplace_back(k, t);
+    }
+    // The longest tiles first, judged by the last traces, so that a short
+    // tile and not a long one runs last on its own.
+    std::stable_sort(tasks.begin(), tasks.end(), [this](const auto& a, const auto& b) {
+        return Traces[a.first - 1].TileTime[a.second] > Traces[b.first - 1].TileTime[b.second];
+    });
+
+    const auto count = static_cast<std::int32_t>(tasks.size());
+    // A tracer per thread: a tile starts from scratch on any tracer, and one
+    // tracer's arrays stay in the caches from one tile to the next.
+    const std::int32_t threads = std::max(1, std::min(Threads, count));
+    while (static_cast<std::int32_t>(LineTracer.size()) < threads)
+        LineTracer.push_back(std::make_unique<TVantorelLine>());
+    for (const auto& tracer : LineTracer) tracer->CancelRequest = cancel;
+    // [thread][k - 1]: generated code writes working cells in its formula's
+    // table, so threads tracing the same formula need their own copies.
+    std::vector<std::array<TEvaluatorBytes_64*, kMaxFormulas>> evaluators(static_cast<std::size_t>(threads));
+    for (std::size_t w = 0; w < evaluators.size(); ++w)
+        for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k)
+            if (Retrace[k - 1]) evaluators[w][k - 1] = &Formulas.EvaluatorForThread(k, w);
+    Tracers.Run(count, threads, [&](std::int32_t task, std::int32_t worker) {
+        SetX87ControlWord();
+        const auto& [k, t] = tasks[static_cast<std::size_t>(task)];
+        const auto w = static_cast<std::size_t>(worker);
+        TraceTileOf(k, t, *LineTracer[w], *evaluators[w][k - 1]);
+    });
+    // As a serial trace of every formula in turn leaves it.
+    if (Formulas.FunctionCount >= 1) Store.CurrentCurve = Formulas.FunctionCount;
+    return cancel == nullptr || !cancel->load();
+}
+
+void TDrawing::TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer, TEvaluatorBytes_64& evaluator) {
+    TFormulaTrace& trace = Traces[k - 1];
+    const auto start = std::chrono::steady_clock::now();
+    tracer.TakePlan(trace.Plan, evaluator);
+    tracer.TraceTile(Tiles[t], trace.Tiles[t]);
+    trace.TileTime[t] = std::chrono::steady_clock::now() - start;
+    // The other tiles' polylines are complete once the count reaches 0.
+    if (trace.TilesLeft.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        JoinTilePolylines(trace.Tiles, trace.Plan.TileJoinReach(),
+                          RecordNodeMethod::Bind<&TCurveSink::RecordNode>(Sinks[k - 1]));
+}
+
+}  // namespace vantorel

@@ -1,0 +1,137 @@
+#include "tracer/JoinPolylines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
+#include <utility>
+
+namespace vantorel {
+namespace {
+
+// One end of a polyline, numbered over all tiles: side 0 is its first point,
+// 1 its last.
+struct TEnd {
+    std::int32_t Polyline = -1;
+    int Side = 0;
+};
+
+// Which end each end of each polyline continues into, if any.
+class TLinks {
+public:
+    explicit TLinks(std::size_t polylines) : Link(polylines) {}
+
+    // Links a and b unless either is linked already.
+    void Connect(TEnd a, TEnd b) {
+        if (At(a).Polyline >= 0 || At(b).Polyline >= 0) return;
+        At(a) = b;
+        At(b) = a;
+    }
+
+    TEnd Next(std::int32_t polyline, int side) const { return Link[polyline][side]; }
+
+private:
+    TEnd& At(TEnd end) { return Link[end.Polyline][end.Side]; }
+
+    std::vector<std::array<TEnd, 2>> Link;
+};
+
+// A polyline end on a tile's border, numbered over all tiles.
+struct TOpenEnd {
+    std::int32_t Polyline;
+    std::size_t Tile;
+    DomainPoint Point;
+    // The square of side `reach` the point lies in.
+    std::array<std::int64_t, 2> Square;
+};
+
+// Links the border ends of different tiles that lie within reach, closest
+// first.
+void LinkBorderEnds(const std::vector<TTilePolylines>& tiles, const std::vector<std::int32_t>& firstOf,
+                    double reach, TLinks& links) {
+    std::vector<TOpenEnd> ends;
+    for (std::size_t t = 0; t < tiles.size(); ++t)
+        for (const TTilePolylines::TBorderEnd& end : tiles[t].BorderEnds)
+            ends.push_back({firstOf[t] + end.Polyline, t, end.FramePoint,
+                            {static_cast<std::int64_t>(std::floor(end.FramePoint[0] / reach)),
+                             static_cast<std::int64_t>(std::floor(end.FramePoint[1] / reach))}});
+    std::sort(ends.begin(), ends.end(), [](const TOpenEnd& a, const TOpenEnd& b) {
+        return std::tie(a.Square, a.Polyline) < std::tie(b.Square, b.Polyline);
+    });
+
+    // Ends within reach lie in the same or a neighbouring square.
+    std::vector<std::tuple<double, std::int32_t, std::int32_t>> pairs;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        for (std::int64_t dx = -1; dx <= 1; ++dx) {
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                const std::array<std::int64_t, 2> square{ends[i].Square[0] + dx, ends[i].Square[1] + dy};
+                auto j = std::lower_bound(ends.begin(), ends.end(), square,
+                                          [](const TOpenEnd& e, const std::array<std::int64_t, 2>& s) { return e.Square < s; });
+                for (; j != ends.end() && j->Square == square; ++j) {
+                    if (j->Tile == ends[i].Tile || j->Polyline <= ends[i].Polyline) continue;
+                    const double distance = std::hypot(j->Point[0] - ends[i].Point[0], j->Point[1] - ends[i].Point[1]);
+                    if (distance <= reach) pairs.emplace_back(distance, ends[i].Polyline, j->Polyline);
+                }
+            }
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    for (const auto& [distance, a, b] : pairs) links.Connect({a, 1}, {b, 1});
+}
+
+}  // namespace
+
+void JoinTilePolylines(const std::vector<TTilePolylines>& tiles, double reach, RecordNodeMethod sink) {
+    // Polyline numbers over all tiles: tile t's are firstOf[t] onwards.
+    std::vector<std::int32_t> firstOf(tiles.size() + 1, 0);
+    std::vector<std::pair<std::size_t, std::int32_t>> tileAndIndex;
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        firstOf[t + 1] = firstOf[t] + tiles[t].Count();
+        for (std::int32_t n = 0; n < tiles[t].Count(); ++n) tileAndIndex.emplace_back(t, n);
+    }
+    const std::size_t total = tileAndIndex.size();
+
+    TLinks links(total);
+    for (std::size_t t = 0; t < tiles.size(); ++t)
+        for (const auto& [a, b] : tiles[t].StartJoins) links.Connect({firstOf[t] + a, 0}, {firstOf[t] + b, 0});
+    LinkBorderEnds(tiles, firstOf, reach, links);
+
+    std::vector<bool> emitted(total, false);
+    for (std::int32_t g = 0; g < static_cast<std::int32_t>(total); ++g) {
+        if (emitted[g]) continue;
+        // Back to the free end of the run that holds g; a closed run starts
+        // at g itself.
+        TEnd start{g, 0};
+        for (TEnd out{g, 0};;) {
+            const TEnd next = links.Next(out.Polyline, out.Side);
+            if (next.Polyline < 0) {
+                start = out;
+                break;
+            }
+            if (next.Polyline == g) break;
+            out = {next.Polyline, 1 - next.Side};
+        }
+
+        bool newBranch = true;
+        DomainPoint last{};
+        for (TEnd in = start; in.Polyline >= 0 && !emitted[in.Polyline];
+             in = links.Next(in.Polyline, 1 - in.Side)) {
+            emitted[in.Polyline] = true;
+            const auto& [t, n] = tileAndIndex[in.Polyline];
+            const TTilePolylines& tile = tiles[t];
+            const std::int32_t first = tile.Starts[n];
+            const std::int32_t end =
+                n + 1 < tile.Count() ? tile.Starts[n + 1] : static_cast<std::int32_t>(tile.Points.size());
+            for (std::int32_t m = 0; m < end - first; ++m) {
+                const DomainPoint& point = tile.Points[in.Side == 0 ? first + m : end - 1 - m];
+                // Polylines from one seed both start with it.
+                if (!newBranch && point == last) continue;
+                sink(point, newBranch ? 1 : 0);
+                newBranch = false;
+                last = point;
+            }
+        }
+    }
+}
+
+}  // namespace vantorel

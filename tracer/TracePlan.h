@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "common/Points.h"
+#include "jit/CodeBuffer.h"
+#include "jit/EvaluatorBytes_64_Linux.h"
+#include "tracer/Method.h"
+#include "tracer/TraceFrame.h"
+
+namespace vantorel {
+
+// The drawable rectangle's test: true exactly when the point may be drawn;
+// margin is the point's signed distance from the border, positive inside,
+// in units of a quarter of the rectangle's half width on each axis (the
+// trace frame's units when the rectangle is the traced domain).
+using InRangeMethod = Method<bool(double& margin, const DomainPoint& point)>;
+
+// The point sink: newBranch 1 starts a polyline at the point, 0 appends it.
+using RecordNodeMethod = Method<void(const DomainPoint& point, std::int32_t newBranch)>;
+
+// The largest grids the tracer's arrays hold.
+constexpr std::int32_t kMaxSeedCells = 40;
+constexpr std::int32_t kMaxGridCells = 528;
+
+// What a trace settles before it looks for the curve, and what every part of
+// it then reads without changing: the formula, the range test, the frame,
+// the grids and the tolerances. The parts of one trace that run side by side
+// share it, so it is made once a trace and copied.
+struct TTracePlan {
+    TEvaluatorBytes_64* Evaluator = nullptr;
+    CodeEntry ValueOf;
+    InRangeMethod InRange;
+    TTraceFrame Frame;
+    // The rest is in the frame. [axis][line]: the seed grid's lines, axis 0
+    // along x and 1 along y.
+    std::array<std::array<double, kMaxSeedCells + 1>, 2> SeedLine{};
+    DomainPoint DomainMin{};
+    DomainPoint DomainMax{};
+    std::array<double, 2> SeedStep{};
+    std::array<double, 2> CellSize{};
+    std::array<double, 2> HalfWidth{};
+    std::int32_t SeedCells = 0;
+    std::int32_t GridCells = 0;
+    // The base step h.
+    double StepLength = 0.0;
+    // What stands for the previous step length in a correction's first
+    // Newton iteration: a part of the seed cell's diagonal.
+    double FirstStepLength = 0.0;
+    // Where the tolerance starts, and the bounds it adapts within.
+    double StartTolerance = 0.0;
+    double ToleranceFloor = 0.0;
+    double ToleranceCeiling = 0.0;
+
+    // How far apart, in the frame, the ends of two walks that left
+    // neighbouring tiles may be and still be joined: two grid cells, since
+    // where a curve cuts a tile's corner by less than the completion pass's
+    // lattice spacing, that tile need not find the piece between them.
+    double TileJoinReach() const { return 2 * CellSize[0]; }
+};
+
+}  // namespace vantorel
