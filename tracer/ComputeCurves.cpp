@@ -27,7 +27,11 @@ bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
         LineTracer[0]->PlanTrace(Formulas.Evaluator(k), inRange, Domain.TraceStep, Domain.MinCorner,
                                  Domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
         trace.Plan = *LineTracer[0];
-        trace.Tiles.resize(Tiles.size());
+        {
+            const std::lock_guard<std::mutex> guard(ProgressLock);
+            trace.Tiles.resize(Tiles.size());
+            trace.TileEnded.assign(Tiles.size(), 0);
+        }
         trace.TileTime.resize(Tiles.size());
         trace.TilesLeft = static_cast<std::int32_t>(Tiles.size());
         for (std::size_t t = 0; t < Tiles.size(); ++t) tasks.emplace_back(k, t);
@@ -68,10 +72,36 @@ void TDrawing::TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer,
     tracer.TakePlan(trace.Plan, evaluator);
     tracer.TraceTile(Tiles[t], trace.Tiles[t]);
     trace.TileTime[t] = std::chrono::steady_clock::now() - start;
+    {
+        const std::lock_guard<std::mutex> guard(ProgressLock);
+        trace.TileEnded[t] = 1;
+    }
     // The other tiles' polylines are complete once the count reaches 0.
     if (trace.TilesLeft.fetch_sub(1, std::memory_order_acq_rel) == 1)
         JoinTilePolylines(trace.Tiles, trace.Plan.TileJoinReach(),
                           RecordNodeMethod::Bind<&TCurveSink::RecordNode>(Sinks[k - 1]));
+}
+
+bool TDrawing::CopyTracedSoFar(TDrawing& model) const {
+    const std::lock_guard<std::mutex> guard(ProgressLock);
+    bool copied = false;
+    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
+        const TFormulaTrace& trace = Traces[k - 1];
+        if (!Retrace[k - 1] || std::find(trace.TileEnded.begin(), trace.TileEnded.end(), 1) == trace.TileEnded.end())
+            continue;
+        model.Store.InitializeCurves(false, k);
+        for (std::size_t t = 0; t < trace.TileEnded.size(); ++t) {
+            if (trace.TileEnded[t] == 0) continue;
+            const TTilePolylines& tile = trace.Tiles[t];
+            for (std::size_t n = 0, polyline = 0; n < tile.Points.size(); ++n) {
+                const bool starts = polyline < tile.Starts.size() && static_cast<std::int32_t>(n) == tile.Starts[polyline];
+                if (starts) ++polyline;
+                model.Store.RecordNode(k, tile.Points[n], starts ? 1 : 0);
+            }
+        }
+        copied = true;
+    }
+    return copied;
 }
 
 }  // namespace vantorel

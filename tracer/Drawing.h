@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,6 +63,15 @@ public:
     // false when `cancel` was set before the traces ended: the formulas being
     // retraced then hold what was traced so far.
     bool ComputeCurves(const std::atomic<bool>* cancel = nullptr);
+
+    // What ComputeCurves has traced so far, for a picture that grows while
+    // a long trace runs: for each formula marked in Retrace of which at
+    // least one tile has ended, `model`'s store takes the polylines of the
+    // tiles that have, in place of its own; `model` keeps the others.
+    // Returns whether it took any. May be called from another thread while
+    // ComputeCurves runs, but not at the same time as Prepare, Draw or
+    // TakeSettingsOf.
+    bool CopyTracedSoFar(TDrawing& model) const;
 
     // Marks every formula for the next ComputeCurves.
     void MarkAllForRetrace();
@@ -150,6 +160,8 @@ private:
         std::vector<TTilePolylines> Tiles;
         std::atomic<std::int32_t> TilesLeft{0};
         std::vector<std::chrono::steady_clock::duration> TileTime;
+        // [t]: tile t of this trace has ended; under ProgressLock.
+        std::vector<std::uint8_t> TileEnded;
     };
 
     // Traces tile t of formula k with a tracer and an evaluator of formula
@@ -163,6 +175,9 @@ private:
     std::array<TFormulaTrace, kMaxFormulas> Traces;
     std::array<TCurveSink, kMaxFormulas> Sinks;
     std::vector<TTraceTile> Tiles;
+    // Guards TileEnded, and the tiles' polylines from the time a tile has
+    // ended, against CopyTracedSoFar.
+    mutable std::mutex ProgressLock;
     // The threads that trace side by side.
     TTaskRunner Tracers;
 };

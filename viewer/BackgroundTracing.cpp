@@ -14,6 +14,7 @@ void TVantorel2D::PrepareBusySigns() {
     BusyDelay.setSingleShot(true);
     BusyDelay.setInterval(kBusyDelay);
     BusyDelay.callOnTimeout(this, [this] { ShowBusy(); });
+    TracingProgress.callOnTimeout(this, [this] { ShowTracingProgress(); });
 }
 
 void TVantorel2D::ComputeAndDrawCurves(const std::function<void()>& meanwhile) {
@@ -23,6 +24,15 @@ void TVantorel2D::ComputeAndDrawCurves(const std::function<void()>& meanwhile) {
     if (Tracing.Wait(TraceWait)) return;
     // Counted from the first of a run of requests that keep cancelling each other.
     if (!BusyDelay.isActive() && cursor().shape() != Qt::BusyCursor) BusyDelay.start();
+    if (!TracingProgress.isActive()) TracingProgress.start(ProgressInterval);
+}
+
+void TVantorel2D::ShowTracingProgress() {
+    if (!Tracing.Running()) {
+        TracingProgress.stop();
+        return;
+    }
+    if (Tracing.CopyTracedSoFar(Drawing)) DrawCurves();
 }
 
 void TVantorel2D::ShowBusy() {
@@ -36,6 +46,7 @@ void TVantorel2D::ShowTracedCurves() {
     Tracing.Traced().HandCurvesTo(Drawing);
     DrawCurves();
     BusyDelay.stop();
+    TracingProgress.stop();
     if (cursor().shape() == Qt::BusyCursor) {
         unsetCursor();
         // A message written meanwhile stays.

@@ -57,9 +57,11 @@ public:
     // and repaints the panel when the traces end. A trace that ends within
     // TraceWait is drawn before this returns, so that every step of a drag
     // over ordinary formulas shows; a longer one leaves the window to its
-    // events, showing the last complete picture, until it ends or a newer
-    // request cancels it. Meanwhile, once the trace has started, the window
-    // shows what the request changed, as meanwhile does.
+    // events, showing the last complete picture until the first part of
+    // the new one is traced and then, every ProgressInterval, the picture
+    // traced so far, until the trace ends or a newer request cancels it.
+    // Meanwhile, once the trace has started, the window shows what the
+    // request changed, as meanwhile does.
     void ComputeAndDrawCurves(const std::function<void()>& meanwhile = {});
     // Repaints the panel from the stored polylines.
     void DrawCurves();
@@ -192,6 +194,8 @@ public:
     // How long a request waits for its traces before the window goes back
     // to its events: short enough that a click is answered at once.
     std::chrono::milliseconds TraceWait{30};
+    // How often a long trace shows what it has traced so far.
+    std::chrono::milliseconds ProgressInterval{100};
     // Traces that run on behalf of the panel.
     TTraceWorker Tracing{*this};
     // The document's file, which Save writes to: set by Open and Save As.
@@ -236,6 +240,8 @@ private:
     void ShowChangesFrom(const TDrawingState& shown);
     // After a while of tracing: the busy pointer and the status note.
     void ShowBusy();
+    // During a long trace: the polylines traced so far.
+    void ShowTracingProgress();
     void PrepareBusySigns();
     // The status text that the busy note covers.
     std::string TextBeforeBusy;
@@ -245,6 +251,7 @@ private:
     // The threads that find those coverages side by side.
     TTaskRunner CurvePainters;
     QTimer BusyDelay;
+    QTimer TracingProgress;
 
     void BindMouseHandlers();
     // Whether box is the meter its Tag names.

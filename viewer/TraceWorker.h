@@ -50,6 +50,10 @@ public:
     // A trace was started and neither handed over nor stopped.
     bool Running() const { return Outstanding; }
 
+    // While a trace runs: puts what it has traced so far into `model` (see
+    // TDrawing::CopyTracedSoFar) and returns whether there was any.
+    bool CopyTracedSoFar(TDrawing& model) const { return Running() && Tracing->CopyTracedSoFar(model); }
+
     // The drawing whose traces ended last; valid in `finished`.
     TDrawing& Traced() { return *Tracing; }
 

@@ -12,10 +12,11 @@
 namespace vantorel {
 namespace {
 
-// Hundreds of milliseconds of tracing or more, on any machine.
+// Hundreds of milliseconds of tracing or more, on any machine, on every
+// core it has.
 constexpr const char* kLongFormula =
-    "(sin(3x)sin(5y)+sin(7x)sin(2y)+sin(4x)sin(9y)+sin(11x)sin(6y)+sin(8x)sin(13y)+sin(15x)sin(10y)"
-    "+sin(12x)sin(17y)+sin(19x)sin(14y))^3";
+    "(sin(6x)sin(10y)+sin(14x)sin(4y)+sin(8x)sin(18y)+sin(22x)sin(12y)+sin(16x)sin(26y)+sin(30x)sin(20y)"
+    "+sin(24x)sin(34y)+sin(38x)sin(28y))^3";
 
 class BackgroundTrace : public WindowFixture {
 protected:
@@ -31,9 +32,9 @@ protected:
     }
 };
 
-// While a long trace runs the window keeps the last complete picture and
-// answers its events; after a while it shows that it is busy; a newer
-// request cancels the trace, and only the newest is drawn.
+// While a long trace runs the window answers its events; after a while it
+// shows that it is busy; a newer request cancels the trace, and only the
+// newest is drawn.
 TEST_F(BackgroundTrace, ALongTraceLeavesTheWindowToItsEventsUntilANewerRequestReplacesIt) {
     Draw("x-y");
     const std::vector<TColor32> lastPicture = PanelPixels();
@@ -47,7 +48,6 @@ TEST_F(BackgroundTrace, ALongTraceLeavesTheWindowToItsEventsUntilANewerRequestRe
     ASSERT_TRUE(Window->Tracing.Running());
     EXPECT_EQ(Window->cursor().shape(), Qt::BusyCursor);
     EXPECT_EQ(Window->InfoBar->Text(), "Tracing the curves...");
-    EXPECT_EQ(PanelPixels(), lastPicture);
 
     const auto request = std::chrono::steady_clock::now();
     Draw("x+y");
@@ -64,6 +64,32 @@ TEST_F(BackgroundTrace, ALongTraceLeavesTheWindowToItsEventsUntilANewerRequestRe
     for (const auto& polyline : polylines)
         for (const TFloatPoint& point : polyline) EXPECT_NEAR(point.X, point.Y, 1e-3);
     EXPECT_NE(PanelPixels(), lastPicture);
+}
+
+// A long trace shows the last complete picture until part of the new one is
+// traced, then what it has traced so far, and in the end all of it.
+TEST_F(BackgroundTrace, ALongTraceShowsThePictureTracedSoFar) {
+    Draw("x-y");
+    const std::vector<TColor32> lastPicture = PanelPixels();
+    const auto lastPolylines = Polylines(1);
+    Window->TraceWait = std::chrono::milliseconds(0);
+    Window->ProgressInterval = std::chrono::milliseconds(10);
+
+    Draw(kLongFormula);
+    EXPECT_EQ(PanelPixels(), lastPicture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Polylines(1) != lastPolylines || !Window->Tracing.Running(); }, 60000));
+    ASSERT_TRUE(Window->Tracing.Running()) << "the trace ended before it showed a part";
+    EXPECT_NE(PanelPixels(), lastPicture);
+    const auto pointsOf = [](const std::vector<std::vector<TFloatPoint>>& polylines) {
+        std::size_t points = 0;
+        for (const auto& polyline : polylines) points += polyline.size();
+        return points;
+    };
+    const std::size_t partial = pointsOf(Polylines(1));
+    EXPECT_GT(partial, 0u);
+
+    ASSERT_TRUE(WaitForTraces());
+    EXPECT_GT(pointsOf(Polylines(1)), partial);
 }
 
 // A request that cancels a trace traces the cancelled trace's formulas too:
