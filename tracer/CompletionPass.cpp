@@ -16,6 +16,11 @@ constexpr double kMaxLatticeSpacing = 2.0;
 // a linear F changes by at most that much.
 constexpr double kClearance = 1.0;
 
+// Where a seed cell's lattice meets a pole, the finer lattice has this many
+// edges to each of its edges: a quarter of its spacing, under half a pixel,
+// parts zero lines 2.3 pixels apart from the poles between them.
+constexpr std::int32_t kFineDivisions = 4;
+
 // Steps that narrow a lattice edge: enough for halvings alone to go from two
 // pixels to below a double's resolution of any coordinate.
 constexpr int kMaxEdgeSteps = 64;
@@ -79,28 +84,65 @@ void TVantorelLine::CompleteSeedCell(std::int32_t i, std::int32_t j) {
             LatticeSampled[k] = 1;
         }
     }
+    bool poles = false;
     for (std::int32_t a = i * n; a <= (i + 1) * n; ++a) {
         for (std::int32_t b = j * n; b <= (j + 1) * n; ++b) {
             const double f = Lattice[index(a, b)];
             if (a < (i + 1) * n && OppositeSigns(f, Lattice[index(a + 1, b)]))
-                FollowSignChange(LatticePoint(a, b), LatticePoint(a + 1, b), f, Lattice[index(a + 1, b)]);
+                poles = FollowSignChange(LatticePoint(a, b), LatticePoint(a + 1, b), f, Lattice[index(a + 1, b)]) || poles;
             if (b < (j + 1) * n && OppositeSigns(f, Lattice[index(a, b + 1)]))
-                FollowSignChange(LatticePoint(a, b), LatticePoint(a, b + 1), f, Lattice[index(a, b + 1)]);
+                poles = FollowSignChange(LatticePoint(a, b), LatticePoint(a, b + 1), f, Lattice[index(a, b + 1)]) || poles;
+        }
+    }
+    // Between a pole and a zero beside it F keeps its sign, so an edge that
+    // holds both shows no change: near poles the lattice is made finer.
+    if (poles) CompleteSeedCellFinely(i, j);
+}
+
+void TVantorelLine::CompleteSeedCellFinely(std::int32_t i, std::int32_t j) {
+    const std::int32_t side = LatticeDivisions * kFineDivisions + 1;
+    std::array<std::vector<double>, 2> line;
+    for (int axis = 0; axis < 2; ++axis) {
+        const std::int32_t first = (axis == 0 ? i : j) * LatticeDivisions;
+        const double low = LatticeLine[axis][first];
+        const double step = (LatticeLine[axis][first + LatticeDivisions] - low) / (side - 1);
+        line[axis].resize(static_cast<std::size_t>(side));
+        for (std::int32_t a = 0; a < side; ++a) line[axis][a] = low + a * step;
+    }
+    FineLattice.resize(static_cast<std::size_t>(side) * side);
+    const auto value = [&](std::int32_t a, std::int32_t b) -> double& {
+        return FineLattice[static_cast<std::size_t>(a) * side + b];
+    };
+    for (std::int32_t a = 0; a < side; ++a)
+        for (std::int32_t b = 0; b < side; ++b) value(a, b) = ValueAt({line[0][a], line[1][b]});
+    for (std::int32_t a = 0; a < side; ++a) {
+        for (std::int32_t b = 0; b < side; ++b) {
+            const double f = value(a, b);
+            if (a + 1 < side && OppositeSigns(f, value(a + 1, b)))
+                FollowSignChange({line[0][a], line[1][b]}, {line[0][a + 1], line[1][b]}, f, value(a + 1, b));
+            if (b + 1 < side && OppositeSigns(f, value(a, b + 1)))
+                FollowSignChange({line[0][a], line[1][b]}, {line[0][a], line[1][b + 1]}, f, value(a, b + 1));
         }
     }
 }
 
-void TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b, double fa, double fb) {
+bool TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b, double fa, double fb) {
     // Where the secant through the two values crosses zero: on the curve
     // within a small part of the edge where F is smooth.
     const double secant = fa / (fa - fb);
     const DomainPoint crossing{a[0] + secant * (b[0] - a[0]), a[1] + secant * (b[1] - a[1])};
-    if (WalkedNear(crossing)) return;
+    if (WalkedNear(crossing)) {
+        // A pole beside a traced curve looks traced too; across a pole F is
+        // no smaller between the ends than at them, across a zero it is.
+        const double between = ValueAt(crossing);
+        return std::isfinite(between) && std::fabs(between) > std::min(std::fabs(fa), std::fabs(fb));
+    }
     Tolerance = StartTolerance;
 
     // Narrow the edge by regula falsi in the Illinois form (the end that
     // stays twice in a row has its value halved), keeping the sign change,
-    // until a point is on the curve or the two ends are neighbouring doubles.
+    // until a point is on the curve or the two ends are neighbouring doubles
+    // or closer than a visible distance.
     DomainPoint low = a;
     DomainPoint high = b;
     double fLow = fa;
@@ -116,7 +158,8 @@ void TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
         if (!(t > 0 && t < 1) || point == low || point == high)
             point = {(low[0] + high[0]) * 0.5, (low[1] + high[1]) * 0.5};
         f = ValueAt(point);
-        collapsed = point == low || point == high;
+        collapsed = point == low || point == high ||
+                    std::hypot(high[0] - low[0], high[1] - low[1]) < kNegligibleCells * CellSize[0];
         if (!(std::fabs(f) >= Tolerance) || collapsed) break;
         if ((f < 0) == (fLow < 0)) {
             low = point;
@@ -130,27 +173,34 @@ void TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
             keptSide = -1;
         }
     }
-    if (!std::isfinite(f)) return;
+    if (!std::isfinite(f)) return false;
     DomainPoint seed = point;
     if (!(std::fabs(f) < Tolerance)) {
-        // The sign changes between neighbouring doubles: a zero where the
+        // The sign changes within a negligible distance: a zero where the
         // values shrank on the way, a pole (F jumping across zero, no curve)
         // where they grew; or the steps ran out, far from a zero.
-        if (!collapsed || std::fabs(f) > std::min(std::fabs(fa), std::fabs(fb))) return;
+        if (!collapsed) return false;
+        if (std::fabs(f) > std::min(std::fabs(fa), std::fabs(fb))) {
+            // The edges of the lattice rows beside it cross the same pole:
+            // they need not search it again.
+            CoverCells(point, true);
+            return true;
+        }
     }
     // The lattice's outer edges run along the border, where no walk starts.
     double margin;
-    if (!InTileAt(margin, seed) || !(margin > kClipMargin)) return;
+    if (!InTileAt(margin, seed) || !(margin > kClipMargin)) return false;
     if (!Definedness.IsDefinedAt(Frame.ToDomain(seed))) {
         // The zero of a fallback value: its neighbours need not look again.
         CoverCells(seed, true);
-        return;
+        return false;
     }
 
     const std::int32_t ix = CellIndex((seed[0] - DomainMin[0]) / CellSize[0]);
     const std::int32_t iy = CellIndex((seed[1] - DomainMin[1]) / CellSize[1]);
-    if (ix < 0 || ix >= GridCells || iy < 0 || iy >= GridCells || WalkedNear(seed)) return;
+    if (ix < 0 || ix >= GridCells || iy < 0 || iy >= GridCells || WalkedNear(seed)) return false;
     FollowFromSeed(seed, ix, iy);
+    return false;
 }
 
 }  // namespace vantorel

@@ -81,9 +81,10 @@ bool TVantorelLine::CorrectFrom(const DomainPoint& start, double startValue, con
             } else if (slow) {
                 // Newton no longer converges: F is down to its rounding
                 // here, which the tolerance adapted elsewhere may be below.
-                // A point within the starting tolerance is as close as the
+                // A point within the starting tolerance, or one the steps
+                // no longer move by a visible amount, is as close as the
                 // numbers allow.
-                if (!(std::fabs(fNext) < StartTolerance)) return false;
+                if (!(std::fabs(fNext) < StartTolerance) && !(length < kNegligibleCells * CellSize[0])) return false;
                 success = true;
             }
         }

@@ -25,6 +25,11 @@ constexpr double kClipMargin = 1e-8;
 // typical size is 1 to 2, unless the numbers cannot resolve that.
 constexpr double kToleranceCeiling = 1e-14;
 
+// A move shorter than this many grid cells changes no pixel: a search that
+// gets no closer to the curve than that, where the rounding of F hides it
+// (tan(35.6x) far from 0), has found it as well as the numbers allow.
+constexpr double kNegligibleCells = 1e-6;
+
 // The samples FindSeedInCell takes in one seed cell.
 constexpr int kSeedSamples = 9;
 
@@ -221,9 +226,14 @@ private:
     // Lattice point (a, b) of the tile.
     DomainPoint LatticePoint(std::int32_t a, std::int32_t b) const { return {LatticeLine[0][a], LatticeLine[1][b]}; }
 
+    // The same over a lattice kFineDivisions times finer, for a cell whose
+    // lattice met a pole.
+    void CompleteSeedCellFinely(std::int32_t i, std::int32_t j);
+
     // Follows the curve between lattice points a and b, whose values fa and
-    // fb have opposite signs, unless a walk passed near.
-    void FollowSignChange(const DomainPoint& a, const DomainPoint& b, double fa, double fb);
+    // fb have opposite signs, unless a walk passed near. Returns whether a
+    // pole lies between them instead.
+    bool FollowSignChange(const DomainPoint& a, const DomainPoint& b, double fa, double fb);
 
     // Whether the seed scan's samples of seed cell (i, j) show a value too far
     // from zero, for how fast it changes, for a zero to lie in the cell.
@@ -245,6 +255,8 @@ private:
     std::vector<std::uint8_t> LatticeSampled;
     // The tile lattice's lines: [axis][index].
     std::array<std::vector<double>, 2> LatticeLine;
+    // The values of a finer lattice over one seed cell.
+    std::vector<double> FineLattice;
     // The tiles of TraceCurve's trace.
     std::vector<TTilePolylines> TileOutputs;
 };
