@@ -45,9 +45,29 @@ void TVantorelLine::CompleteTrace() {
     const std::size_t points = LatticeLine[0].size() * LatticeLine[1].size();
     Lattice.resize(points);
     LatticeSampled.assign(points, 0);
-    for (std::int32_t i = Tile.First[0]; i < Tile.End[0]; ++i)
-        for (std::int32_t j = Tile.First[1]; j < Tile.End[1] && StepsLeft > 0 && !Cancelled(); ++j)
-            if (!SeedCellClearOfZeros(i, j)) CompleteSeedCell(i - Tile.First[0], j - Tile.First[1]);
+    // [i][j] from the tile's first cell: the cell was completed; poles were
+    // met there.
+    const std::int32_t width = Tile.End[0] - Tile.First[0];
+    const std::int32_t height = Tile.End[1] - Tile.First[1];
+    std::vector<std::uint8_t> completed(static_cast<std::size_t>(width * height), 0);
+    std::vector<std::array<std::int32_t, 2>> poleCells;
+    const auto complete = [&](std::int32_t i, std::int32_t j) {
+        completed[static_cast<std::size_t>(i * height + j)] = 1;
+        if (CompleteSeedCell(i, j)) poleCells.push_back({i, j});
+    };
+    for (std::int32_t i = 0; i < width; ++i)
+        for (std::int32_t j = 0; j < height && StepsLeft > 0 && !Cancelled(); ++j)
+            if (!SeedCellClearOfZeros(i + Tile.First[0], j + Tile.First[1])) complete(i, j);
+    // Nine samples alias where poles lie closer than their spacing (tan of
+    // a large multiple of x): a cell next to one with poles is completed
+    // whatever its samples say.
+    while (!poleCells.empty() && StepsLeft > 0 && !Cancelled()) {
+        const auto [i, j] = poleCells.back();
+        poleCells.pop_back();
+        for (std::int32_t a = std::max(i - 1, 0); a <= std::min(i + 1, width - 1); ++a)
+            for (std::int32_t b = std::max(j - 1, 0); b <= std::min(j + 1, height - 1); ++b)
+                if (completed[static_cast<std::size_t>(a * height + b)] == 0) complete(a, b);
+    }
 }
 
 bool TVantorelLine::SeedCellClearOfZeros(std::int32_t i, std::int32_t j) const {
@@ -68,7 +88,7 @@ bool TVantorelLine::SeedCellClearOfZeros(std::int32_t i, std::int32_t j) const {
     return smallest > kClearance * change;
 }
 
-void TVantorelLine::CompleteSeedCell(std::int32_t i, std::int32_t j) {
+bool TVantorelLine::CompleteSeedCell(std::int32_t i, std::int32_t j) {
     const std::int32_t n = LatticeDivisions;
     const std::size_t stride = LatticeLine[1].size();
     const auto index = [stride](std::int32_t a, std::int32_t b) {
@@ -97,6 +117,7 @@ void TVantorelLine::CompleteSeedCell(std::int32_t i, std::int32_t j) {
     // Between a pole and a zero beside it F keeps its sign, so an edge that
     // holds both shows no change: near poles the lattice is made finer.
     if (poles) CompleteSeedCellFinely(i, j);
+    return poles;
 }
 
 void TVantorelLine::CompleteSeedCellFinely(std::int32_t i, std::int32_t j) {
@@ -132,10 +153,12 @@ bool TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
     const double secant = fa / (fa - fb);
     const DomainPoint crossing{a[0] + secant * (b[0] - a[0]), a[1] + secant * (b[1] - a[1])};
     if (WalkedNear(crossing)) {
-        // A pole beside a traced curve looks traced too; across a pole F is
-        // no smaller between the ends than at them, across a zero it is.
+        // A pole beside a traced curve looks traced too. Across a pole F
+        // at the secant's zero is at least as large as at the nearer end,
+        // and larger than at both where the pole lies near the middle;
+        // across a zero it is far smaller.
         const double between = ValueAt(crossing);
-        return std::isfinite(between) && std::fabs(between) > std::min(std::fabs(fa), std::fabs(fb));
+        return std::isfinite(between) && std::fabs(between) > std::max(std::fabs(fa), std::fabs(fb));
     }
     Tolerance = StartTolerance;
 

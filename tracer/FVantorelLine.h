@@ -220,8 +220,8 @@ private:
 
     // The completion pass on one seed cell, (i, j) from the tile's first:
     // follows every uncovered sign change between neighbouring lattice
-    // points of the cell.
-    void CompleteSeedCell(std::int32_t i, std::int32_t j);
+    // points of the cell. Returns whether it met poles.
+    bool CompleteSeedCell(std::int32_t i, std::int32_t j);
 
     // Lattice point (a, b) of the tile.
     DomainPoint LatticePoint(std::int32_t a, std::int32_t b) const { return {LatticeLine[0][a], LatticeLine[1][b]}; }

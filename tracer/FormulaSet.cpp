@@ -8,7 +8,10 @@ namespace vantorel {
 
 std::vector<std::string> TFormulaSet::GetFunctions(const std::string& text) {
     for (auto& evaluator : Evaluators) evaluator.reset();
-    for (auto& copies : Copies) copies.clear();
+    // A copy stays while its formula's text does: Draw It on the same text
+    // compiles each formula once, not once a thread.
+    const std::array<std::string, kMaxFormulas + 1> oldText = FunctionText;
+    const std::int32_t oldCount = FunctionCount;
     FunctionCount = 0;
 
     std::vector<std::string> messages;
@@ -28,6 +31,8 @@ std::vector<std::string> TFormulaSet::GetFunctions(const std::string& text) {
         Evaluators[FunctionCount - 1] = std::move(evaluator);
         FunctionText[FunctionCount] = piece;
     }
+    for (std::int32_t k = 1; k <= kMaxFormulas; ++k)
+        if (k > FunctionCount || k > oldCount || FunctionText[k] != oldText[k]) Copies[k - 1].clear();
     return messages;
 }
 

@@ -55,6 +55,28 @@ INSTANTIATE_TEST_SUITE_P(
                       "sin(10(x^2+y^2))-t; y-0.4sin(30x)-0.2sin(45y)",
                       "sin(5(x^2+y^2))-cos(25x*y)"));
 
+// The threads beyond the first trace copies of each formula: a Draw of a new
+// text must leave none of them on the old one, a Draw of the same text may
+// keep them.
+TEST(ParallelTrace, EveryThreadTracesTheFormulasOfTheLastDraw) {
+    auto drawing = std::make_unique<TDrawing>();
+    drawing->Threads = 4;
+    for (const char* text : {"x-0.5; y-0.5", "x-0.5; y-0.5", "x+0.5; y+0.5", "x+0.5"}) {
+        drawing->Draw({-2, -2}, {2, 2}, text);
+        const bool plus = std::string(text).find('+') != std::string::npos;
+        // x = -+0.5 is pixel column 264 -+ 66, y = -+0.5 pixel row 264 +- 66.
+        for (std::int32_t k = 1; k <= drawing->Formulas.FunctionCount; ++k) {
+            const WireArray& curve = drawing->Store.Curve(k);
+            ASSERT_GE(curve.Count, 0) << text;
+            for (std::int32_t w = 0; w <= curve.Count; ++w)
+                for (std::int32_t n = 0; n <= curve.Wires[w].Count; ++n) {
+                    const TFloatPoint& point = curve.Wires[w].Points[n];
+                    EXPECT_NEAR(k == 1 ? point.X : 528 - point.Y, plus ? 198 : 330, 1e-3) << text << " formula " << k;
+                }
+        }
+    }
+}
+
 TEST(CancelledDraw, TracesNothingMoreAndSaysSo) {
     auto drawing = std::make_unique<TDrawing>();
     drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2-1; x-y");
