@@ -199,16 +199,16 @@ bool TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
     if (!std::isfinite(f)) return false;
     DomainPoint seed = point;
     if (!(std::fabs(f) < Tolerance)) {
-        // The sign changes within a negligible distance: a zero where the
-        // values shrank on the way, a pole (F jumping across zero, no curve)
-        // where they grew; or the steps ran out, far from a zero.
-        if (!collapsed) return false;
+        // Where the values grew on the way, a pole (F jumping across zero,
+        // no curve); where they shrank and the sign changes within a
+        // negligible distance, a zero; else the steps ran out, far from one.
         if (std::fabs(f) > std::min(std::fabs(fa), std::fabs(fb))) {
             // The edges of the lattice rows beside it cross the same pole:
             // they need not search it again.
             CoverCells(point, true);
             return true;
         }
+        if (!collapsed) return false;
     }
     // The lattice's outer edges run along the border, where no walk starts.
     double margin;
