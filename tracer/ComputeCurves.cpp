@@ -29,7 +29,8 @@ bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
         trace.Plan = *LineTracer[0];
         {
             const std::lock_guard<std::mutex> guard(ProgressLock);
-            trace.Tiles.resize(Tiles.size());
+            // One more for the walks continued across tiles.
+            trace.Tiles.resize(Tiles.size() + 1);
             trace.TileEnded.assign(Tiles.size(), 0);
         }
         trace.TileTime.resize(Tiles.size());
@@ -77,9 +78,11 @@ void TDrawing::TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer,
         trace.TileEnded[t] = 1;
     }
     // The other tiles' polylines are complete once the count reaches 0.
-    if (trace.TilesLeft.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    if (trace.TilesLeft.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        tracer.ContinueAcrossTiles(trace.Tiles);
         JoinTilePolylines(trace.Tiles, trace.Plan.TileJoinReach(),
                           RecordNodeMethod::Bind<&TCurveSink::RecordNode>(Sinks[k - 1]));
+    }
 }
 
 bool TDrawing::CopyTracedSoFar(TDrawing& model) const {

@@ -91,6 +91,12 @@ public:
     // completion pass over the tile.
     void TraceTile(const TTraceTile& tile, TTilePolylines& output);
 
+    // After every tile: where a walk left its tile and the neighbouring
+    // tile has no walk to join it (a branch too narrow for its lattice),
+    // walks on over the whole domain until it meets any tile's walks, into
+    // the last of `tiles`, which holds these continuations.
+    void ContinueAcrossTiles(std::vector<TTilePolylines>& tiles);
+
     // What TraceTile does before its scan: binds the output, restricts the
     // walks to the tile and clears the tile's cells.
     void BeginTile(const TTraceTile& tile, TTilePolylines& output);
@@ -124,6 +130,18 @@ public:
 
     // Walks the curve from a seed in its free grid cell (ix, iy), both ways.
     void FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std::int32_t iy);
+
+    // How a walk in one direction ended: its first step failed, a step left
+    // the range where the curve may be drawn, or it ran its course (to the
+    // tile's border, into traced cells, to a stall or to a point it cannot
+    // pass).
+    enum class TWalkEnd { FirstStepFailed, LeftTheRange, Walked };
+
+    // Walks the curve from `start`, on it and in grid cell (cellX, cellY),
+    // in the direction of travel `direction`, recording every point after
+    // `start`; startMargin is InTileAt's margin there.
+    TWalkEnd WalkOneWay(const DomainPoint& start, const DomainPoint& direction, double startMargin,
+                        std::int32_t cellX, std::int32_t cellY);
 
     // After the seed scan: finds the pieces it missed (closed pieces smaller
     // than its cells) where a pixel-scale lattice over the tile shows a sign
@@ -218,6 +236,15 @@ private:
     // Whether a walk of this trace passed within a cell of `point`.
     bool WalkedNear(const DomainPoint& point) const;
 
+    // Marks the cells the polylines of tile number tileIndex pass as walked
+    // and traced, and as that tile's in CellTile.
+    void MarkWalked(const TTilePolylines& tile, std::int32_t tileIndex);
+
+    // Whether a polyline of a tile other than `tile` passes within a cell of
+    // a point: the curve there is traced, and a walk that reached the point
+    // need not go on.
+    bool TracedByAnotherTile(const DomainPoint& point, std::int32_t tile) const;
+
     // The completion pass on one seed cell, (i, j) from the tile's first:
     // follows every uncovered sign change between neighbouring lattice
     // points of the cell. Returns whether it met poles.
@@ -259,6 +286,10 @@ private:
     std::vector<double> FineLattice;
     // The tiles of TraceCurve's trace.
     std::vector<TTilePolylines> TileOutputs;
+    // [cell along x * (GridCells + 1) + cell along y]: while walks are
+    // continued across tiles, the tile whose polyline has a point in the
+    // cell, or -1.
+    std::vector<std::int32_t> CellTile;
 };
 
 }  // namespace vantorel

@@ -66,67 +66,16 @@ void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std
                 else if (firstWay >= 0)
                     Output->JoinStarts(firstWay, Output->Count() - 1);
             }
-            double previousMargin = seedMargin;
             v = {-v[0], -v[1]};
-            DomainPoint w = v;
-            DomainPoint previous = seed;
-            int collisions = 0;
-            int shortMoves = 0;
-            std::int32_t cellX = ix;
-            std::int32_t cellY = iy;
-
-            DomainPoint current;
-            if (!MayStep() || !StepAlongCurve(previous, w, current)) {
+            switch (WalkOneWay(seed, v, seedMargin, ix, iy)) {
+            case TWalkEnd::FirstStepFailed:
                 Visited[ix][iy] = 1;
                 return;
+            case TWalkEnd::LeftTheRange:
+                return;
+            case TWalkEnd::Walked:
+                break;
             }
-            bool proceed;
-            bool clipped;
-            do {
-                clipped = false;
-                // The step goes on into the neighbouring tile: its polyline
-                // continues this one.
-                bool leavesTile = false;
-                double margin;
-                if (!InTileAt(margin, current)) {
-                    double rangeMargin;
-                    leavesTile = InRangeAt(rangeMargin, current);
-                    const DomainPoint beyond = current;
-                    // Cut the step back to just inside the border, by the
-                    // margins' linear interpolation.
-                    const double lambda = (previousMargin - kClipMargin) / (previousMargin - margin);
-                    current = {previous[0] + lambda * (current[0] - previous[0]),
-                               previous[1] + lambda * (current[1] - previous[1])};
-                    if (!InTileAt(margin, current)) return;
-                    if (leavesTile) current = OntoCurveAlongTileSide(current, beyond);
-                    clipped = true;
-                } else {
-                    previousMargin = margin;
-                }
-
-                const std::int32_t previousCellX = cellX;
-                const std::int32_t previousCellY = cellY;
-                cellX = GridCellOf(current[0], 0);
-                cellY = GridCellOf(current[1], 1);
-
-                if (RecordWalkPoint(current, 0) && leavesTile) Output->EndAtTileBorder(current);
-
-                if (std::abs(cellX - previousCellX) + std::abs(cellY - previousCellY) > 1) {
-                    const bool collided = MarkSegment(previousCellX, previousCellY, cellX, cellY);
-                    collisions = collided ? collisions + 1 : 0;
-                    proceed = collisions < kMaxCollisions && !clipped;
-                    shortMoves = 0;
-                } else {
-                    // Same or side-adjacent cell: nothing to mark.
-                    ++shortMoves;
-                    proceed = shortMoves < kMaxShortMoves;
-                }
-                if (proceed) {
-                    previous = current;
-                    proceed = MayStep() && StepAlongCurve(previous, w, current);
-                }
-            } while (proceed && collisions < kMaxCollisions && !clipped);
-
             // Freed so that the other direction may start from it and pass it.
             Visited[ix][iy] = 0;
         }
@@ -136,6 +85,65 @@ void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std
         // goes on with the next seed cell.
         Visited[ix][iy] = 1;
     }
+}
+
+TVantorelLine::TWalkEnd TVantorelLine::WalkOneWay(const DomainPoint& start, const DomainPoint& direction,
+                                                  double startMargin, std::int32_t cellX, std::int32_t cellY) {
+    double previousMargin = startMargin;
+    DomainPoint w = direction;
+    DomainPoint previous = start;
+    int collisions = 0;
+    int shortMoves = 0;
+
+    DomainPoint current;
+    if (!MayStep() || !StepAlongCurve(previous, w, current)) return TWalkEnd::FirstStepFailed;
+    bool proceed;
+    bool clipped;
+    do {
+        clipped = false;
+        // The step goes on into the neighbouring tile: its polyline
+        // continues this one.
+        bool leavesTile = false;
+        double margin;
+        if (!InTileAt(margin, current)) {
+            double rangeMargin;
+            leavesTile = InRangeAt(rangeMargin, current);
+            const DomainPoint beyond = current;
+            // Cut the step back to just inside the border, by the margins'
+            // linear interpolation.
+            const double lambda = (previousMargin - kClipMargin) / (previousMargin - margin);
+            current = {previous[0] + lambda * (current[0] - previous[0]),
+                       previous[1] + lambda * (current[1] - previous[1])};
+            if (!InTileAt(margin, current)) return TWalkEnd::LeftTheRange;
+            if (leavesTile) current = OntoCurveAlongTileSide(current, beyond);
+            clipped = true;
+        } else {
+            previousMargin = margin;
+        }
+
+        const std::int32_t previousCellX = cellX;
+        const std::int32_t previousCellY = cellY;
+        cellX = GridCellOf(current[0], 0);
+        cellY = GridCellOf(current[1], 1);
+
+        if (RecordWalkPoint(current, 0) && leavesTile) Output->EndAtTileBorder(current);
+
+        if (std::abs(cellX - previousCellX) + std::abs(cellY - previousCellY) > 1) {
+            const bool collided = MarkSegment(previousCellX, previousCellY, cellX, cellY);
+            collisions = collided ? collisions + 1 : 0;
+            proceed = collisions < kMaxCollisions && !clipped;
+            shortMoves = 0;
+        } else {
+            // Same or side-adjacent cell: nothing to mark.
+            ++shortMoves;
+            proceed = shortMoves < kMaxShortMoves;
+        }
+        if (proceed) {
+            previous = current;
+            proceed = MayStep() && StepAlongCurve(previous, w, current);
+        }
+    } while (proceed && collisions < kMaxCollisions && !clipped);
+    return TWalkEnd::Walked;
 }
 
 }  // namespace vantorel

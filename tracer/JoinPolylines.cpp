@@ -40,27 +40,39 @@ private:
 struct TOpenEnd {
     std::int32_t Polyline;
     std::size_t Tile;
+    // Its index in the tile's BorderEnds.
+    std::size_t Index;
     DomainPoint Point;
     // The square of side `reach` the point lies in.
     std::array<std::int64_t, 2> Square;
 };
 
-// Links the border ends of different tiles that lie within reach, closest
-// first.
-void LinkBorderEnds(const std::vector<TTilePolylines>& tiles, const std::vector<std::int32_t>& firstOf,
-                    double reach, TLinks& links) {
-    std::vector<TOpenEnd> ends;
+// Polyline numbers over all tiles: tile t's are firstOf[t] onwards.
+std::vector<std::int32_t> FirstPolylines(const std::vector<TTilePolylines>& tiles) {
+    std::vector<std::int32_t> firstOf(tiles.size() + 1, 0);
+    for (std::size_t t = 0; t < tiles.size(); ++t) firstOf[t + 1] = firstOf[t] + tiles[t].Count();
+    return firstOf;
+}
+
+// Pairs the border ends of different tiles that lie within reach, closest
+// first, each end at most once; `ends` comes back sorted by square, and
+// `paired` tells which of them found a partner.
+std::vector<std::array<std::size_t, 2>> MatchBorderEnds(const std::vector<TTilePolylines>& tiles,
+                                                        const std::vector<std::int32_t>& firstOf, double reach,
+                                                        std::vector<TOpenEnd>& ends, std::vector<bool>& paired) {
     for (std::size_t t = 0; t < tiles.size(); ++t)
-        for (const TTilePolylines::TBorderEnd& end : tiles[t].BorderEnds)
-            ends.push_back({firstOf[t] + end.Polyline, t, end.FramePoint,
+        for (std::size_t e = 0; e < tiles[t].BorderEnds.size(); ++e) {
+            const TTilePolylines::TBorderEnd& end = tiles[t].BorderEnds[e];
+            ends.push_back({firstOf[t] + end.Polyline, t, e, end.FramePoint,
                             {static_cast<std::int64_t>(std::floor(end.FramePoint[0] / reach)),
                              static_cast<std::int64_t>(std::floor(end.FramePoint[1] / reach))}});
+        }
     std::sort(ends.begin(), ends.end(), [](const TOpenEnd& a, const TOpenEnd& b) {
         return std::tie(a.Square, a.Polyline) < std::tie(b.Square, b.Polyline);
     });
 
     // Ends within reach lie in the same or a neighbouring square.
-    std::vector<std::tuple<double, std::int32_t, std::int32_t>> pairs;
+    std::vector<std::tuple<double, std::size_t, std::size_t>> candidates;
     for (std::size_t i = 0; i < ends.size(); ++i) {
         for (std::int64_t dx = -1; dx <= 1; ++dx) {
             for (std::int64_t dy = -1; dy <= 1; ++dy) {
@@ -70,31 +82,56 @@ void LinkBorderEnds(const std::vector<TTilePolylines>& tiles, const std::vector<
                 for (; j != ends.end() && j->Square == square; ++j) {
                     if (j->Tile == ends[i].Tile || j->Polyline <= ends[i].Polyline) continue;
                     const double distance = std::hypot(j->Point[0] - ends[i].Point[0], j->Point[1] - ends[i].Point[1]);
-                    if (distance <= reach) pairs.emplace_back(distance, ends[i].Polyline, j->Polyline);
+                    if (distance <= reach)
+                        candidates.emplace_back(distance, i, static_cast<std::size_t>(j - ends.begin()));
                 }
             }
         }
     }
-    std::sort(pairs.begin(), pairs.end());
-    for (const auto& [distance, a, b] : pairs) links.Connect({a, 1}, {b, 1});
+    std::sort(candidates.begin(), candidates.end(), [&](const auto& a, const auto& b) {
+        return std::make_tuple(std::get<0>(a), ends[std::get<1>(a)].Polyline, ends[std::get<2>(a)].Polyline) <
+               std::make_tuple(std::get<0>(b), ends[std::get<1>(b)].Polyline, ends[std::get<2>(b)].Polyline);
+    });
+    paired.assign(ends.size(), false);
+    std::vector<std::array<std::size_t, 2>> pairs;
+    for (const auto& [distance, i, j] : candidates) {
+        if (paired[i] || paired[j]) continue;
+        paired[i] = paired[j] = true;
+        pairs.push_back({i, j});
+    }
+    return pairs;
 }
 
 }  // namespace
 
+std::vector<std::array<std::size_t, 2>> UnmatchedBorderEnds(const std::vector<TTilePolylines>& tiles, double reach) {
+    std::vector<TOpenEnd> ends;
+    std::vector<bool> paired;
+    MatchBorderEnds(tiles, FirstPolylines(tiles), reach, ends, paired);
+    std::vector<std::array<std::size_t, 2>> unmatched;
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        if (!paired[i]) unmatched.push_back({ends[i].Tile, ends[i].Index});
+    std::sort(unmatched.begin(), unmatched.end());
+    return unmatched;
+}
+
 void JoinTilePolylines(const std::vector<TTilePolylines>& tiles, double reach, RecordNodeMethod sink) {
-    // Polyline numbers over all tiles: tile t's are firstOf[t] onwards.
-    std::vector<std::int32_t> firstOf(tiles.size() + 1, 0);
+    const std::vector<std::int32_t> firstOf = FirstPolylines(tiles);
     std::vector<std::pair<std::size_t, std::int32_t>> tileAndIndex;
-    for (std::size_t t = 0; t < tiles.size(); ++t) {
-        firstOf[t + 1] = firstOf[t] + tiles[t].Count();
+    for (std::size_t t = 0; t < tiles.size(); ++t)
         for (std::int32_t n = 0; n < tiles[t].Count(); ++n) tileAndIndex.emplace_back(t, n);
-    }
     const std::size_t total = tileAndIndex.size();
 
     TLinks links(total);
-    for (std::size_t t = 0; t < tiles.size(); ++t)
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
         for (const auto& [a, b] : tiles[t].StartJoins) links.Connect({firstOf[t] + a, 0}, {firstOf[t] + b, 0});
-    LinkBorderEnds(tiles, firstOf, reach, links);
+        for (const TTilePolylines::TContinuation& c : tiles[t].Continuations)
+            links.Connect({firstOf[t] + c.Polyline, 0}, {firstOf[c.Tile] + c.From, 1});
+    }
+    std::vector<TOpenEnd> ends;
+    std::vector<bool> paired;
+    for (const auto& [i, j] : MatchBorderEnds(tiles, firstOf, reach, ends, paired))
+        links.Connect({ends[i].Polyline, 1}, {ends[j].Polyline, 1});
 
     std::vector<bool> emitted(total, false);
     for (std::int32_t g = 0; g < static_cast<std::int32_t>(total); ++g) {

@@ -7,6 +7,7 @@ void TTilePolylines::Clear() {
     Starts.clear();
     StartJoins.clear();
     BorderEnds.clear();
+    Continuations.clear();
 }
 
 void TTilePolylines::Record(const DomainPoint& point, bool newBranch) {

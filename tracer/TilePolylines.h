@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,15 @@ public:
     struct TBorderEnd {
         std::int32_t Polyline = 0;
         DomainPoint FramePoint{};
+    };
+
+    // Polyline Polyline of this output goes on from the last point of
+    // polyline From of the tile numbered Tile: a walk continued where it
+    // left that tile.
+    struct TContinuation {
+        std::int32_t Polyline = 0;
+        std::size_t Tile = 0;
+        std::int32_t From = 0;
     };
 
     void Clear();
@@ -40,6 +50,7 @@ public:
     std::vector<std::int32_t> Starts;
     std::vector<std::array<std::int32_t, 2>> StartJoins;
     std::vector<TBorderEnd> BorderEnds;
+    std::vector<TContinuation> Continuations;
 };
 
 }  // namespace vantorel

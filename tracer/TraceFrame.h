@@ -30,6 +30,11 @@ struct TTraceFrame {
         return {Centre[0] + Unit[0] * u[0], Centre[1] + Unit[1] * u[1]};
     }
 
+    // A domain point in the frame, to the rounding of the subtraction.
+    DomainPoint FromDomain(const DomainPoint& x) const {
+        return {(x[0] - Centre[0]) / Unit[0], (x[1] - Centre[1]) / Unit[1]};
+    }
+
     // The domain's centre, and domain units per frame unit on each axis.
     DomainPoint Centre{0.0, 0.0};
     DomainPoint Unit{1.0, 1.0};

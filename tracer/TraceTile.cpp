@@ -20,8 +20,10 @@ void TVantorelLine::TraceCurve(TEvaluatorBytes_64& evaluator, InRangeMethod inRa
                                const DomainPoint& domainMax, std::int32_t seedCells, std::int32_t gridCells) {
     PlanTrace(evaluator, inRange, h, domainMin, domainMax, seedCells, gridCells);
     const std::vector<TTraceTile> tiles = SplitIntoTiles(SeedCells);
-    TileOutputs.resize(tiles.size());
+    // One more for the walks continued across tiles.
+    TileOutputs.resize(tiles.size() + 1);
     for (std::size_t t = 0; t < tiles.size(); ++t) TraceTile(tiles[t], TileOutputs[t]);
+    ContinueAcrossTiles(TileOutputs);
     JoinTilePolylines(TileOutputs, TileJoinReach(), recordNode);
 }
 

@@ -1,8 +1,9 @@
-// How a trace's time splits between the seed scan (with the plan and the
-// joining of the tiles' polylines), the completion pass that finds what the
-// scan missed, and the check that the formula is defined at every recorded
-// point: for the default formulas, a family of ovals denser
-// than the seed grid, and a formula with a domain of definition.
+// How a trace's time splits between the seed scan (with the plan, the walks
+// continued across tiles and the joining of the tiles' polylines), the
+// completion pass that finds what the scan missed, and the check that the
+// formula is defined at every recorded point: for the default formulas, a
+// family of ovals denser than the seed grid, and a formula with a domain of
+// definition.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -41,7 +42,7 @@ void BM_TracePhases(benchmark::State& state) {
     const auto tracer = std::make_unique<TVantorelLine>();
 
     const std::vector<TTraceTile> tiles = SplitIntoTiles(kDrawSeedCells);
-    std::vector<TTilePolylines> outputs(tiles.size());
+    std::vector<TTilePolylines> outputs(tiles.size() + 1);
     double scanNs = 0;
     double completionNs = 0;
     for (auto _ : state) {
@@ -58,6 +59,7 @@ void BM_TracePhases(benchmark::State& state) {
             start = Clock::now();
             completionNs += Nanoseconds(start - scanned);
         }
+        tracer->ContinueAcrossTiles(outputs);
         JoinTilePolylines(outputs, tracer->TileJoinReach(), recordNode);
         scanNs += Nanoseconds(Clock::now() - start);
     }

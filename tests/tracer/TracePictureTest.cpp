@@ -72,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"CircleAsAZeroOfOrderFour", "(x^2+y^2-1)^4", {-2, -2}, {2, 2},
                     {[](double x, double y) { return x * x + y * y - 1; }, {}}, 3},
         PictureCase{"DiagonalAsAZeroOfOrderFour", "(x-y)^4", {-2, -2}, {2, 2},
-                    {[](double x, double y) { return x - y; }, {}}, 2}),
+                    {[](double x, double y) { return x - y; }, {}}, 2},
+        // Beside the pole at 3.001 both branches run from y = 3 to beyond
+        // the panel within a pixel's width: far narrower than any lattice,
+        // they are found by following the curve from tile to tile.
+        PictureCase{"SteepBranchesBesideAPole", "y-x(x-3)/(x-3.001)", {0, -10}, {6, 10},
+                    {[](double x, double y) { return (y - x * (x - 3) / (x - 3.001)) * (x - 3.001); }, {}}, 2}),
     [](const ::testing::TestParamInfo<PictureCase>& param) { return std::string(param.param.Name); });
 
 TEST(TracePicture, ADomainWhosePixelIsBelowTheNumbersPrecisionIsRefused) {
