@@ -16,6 +16,12 @@ constexpr double kMaxLatticeSpacing = 2.0;
 // a linear F changes by at most that much.
 constexpr double kClearance = 1.0;
 
+// A lattice crossing this near a walk, in grid cells, lies on the walked
+// curve: on an edge of two pixels the secant misses a smooth curve by far
+// less. A pole beside a traced line lies farther (half the 2.3 pixels
+// between the zero lines of tan(35.6x)) and is searched.
+constexpr double kCrossingWalkedReach = 0.5;
+
 // Where a seed cell's lattice meets a pole, the finer lattice has this many
 // edges to each of its edges: a quarter of its spacing, under half a pixel,
 // parts zero lines 2.3 pixels apart from the poles between them.
@@ -152,7 +158,7 @@ bool TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
     // within a small part of the edge where F is smooth.
     const double secant = fa / (fa - fb);
     const DomainPoint crossing{a[0] + secant * (b[0] - a[0]), a[1] + secant * (b[1] - a[1])};
-    if (WalkedNear(crossing)) {
+    if (WalkedNear(crossing, kCrossingWalkedReach)) {
         // A pole beside a traced curve looks traced too. Across a pole F
         // at the secant's zero is at least as large as at the nearer end,
         // and larger than at both where the pole lies near the middle;
@@ -221,7 +227,7 @@ bool TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
 
     const std::int32_t ix = CellIndex((seed[0] - DomainMin[0]) / CellSize[0]);
     const std::int32_t iy = CellIndex((seed[1] - DomainMin[1]) / CellSize[1]);
-    if (ix < 0 || ix >= GridCells || iy < 0 || iy >= GridCells || WalkedNear(seed)) return false;
+    if (ix < 0 || ix >= GridCells || iy < 0 || iy >= GridCells || WalkedNear(seed, kSeedWalkedReach)) return false;
     FollowFromSeed(seed, ix, iy);
     return false;
 }

@@ -30,6 +30,9 @@ constexpr double kToleranceCeiling = 1e-14;
 // (tan(35.6x) far from 0), has found it as well as the numbers allow.
 constexpr double kNegligibleCells = 1e-6;
 
+// A seed this near a walk, in grid cells, belongs to the curve walked.
+constexpr double kSeedWalkedReach = 1.0;
+
 // The samples FindSeedInCell takes in one seed cell.
 constexpr int kSeedSamples = 9;
 
@@ -233,8 +236,8 @@ private:
     // or the cell of `point` alone when a polyline starts.
     void CoverCells(const DomainPoint& point, bool newBranch);
 
-    // Whether a walk of this trace passed within a cell of `point`.
-    bool WalkedNear(const DomainPoint& point) const;
+    // Whether a walk of this trace passed within `reach` cells of `point`.
+    bool WalkedNear(const DomainPoint& point, double reach) const;
 
     // Marks the cells the polylines of tile number tileIndex pass as walked
     // and traced, and as that tile's in CellTile.

@@ -22,7 +22,7 @@ void TVantorelLine::ScanSeeds() {
             // only draw a stub over it. One on the upper edge of the domain
             // has no cell.
             if (ix >= 0 && ix < GridCells && iy >= 0 && iy < GridCells && Visited[ix][iy] == 0 &&
-                !WalkedNear(seed))
+                !WalkedNear(seed, kSeedWalkedReach))
                 FollowFromSeed(seed, ix, iy);
         }
     }

@@ -40,7 +40,7 @@ void TVantorelLine::CoverCells(const DomainPoint& point, bool newBranch) {
     LastWalkPoint = point;
 }
 
-bool TVantorelLine::WalkedNear(const DomainPoint& point) const {
+bool TVantorelLine::WalkedNear(const DomainPoint& point, double reach) const {
     const std::int32_t x = GridCellOf(point[0], 0);
     const std::int32_t y = GridCellOf(point[1], 1);
     const auto near = [&](std::int32_t i, std::int32_t j) {
@@ -53,7 +53,7 @@ bool TVantorelLine::WalkedNear(const DomainPoint& point) const {
         const double lengthSquared = d[0] * d[0] + d[1] * d[1];
         const double t = lengthSquared > 0 ? std::clamp((p[0] * d[0] + p[1] * d[1]) / lengthSquared, 0.0, 1.0) : 0.0;
         const DomainPoint gap{p[0] - t * d[0], p[1] - t * d[1]};
-        return gap[0] * gap[0] + gap[1] * gap[1] <= 1.0;
+        return gap[0] * gap[0] + gap[1] * gap[1] <= reach * reach;
     };
     // The point's own cell first: where a walk passed near, it usually did.
     if (near(x, y)) return true;

@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {[](double x, double y) { return x * x + y * y - 1; }, {}}, 3},
         PictureCase{"DiagonalAsAZeroOfOrderFour", "(x-y)^4", {-2, -2}, {2, 2},
                     {[](double x, double y) { return x - y; }, {}}, 2},
+        // 227 zero lines 2.3 pixels apart with a pole between each two: the
+        // lines are those of sin(35.6x), which has no poles.
+        PictureCase{"DenseLinesBetweenPoles", "tan(35.6x)", {-10, -10}, {10, 10},
+                    {[](double x, double) { return std::sin(35.6 * x); }, {}}, 227},
         // Beside the pole at 3.001 both branches run from y = 3 to beyond
         // the panel within a pixel's width: far narrower than any lattice,
         // they are found by following the curve from tile to tile.
