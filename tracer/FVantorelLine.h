@@ -239,8 +239,8 @@ private:
     // Whether a walk of this trace passed within `reach` cells of `point`.
     bool WalkedNear(const DomainPoint& point, double reach) const;
 
-    // Marks the cells the polylines of tile number tileIndex pass as walked
-    // and traced, and as that tile's in CellTile.
+    // Marks the cells the polylines of tile number tileIndex pass as traced,
+    // where a continued walk collides, and as that tile's in CellTile.
     void MarkWalked(const TTilePolylines& tile, std::int32_t tileIndex);
 
     // Whether a polyline of a tile other than `tile` passes within a cell of

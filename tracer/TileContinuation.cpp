@@ -62,7 +62,6 @@ void TVantorelLine::MarkWalked(const TTilePolylines& tile, std::int32_t tileInde
         std::int32_t cellY = 0;
         for (std::int32_t k = first; k < end; ++k) {
             const DomainPoint point = Frame.FromDomain(tile.Points[k]);
-            CoverCells(point, k == first);
             const std::int32_t x = GridCellOf(point[0], 0);
             const std::int32_t y = GridCellOf(point[1], 1);
             CellTile[static_cast<std::size_t>(x * (GridCells + 1) + y)] = tileIndex;
