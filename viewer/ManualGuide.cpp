@@ -128,12 +128,13 @@ drawn.
 
 Curves that take long to draw never hold the window
 up: it keeps the last picture and answers you as
-usual. After a moment the pointer shows that the
-program is busy and the status bar says "Tracing
-the curves..."; both go when the new picture is
-there. A change made meanwhile (a parameter, the
-domain, Draw It) stops that drawing and starts the
-one it needs.
+usual, and every tenth of a second it shows the
+curves found so far. After a moment the pointer
+shows that the program is busy and the status bar
+says "Tracing the curves..."; both go when the new
+picture is complete. A change made meanwhile (a
+parameter, the domain, Draw It) stops that drawing
+and starts the one it needs.
 
 View > Interface Size makes the window, its panel
 and its letters 100, 125, 150 or 200 % as large as
