@@ -96,11 +96,9 @@ bool TDrawing::CopyTracedSoFar(TDrawing& model) const {
         for (std::size_t t = 0; t < trace.TileEnded.size(); ++t) {
             if (trace.TileEnded[t] == 0) continue;
             const TTilePolylines& tile = trace.Tiles[t];
-            for (std::size_t n = 0, polyline = 0; n < tile.Points.size(); ++n) {
-                const bool starts = polyline < tile.Starts.size() && static_cast<std::int32_t>(n) == tile.Starts[polyline];
-                if (starts) ++polyline;
-                model.Store.RecordNode(k, tile.Points[n], starts ? 1 : 0);
-            }
+            for (std::int32_t n = 0; n < tile.Count(); ++n)
+                for (std::int32_t m = tile.Starts[n]; m < tile.EndOf(n); ++m)
+                    model.Store.RecordNode(k, tile.Points[m], m == tile.Starts[n] ? 1 : 0);
         }
         copied = true;
     }

@@ -157,8 +157,7 @@ void JoinTilePolylines(const std::vector<TTilePolylines>& tiles, double reach, R
             const auto& [t, n] = tileAndIndex[in.Polyline];
             const TTilePolylines& tile = tiles[t];
             const std::int32_t first = tile.Starts[n];
-            const std::int32_t end =
-                n + 1 < tile.Count() ? tile.Starts[n + 1] : static_cast<std::int32_t>(tile.Points.size());
+            const std::int32_t end = tile.EndOf(n);
             for (std::int32_t m = 0; m < end - first; ++m) {
                 const DomainPoint& point = tile.Points[in.Side == 0 ? first + m : end - 1 - m];
                 // Polylines from one seed both start with it.

@@ -22,8 +22,7 @@ void TVantorelLine::ContinueAcrossTiles(std::vector<TTilePolylines>& tiles) {
     for (const auto& [t, e] : unmatched) {
         const TTilePolylines& tile = tiles[t];
         const TTilePolylines::TBorderEnd& end = tile.BorderEnds[e];
-        const std::int32_t last = end.Polyline + 1 < tile.Count() ? tile.Starts[end.Polyline + 1] - 1
-                                                                   : static_cast<std::int32_t>(tile.Points.size()) - 1;
+        const std::int32_t last = tile.EndOf(end.Polyline) - 1;
         if (last <= tile.Starts[end.Polyline]) continue;
         const DomainPoint before = Frame.FromDomain(tile.Points[last - 1]);
         const DomainPoint direction{end.FramePoint[0] - before[0], end.FramePoint[1] - before[1]};
@@ -57,7 +56,7 @@ bool TVantorelLine::TracedByAnotherTile(const DomainPoint& point, std::int32_t t
 void TVantorelLine::MarkWalked(const TTilePolylines& tile, std::int32_t tileIndex) {
     for (std::int32_t n = 0; n < tile.Count(); ++n) {
         const std::int32_t first = tile.Starts[n];
-        const std::int32_t end = n + 1 < tile.Count() ? tile.Starts[n + 1] : static_cast<std::int32_t>(tile.Points.size());
+        const std::int32_t end = tile.EndOf(n);
         std::int32_t cellX = 0;
         std::int32_t cellY = 0;
         for (std::int32_t k = first; k < end; ++k) {

@@ -44,8 +44,12 @@ public:
 
     std::int32_t Count() const { return static_cast<std::int32_t>(Starts.size()); }
 
-    // The points of polyline n are Points[Starts[n]] to Points[Starts[n + 1] - 1]
-    // (to the last point for the last polyline).
+    // One past the last point of polyline n.
+    std::int32_t EndOf(std::int32_t n) const {
+        return n + 1 < Count() ? Starts[n + 1] : static_cast<std::int32_t>(Points.size());
+    }
+
+    // The points of polyline n are Points[Starts[n]] to Points[EndOf(n) - 1].
     std::vector<DomainPoint> Points;
     std::vector<std::int32_t> Starts;
     std::vector<std::array<std::int32_t, 2>> StartJoins;

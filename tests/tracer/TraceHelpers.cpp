@@ -56,11 +56,8 @@ std::vector<Polyline> TraceAsDrawn(TVantorelLine& tracer, TEvaluatorBytes_64& ev
 
 std::vector<Polyline> PolylinesOf(const TTilePolylines& output) {
     std::vector<Polyline> polylines;
-    for (std::size_t n = 0; n < output.Points.size(); ++n) {
-        if (polylines.size() < output.Starts.size() && static_cast<std::int32_t>(n) == output.Starts[polylines.size()])
-            polylines.emplace_back();
-        polylines.back().push_back(output.Points[n]);
-    }
+    for (std::int32_t n = 0; n < output.Count(); ++n)
+        polylines.emplace_back(output.Points.begin() + output.Starts[n], output.Points.begin() + output.EndOf(n));
     return polylines;
 }
 
