@@ -14,6 +14,13 @@ constexpr double kFlatOnCurve = 1e-24;
 constexpr int kStepTries = 8;
 constexpr double kStepShrink = 0.8;
 
+// The second-order term of a prediction may move it at most this part of
+// the first-order term. Beyond it the curve turns within a step: near a
+// crossing, a fold or an isolated point the expansion overshoots towards
+// whatever branch lies there, and the segment to it would cut across. A
+// shorter step is tried instead, and where none is left the walk ends.
+constexpr double kMostBend = 1.0;
+
 // The factor that gives the tangent (-Fy, Fx), of length m, the length
 // base (5m + 6) / (2 + m): from 3 base where the gradient is small to 5 base
 // where it is large, so steps lengthen where the formula is steep.
@@ -48,6 +55,7 @@ bool TVantorelLine::StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainP
     // is the curve's second-order expansion through p.
     const DomainPoint curvature{fxy * g[1] - fyy * g[0], fxy * g[0] - fxx * g[1]};
     if (!std::isfinite(curvature[0]) || !std::isfinite(curvature[1])) return false;
+    const double bend = std::hypot(curvature[0], curvature[1]);
 
     double s = TangentScale(m, 0.5 * StepLength);
     // Keep the direction of travel.
@@ -56,6 +64,10 @@ bool TVantorelLine::StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainP
     for (int attempt = 1; attempt <= kStepTries; ++attempt) {
         w = {s * t[0], s * t[1]};
         const double half = s * s / 2;
+        if (half * bend > kMostBend * std::fabs(s) * m) {
+            s = kStepShrink * s;
+            continue;
+        }
         q = {p[0] + s * t[0] + half * curvature[0], p[1] + s * t[1] + half * curvature[1]};
         if (!std::isfinite(q[0]) || !std::isfinite(q[1])) return false;
         const double valueAtQ = ValueAt(q);

@@ -87,7 +87,7 @@ TEST(MetamorphicTrace, TheSquarePictureIsTheTrueCurve) {
                                                     {shape.G, shape.SingularPoints});
         EXPECT_GT(faults.CurvePoints, 300u) << shape.Name;
         EXPECT_LT(faults.WorstPoint, 0.5) << shape.Name;
-        EXPECT_LT(faults.WorstMiddle, 1.0) << shape.Name;
+        EXPECT_LT(faults.WorstInside, 1.0) << shape.Name;
         EXPECT_LE(faults.WorstMissed, 0.5) << shape.Name;
     }
 }

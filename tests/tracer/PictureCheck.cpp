@@ -126,10 +126,15 @@ PictureFaults MeasurePicture(const std::vector<Polyline>& polylines, const TDoma
             const PanelPoint p = panel.Of(polyline[n]);
             if (!truth.NearSingularPoint(p)) faults.WorstPoint = std::max(faults.WorstPoint, truth.DistanceToCurve(p));
             if (n == 0) continue;
+            // Every half pixel inside the segment, its middle among them.
             const PanelPoint a = panel.Of(polyline[n - 1]);
-            const PanelPoint middle{(a[0] + p[0]) / 2, (a[1] + p[1]) / 2};
-            if (!truth.NearSingularPoint(middle))
-                faults.WorstMiddle = std::max(faults.WorstMiddle, truth.DistanceToCurve(middle));
+            const int pieces = 2 * static_cast<int>(std::ceil(std::max(Distance(a, p), 1.0)));
+            for (int k = 1; k < pieces; ++k) {
+                const double t = static_cast<double>(k) / pieces;
+                const PanelPoint inside{a[0] + t * (p[0] - a[0]), a[1] + t * (p[1] - a[1])};
+                if (!truth.NearSingularPoint(inside))
+                    faults.WorstInside = std::max(faults.WorstInside, truth.DistanceToCurve(inside));
+            }
         }
     }
 

@@ -18,9 +18,9 @@ struct TrueCurve {
 struct PictureFaults {
     // The farthest recorded point from the curve.
     double WorstPoint = 0;
-    // The farthest middle of a segment from the curve: a segment that cuts
-    // across.
-    double WorstMiddle = 0;
+    // The farthest point inside a segment from the curve, its middle or
+    // any other: a segment that cuts across.
+    double WorstInside = 0;
     // The farthest point of the true curve from every polyline.
     double WorstMissed = 0;
     // Points of the true curve that were checked.

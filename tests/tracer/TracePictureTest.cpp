@@ -43,7 +43,7 @@ TEST_P(TracePicture, EveryPointOfTheCurveIsDrawnAndNothingElse) {
     const PictureFaults faults = MeasurePicture(polylines, domain, c.Curve);
     EXPECT_GT(faults.CurvePoints, 300u);
     EXPECT_LT(faults.WorstPoint, 0.5);
-    EXPECT_LT(faults.WorstMiddle, 1.0);
+    EXPECT_LT(faults.WorstInside, 1.0);
     EXPECT_LE(faults.WorstMissed, 0.5);
     EXPECT_LE(LinesOf(polylines, domain), c.MostPolylines);
 }
@@ -83,6 +83,20 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"SteepBranchesBesideAPole", "y-x(x-3)/(x-3.001)", {0, -10}, {6, 10},
                     {[](double x, double y) { return (y - x * (x - 3) / (x - 3.001)) * (x - 3.001); }, {}}, 2}),
     [](const ::testing::TestParamInfo<PictureCase>& param) { return std::string(param.param.Name); });
+
+// sin(x^2+y^2) = cos(xy) is two families of ellipses, x^2 + y^2 -+ xy =
+// pi/2 + 2k pi, that cross one another a few pixels apart towards the
+// panel's corners. Near a crossing the gradient is small and a step's
+// second-order term large: a walk that went on there would land on another
+// ellipse and draw a segment across the gap.
+TEST(TracePicture, AWalkThatWouldJumpEndsItsPolyline) {
+    const TDomainRecord domain = DomainOf({-10, -10}, {10, 10});
+    const std::vector<Polyline> polylines = TraceAsDrawn("sin(x^2+y^2)-cos(x*y)", domain);
+    const PictureFaults faults = MeasurePicture(
+        polylines, domain, {[](double x, double y) { return std::sin(x * x + y * y) - std::cos(x * y); }, {}});
+    EXPECT_LT(faults.WorstPoint, 0.5);
+    EXPECT_LT(faults.WorstInside, 1.0);
+}
 
 TEST(TracePicture, ADomainWhosePixelIsBelowTheNumbersPrecisionIsRefused) {
     struct Case {
