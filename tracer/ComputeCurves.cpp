@@ -12,7 +12,7 @@ namespace vantorel {
 bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
     // Generated code relies on the x87 settings of the thread it runs on.
     SetX87ControlWord();
-    if (LineTracer.empty()) LineTracer.push_back(std::make_unique<TVantorelLine>());
+    if (LineTracer.empty()) LineTracer.push_back(std::make_unique_for_overwrite<TVantorelLine>());
     const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(Domain);
     Tiles = SplitIntoTiles(kDrawSeedCells);
 
@@ -37,19 +37,29 @@ bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
         trace.TilesLeft = static_cast<std::int32_t>(Tiles.size());
         for (std::size_t t = 0; t < Tiles.size(); ++t) tasks.emplace_back(k, t);
     }
-    // The longest tiles first, judged by the last traces, so that a short
-    // tile and not a long one runs last on its own.
-    std::stable_sort(tasks.begin(), tasks.end(), [this](const auto& a, const auto& b) {
-        return Traces[a.first - 1].TileTime[a.second] > Traces[b.first - 1].TileTime[b.second];
+    // The longest tiles first, so that a short tile and not a long one runs
+    // last on its own: judged by the last traces, or while a formula has
+    // none, by every formula's estimate.
+    const bool estimated = std::any_of(tasks.begin(), tasks.end(), [this](const auto& task) {
+        return Traces[task.first - 1].TileTime[task.second].count() == 0;
+    });
+    for (std::int32_t k = 1; estimated && k <= Formulas.FunctionCount; ++k) {
+        if (!Retrace[k - 1]) continue;
+        LineTracer[0]->TakePlan(Traces[k - 1].Plan, Formulas.Evaluator(k));
+        Traces[k - 1].TileWork = LineTracer[0]->EstimateTileWork(Tiles);
+    }
+    std::stable_sort(tasks.begin(), tasks.end(), [this, estimated](const auto& a, const auto& b) {
+        const TFormulaTrace& traceA = Traces[a.first - 1];
+        const TFormulaTrace& traceB = Traces[b.first - 1];
+        return estimated ? traceA.TileWork[a.second] > traceB.TileWork[b.second]
+                         : traceA.TileTime[a.second] > traceB.TileTime[b.second];
     });
 
     const auto count = static_cast<std::int32_t>(tasks.size());
     // A tracer per thread: a tile starts from scratch on any tracer, and one
     // tracer's arrays stay in the caches from one tile to the next.
     const std::int32_t threads = std::max(1, std::min(Threads, count));
-    while (static_cast<std::int32_t>(LineTracer.size()) < threads)
-        LineTracer.push_back(std::make_unique<TVantorelLine>());
-    for (const auto& tracer : LineTracer) tracer->CancelRequest = cancel;
+    if (static_cast<std::int32_t>(LineTracer.size()) < threads) LineTracer.resize(static_cast<std::size_t>(threads));
     // [thread][k - 1]: generated code writes working cells in its formula's
     // table, so threads tracing the same formula need their own copies.
     std::vector<std::array<TEvaluatorBytes_64*, kMaxFormulas>> evaluators(static_cast<std::size_t>(threads));
@@ -60,6 +70,8 @@ bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
         SetX87ControlWord();
         const auto& [k, t] = tasks[static_cast<std::size_t>(task)];
         const auto w = static_cast<std::size_t>(worker);
+        if (!LineTracer[w]) LineTracer[w] = std::make_unique_for_overwrite<TVantorelLine>();
+        LineTracer[w]->CancelRequest = cancel;
         TraceTileOf(k, t, *LineTracer[w], *evaluators[w][k - 1]);
     });
     // As a serial trace of every formula in turn leaves it.

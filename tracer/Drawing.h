@@ -153,13 +153,14 @@ private:
     void MarkFormulasUsing(TParamAddress a);
 
     // One formula's trace while its tiles run: the plan they share, what
-    // each tile found, the tiles still running, and how long each tile took
-    // when last traced.
+    // each tile found, the tiles still running, how long each tile took
+    // when last traced and, before that, the work estimated for it.
     struct TFormulaTrace {
         TTracePlan Plan;
         std::vector<TTilePolylines> Tiles;
         std::atomic<std::int32_t> TilesLeft{0};
         std::vector<std::chrono::steady_clock::duration> TileTime;
+        std::vector<std::int64_t> TileWork;
         // [t]: tile t of this trace has ended; under ProgressLock.
         std::vector<std::uint8_t> TileEnded;
     };

@@ -88,6 +88,12 @@ public:
     // formula or a copy of it that no other thread calls.
     void TakePlan(const TTracePlan& plan, TEvaluatorBytes_64& evaluator);
 
+    // How much work each tile of the planned trace is likely to be, before
+    // any was traced: the sign changes F shows on a lattice of half seed
+    // cells over the tile, since the walks along the curve are the bulk of
+    // a trace.
+    std::vector<std::int64_t> EstimateTileWork(const std::vector<TTraceTile>& tiles) const;
+
     // Traces one tile of the planned trace into `output`: seeds from the
     // tile's seed cells, each followed in both directions until it leaves
     // the tile, unless its cell of the fine grid is already traced, then the
@@ -241,12 +247,12 @@ private:
 
     // Marks the cells the polylines of tile number tileIndex pass as traced,
     // where a continued walk collides, and as that tile's in CellTile.
-    void MarkWalked(const TTilePolylines& tile, std::int32_t tileIndex);
+    void MarkWalked(const TTilePolylines& tile, std::int16_t tileIndex);
 
     // Whether a polyline of a tile other than `tile` passes within a cell of
     // a point: the curve there is traced, and a walk that reached the point
     // need not go on.
-    bool TracedByAnotherTile(const DomainPoint& point, std::int32_t tile) const;
+    bool TracedByAnotherTile(const DomainPoint& point, std::int16_t tile) const;
 
     // The completion pass on one seed cell, (i, j) from the tile's first:
     // follows every uncovered sign change between neighbouring lattice
@@ -291,8 +297,8 @@ private:
     std::vector<TTilePolylines> TileOutputs;
     // [cell along x * (GridCells + 1) + cell along y]: while walks are
     // continued across tiles, the tile whose polyline has a point in the
-    // cell, or -1.
-    std::vector<std::int32_t> CellTile;
+    // cell, or -1. A trace has a few dozen tiles at most.
+    std::vector<std::int16_t> CellTile;
 };
 
 }  // namespace vantorel

@@ -17,7 +17,7 @@ void TVantorelLine::ContinueAcrossTiles(std::vector<TTilePolylines>& tiles) {
     // that a continued walk ends where it meets them.
     BeginTile({{0, 0}, {SeedCells, SeedCells}}, continuations);
     CellTile.assign(static_cast<std::size_t>((GridCells + 1) * (GridCells + 1)), -1);
-    for (std::size_t t = 0; t + 1 < tiles.size(); ++t) MarkWalked(tiles[t], static_cast<std::int32_t>(t));
+    for (std::size_t t = 0; t + 1 < tiles.size(); ++t) MarkWalked(tiles[t], static_cast<std::int16_t>(t));
 
     for (const auto& [t, e] : unmatched) {
         const TTilePolylines& tile = tiles[t];
@@ -28,7 +28,7 @@ void TVantorelLine::ContinueAcrossTiles(std::vector<TTilePolylines>& tiles) {
         const DomainPoint direction{end.FramePoint[0] - before[0], end.FramePoint[1] - before[1]};
         double margin;
         if (!InTileAt(margin, end.FramePoint) || Cancelled() ||
-            TracedByAnotherTile(end.FramePoint, static_cast<std::int32_t>(t)))
+            TracedByAnotherTile(end.FramePoint, static_cast<std::int16_t>(t)))
             continue;
         Tolerance = StartTolerance;
         try {
@@ -42,7 +42,7 @@ void TVantorelLine::ContinueAcrossTiles(std::vector<TTilePolylines>& tiles) {
     }
 }
 
-bool TVantorelLine::TracedByAnotherTile(const DomainPoint& point, std::int32_t tile) const {
+bool TVantorelLine::TracedByAnotherTile(const DomainPoint& point, std::int16_t tile) const {
     const std::int32_t x = GridCellOf(point[0], 0);
     const std::int32_t y = GridCellOf(point[1], 1);
     for (std::int32_t i = std::max(x - 1, 0); i <= std::min(x + 1, GridCells); ++i)
@@ -53,7 +53,7 @@ bool TVantorelLine::TracedByAnotherTile(const DomainPoint& point, std::int32_t t
     return false;
 }
 
-void TVantorelLine::MarkWalked(const TTilePolylines& tile, std::int32_t tileIndex) {
+void TVantorelLine::MarkWalked(const TTilePolylines& tile, std::int16_t tileIndex) {
     for (std::int32_t n = 0; n < tile.Count(); ++n) {
         const std::int32_t first = tile.Starts[n];
         const std::int32_t end = tile.EndOf(n);

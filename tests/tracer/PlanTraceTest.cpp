@@ -145,5 +145,23 @@ TEST(PlanTrace, SamplesThatRaiseAreLeftOutOfTheMean) {
     evaluator.ValueCode = {};
 }
 
+// Before a formula's first trace the tiles are handed to the threads by
+// this estimate, the longest first.
+TEST(PlanTrace, ATileTheCurveCrossesOftenIsEstimatedAsMoreWork) {
+    // Vertical lines where 5 (x + 2)^2 is a multiple of pi: one or two in
+    // the tiles along the left side, about twenty in those along the right.
+    const auto evaluator = Compile("sin(5(x+2)^2)");
+    const auto tracer = std::make_unique<TVantorelLine>();
+    Prepare(*tracer, *evaluator, kSquare);
+    const std::vector<TTraceTile> tiles = SplitIntoTiles(tracer->SeedCells);
+    const std::vector<std::int64_t> work = tracer->EstimateTileWork(tiles);
+    ASSERT_EQ(work.size(), tiles.size());
+    for (std::size_t a = 0; a < tiles.size(); ++a)
+        for (std::size_t b = 0; b < tiles.size(); ++b)
+            if (tiles[a].End[0] == tracer->SeedCells && tiles[b].First[0] == 0) {
+                EXPECT_GT(work[a], 3 * work[b]);
+            }
+}
+
 }  // namespace
 }  // namespace vantorel::testing

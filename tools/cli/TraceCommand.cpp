@@ -38,7 +38,7 @@ std::vector<double> ReadNumberList(const std::string& list, std::size_t count, c
     return values;
 }
 
-// A stored coordinate: nine significant digits read back as the same float.
+// A stored coordinate: the shortest digits that read back as the same float.
 // Written in place: a heavy trace has hundreds of thousands of them.
 void AppendFloatNumber(std::string& json, float value) {
     if (!std::isfinite(value)) {
@@ -46,7 +46,7 @@ void AppendFloatNumber(std::string& json, float value) {
         return;
     }
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, 9).ptr;
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     json.append(text, end);
 }
 

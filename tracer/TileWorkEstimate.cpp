@@ -1,0 +1,46 @@
+#include <vector>
+
+#include "common/Error.h"
+#include "tracer/FVantorelLine.h"
+
+namespace vantorel {
+namespace {
+
+// Lattice intervals per seed cell side.
+constexpr std::int32_t kEstimateDivisions = 2;
+
+}  // namespace
+
+std::vector<std::int64_t> TVantorelLine::EstimateTileWork(const std::vector<TTraceTile>& tiles) const {
+    const std::int32_t side = kEstimateDivisions * SeedCells + 1;
+    std::vector<double> values(static_cast<std::size_t>(side * side), 0.0);
+    const auto at = [&](std::int32_t i, std::int32_t j) -> double& {
+        return values[static_cast<std::size_t>(i * side + j)];
+    };
+    for (std::int32_t i = 0; i < side; ++i)
+        for (std::int32_t j = 0; j < side; ++j) {
+            const DomainPoint point{DomainMin[0] + i * SeedStep[0] / kEstimateDivisions,
+                                    DomainMin[1] + j * SeedStep[1] / kEstimateDivisions};
+            try {
+                at(i, j) = ValueAt(point);
+            } catch (const Error&) {
+                // Counts as no sign change.
+            }
+        }
+
+    std::vector<std::int64_t> work;
+    work.reserve(tiles.size());
+    for (const TTraceTile& tile : tiles) {
+        // Every tile's seed scan and completion pass cost about the same.
+        std::int64_t changes = 1;
+        for (std::int32_t i = kEstimateDivisions * tile.First[0]; i < kEstimateDivisions * tile.End[0]; ++i)
+            for (std::int32_t j = kEstimateDivisions * tile.First[1]; j < kEstimateDivisions * tile.End[1]; ++j) {
+                changes += at(i, j) * at(i + 1, j) < 0 ? 1 : 0;
+                changes += at(i, j) * at(i, j + 1) < 0 ? 1 : 0;
+            }
+        work.push_back(changes);
+    }
+    return work;
+}
+
+}  // namespace vantorel
