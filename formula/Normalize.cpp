@@ -11,11 +11,24 @@ bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
 char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// The length of the exponent that starts at `at` ("E", an optional sign,
+// digits) when it follows a number's last digit or point directly; 0 when
+// the E there is a letter. No formula could use E right before a digit:
+// E is neither a variable nor a function.
+std::size_t ExponentLength(const std::string& text, std::size_t at, char last, char previous) {
+    if (text[at] != 'E' || !(IsDigit(last) || last == '.') || previous == ' ' || previous == '\t') return 0;
+    std::size_t end = at + 1;
+    if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+    if (end >= text.size() || !IsDigit(text[end])) return 0;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    return end - at;
+}
+
 }  // namespace
 
 // Canonical text: upper case, no blanks, one kind of bracket and decimal
 // point, "#" for a unary minus, "^" for "**", and every implicit
-// multiplication written out.
+// multiplication written out; a number's exponent (1.5E-6) kept as typed.
 void TFunctionParserBytes_64::Normalize() {
     for (char& c : Text) c = UpperCase(c);
     NormalText.clear();
@@ -28,7 +41,17 @@ void TFunctionParserBytes_64::Normalize() {
         NormalText += c;
         last = c;
     };
-    for (const char c : Text) {
+    for (std::size_t at = 0; at < Text.size(); ++at) {
+        const char c = Text[at];
+        // Written as it stands: no multiplication before the E or its
+        // digits, and its minus is no unary minus.
+        if (const std::size_t exponent = ExponentLength(Text, at, last, previous); exponent > 0) {
+            NormalText.append(Text, at, exponent);
+            last = NormalText.back();
+            at += exponent - 1;
+            previous = last;
+            continue;
+        }
         switch (c) {
         case '\t': case '\n': case '\r': case ' ':
             break;

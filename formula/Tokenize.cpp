@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -29,6 +30,12 @@ NumberText ReadNumber(std::string_view text, std::size_t start) {
         }
         ++end;
     }
+    // The normalised text has an E right after a number only as its exponent.
+    if (end < text.size() && text[end] == 'E') {
+        ++end;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+        while (end < text.size() && IsDigit(text[end])) ++end;
+    }
     return {std::string(text.substr(start, end - start)), end};
 }
 
@@ -36,9 +43,24 @@ double NumberValue(const std::string& digits) {
     double value = 0.0;
     const auto [ptr, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error == std::errc::result_out_of_range) {
-        // Too small to be anything but 0, or too large for a double.
-        const bool significant = digits.find_first_of("123456789") < digits.find('.');
-        return significant ? HUGE_VAL : 0.0;
+        // Too small to be anything but 0, or too large for a double: the
+        // number's decimal order says which.
+        const std::size_t exponentAt = std::min(digits.find_first_of("Ee"), digits.size());
+        const std::string_view mantissa(digits.data(), exponentAt);
+        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const std::size_t first = mantissa.find_first_of("123456789");
+        long long order = static_cast<long long>(point) - static_cast<long long>(first);
+        if (first > point) ++order;
+        if (exponentAt < digits.size()) {
+            const bool negative = digits[exponentAt + 1] == '-';
+            long long exponent = 0;
+            const auto read = std::from_chars(digits.data() + exponentAt + 1 + (digits[exponentAt + 1] == '+'),
+                                              digits.data() + digits.size(), exponent);
+            // An exponent of more digits than a long holds is below or above every order.
+            if (read.ec == std::errc::result_out_of_range) return negative ? 0.0 : HUGE_VAL;
+            order += exponent;
+        }
+        return order > 0 ? HUGE_VAL : 0.0;
     }
     return value;
 }

@@ -41,7 +41,14 @@ INSTANTIATE_TEST_SUITE_P(Rules, NormalizeTest, ::testing::Values(
     NormalizeCase{"BackslashDivides", "a\\b", "A/B"},
     NormalizeCase{"MinusAfterTimes", "2*-3", "2*-3"},
     NormalizeCase{"NegatedBase", "(-x)^2", "(#X)^2"},
-    NormalizeCase{"BlanksOnly", "   ", ""}),
+    NormalizeCase{"BlanksOnly", "   ", ""},
+    NormalizeCase{"Exponent", "1.5e-6", "1.5E-6"},
+    NormalizeCase{"ExponentWithPlus", "2.5E+3x", "2.5E+3*X"},
+    NormalizeCase{"ExponentAfterPoint", "1.e5", "1.E5"},
+    NormalizeCase{"ExponentAfterComma", "3,5e2", "3.5E2"},
+    NormalizeCase{"NumberBeforeExp", "2exp(x)", "2*EXP(X)"},
+    NormalizeCase{"BlankBeforeE", "2 e3", "2*E*3"},
+    NormalizeCase{"EWithoutDigits", "2e-x", "2*E-X"}),
     [](const ::testing::TestParamInfo<NormalizeCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(NormalizeFailures, GiveTheirMessages) {

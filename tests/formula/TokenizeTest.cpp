@@ -66,6 +66,14 @@ TEST(TokenizeTest, NumbersReadAsNearestDoubleWhateverTheLocale) {
     EXPECT_EQ(NumberValue("7."), 7.0);
     EXPECT_EQ(NumberValue(std::string(400, '9')), HUGE_VAL);
     EXPECT_EQ(NumberValue("0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_EQ(NumberValue("1.5E-6"), 1.5e-6);
+    EXPECT_EQ(NumberValue("2.5E+3"), 2500.0);
+    EXPECT_EQ(NumberValue("1E400"), HUGE_VAL);
+    EXPECT_EQ(NumberValue("1E-400"), 0.0);
+    EXPECT_EQ(NumberValue("0.001E-330"), 0.0);
+    EXPECT_EQ(NumberValue("1000E-400"), 0.0);
+    EXPECT_EQ(NumberValue("1E-99999999999999999999"), 0.0);
+    EXPECT_EQ(NumberValue("1E99999999999999999999"), HUGE_VAL);
 }
 
 TEST(TokenizeTest, FailuresGiveTheirMessages) {

@@ -27,6 +27,10 @@ TEST(EvaluateConstantTest, ComputesFieldTexts) {
         {"exp(1)", std::exp(1.0)},
         {"(-2)^3", -8},
         {"0^2", 0},
+        {"1.5e-6", 1.5e-6},
+        {"2.5E3", 2500},
+        {"-1e-300", -1e-300},
+        {"2e3pi", 2000 * std::numbers::pi},
     };
     for (const auto& c : cases) {
         double value = -99;
