@@ -1,13 +1,13 @@
 #include "document/DocumentValues.h"
 
 #include "common/Error.h"
-#include "jit/ConstantFields.h"
+#include "tracer/FieldValue.h"
 
 namespace vantorel {
 
 double ParameterFieldValue(const std::string& text) {
     try {
-        return FiniteConstant(text);
+        return FieldValue(text);
     } catch (const Error& error) {
         throw Error("\"" + text + "\"" + kInvalidParameterText + error.what());
     }

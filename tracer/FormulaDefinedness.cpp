@@ -67,8 +67,11 @@ bool PowerDefined(double base, double exponent) {
 }  // namespace
 
 void TFormulaDefinedness::Load(const TEvaluatorBytes_64& evaluator) {
+    Load(ByteSpan(evaluator.PostfixCode.data(), evaluator.PostfixCode.size()), evaluator.ConstTable.data());
+}
+
+void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
     Tokens.clear();
-    const ByteSpan postfix(evaluator.PostfixCode.data(), evaluator.PostfixCode.size());
     std::size_t depth = 0;
     std::size_t maxDepth = 0;
     for (std::size_t position = 0; position < postfix.size();) {
@@ -89,7 +92,7 @@ void TFormulaDefinedness::Load(const TEvaluatorBytes_64& evaluator) {
     PowerAt.assign(Tokens.size(), false);
     for (std::size_t k = 0; k + 2 < Tokens.size(); ++k)
         PowerAt[k] = Tokens[k].Code == kLn && Tokens[k + 1].Code == '*' && Tokens[k + 2].Code == kExp;
-    Cells = evaluator.ConstTable.data();
+    Cells = cells;
     // Most formulas have no function that can leave its domain (a division
     // by a number other than 0 cannot): they are defined everywhere, and
     // their points need no walk.

@@ -22,6 +22,9 @@ public:
     // postfix code every point counts as defined.
     void Load(const TEvaluatorBytes_64& evaluator);
 
+    // The same for a postfix code whose constants are in `cells`.
+    void Load(ByteSpan postfix, const double* cells);
+
     // False where a square root, logarithm, inverse trigonometric or
     // hyperbolic function gets an argument outside its domain, a division
     // or cotangent meets an exact zero, or a power has a negative base and a

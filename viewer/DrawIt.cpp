@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "common/Error.h"
-#include "jit/ConstantFields.h"
+#include "tracer/FieldValue.h"
 #include "tracer/FormulaPieces.h"
 #include "viewer/FVantorel2D.h"
 
@@ -35,9 +35,7 @@ bool TVantorel2D::ReadData() {
                                                                 {yMinEdit, &domain.MinCorner[1]},
                                                                 {yMaxEdit, &domain.MaxCorner[1]}}};
         for (const auto& [edit, bound] : bounds) {
-            double value = 0.0;
-            EvaluateConstant(TrimControls(edit->Text()), value);
-            *bound = value;
+            *bound = FieldValue(TrimControls(edit->Text()));
         }
         Drawing.Prepare(domain.MinCorner, domain.MaxCorner, fEdit->Text());
     } catch (const Error& error) {

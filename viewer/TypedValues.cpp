@@ -1,7 +1,7 @@
 #include <string>
 
 #include "common/Error.h"
-#include "jit/ConstantFields.h"
+#include "tracer/FieldValue.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/FieldNames.h"
 #include "viewer/MeterScale.h"
@@ -16,7 +16,7 @@ void TVantorel2D::EditingDone(TEdit& sender) {
     const std::string text = sender.Text();
     History.BeginStep();
     try {
-        const double value = FiniteConstant(text);
+        const double value = FieldValue(text);
         if (sender.Tag >= 1 && sender.Tag <= 4)
             TakeBound(sender.Tag, value);
         else

@@ -154,7 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"Empty", "", "p =  is not taken: Some field may be empty"},
                     RefusedCase{"Infinite", "10^309", "p = 10^309 is not taken: The value is not a finite number"},
                     RefusedCase{"MinusInfinite", "-10^309",
-                                "p = -10^309 is not taken: The value is not a finite number"}),
+                                "p = -10^309 is not taken: The value is not a finite number"},
+                    RefusedCase{"DivisionByZero", "1/0", "p = 1/0 is not taken: The value is not defined"},
+                    RefusedCase{"ZeroByZero", "0/0", "p = 0/0 is not taken: The value is not defined"},
+                    RefusedCase{"RootOfANegative", "sqrt(-1)", "p = sqrt(-1) is not taken: The value is not defined"},
+                    RefusedCase{"LogarithmOfZero", "ln(0)", "p = ln(0) is not taken: The value is not defined"},
+                    RefusedCase{"ArcsineBeyondOne", "arcsin(2)",
+                                "p = arcsin(2) is not taken: The value is not defined"},
+                    RefusedCase{"CotangentOfZero", "cot(0)", "p = cot(0) is not taken: The value is not defined"}),
     [](const testing::TestParamInfo<RefusedCase>& testCase) { return testCase.param.Name; });
 
 // A field holds at most 4096 characters: a longer paste is cut there.
@@ -227,7 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"LargerYMin", 3, "-1", true, "", {-2, -1}, {2, 2}},
         BoundCase{"SmallerYMax", 4, "1", true, "", {-2, -2}, {2, 1}},
         BoundCase{"YMaxNotAConstant", 4, "y", false, "ymax = y is not taken: You mispelled a function or variable",
-                  {-2, -2}, {2, 2}}),
+                  {-2, -2}, {2, 2}},
+        BoundCase{"XMinDividedByZero", 1, "1/0", false, "xmin = 1/0 is not taken: The value is not defined",
+                  {-2, -2}, {2, 2}},
+        BoundCase{"XMaxInScientificNotation", 2, "1.5e-6", true, "", {-2, -2}, {1.5e-6, 2}},
+        BoundCase{"YMaxInScientificNotation", 4, "2.5E3", true, "", {-2, -2}, {2, 2500}}),
     [](const testing::TestParamInfo<BoundCase>& testCase) { return testCase.param.Name; });
 
 // Enter in a parameter field while the formula text is unfinished takes the

@@ -9,7 +9,7 @@
 #include "document/DocumentValues.h"
 #include "export/ExportFileName.h"
 #include "export/ExportPage.h"
-#include "jit/ConstantFields.h"
+#include "tracer/FieldValue.h"
 #include "tracer/FormulaPieces.h"
 #include "viewer/DefaultFormulas.h"
 
@@ -29,9 +29,7 @@ TDocument StartFields() {
 
 // The document's domain fields, each read as Draw It reads its field.
 double DomainValue(const TDocument& document, std::int32_t k) {
-    double value = 0.0;
-    EvaluateConstant(TrimControls(document.Fields[kFirstDomainField + k]), value);
-    return value;
+    return FieldValue(TrimControls(document.Fields[kFirstDomainField + k]));
 }
 
 TPageInput PageInputOf(const TDrawing& drawing, const TDocument& document) {
