@@ -11,7 +11,7 @@
 #include "document/AtomicFile.h"
 #include "document/DocumentLayout.h"
 #include "document/TextLines.h"
-#include "document/Utf8.h"
+#include "common/Utf8.h"
 
 namespace vantorel {
 namespace {

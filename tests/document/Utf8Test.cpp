@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "document/Utf8.h"
+#include "common/Utf8.h"
 
 namespace vantorel {
 namespace {

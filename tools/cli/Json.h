@@ -5,7 +5,8 @@
 
 namespace vantorel::cli {
 
-// A JSON string literal, quotes included; control and non-ASCII bytes are escaped.
+// A JSON string literal, quotes included: UTF-8 characters as they are,
+// control bytes and bytes that are no UTF-8 escaped.
 std::string JsonString(std::string_view text);
 
 // A double with 17 significant digits, the shortest form that reads back
