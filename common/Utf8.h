@@ -47,4 +47,13 @@ inline bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
+// The longest start of the text of at most `limit` bytes that does not end
+// inside a character of several bytes.
+inline std::string_view Utf8Prefix(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
+}
+
 }  // namespace vantorel

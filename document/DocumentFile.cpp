@@ -10,6 +10,7 @@
 #include "common/Error.h"
 #include "document/AtomicFile.h"
 #include "document/DocumentLayout.h"
+#include "document/DocumentValues.h"
 #include "document/TextLines.h"
 #include "common/Utf8.h"
 
@@ -78,10 +79,12 @@ std::string LoadDocumentText(const std::string& fileName) {
     return text;
 }
 
-void ReadDocument(const std::string& fileName, TDocument& document) {
+TDocument ReadDocument(const std::string& fileName) {
     const TTextLines lines(LoadDocumentText(fileName));
     try {
-        ReadDocumentLines(lines, document);
+        const TReadDocument read = ReadDocumentLines(lines);
+        CheckDocumentValues(read.Document, read.LineOf);
+        return read.Document;
     } catch (const TMissingLine&) {
         throw Error("Cannot open " + Quoted(fileName) + ": it ends after line " + std::to_string(lines.Count()) +
                     "; a document has " + std::to_string(kDocumentLines) + " lines.");

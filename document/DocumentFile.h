@@ -22,13 +22,13 @@ inline constexpr const char* kNotUtf8Text = "is not a text document in UTF-8";
 // a NUL byte or bytes that are not UTF-8 (a binary file).
 std::string LoadDocumentText(const std::string& fileName);
 
-// Reads a document into the fields, in its current or its older layout (see
-// ReadDocumentLines). A file too short for its layout throws Error "Cannot
-// open "name": it ends after line N; a document has 24 lines.", and one with
-// a line too long for its field "Cannot open "name": line N is longer than
-// L characters", after the fields of the lines before were filled; any
-// other failure throws before a field changes.
-void ReadDocument(const std::string& fileName, TDocument& document);
+// Reads a whole document: its fields (see ReadDocumentLines), each domain
+// and parameter field checked to hold a value (CheckDocumentValues). Throws
+// Error "Cannot open "name": " and what is wrong, naming the line where
+// one is: "it ends after line N; a document has 24 lines.", "line N is
+// longer than L characters", "line 5 (x minimum): ...". Nothing of a
+// document that fails is returned, so nothing the user sees changes.
+TDocument ReadDocument(const std::string& fileName);
 
 // Writes the current layout, each line ended by LF. The file is replaced
 // only once the whole document is on disk; a failure, or a field longer

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "common/Error.h"
+#include "common/Utf8.h"
 #include "tracer/FormulaPieces.h"
 
 namespace vantorel {
@@ -27,6 +29,9 @@ constexpr std::array<TLegacyItem, 9> kLegacyItems{{
     {15, kFirstParameterField + 2},
     {16, kFirstParameterField + 3},
 }};
+// A line quoted in a message is cut to this many bytes.
+constexpr std::size_t kMostQuotedCharacters = 40;
+
 // The older layout knew no parameters of a formula's own.
 constexpr const char* kLegacyOwnParameter = "0";
 constexpr std::int32_t kFirstOwnParameterField = kFirstParameterField + kCommonParameters;
@@ -50,8 +55,15 @@ const std::string& FieldLine(const TTextLines& lines, std::int32_t line, std::in
     return text;
 }
 
+// A header line as written, or with blanks after it (an editor may leave
+// them), but never in another case or spelling.
+bool IsHeaderLine(const std::string& line, std::string_view expected) {
+    return line.starts_with(expected) &&
+           line.find_first_not_of(" \t", expected.size()) == std::string::npos;
+}
+
 bool HasCurrentHeader(const TTextLines& lines) {
-    return lines.Count() >= 2 && lines[0] == kSignatureLine && lines[1] == kProgramLine;
+    return lines.Count() >= 2 && IsHeaderLine(lines[0], kSignatureLine) && IsHeaderLine(lines[1], kProgramLine);
 }
 
 }  // namespace
@@ -69,17 +81,25 @@ std::vector<std::string> DocumentLines(const TDocument& document) {
     return lines;
 }
 
-void ReadDocumentLines(const TTextLines& lines, TDocument& document) {
+TReadDocument ReadDocumentLines(const TTextLines& lines) {
+    TReadDocument read;
+    const auto take = [&](std::int32_t line, std::int32_t field) {
+        read.Document.Fields[field] = FieldLine(lines, line, field);
+        read.LineOf[field] = line + 1;
+    };
     if (HasCurrentHeader(lines)) {
-        // A version this program does not know is left alone rather than misread.
-        if (lines[2] != kVersionLine) return;
-        for (std::int32_t field = 0; field < kDocumentFields; ++field)
-            document.Fields[field] = FieldLine(lines, kHeaderLines + field, field);
-        return;
+        if (!IsHeaderLine(lines[2], kVersionLine)) {
+            const std::string_view shown = Utf8Prefix(lines[2], kMostQuotedCharacters);
+            throw Error("line 3 is \"" + std::string(shown) + (shown.size() < lines[2].size() ? "..." : "") +
+                        "\"; this program reads \"" + kVersionLine + "\" documents");
+        }
+        for (std::int32_t field = 0; field < kDocumentFields; ++field) take(kHeaderLines + field, field);
+        return read;
     }
-    for (const TLegacyItem& item : kLegacyItems) document.Fields[item.Field] = FieldLine(lines, item.Line, item.Field);
+    for (const TLegacyItem& item : kLegacyItems) take(item.Line, item.Field);
     for (std::int32_t field = kFirstOwnParameterField; field < kDocumentFields; ++field)
-        document.Fields[field] = std::string(kLegacyOwnParameter);
+        read.Document.Fields[field] = std::string(kLegacyOwnParameter);
+    return read;
 }
 
 }  // namespace vantorel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,15 +26,25 @@ std::string StripLineBreaks(const std::string& text);
 // break separates two formulas), an empty text as " ".
 std::vector<std::string> DocumentLines(const TDocument& document);
 
-// Puts the texts of a document's lines into the fields, whatever its layout:
-// - the current layout fills every field;
-// - a header with another version line changes nothing;
-// - without the header, the older layout gives the memo, the domain and
-//   p, q, r, s (lines 1..5 and 14..17), and "0" to every t, u, v.
+// The line (from 1) each field of a document was read from; 0 for a field
+// that no line holds (the older layout's t, u, v).
+using TFieldLines = std::array<std::int32_t, kDocumentFields>;
+
+struct TReadDocument {
+    TDocument Document;
+    TFieldLines LineOf{};
+};
+
+// Reads every field from a document's lines, whatever its layout:
+// - with the header (its lines compared after trailing blanks are dropped),
+//   the current layout; a version line other than kVersionLine throws Error
+//   "line 3 is "version2"; this program reads "version1" documents", as
+//   reading a layout it does not know would misread it;
+// - without it, the older layout: the memo, the domain and p, q, r, s from
+//   lines 1..5 and 14..17, and "0" for every t, u, v.
 // A missing line throws the list-index error of TTextLines (TMissingLine),
 // and a line longer than its field's FieldLimit throws Error "line N is
-// longer than L characters", after the fields of the lines before it were
-// filled.
-void ReadDocumentLines(const TTextLines& lines, TDocument& document);
+// longer than L characters".
+TReadDocument ReadDocumentLines(const TTextLines& lines);
 
 }  // namespace vantorel

@@ -2,23 +2,21 @@
 
 #include <string>
 
-#include "tracer/ParameterTable.h"
 #include "document/Document.h"
+#include "document/DocumentLayout.h"
+#include "tracer/ParameterTable.h"
 
 namespace vantorel {
 
-// What a parameter field that does not convert is told, between its quoted
-// text and the formula's own message.
-inline constexpr const char* kInvalidParameterText = " is an invalid value: ";
+// Whether every domain and parameter field of a document holds a value the
+// window would take, each read as the window reads it (FieldValue; a
+// domain field as Draw It reads it, without control characters). Throws
+// Error for the first that does not, in the document's order, naming its
+// line from `lineOf` and its field: "line 5 (x minimum): You mispelled a
+// function or variable".
+void CheckDocumentValues(const TDocument& document, const TFieldLines& lineOf);
 
-// A parameter field's value as Open takes it: any constant formula with a
-// finite value, as the field itself accepts when typed into (0.5, pi/2).
-// Throws Error: the text in double quotes, kInvalidParameterText, and the
-// formula's message or kNotFinite.
-double ParameterFieldValue(const std::string& text);
-
-// The sixteen parameter values of a document, converted in the order Open
-// converts them (kParametersInOrder); throws at the first that fails.
+// The sixteen parameter values of a document whose values were checked.
 TParameterTable DocumentParameterValues(const TDocument& document);
 
 }  // namespace vantorel

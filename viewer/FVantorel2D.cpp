@@ -20,7 +20,7 @@ void TVantorel2D::FormCreate() { SetColor(kWindowColor); }
 void TVantorel2D::FormShow() {
     Drawing.TakeRandomParameters(Random);
     for (const TParamAddress a : kParametersInOrder) ShowParameter(a);
-    if (StartDocument) KeepStartDocumentParameters();
+    OpenStartDocument();
 }
 
 void TVantorel2D::ShowParameter(TParamAddress a) {

@@ -130,13 +130,10 @@ public:
     // one as Save As does when it has none; true when the document was
     // written.
     bool WantToSave();
-    // Fills the fields from a document. A document too short for its layout
-    // throws after filling the fields of the lines it has.
-    void ReadFromDisk(const std::string& fileName);
     // Writes the fields as a document; throws when it could not.
     void WriteToDisk(const std::string& fileName);
-    // Reads the document the first argument names, if it names one; the
-    // first showing then keeps the document's parameter values.
+    // Keeps the document the first argument names, if it names one: the
+    // first showing opens it as Open does.
     void ReadCommandLineDocument(const std::vector<std::string>& arguments);
 
     void ShowManual() { Manual.Show(*this); }
@@ -260,9 +257,11 @@ private:
     void HandleMove(TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y);
 
     // The save question of Open and of closing: whether to go on.
-    bool MayDropChanges();
-    // Reads the document and draws it; false, once the user knows why, when
-    // it could not be read.
+    enum class TDropReason { Opening, Exiting };
+    bool MayDropChanges(TDropReason reason);
+    // Reads the whole document and, when it is good, shows and draws it;
+    // false, once the user knows why, when it could not be read, and then
+    // nothing has changed.
     bool OpenDocument(const std::string& fileName);
     // The document opened or saved becomes the newest of Open Recent.
     void RememberRecent(const std::string& fileName);
@@ -272,9 +271,9 @@ private:
     // Save As: asks for a name (and before an existing file is replaced),
     // writes and names the document; true when it was written.
     bool SaveUnderNewName();
-    void KeepStartDocumentParameters();
-    // The fields as read from the command-line document, until the first showing.
-    std::optional<TDocument> StartDocument;
+    void OpenStartDocument();
+    // The document named on the command line, until the first showing.
+    std::optional<std::string> StartFileName;
 
     TDesktop& Desktop;
     std::array<std::array<TEdit*, kCommonParameters>, kParameterGroups> ParamEdits{};

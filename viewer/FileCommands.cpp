@@ -49,27 +49,7 @@ void ShowFieldTexts(TVantorel2D& window, const TDocument& document) {
     }
 }
 
-// A parameter's value from a document's text, with its meter.
-void TakeParameterText(TVantorel2D& window, TParamAddress address, const std::string& text) {
-    const double value = ParameterFieldValue(text);
-    window.ParamValue(address) = value;
-    window.MeterPos(address) = MeterColumn(value);
-    window.PaintMeter(window.ParamMeter(address));
-}
-
 }  // namespace
-
-void TVantorel2D::ReadFromDisk(const std::string& fileName) {
-    TDocument document = FieldTexts(*this);
-    try {
-        ReadDocument(fileName, document);
-    } catch (const Error&) {
-        // A document too short for its layout has filled the fields of its lines.
-        ShowFieldTexts(*this, document);
-        throw;
-    }
-    ShowFieldTexts(*this, document);
-}
 
 void TVantorel2D::WriteToDisk(const std::string& fileName) { WriteDocument(fileName, FieldTexts(*this)); }
 
@@ -85,8 +65,9 @@ bool TVantorel2D::TryWriteToDisk(const std::string& fileName) {
     }
 }
 
-bool TVantorel2D::MayDropChanges() {
-    switch (Desktop.Confirm("Save changes made to " + Caption() + " before exiting?")) {
+bool TVantorel2D::MayDropChanges(TDropReason reason) {
+    const char* before = reason == TDropReason::Opening ? " before opening another document?" : " before exiting?";
+    switch (Desktop.Confirm("Save changes made to " + Caption() + before)) {
         case TModalResult::Yes:
             return WantToSave();
         case TModalResult::No:
@@ -98,13 +79,13 @@ bool TVantorel2D::MayDropChanges() {
 }
 
 void TVantorel2D::Open() {
-    if (Drawing.Modified && !MayDropChanges()) return;
+    if (Drawing.Modified && !MayDropChanges(TDropReason::Opening)) return;
     OpenDialog1.HideReadOnly = true;
     OpenDialog1.NoChangeDir = true;
     OpenDialog1.FileMustExist = true;
     OpenDialog1.Resizable = false;
-    // Until a document opens or the user gives up, a failure shows the dialog
-    // again; fields already filled and values already taken stay.
+    // Until a document opens or the user gives up, a failure shows the
+    // dialog again; a document that failed has changed nothing.
     for (;;) {
         std::string fileName;
         if (!Desktop.RunOpenDialog(OpenDialog1, fileName)) return;
@@ -113,31 +94,39 @@ void TVantorel2D::Open() {
 }
 
 void TVantorel2D::OpenFile(const std::string& fileName) {
-    if (Drawing.Modified && !MayDropChanges()) return;
+    if (Drawing.Modified && !MayDropChanges(TDropReason::Opening)) return;
     OpenDocument(fileName);
 }
 
 bool TVantorel2D::OpenDocument(const std::string& fileName) {
+    TDocument document;
     try {
-        OpenedFileName = fileName;
-        ReadFromDisk(OpenedFileName);
-        for (const TParamAddress a : kParametersInOrder) TakeParameterText(*this, a, ParamEdit(a).Text());
-        SetCaption(NameWithoutExtension(OpenedFileName, kDocumentExtension));
-        // Save writes to the file the document came from.
-        SaveFileName = OpenedFileName;
-        RememberRecent(OpenedFileName);
-        // A Draw that fails reports itself and does not undo the Open.
-        ReadAndDraw();
-        Drawing.Modified = false;
-        // Steps of another document are not to be undone into this one.
-        History.Clear();
-        return true;
+        document = ReadDocument(fileName);
     } catch (const Error& error) {
         Desktop.Beep();
         Inform(error.what());
-        Drawing.CurvesValid = false;
         return false;
     }
+    // The whole document is good: only now do the fields, the values, the
+    // caption and the document's name change.
+    ShowFieldTexts(*this, document);
+    const TParameterTable values = DocumentParameterValues(document);
+    for (const TParamAddress a : kParametersInOrder) {
+        ParamValue(a) = values.Value(a.Group, a.Index);
+        MeterPos(a) = MeterColumn(ParamValue(a));
+        PaintMeter(ParamMeter(a));
+    }
+    OpenedFileName = fileName;
+    SetCaption(NameWithoutExtension(OpenedFileName, kDocumentExtension));
+    // Save writes to the file the document came from.
+    SaveFileName = OpenedFileName;
+    RememberRecent(OpenedFileName);
+    // A Draw that fails reports itself and does not undo the Open.
+    ReadAndDraw();
+    Drawing.Modified = false;
+    // Steps of another document are not to be undone into this one.
+    History.Clear();
+    return true;
 }
 
 void TVantorel2D::Save() {
@@ -182,34 +171,22 @@ bool TVantorel2D::WantToSave() {
     return SaveUnderNewName();
 }
 
-bool TVantorel2D::CloseQuery() { return !Drawing.Modified || MayDropChanges(); }
+bool TVantorel2D::CloseQuery() { return !Drawing.Modified || MayDropChanges(TDropReason::Exiting); }
 
 void TVantorel2D::ReadCommandLineDocument(const std::vector<std::string>& arguments) {
-    if (arguments.empty() || !IsDocumentArgument(arguments.front())) return;
-    try {
-        ReadFromDisk(arguments.front());
-        StartDocument = FieldTexts(*this);
-        RememberRecent(arguments.front());
-    } catch (const Error& error) {
-        // There is no dialog to show again at start: the fields keep what was read.
-        Inform(error.what());
-        Desktop.Beep();
-    }
+    // By its full name: the name in Open Recent and Save's target are the
+    // file named where the program was started.
+    if (!arguments.empty() && IsDocumentArgument(arguments.front()))
+        StartFileName = std::filesystem::absolute(arguments.front()).lexically_normal().string();
 }
 
-void TVantorel2D::KeepStartDocumentParameters() {
-    for (const TParamAddress a : kParametersInOrder) {
-        const std::string& text = StartDocument->Fields[FieldOfParameter(a)];
-        try {
-            TakeParameterText(*this, a, text);
-            ParamEdit(a).SetText(text);
-        } catch (const Error& error) {
-            // The parameter keeps its random value, and the user learns why.
-            Inform(error.what());
-            Desktop.Beep();
-        }
-    }
-    StartDocument.reset();
+void TVantorel2D::OpenStartDocument() {
+    if (!StartFileName) return;
+    const std::string fileName = *StartFileName;
+    StartFileName.reset();
+    // No question: nothing was typed yet. A document that fails is told
+    // of, and the window starts as always.
+    OpenDocument(fileName);
 }
 
 }  // namespace vantorel

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/Error.h"
 #include "document/DocumentFile.h"
@@ -69,8 +70,7 @@ TEST(WriteDocument, ReadingTheFileGivesEveryField) {
     TTemporaryFolder folder;
     const std::string name = folder.File("curve.vtl");
     WriteDocument(name, SampleDocument());
-    TDocument read = Untouched();
-    ReadDocument(name, read);
+    const TDocument read = ReadDocument(name);
     EXPECT_EQ(read, SampleDocument());
 }
 
@@ -79,8 +79,7 @@ TEST(WriteDocument, ReplacesAnEarlierFileAndLeavesNothingElse) {
     const std::string name = folder.File("curve.vtl");
     WriteBytes(name, std::string(5000, 'x'));
     WriteDocument(name, SampleDocument());
-    TDocument read = Untouched();
-    ReadDocument(name, read);
+    const TDocument read = ReadDocument(name);
     EXPECT_EQ(read, SampleDocument());
     EXPECT_EQ(Entries(folder.Path), std::set<std::string>{"curve.vtl"});
 }
@@ -115,8 +114,7 @@ TEST(WriteDocument, ThroughASymbolicLinkReplacesTheFileItNames) {
     fs::create_symlink(target, link);
     WriteDocument(link, SampleDocument());
     EXPECT_TRUE(fs::is_symlink(link));
-    TDocument read = Untouched();
-    ReadDocument(target, read);
+    const TDocument read = ReadDocument(target);
     EXPECT_EQ(read, SampleDocument());
 }
 
@@ -130,8 +128,7 @@ TEST(WriteDocument, ThroughADanglingOrRelativeLinkWritesTheFileItNames) {
     WriteDocument(link, SampleDocument());
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(fs::is_symlink(folder.Path / "middle.vtl"));
-    TDocument read = Untouched();
-    ReadDocument(folder.File("real/curve.vtl"), read);
+    const TDocument read = ReadDocument(folder.File("real/curve.vtl"));
     EXPECT_EQ(read, SampleDocument());
     // Nothing else beside the links or the document.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path), {}), 3);
@@ -169,8 +166,7 @@ TEST(WriteDocument, TheTemporaryFileOfAnInterruptedSaveDoesNotPileUp) {
     WriteBytes(folder.File(".curve.vtl.saving"), "half a document");
     WriteDocument(name, SampleDocument());
     EXPECT_EQ(Entries(folder.Path), std::set<std::string>{"curve.vtl"});
-    TDocument read = Untouched();
-    ReadDocument(name, read);
+    const TDocument read = ReadDocument(name);
     EXPECT_EQ(read, SampleDocument());
 }
 
@@ -227,8 +223,7 @@ TEST(ReadDocument, SkipsAByteOrderMark) {
     std::string content = "\xEF\xBB\xBF";
     for (const std::string& line : DocumentLines(SampleDocument())) content += line + "\r\n";
     WriteBytes(name, content);
-    TDocument read = Untouched();
-    ReadDocument(name, read);
+    const TDocument read = ReadDocument(name);
     EXPECT_EQ(read, SampleDocument());
 }
 
@@ -240,8 +235,7 @@ TEST(ReadDocument, TheLargestDocumentIsRead) {
     while (content.size() + 1000 <= kMaxDocumentBytes) content += std::string(999, 'x') + "\n";
     content += std::string(kMaxDocumentBytes - content.size(), 'x');
     WriteBytes(name, content);
-    TDocument read = Untouched();
-    ReadDocument(name, read);
+    const TDocument read = ReadDocument(name);
     EXPECT_EQ(read, SampleDocument());
 }
 
@@ -261,7 +255,7 @@ TEST_P(ShortDocuments, SayWhereTheyEnd) {
     for (std::size_t k = 0; k < GetParam().Lines; ++k) content += lines[k] + "\n";
     WriteBytes(name, content);
     TDocument read = Untouched();
-    EXPECT_EQ(FailureOf([&] { ReadDocument(name, read); }),
+    EXPECT_EQ(FailureOf([&] { read = ReadDocument(name); }),
               "Cannot open \"" + name + "\": it ends after line " + std::to_string(GetParam().Lines) +
                   "; a document has 24 lines.");
 }
@@ -287,13 +281,14 @@ TEST_P(LongLines, AreRefusedBeyondTheirFieldsLimit) {
     TDocument document = SampleDocument();
     // Written as a hand or another program might, for a save refuses it too.
     std::vector<std::string> lines = DocumentLines(document);
-    document.Fields[c.Field] = std::string(c.Length, '1');
+    // A number in a value field, so that only its length is at fault.
+    document.Fields[c.Field] = c.Field == kFormulaField ? std::string(c.Length, '1') : "0." + std::string(c.Length - 2, '1');
     lines[kHeaderLines + c.Field] = document.Fields[c.Field];
     std::string content;
     for (const std::string& line : lines) content += line + "\n";
     WriteBytes(name, content);
     TDocument read = Untouched();
-    const std::string error = FailureOf([&] { ReadDocument(name, read); });
+    const std::string error = FailureOf([&] { read = ReadDocument(name); });
     if (c.Read) {
         EXPECT_EQ(error, "");
         EXPECT_EQ(read, document);
@@ -312,6 +307,81 @@ INSTANTIATE_TEST_SUITE_P(
                     LongLineCase{"DomainBeyond", kFirstDomainField, kMaxFieldText + 1, false}),
     [](const testing::TestParamInfo<LongLineCase>& testCase) { return std::string(testCase.param.Name); });
 
+std::string WithLine(const std::vector<std::string>& lines, std::size_t index, const std::string& text) {
+    std::string content;
+    for (std::size_t k = 0; k < lines.size(); ++k) content += (k == index ? text : lines[k]) + "\n";
+    return content;
+}
+
+std::vector<std::string> LegacyLines() {
+    std::vector<std::string> lines{"x^2+y^2-1", "-3", "3", "-1", "1"};
+    lines.resize(13, "ignored");
+    for (const char* value : {"0.5", "1.5", "2.5", "3.5"}) lines.push_back(value);
+    return lines;
+}
+
+struct OneLineCase {
+    const char* Name;
+    bool Legacy;
+    std::size_t Line;  // 0-based
+    const char* Text;
+    const char* Reason;  // empty when the document is read
+};
+
+class OneLineChanged : public testing::TestWithParam<OneLineCase> {};
+
+// A document is read whole or not at all. Blanks after a header line are
+// harmless; any other header is never read as something else. A field the
+// window would refuse fails the read and names its line and its field.
+TEST_P(OneLineChanged, IsReadOrRefusedNamingTheLine) {
+    const OneLineCase& c = GetParam();
+    TTemporaryFolder folder;
+    const std::string name = folder.File("changed.vtl");
+    WriteBytes(name, WithLine(c.Legacy ? LegacyLines() : DocumentLines(SampleDocument()), c.Line, c.Text));
+    TDocument read;
+    const std::string error = FailureOf([&] { read = ReadDocument(name); });
+    EXPECT_EQ(error, std::string(c.Reason).empty() ? "" : "Cannot open \"" + name + "\": " + c.Reason);
+    const bool headerVariant = !c.Legacy && static_cast<std::int32_t>(c.Line) < kHeaderLines;
+    if (headerVariant && error.empty()) {
+        EXPECT_EQ(read, SampleDocument());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Header, OneLineChanged,
+    testing::Values(
+        OneLineCase{"VersionWithTrailingBlank", false, 2, "version1 ", ""},
+        OneLineCase{"VersionWithTrailingTab", false, 2, "version1\t", ""},
+        OneLineCase{"SignatureWithTrailingBlanks", false, 0, "KelVoru  ", ""},
+        OneLineCase{"ProgramWithTrailingBlank", false, 1, "Vantorel2D ", ""},
+        OneLineCase{"VersionInCapitals", false, 2, "VERSION1",
+                    "line 3 is \"VERSION1\"; this program reads \"version1\" documents"},
+        OneLineCase{"AnotherVersion", false, 2, "version2",
+                    "line 3 is \"version2\"; this program reads \"version1\" documents"},
+        OneLineCase{"LeadingBlank", false, 2, " version1",
+                    "line 3 is \" version1\"; this program reads \"version1\" documents"},
+        OneLineCase{"LongVersionLineIsCut", false, 2, "version1 but then a very long text follows here",
+                    "line 3 is \"version1 but then a very long text follo...\"; this program reads \"version1\" "
+                    "documents"}),
+    [](const testing::TestParamInfo<OneLineCase>& testCase) { return std::string(testCase.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, OneLineChanged,
+    testing::Values(
+        OneLineCase{"XMinNotAConstant", false, 4, "2a", "line 5 (x minimum): You mispelled a function or variable"},
+        OneLineCase{"YMaxUndefined", false, 7, "1/0", "line 8 (y maximum): The value is not defined"},
+        OneLineCase{"PInfinite", false, 8, "10^309", "line 9 (p): The value is not a finite number"},
+        OneLineCase{"OwnParameterOfTheFirstFormula", false, 12, "sqrt(-1)",
+                    "line 13 (t of the first function): The value is not defined"},
+        OneLineCase{"VOfTheFourthFormula", false, 23, "v",
+                    "line 24 (v of the fourth function): You mispelled a function or variable"},
+        OneLineCase{"LegacyP", true, 13, "x", "line 14 (p): You mispelled a function or variable"},
+        OneLineCase{"LegacyYMin", true, 3, "(1", "line 4 (y minimum): Check the parentheses, please."},
+        OneLineCase{"ScientificNotation", false, 8, "1.5e-6", ""},
+        OneLineCase{"FormulaIsNotCheckedHere", false, 3, "foo(x)", ""},
+        OneLineCase{"LegacyIgnoredLine", true, 6, "anything", ""}),
+    [](const testing::TestParamInfo<OneLineCase>& testCase) { return std::string(testCase.param.Name); });
+
 struct RefusedCase {
     const char* Name;
     // Makes the file under the given name.
@@ -327,7 +397,7 @@ TEST_P(RefusedFiles, GiveAMessageAndChangeNoField) {
     const std::string name = folder.File("document.vtl");
     GetParam().Make(name);
     TDocument read = Untouched();
-    const std::string error = FailureOf([&] { ReadDocument(name, read); });
+    const std::string error = FailureOf([&] { read = ReadDocument(name); });
     EXPECT_TRUE(error.ends_with("\"" + name + "\"" + GetParam().Reason)) << error;
     EXPECT_EQ(read, Untouched());
 }

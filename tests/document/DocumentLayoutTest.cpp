@@ -111,9 +111,8 @@ class DocumentRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(DocumentRoundTrip, ReadingTheWrittenLinesGivesEveryField) {
     for (const char* lineBreak : {"\n", "\r\n", "\r"}) {
-        TDocument read = Untouched();
-        ReadDocumentLines(TTextLines(Joined(DocumentLines(GetParam().Document), lineBreak)), read);
-        EXPECT_EQ(read, GetParam().Document) << "line break " << static_cast<int>(lineBreak[0]);
+        const TReadDocument read = ReadDocumentLines(TTextLines(Joined(DocumentLines(GetParam().Document), lineBreak)));
+        EXPECT_EQ(read.Document, GetParam().Document) << "line break " << static_cast<int>(lineBreak[0]);
     }
 }
 
@@ -150,7 +149,8 @@ std::vector<std::string> WithLine(std::vector<std::string> lines, std::size_t in
     return lines;
 }
 
-// What a read leaves in the fields: "" marks a field that kept its old text.
+// What a read gives: every field and the line each came from, or an error
+// and nothing.
 struct ReadCase {
     const char* Name;
     std::vector<std::string> Lines;
@@ -160,21 +160,20 @@ struct ReadCase {
 
 class ReadDocumentLinesCases : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadDocumentLinesCases, FillsTheFieldsOfTheLayout) {
+TEST_P(ReadDocumentLinesCases, ReadsEveryFieldOfTheLayoutOrNothing) {
     const ReadCase& c = GetParam();
-    TDocument document = Untouched();
+    TReadDocument read;
     std::string error;
     try {
-        ReadDocumentLines(TTextLines(Joined(c.Lines, "\n")), document);
+        read = ReadDocumentLines(TTextLines(Joined(c.Lines, "\n")));
     } catch (const Error& e) {
         error = e.what();
     }
     EXPECT_EQ(error, c.Error);
+    if (!c.Error.empty()) return;
     ASSERT_EQ(c.Expected.size(), static_cast<std::size_t>(kDocumentFields));
-    for (std::int32_t field = 0; field < kDocumentFields; ++field) {
-        const std::string expected = c.Expected[field].empty() ? "old" + std::to_string(field) : c.Expected[field];
-        EXPECT_EQ(document.Fields[field], expected) << "field " << field;
-    }
+    for (std::int32_t field = 0; field < kDocumentFields; ++field)
+        EXPECT_EQ(read.Document.Fields[field], c.Expected[field]) << "field " << field;
 }
 
 const std::vector<std::string> kCurrentFields{
@@ -182,13 +181,6 @@ const std::vector<std::string> kCurrentFields{
     "0.78901",   "0.89012", "0.90123", "0.01234", "0.13579", "0.24680", "0.35791", "0.46802", "0.57913", "0.68024"};
 const std::vector<std::string> kLegacyFields{"x^2+y^2-1", "-3", "3", "-1", "1", "0.5", "1.5", "2.5", "3.5", "0", "0",
                                              "0",         "0",  "0", "0",  "0", "0",   "0",   "0",   "0",   "0"};
-const std::vector<std::string> kNoField(kDocumentFields, "");
-
-std::vector<std::string> FirstFields(const std::vector<std::string>& fields, std::size_t count) {
-    std::vector<std::string> expected = kNoField;
-    std::copy(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(count), expected.begin());
-    return expected;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadDocumentLinesCases,
@@ -196,25 +188,31 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CurrentLayout", CurrentLayout(), kCurrentFields, ""},
         ReadCase{"TrailingLinesIgnored", [] { auto l = CurrentLayout(); l.push_back("more"); return l; }(),
                  kCurrentFields, ""},
-        ReadCase{"UnknownVersionChangesNothing", WithLine(CurrentLayout(), 2, "version2"), kNoField, ""},
-        ReadCase{"VersionComparedExactly", WithLine(CurrentLayout(), 2, "Version1"), kNoField, ""},
-        ReadCase{"ShortCurrentLayout", FirstLines(CurrentLayout(), 10), FirstFields(kCurrentFields, 7),
-                 "List index (10) out of bounds"},
-        ReadCase{"HeaderOnlyTwoLines", FirstLines(CurrentLayout(), 2), kNoField, "List index (2) out of bounds"},
+        ReadCase{"UnknownVersionRefused", WithLine(CurrentLayout(), 2, "version2"), {},
+                 "line 3 is \"version2\"; this program reads \"version1\" documents"},
+        ReadCase{"VersionInOtherCaseRefused", WithLine(CurrentLayout(), 2, "Version1"), {},
+                 "line 3 is \"Version1\"; this program reads \"version1\" documents"},
+        ReadCase{"ShortCurrentLayout", FirstLines(CurrentLayout(), 10), {}, "List index (10) out of bounds"},
+        ReadCase{"HeaderOnlyTwoLines", FirstLines(CurrentLayout(), 2), {}, "List index (2) out of bounds"},
         ReadCase{"LegacySeventeenLines", LegacyLayout(), kLegacyFields, ""},
-        ReadCase{"LegacySixteenLines", FirstLines(LegacyLayout(), 16), FirstFields(kLegacyFields, 8),
-                 "List index (16) out of bounds"},
-        // t, u, v are not reached when a line before them is missing.
-        ReadCase{"LegacyFourteenLines", FirstLines(LegacyLayout(), 14), FirstFields(kLegacyFields, 6),
-                 "List index (14) out of bounds"},
+        ReadCase{"LegacySixteenLines", FirstLines(LegacyLayout(), 16), {}, "List index (16) out of bounds"},
         ReadCase{"OtherSecondLineReadAsLegacy",
                  WithLine(WithLine(LegacyLayout(), 0, "KelVoru"), 1, "Vantorel3D"),
                  [] { auto f = kLegacyFields; f[0] = "KelVoru"; f[1] = "Vantorel3D"; return f; }(), ""},
-        ReadCase{"SignatureComparedExactly", WithLine(LegacyLayout(), 0, "kelvoru"),
+        ReadCase{"SignatureComparedInItsCase", WithLine(LegacyLayout(), 0, "kelvoru"),
                  [] { auto f = kLegacyFields; f[0] = "kelvoru"; return f; }(), ""},
-        ReadCase{"EmptyFile", {}, kNoField, "List index (0) out of bounds"},
-        ReadCase{"SignatureAlone", {"KelVoru"}, FirstFields({"KelVoru"}, 1), "List index (1) out of bounds"}),
+        ReadCase{"EmptyFile", {}, {}, "List index (0) out of bounds"},
+        ReadCase{"SignatureAlone", {"KelVoru"}, {}, "List index (1) out of bounds"}),
     [](const testing::TestParamInfo<ReadCase>& testCase) { return std::string(testCase.param.Name); });
+
+TEST(ReadDocumentLines, TellsTheLineEachFieldCameFrom) {
+    const TReadDocument current = ReadDocumentLines(TTextLines(Joined(CurrentLayout(), "\n")));
+    for (std::int32_t field = 0; field < kDocumentFields; ++field) EXPECT_EQ(current.LineOf[field], field + 4);
+    const TReadDocument legacy = ReadDocumentLines(TTextLines(Joined(LegacyLayout(), "\n")));
+    const std::vector<std::int32_t> legacyLines{1, 2, 3, 4, 5, 14, 15, 16, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (std::int32_t field = 0; field < kDocumentFields; ++field)
+        EXPECT_EQ(legacy.LineOf[field], legacyLines[field]) << field;
+}
 
 TEST(ParameterFields, AddressesAndFieldsCorrespond) {
     for (std::int32_t field = kFirstParameterField; field < kDocumentFields; ++field)

@@ -10,60 +10,68 @@
 namespace vantorel {
 namespace {
 
-std::string FailureOf(const std::string& text) {
+// Every value field a number, each read from the line after the header.
+TDocument NumberedDocument() {
+    TDocument document;
+    for (std::int32_t field = kFirstDomainField; field < kDocumentFields; ++field)
+        document.Fields[field] = std::to_string(field);
+    return document;
+}
+
+TFieldLines CurrentLines() {
+    TFieldLines lines{};
+    for (std::int32_t field = 0; field < kDocumentFields; ++field) lines[field] = field + 4;
+    return lines;
+}
+
+std::string FailureOf(const TDocument& document) {
     try {
-        ParameterFieldValue(text);
+        CheckDocumentValues(document, CurrentLines());
     } catch (const Error& error) {
         return error.what();
     }
     return "";
 }
 
-TEST(ParameterFieldValue, PlainNumbersAndConstantFormulas) {
-    const std::pair<std::string, double> cases[] = {
-        {"0.12345", 0.12345}, {"-0.5", -0.5},   {"3,5", 3.5},  {"7", 7.0}, {"pi/2", std::numbers::pi / 2},
-        {"2^10", 1024.0},     {"-sqrt(2)", -std::sqrt(2.0)}, {" 0.25 ", 0.25},
+TEST(CheckDocumentValues, TakesWhatTheFieldsTake) {
+    const std::pair<std::int32_t, std::string> cases[] = {
+        {kFirstParameterField, "pi/2"}, {kFirstParameterField + 1, "-sqrt(2)"}, {kFirstParameterField + 2, " 0.25 "},
+        {kFirstParameterField + 3, "3,5"}, {kFirstDomainField, "1.5e-6"}, {kFirstDomainField + 1, "2\t"},
     };
-    for (const auto& [text, expected] : cases) EXPECT_DOUBLE_EQ(ParameterFieldValue(text), expected) << text;
+    for (const auto& [field, text] : cases) {
+        TDocument document = NumberedDocument();
+        document.Fields[field] = text;
+        EXPECT_EQ(FailureOf(document), "") << text;
+    }
 }
 
-TEST(ParameterFieldValue, TextThatIsNoConstantNamesItselfAndTheReason) {
-    const std::pair<std::string, std::string> cases[] = {
-        {" ", "\" \" is an invalid value: Formula reduces to nothing"},
-        {"", "\"\" is an invalid value: Some field may be empty"},
-        {"x", "\"x\" is an invalid value: You mispelled a function or variable"},
-        {"1.2.3", "\"1.2.3\" is an invalid value: A number is miswritten."},
-        {"(2", "\"(2\" is an invalid value: Check the parentheses, please."},
-        {"10^309", "\"10^309\" is an invalid value: The value is not a finite number"},
-        {"-10^309", "\"-10^309\" is an invalid value: The value is not a finite number"},
+TEST(CheckDocumentValues, NamesTheLineAndTheFieldOfTheFirstThatFails) {
+    const struct {
+        std::int32_t Field;
+        const char* Text;
+        const char* Message;
+    } cases[] = {
+        {kFirstDomainField, "2a", "line 5 (x minimum): You mispelled a function or variable"},
+        {kFirstDomainField + 3, "ln(0)", "line 8 (y maximum): The value is not defined"},
+        {kFirstParameterField, " ", "line 9 (p): Formula reduces to nothing"},
+        {kFirstParameterField + 3, "", "line 12 (s): Some field may be empty"},
+        {kFirstParameterField + 4, "-10^309", "line 13 (t of the first function): The value is not a finite number"},
+        {kDocumentFields - 1, "0/0", "line 24 (v of the fourth function): The value is not defined"},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(FailureOf(text), expected) << text;
-}
-
-TDocument NumberedDocument() {
-    TDocument document;
-    for (std::int32_t n = 0; n < kParameterFields; ++n) document.Fields[kFirstParameterField + n] = std::to_string(n + 1);
-    return document;
+    for (const auto& c : cases) {
+        TDocument document = NumberedDocument();
+        document.Fields[c.Field] = c.Text;
+        // A later field that fails too is not the one named.
+        document.Fields[kDocumentFields - 1] = c.Field == kDocumentFields - 1 ? c.Text : "24?";
+        EXPECT_EQ(FailureOf(document), c.Message) << c.Text;
+    }
 }
 
 TEST(DocumentParameterValues, EachFieldGivesItsParameter) {
     const TParameterTable values = DocumentParameterValues(NumberedDocument());
     for (std::int32_t field = kFirstParameterField; field < kDocumentFields; ++field) {
         const TParamAddress a = ParameterOfField(field);
-        EXPECT_EQ(values.Value(a.Group, a.Index), field - kFirstParameterField + 1) << field;
-    }
-}
-
-// s is converted last: a failing s is reported only when no other field fails.
-TEST(DocumentParameterValues, ReportsTheFirstFailureInTheOrderOfConversion) {
-    TDocument document = NumberedDocument();
-    document.Fields[FieldOfParameter({1, 4})] = "s?";
-    document.Fields[FieldOfParameter({5, 3})] = "v?";
-    try {
-        DocumentParameterValues(document);
-        ADD_FAILURE() << "no failure";
-    } catch (const Error& error) {
-        EXPECT_EQ(std::string(error.what()).substr(0, 5), "\"v?\" ");
+        EXPECT_EQ(values.Value(a.Group, a.Index), field) << field;
     }
 }
 

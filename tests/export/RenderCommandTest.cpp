@@ -118,6 +118,33 @@ TEST_F(RenderCommandTest, RejectedPiecesAndShortDocumentsAreNamedAsInTheWindow) 
     EXPECT_EQ(run.ExitCode, 1);
 }
 
+// A document the window would not open is not drawn either: never the
+// window's own formulas in its place.
+TEST_F(RenderCommandTest, ADocumentTheWindowRefusesIsNamedWithItsLineAndNothingIsWritten) {
+    const struct {
+        const char* Name;
+        const char* From;
+        const char* To;
+        const char* Reason;
+    } cases[] = {
+        {"caf\xC3\xA9.vtl", "version1", "version2", "line 3 is \\\"version2\\\"; this program reads \\\"version1\\\" documents"},
+        {"domain.vtl", "\n-2\n2\n", "\n-2\n1/0\n", "line 6 (x maximum): The value is not defined"},
+        {"parameter.vtl", "0.5\n", "0.5e\n", "line 9 (p): You mispelled a function or variable"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = File(c.Name);
+        {
+            QFile document(QString::fromStdString(name));
+            ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+            document.write(QByteArray(kSmallDocument).replace(c.From, c.To));
+        }
+        const CliRun run = RunCli({"render", name, File("page")});
+        EXPECT_EQ(run.Output, "{\"error\":\"Cannot open \\\"" + name + "\\\": " + c.Reason + "\"}\n");
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(File("page.png"))));
+    }
+}
+
 TEST_F(RenderCommandTest, TransparentOptionLeavesThePageClear) {
     for (const bool transparent : {false, true}) {
         std::vector<std::string> arguments{"render", Document, File("page.png")};

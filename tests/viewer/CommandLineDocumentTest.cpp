@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 
@@ -9,6 +10,7 @@
 #include "viewer/DefaultFormulas.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/MeterScale.h"
+#include "viewer/RecentDocuments.h"
 
 namespace vantorel {
 namespace {
@@ -40,8 +42,11 @@ protected:
     std::unique_ptr<TVantorel2D> Window;
 };
 
-TEST_F(CommandLineDocument, FirstShowingKeepsTheDocumentsTextsAndValues) {
-    Start({WriteDocument("start.vtl", kFields)});
+// The first showing opens the document as File > Open does: drawn, named
+// in the caption, saved by Save, listed in Open Recent.
+TEST_F(CommandLineDocument, FirstShowingOpensTheDocument) {
+    const std::string fileName = WriteDocument("start.vtl", kFields);
+    Start({fileName});
     EXPECT_EQ(Window->fEdit->Text(), "x^2+y^2-p");
     EXPECT_EQ(Window->xMinEdit->Text(), "-3");
     for (std::int32_t field = kFirstParameterField; field < kDocumentFields; ++field) {
@@ -53,12 +58,23 @@ TEST_F(CommandLineDocument, FirstShowingKeepsTheDocumentsTextsAndValues) {
     EXPECT_EQ(Window->ParamValue({5, 3}), -0.5);
     EXPECT_EQ(Window->MeterPos({4, 1}), MeterColumn(7.0));
     EXPECT_EQ(Window->MeterPos({5, 3}), MeterColumn(-0.5));
-    // Read, not opened: nothing is drawn, and the document is as at any start.
-    EXPECT_EQ(Window->FunctionCount(), -1);
-    EXPECT_FALSE(Window->Drawing.CurvesValid);
+    EXPECT_EQ(Window->FunctionCount(), 1);
+    EXPECT_TRUE(Window->Drawing.CurvesValid);
     EXPECT_FALSE(Window->Drawing.Modified);
-    EXPECT_EQ(Window->Caption(), "Vantorel");
+    EXPECT_EQ(Window->Caption(), "start");
+    EXPECT_EQ(Window->SaveFileName, fileName);
+    ASSERT_FALSE(RecentDocuments().empty());
+    EXPECT_EQ(RecentDocuments().front(), fileName);
     EXPECT_EQ(Desktop.Beeps, 0);
+
+    Window->fEdit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Window->fEdit, "+1");
+    ASSERT_TRUE(Window->Drawing.Modified);
+    Window->Save();
+    std::ifstream saved(fileName);
+    std::string line;
+    for (int k = 0; k < 4; ++k) std::getline(saved, line);
+    EXPECT_EQ(line, "x^2+y^2-p+1");
 }
 
 TEST_F(CommandLineDocument, ExtensionInAnyLetterCaseIsADocument) {
@@ -86,32 +102,30 @@ TEST_F(CommandLineDocument, OtherArgumentsAreIgnored) {
     }
 }
 
-TEST_F(CommandLineDocument, ParameterThatIsNoConstantKeepsARandomValueAndIsTold) {
+// A document that cannot be opened is told of, and the window starts as
+// always: its own formulas, random parameter values, no document.
+TEST_F(CommandLineDocument, ADocumentThatFailsIsToldAndChangesNothing) {
     std::vector<std::string> fields = kFields;
     fields[kFirstParameterField + 1] = "q?";
-    Start({WriteDocument("start.vtl", fields)});
-    const std::string qText = Window->ParamEdit({1, 2}).Text();
-    EXPECT_EQ(qText.size(), 7u);
-    EXPECT_GE(Window->ParamValue({1, 2}), 0.0);
-    EXPECT_LT(Window->ParamValue({1, 2}), 1.0);
-    EXPECT_EQ(Window->InfoBar->Text(), "\"q?\" is an invalid value: You have used an illegal character.");
-    EXPECT_EQ(Desktop.Beeps, 1);
-    EXPECT_DOUBLE_EQ(Window->ParamValue({1, 1}), std::numbers::pi / 2);
-}
-
-TEST_F(CommandLineDocument, ShortDocumentIsToldAndKeepsWhatWasRead) {
-    const std::vector<std::string> legacy{"x^2+y^2-p", "-3", "3"};
-    std::string content;
-    for (const std::string& line : legacy) content += line + "\n";
-    WriteBytes(Folder.File("short.vtl"), content);
-    Start({Folder.File("short.vtl")});
-    EXPECT_EQ(Window->InfoBar->Text(),
-              "Cannot open \"" + Folder.File("short.vtl") + "\": it ends after line 3; a document has 24 lines.");
-    EXPECT_EQ(Desktop.Beeps, 1);
-    EXPECT_EQ(Window->fEdit->Text(), "x^2+y^2-p");
-    EXPECT_EQ(Window->xMaxEdit->Text(), "3");
-    EXPECT_EQ(Window->yMinEdit->Text(), "-2");
-    EXPECT_EQ(Window->ParamEdit({1, 1}).Text().size(), 7u);
+    const std::string bad = WriteDocument("bad.vtl", fields);
+    WriteBytes(Folder.File("short.vtl"), "x^2+y^2-p\n-3\n3\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {bad, "line 10 (q): You have used an illegal character."},
+        {Folder.File("short.vtl"), "it ends after line 3; a document has 24 lines."},
+    };
+    for (const auto& [fileName, reason] : cases) {
+        Desktop.Beeps = 0;
+        Start({fileName});
+        EXPECT_EQ(Window->InfoBar->Text(), "Cannot open \"" + fileName + "\": " + reason);
+        EXPECT_EQ(Desktop.Beeps, 1);
+        EXPECT_EQ(Window->fEdit->Text(), kDefaultFormulas);
+        EXPECT_EQ(Window->xMaxEdit->Text(), "2");
+        EXPECT_EQ(Window->ParamEdit({1, 2}).Text().size(), 7u);
+        EXPECT_GE(Window->ParamValue({1, 2}), 0.0);
+        EXPECT_LT(Window->ParamValue({1, 2}), 1.0);
+        EXPECT_EQ(Window->Caption(), "Vantorel");
+        EXPECT_EQ(Window->SaveFileName, "");
+    }
 }
 
 }  // namespace

@@ -98,9 +98,12 @@ TEST_F(OpenRecent, ADocumentNamedRelativelyIsRememberedByItsFullName) {
     const std::string one = Circle("1");
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(one).parent_path());
-    Window->ReadCommandLineDocument({"circle1.vtl"});
+    TVantorel2D started(Desktop, Random);
+    started.ReadCommandLineDocument({"circle1.vtl"});
     std::filesystem::current_path(before);
-    EXPECT_EQ(Offered(*Window), std::vector<std::string>{one});
+    started.show();
+    EXPECT_EQ(Offered(started), std::vector<std::string>{one});
+    EXPECT_EQ(started.Caption(), "circle1");
 }
 
 }  // namespace

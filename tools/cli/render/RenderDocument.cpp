@@ -11,21 +11,9 @@
 #include "export/ExportPage.h"
 #include "tracer/FieldValue.h"
 #include "tracer/FormulaPieces.h"
-#include "viewer/DefaultFormulas.h"
 
 namespace vantorel::cli {
 namespace {
-
-// The fields of a window as it is created, which a document whose header
-// names another version leaves as they are.
-TDocument StartFields() {
-    TDocument document;
-    document.Fields[kFormulaField] = kDefaultFormulas;
-    const std::array<const char*, kDomainFields> domain{"-2", "2", "-2", "2"};
-    for (std::int32_t k = 0; k < kDomainFields; ++k) document.Fields[kFirstDomainField + k] = domain[k];
-    for (std::int32_t k = 0; k < kParameterFields; ++k) document.Fields[kFirstParameterField + k] = "0";
-    return document;
-}
 
 // The document's domain fields, each read as Draw It reads its field.
 double DomainValue(const TDocument& document, std::int32_t k) {
@@ -48,8 +36,7 @@ std::string RenderDocument(const std::vector<std::string>& words) {
     const Arguments arguments = Arguments::Read(words, {"title", "text"}, 2, {"no-input", "transparent", "axis-numbers"});
 
     // As Open: the fields from the document, the parameter values from their texts.
-    TDocument document = StartFields();
-    ReadDocument(arguments.Positional[0], document);
+    const TDocument document = ReadDocument(arguments.Positional[0]);
     auto drawing = std::make_unique<TDrawing>();
     drawing->ParamValue = DocumentParameterValues(document);
     // As Draw It: the domain fields in their order, then the formulas.
