@@ -3,6 +3,7 @@
 #include "common/Error.h"
 #include "tracer/FormulaPieces.h"
 #include "tracer/ParameterTable.h"
+#include "tracer/PieceMessages.h"
 
 namespace vantorel {
 
@@ -17,8 +18,11 @@ std::vector<std::string> TFormulaSet::GetFunctions(const std::string& text) {
     std::vector<std::string> messages;
     std::int32_t number = 0;
     for (const std::string& piece : SplitFormulaText(text)) {
-        if (FunctionCount == kMaxFormulas) break;
         ++number;
+        if (FunctionCount == kMaxFormulas) {
+            messages.push_back(PieceMessage(number, piece, kBeyondFourFormulas));
+            continue;
+        }
         auto evaluator = std::make_unique<TEvaluatorBytes_64>();
         try {
             FunctionParser.Parse(PieceWithoutEquals(piece), "xy", kParameterLetters);

@@ -18,8 +18,8 @@ public:
     // Replaces every formula by the pieces of text that the parser and a new
     // evaluator accept, up to four, in text order; "a = b" is the
     // formula a - (b). Returns the messages of the rejected pieces, in
-    // order, each naming its piece (PieceMessage); pieces after the fourth
-    // accepted one are ignored without a message.
+    // order, each naming its piece (PieceMessage); a piece after the fourth
+    // accepted one is left out, and its message says so.
     std::vector<std::string> GetFunctions(const std::string& text);
 
     // Formula k, 1..FunctionCount.

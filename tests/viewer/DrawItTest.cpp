@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         PiecesCase{"EveryRejectedPieceIsNamed", "x+;y;2sinn(x)", {"y"},
                    "Formula 1 (x+): There is a sintax fault in the formula.; "
                    "Formula 3 (2sinn(x)): You mispelled a function or variable"},
-        PiecesCase{"SixPieces", "x;y;x-y;x+y;x-2y;x+2y", {"x", "y", "x-y", "x+y"}, ""},
+        PiecesCase{"SixPieces", "x;y;x-y;x+y;x-2y;x+2y", {"x", "y", "x-y", "x+y"},
+                   "Formula 5 (x-2y): Only four formulas are drawn at once: this one is left out; "
+                   "Formula 6 (x+2y): Only four formulas are drawn at once: this one is left out"},
         PiecesCase{"OverSeveralLines", "x^2+y^2-1;\n x-y\n", {"x^2+y^2-1", " x-y"}, ""},
         PiecesCase{"OneFormulaALine", "sin(x)-y\ncos(x)-y", {"sin(x)-y", " cos(x)-y"}, ""},
         PiecesCase{"ALineEndingInAnOperatorGoesOn", "x^2+\ny^2-1\nx", {"x^2+y^2-1", " x"}, ""},
