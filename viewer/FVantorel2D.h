@@ -153,8 +153,8 @@ public:
     // Edit > Copy Picture: the panel's pixels on the clipboard.
     void CopyPicture();
 
-    // "Save Curves as PNG...": shows the export dialog, which leaves the
-    // window usable.
+    // "Save Curves as PNG, SVG or PDF...": shows the export dialog, which
+    // leaves the window usable.
     void OnSaveImages();
     // What an export draws: the drawing and the fields as they are now.
     TPageInput PageToExport();
