@@ -17,6 +17,8 @@ TImagesToSave::TImagesToSave(QWidget* owner, TDesktop& desktop, std::function<TP
     setParent(owner, Qt::Window);
     CreateControls();
     SaveDialog.DefaultExt = ".png";
+    // The extension chooses the format: an image, or a vector page.
+    SaveDialog.Filter = "PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf";
     OnClosed = [this] { Close(); };
 }
 

@@ -50,6 +50,37 @@ void TPaintBox32::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.drawImage(0, 0, Buffer.View());
+    if (!NoteText.empty()) PaintNote(painter);
+    if (ShowsFocus && hasFocus()) PaintFocusFrame(painter);
+}
+
+void TPaintBox32::SetNote(const std::string& note) {
+    if (note == NoteText) return;
+    NoteText = note;
+    update();
+}
+
+void TPaintBox32::PaintNote(QPainter& painter) {
+    // Dark grey on the buffer, centred and wrapped inside a margin.
+    constexpr int kMargin = 40;
+    painter.setPen(QColor(0x55, 0x55, 0x55));
+    painter.drawText(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin), Qt::AlignCenter | Qt::TextWordWrap,
+                     QString::fromStdString(NoteText));
+}
+
+void TPaintBox32::PaintFocusFrame(QPainter& painter) {
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TPaintBox32::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (ShowsFocus) update();
+}
+
+void TPaintBox32::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (ShowsFocus) update();
 }
 
 void TPaintBox32::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include <QWidget>
 
@@ -54,6 +55,15 @@ public:
     // change of screen does, unless it has that ratio already.
     void SetDevicePixelRatio(double ratio);
 
+    // A note shown in the middle of the box, over the buffer, until it is
+    // set empty; it is never in the buffer's pixels.
+    void SetNote(const std::string& note);
+    const std::string& Note() const { return NoteText; }
+
+    // Whether the box, while it has the keyboard focus, shows a dotted
+    // frame over the buffer (never in its pixels).
+    bool ShowsFocus = false;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -61,8 +71,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void PaintNote(QPainter& painter);
+    void PaintFocusFrame(QPainter& painter);
+
+    std::string NoteText;
     // The screen's ratio when the buffer last followed it; a ratio set
     // otherwise stays until the screen's changes.
     double ScreenRatio;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace vantorel {
@@ -21,6 +22,18 @@ QStringList NameFilters(const std::string& filter) {
     return filters;
 }
 
+// The extension of the first pattern of a Qt name filter, "svg" for
+// "SVG drawing (*.svg)"; empty when that pattern is no "*.extension".
+QString FilterExtension(const QString& nameFilter) {
+    const qsizetype open = nameFilter.lastIndexOf('(');
+    const qsizetype close = nameFilter.lastIndexOf(')');
+    if (open < 0 || close < open) return {};
+    const QString pattern = nameFilter.mid(open + 1, close - open - 1).split(' ', Qt::SkipEmptyParts).value(0);
+    if (!pattern.startsWith("*.")) return {};
+    const QString extension = pattern.mid(2);
+    return extension.contains('*') || extension.contains('?') ? QString() : extension;
+}
+
 // Qt's file dialog never changes the working directory and has no
 // read-only box, so HideReadOnly and NoChangeDir hold by themselves.
 bool RunFileDialog(QWidget* parent, const TFileDialogOptions& options, QFileDialog::AcceptMode mode,
@@ -31,12 +44,21 @@ bool RunFileDialog(QWidget* parent, const TFileDialogOptions& options, QFileDial
     // A save replaces an existing file without asking.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setSizeGripEnabled(options.Resizable);
-    if (!options.DefaultExt.empty())
-        dialog.setDefaultSuffix(QString::fromStdString(options.DefaultExt).remove(0, options.DefaultExt[0] == '.' ? 1 : 0));
+    const QString defaultSuffix =
+        QString::fromStdString(options.DefaultExt).remove(0, options.DefaultExt.starts_with('.') ? 1 : 0);
+    const bool saving = mode == QFileDialog::AcceptSave;
+    // A saved name takes the extension of the file type chosen, below.
+    if (!saving) dialog.setDefaultSuffix(defaultSuffix);
     const QStringList filters = NameFilters(options.Filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    fileName = dialog.selectedFiles().front().toStdString();
+    QString chosen = dialog.selectedFiles().front();
+    if (saving && QFileInfo(chosen).suffix().isEmpty()) {
+        QString extension = FilterExtension(dialog.selectedNameFilter());
+        if (extension.isEmpty()) extension = defaultSuffix;
+        if (!extension.isEmpty()) chosen += "." + extension;
+    }
+    fileName = chosen.toStdString();
     return true;
 }
 

@@ -46,6 +46,9 @@ void TVantorel2D::DrawCurves() {
     QImage pixels = buffer.View();
     for (std::int32_t i = 1; i <= count; ++i)
         BlendCoverage(pixels, CurveCoverage[static_cast<std::size_t>(i - 1)].Raster(), FunctionColor32[i]);
+    // Once curves are drawn the panel is no longer empty, and the start
+    // note has done its work.
+    if (Drawing.CurvesValid) CurvesBox->SetNote("");
     CurvesBox->Invalidate();
 }
 

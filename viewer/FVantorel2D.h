@@ -73,6 +73,10 @@ public:
     void OnMouseDownInCursors(TPaintBox32& sender);
     void OnMouseMoveInCursors(TPaintBox32& sender, TShiftState shift, std::int32_t X, std::int32_t Y);
     void OnMouseUpInCursors(TPaintBox32& sender);
+    // A key while a meter has the focus: the arrow keys move its cursor a
+    // column, as a drag's step does (Left and Down lower the value, Right
+    // and Up raise it). Returns whether the key was used.
+    bool OnKeyInCursors(TPaintBox32& sender, int key);
 
     // The panel's mouse handlers, in panel pixels.
     void OnMouseDown(TMouseButton button, TShiftState shift, std::int32_t X, std::int32_t Y);
@@ -146,8 +150,8 @@ public:
     // Edit > Copy Picture: the panel's pixels on the clipboard.
     void CopyPicture();
 
-    // "Save Curves as PNG...": shows the export dialog, which leaves the
-    // window usable.
+    // "Save Curves as PNG, SVG or PDF...": shows the export dialog, which
+    // leaves the window usable.
     void OnSaveImages();
     // What an export draws: the drawing and the fields as they are now.
     TPageInput PageToExport();
@@ -253,6 +257,8 @@ private:
     void BindMouseHandlers();
     // Whether box is the meter its Tag names.
     bool IsMeter(const TPaintBox32& box);
+    // One step of a meter's cursor, from a drag or a key, to column.
+    void MoveMeterCursor(TPaintBox32& meter, std::int32_t column);
     // A move over the panel or a meter, as the coalesced moves deliver it.
     void HandleMove(TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y);
 

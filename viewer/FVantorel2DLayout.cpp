@@ -21,6 +21,11 @@ constexpr TColor kNavy = 0x800000;
 
 constexpr int kDomainEditWidth = 58;
 
+// What the panel says until the first curves are drawn.
+constexpr const char* kStartNote =
+    "Type up to four formulas f(x,y) in the field below, separated by \";\" or each on a line "
+    "of its own, then press Draw It (Ctrl+Enter).";
+
 // One parameter's row: its letter, and the tops of its edit and meter.
 struct TParameterRow {
     TParamAddress Address;
@@ -85,6 +90,8 @@ void TVantorel2D::CreateControls() {
     fEdit->setFrameStyle(QFrame::NoFrame);
     fEdit->SetText(kDefaultFormulas);
     fEdit->OnUserEdit = [this] { Drawing.Modified = true; };
+    // Formulas hold no tabs: Tab and Shift+Tab go to the next or previous field.
+    fEdit->setTabChangesFocus(true);
 
     DrawIt = Named(new TButton(&client, "Draw It"), "DrawIt");
     DrawIt->setGeometry(648, 500, 75, 28);
@@ -99,6 +106,10 @@ void TVantorel2D::CreateControls() {
         History.EndStep();
     };
     SetDefaultButton(DrawIt);
+    // Enter draws from the one-line fields; in the formula field, which
+    // takes Enter for a new line, Ctrl+Enter goes on to the window.
+    DrawIt->setToolTip("Draw the formulas on the domain (Ctrl+Enter)");
+    CurvesBox->SetNote(kStartNote);
 
     Label6 = MakeLabel(client, "Label6", "< x <", 670, 576);
     Label7 = MakeLabel(client, "Label7", "< y <", 673, 608);
@@ -168,6 +179,10 @@ void TVantorel2D::CreateParameterRows() {
         meter->move(604, row.MeterTop);
         meter->Tag = TagOf(a);
         meter->OnRescale = [this](TPaintBox32& sender) { PaintMeter(sender); };
+        // Tab reaches the meter after its field, and the arrow keys move its
+        // cursor; a click leaves the focus where it was.
+        meter->setFocusPolicy(Qt::TabFocus);
+        meter->ShowsFocus = true;
         ParamMeters[a.Group - 1][a.Index - 1] = meter;
     }
 }
@@ -175,18 +190,20 @@ void TVantorel2D::CreateParameterRows() {
 void TVantorel2D::CreateMenus() {
     menuBar()->setObjectName("MainMenu1");
     menuBar()->setFixedHeight(kMenuHeight);
-    QMenu& file = AddMenu("File");
-    AddMenuItem(file, "Manual...", [this] { ShowManual(); });
+    // "&" marks each caption's letter: Alt with it opens a menu, and the
+    // letter alone chooses an item of the open menu.
+    QMenu& file = AddMenu("&File");
+    AddMenuItem(file, "&Manual...", [this] { ShowManual(); });
     file.addSeparator();
-    AddMenuItem(file, "Open...", [this] { Open(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+    AddMenuItem(file, "&Open...", [this] { Open(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
     CreateRecentMenu(file);
-    AddMenuItem(file, "Save", [this] { Save(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-    AddMenuItem(file, "Save As...", [this] { SaveAs(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    AddMenuItem(file, "Save Curves as PNG...", [this] { OnSaveImages(); });
+    AddMenuItem(file, "&Save", [this] { Save(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddMenuItem(file, "Save &As...", [this] { SaveAs(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    AddMenuItem(file, "Save &Curves as PNG, SVG or PDF...", [this] { OnSaveImages(); });
     file.addSeparator();
-    AddMenuItem(file, "Exit", [this] { ExecuteQuit(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    AddMenuItem(file, "E&xit", [this] { ExecuteQuit(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu& edit = AddMenu("Edit");
+    QMenu& edit = AddMenu("&Edit");
     AddMenuItem(edit, "Cu&t", CutFocused, QKeySequence(Qt::CTRL | Qt::Key_X));
     AddMenuItem(edit, "&Copy", CopyFocused, QKeySequence(Qt::CTRL | Qt::Key_C));
     AddMenuItem(edit, "&Paste", PasteFocused, QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -195,10 +212,10 @@ void TVantorel2D::CreateMenus() {
     AddMenuItem(edit, "&Redo", [this] { Redo(); })
         .setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit.addSeparator();
-    AddMenuItem(edit, "Copy Picture", [this] { CopyPicture(); });
+    AddMenuItem(edit, "Copy P&icture", [this] { CopyPicture(); });
 
-    QMenu& view = AddMenu("View");
-    AddMenuItem(view, "Reset View", [this] { AsHistoryStep([this] { ResetView(); }); }, QKeySequence(Qt::Key_Home));
+    QMenu& view = AddMenu("&View");
+    AddMenuItem(view, "&Reset View", [this] { AsHistoryStep([this] { ResetView(); }); }, QKeySequence(Qt::Key_Home));
     AddAxisNumbersItem(view);
     CreateInterfaceSizeMenu(view);
 }

@@ -31,7 +31,7 @@ void ApplySavedInterfaceSize() {
 }
 
 void TVantorel2D::CreateInterfaceSizeMenu(QMenu& view) {
-    QMenu& sizes = *view.addMenu("Interface Size");
+    QMenu& sizes = *view.addMenu("&Interface Size");
     auto* choices = new QActionGroup(&sizes);
     const int saved = SavedInterfaceSize();
     for (const int percent : kInterfaceSizes) {

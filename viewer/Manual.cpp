@@ -1,6 +1,7 @@
 #include "viewer/Manual.h"
 
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include "common/Colors.h"
 #include "platform/Fonts.h"
@@ -18,6 +19,12 @@ constexpr int kGuideLeft = 8;
 constexpr int kGuideTop = 160;
 constexpr int kGuideRightMargin = kManualWidth - kGuideLeft - 434;
 constexpr int kGuideBottomMargin = kManualHeight - kGuideTop - 332;
+
+// The Close button sits in the band under the guide, at its right end.
+constexpr int kCloseWidth = 75;
+constexpr int kCloseHeight = 25;
+constexpr int kCloseRightMargin = kGuideRightMargin + kCloseWidth;
+constexpr int kCloseBottomMargin = kGuideBottomMargin - 6;
 
 constexpr TColor kMaroon = 0x000080;
 constexpr TColor kNavy = 0x800000;
@@ -81,6 +88,14 @@ void TManual::CreateControls() {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->SetText(std::string(ManualGuide()));
+
+    CloseButton = new TButton(&client, "Close");
+    CloseButton->setObjectName("CloseButton");
+    CloseButton->setGeometry(kManualWidth - kCloseRightMargin, kManualHeight - kCloseBottomMargin, kCloseWidth,
+                             kCloseHeight);
+    CloseButton->OnClick = [this] { Close(); };
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { Close(); });
 }
 
 void TManual::OnCreateManual() {
@@ -98,6 +113,7 @@ void TManual::resizeEvent(QResizeEvent* event) {
     const QSize size = event->size();
     Memo1->setGeometry(kGuideLeft, kGuideTop, size.width() - kGuideLeft - kGuideRightMargin,
                        size.height() - kGuideTop - kGuideBottomMargin);
+    CloseButton->move(size.width() - kCloseRightMargin, size.height() - kCloseBottomMargin);
 }
 
 void TManualReference::Show(QWidget& owner) {

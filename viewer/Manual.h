@@ -24,9 +24,12 @@ public:
     QLabel* FreewareLabel = nullptr;
     QLabel* ManualLabel = nullptr;
     TMemo* Memo1 = nullptr;
+    // Closes the window, as Esc does.
+    TButton* CloseButton = nullptr;
 
 protected:
-    // The guide grows and shrinks with the window; the labels stay.
+    // The guide grows and shrinks with the window, the Close button keeps
+    // to its bottom right corner; the labels stay.
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -36,6 +36,8 @@ Enter in a domain or parameter field:
 Enter in the formula field:
                            starts a new line, which
                            is a new function.
+Ctrl+Enter                 draws ("Draw It"), from
+                           any field.
 Ctrl+O                     opens a document.
 Ctrl+S                     saves the document.
 Ctrl+Shift+S               saves it as a new file.
@@ -50,7 +52,19 @@ Ctrl+Z                     undoes typing in the
 Ctrl+Shift+Z, Ctrl+Y       redo likewise (Edit >
                            Redo).
 Tab, Shift+Tab             go to the next or the
-                           previous field.
+                           previous field; each
+                           parameter's meter comes
+                           after its field.
+Left, Right (Down, Up)     on a meter that Tab has
+                           reached: move its cursor
+                           one step down or up, as
+                           a drag does.
+Alt+F, Alt+E, Alt+V        open the File, Edit and
+                           View menus; in an open
+                           menu, the underlined
+                           letter chooses an item.
+Esc                        closes the manual, as its
+                           Close button does.
 Home, outside the fields:  View > Reset View, back
                            to the domain of the last
                            Draw It or Open.
@@ -89,6 +103,9 @@ the next line. An equation is taken too:
 x^2+y^2=1 draws the circle x^2+y^2-(1) = 0, and
 y=sin(x) the curve y-(sin(x)) = 0.
 
+Until the first drawing the empty panel says how
+to begin: type the functions, then press "Draw It".
+
 The fields around "< x <" and "< y <" hold the
 lower and the upper bound of each variable: they
 give the rectangle that is drawn.
@@ -99,10 +116,13 @@ t, u and v, belongs to one function: the first group
 to the first function, and so on. A change there
 changes that function only.
 
-Beside each parameter field is its meter. Dragging
-the meter's cursor runs the parameter from about -31
-to +31, in finer steps near the middle. The field
-itself takes any value: type it and press Enter.
+Beside each parameter field is its meter: a guide
+line, dark grey for p, q, r and s and in the colour
+of its function for the others, and a grey cursor.
+Dragging the meter's cursor runs the parameter from
+about -31 to +31, in finer steps near the middle.
+The field itself takes any value: type it and press
+Enter.
 
 "Draw It" draws the curves of every valid function,
 each in a colour of its own, the colour of the guide
@@ -294,15 +314,19 @@ start:
 
 6. SAVING THE CURVES AS AN IMAGE
 
-File > Save Curves as PNG... opens a small window.
+File > Save Curves as PNG, SVG or PDF... opens a
+small window.
 Type a title if you want one, and choose what the
 page shows under the curves: "The input" (the
 functions with their colours, the parameter values
 they use, and the domain) and "This text:", a line
-of your own. OK asks for a file name (".png" is
-added when it has no extension) and writes a page
-1012 pixels wide with the curves, drawn again at a
-larger scale, in a framed square. Cancel, or
+of your own. OK asks for a file name and offers
+three types: a PNG image, an SVG drawing or a PDF
+document. The name's extension chooses what is
+written; a name without one takes the extension of
+the type chosen. The page is 1012 pixels wide, with
+the curves, drawn again at a larger scale, in a
+framed square. Cancel, or
 closing the window, gives the image up. A page
 higher than 20000 pixels is refused with a message:
 shorten its title or texts.

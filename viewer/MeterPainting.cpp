@@ -7,7 +7,9 @@ namespace vantorel {
 namespace {
 
 constexpr TColor32 kMeterBackground = 0xFFFFE8B0;
-constexpr TColor32 kCommonGuideColor = 0xFFFFFFFF;
+// Dark enough to show on the cream, and apart from the formulas' colours
+// and the grey cursor.
+constexpr TColor32 kCommonGuideColor = 0xFF404040;
 constexpr TColor32 kCursorColor = 0xFF7F7F7F;
 // The guide line is rows 6 and 7; the cursor two columns wide over rows 2..12.
 constexpr std::int32_t kGuideTop = 6;

@@ -1,5 +1,6 @@
 #include "viewer/MeterScale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -24,6 +25,10 @@ std::int32_t MeterColumn(double value) {
 
 double ColumnValue(std::int32_t column) {
     return static_cast<double>(std::tan((static_cast<long double>(column) - kMiddleColumn) / kColumnsPerRadian));
+}
+
+std::int32_t StepMeterColumn(std::int32_t column, std::int32_t steps) {
+    return std::clamp(column + steps, static_cast<std::int32_t>(kFirstColumn), static_cast<std::int32_t>(kLastColumn));
 }
 
 }  // namespace vantorel

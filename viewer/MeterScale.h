@@ -18,4 +18,8 @@ std::int32_t MeterColumn(double value);
 // reaches about -31.5 at column 1 and 31.5 at column 195.
 double ColumnValue(std::int32_t column);
 
+// The column `steps` columns to the right of column (to the left when
+// negative), held to 1..195 as a drag is.
+std::int32_t StepMeterColumn(std::int32_t column, std::int32_t steps);
+
 }  // namespace vantorel

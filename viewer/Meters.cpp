@@ -31,10 +31,31 @@ void TVantorel2D::OnMouseMoveInCursors(TPaintBox32& sender, TShiftState shift, s
     const TParamAddress a = AddressOfTag(sender.Tag);
     // Beyond the meter's columns the value stays where the drag left it.
     if (!(0 < X && X < kMeterWidth) || !Dragging(a) || X == MeterPos(a)) return;
+    MoveMeterCursor(sender, X);
+}
 
-    MeterPos(a) = X;
+bool TVantorel2D::OnKeyInCursors(TPaintBox32& sender, int key) {
+    if (!IsMeter(sender)) return false;
+    std::int32_t steps = 0;
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Down: steps = -1; break;
+        case Qt::Key_Right:
+        case Qt::Key_Up: steps = 1; break;
+        default: return false;
+    }
+    const TParamAddress a = AddressOfTag(sender.Tag);
+    const std::int32_t column = StepMeterColumn(MeterPos(a), steps);
+    // At either end the key is used up, and nothing changes.
+    if (column != MeterPos(a)) MoveMeterCursor(sender, column);
+    return true;
+}
+
+void TVantorel2D::MoveMeterCursor(TPaintBox32& sender, std::int32_t column) {
+    const TParamAddress a = AddressOfTag(sender.Tag);
+    MeterPos(a) = column;
     // Another column is another value, and a change of the document.
-    const bool retrace = Drawing.TakeParameter(a, ColumnValue(X));
+    const bool retrace = Drawing.TakeParameter(a, ColumnValue(column));
     const auto showValue = [&] {
         std::string text;
         FormatCut(text, kParamTextLength, ParamValue(a));

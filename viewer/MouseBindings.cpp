@@ -45,6 +45,12 @@ void TVantorel2D::BindMouseHandlers() {
             OnMouseUpInCursors(sender);
             History.EndStep();
         };
+        meter.OnKeyDown = [this](TPaintBox32& sender, int key) {
+            Moves.Flush();
+            bool used = false;
+            AsHistoryStep([&] { used = OnKeyInCursors(sender, key); });
+            return used;
+        };
     }
 }
 

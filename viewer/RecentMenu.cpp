@@ -8,7 +8,7 @@ namespace vantorel {
 // A fixed set of items, shown as there are documents: an item may be the
 // one being chosen while the list changes.
 void TVantorel2D::CreateRecentMenu(QMenu& file) {
-    RecentMenu = file.addMenu("Open Recent");
+    RecentMenu = file.addMenu("Open &Recent");
     for (std::size_t k = 0; k < kRecentDocuments; ++k) {
         QAction* item = RecentMenu->addAction(QString());
         connect(item, &QAction::triggered, this, [this, item] { OpenRecent(item->data().toString().toStdString()); });

@@ -120,7 +120,8 @@ TEST_F(ImagesToSaveTest, CancelledFileChooserLeavesTheDialogOpenAndSaysNothing) 
     EXPECT_TRUE(Files().isEmpty());
     ASSERT_EQ(Desktop.SaveQuestions.size(), 1u);
     EXPECT_EQ(Desktop.SaveQuestions[0].DefaultExt, ".png");
-    EXPECT_EQ(Desktop.SaveQuestions[0].Filter, "");
+    EXPECT_EQ(Desktop.SaveQuestions[0].Filter,
+              "PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf");
 }
 
 TEST_F(ImagesToSaveTest, OkWritesThePageWithTheChosenTextsAndHides) {

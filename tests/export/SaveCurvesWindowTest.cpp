@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "export/ImagesToSave.h"
 #include "tests/export/CliRun.h"
@@ -33,11 +35,11 @@ protected:
     void ChooseSaveCurves() {
         for (QAction* menu : Window->menuBar()->actions())
             for (QAction* item : menu->menu()->actions())
-                if (item->text() == "Save Curves as PNG...") {
+                if (item->text() == "Save &Curves as PNG, SVG or PDF...") {
                     item->trigger();
                     return;
                 }
-        FAIL() << "no menu item \"Save Curves as PNG...\"";
+        FAIL() << "no menu item \"Save Curves as PNG, SVG or PDF...\"";
     }
 
     static QImage Pixels(const std::string& fileName) {
@@ -75,6 +77,26 @@ TEST_F(SaveCurvesWindowTest, CancelButtonIsToldAtOnce) {
     ChooseSaveCurves();
     Dialog->CancelButton->click();
     EXPECT_EQ(Window->InfoBar->Text(), "Cancelled by user");
+}
+
+// The file chooser offers the three kinds of page, PNG first; each type's
+// extension writes a page of that format.
+TEST_F(SaveCurvesWindowTest, FileChooserOffersPngSvgAndPdfPages) {
+    Draw("x^2+y^2-1");
+    ChooseSaveCurves();
+    const std::pair<const char*, QByteArray> types[] = {{"png", "\x89PNG"}, {"svg", "<?xml"}, {"pdf", "%PDF"}};
+    for (const auto& [extension, start] : types) {
+        Desktop.AnswerSave(File("page.") + extension);
+        Dialog->OKButton->click();
+        QFile page(QString::fromStdString(File("page.") + extension));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << extension;
+        EXPECT_TRUE(page.read(start.size()) == start) << extension;
+        Dialog->show();
+    }
+    ASSERT_EQ(Desktop.SaveQuestions.size(), 3u);
+    const TFileDialogOptions& asked = Desktop.SaveQuestions.front();
+    EXPECT_EQ(asked.Filter, "PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf");
+    EXPECT_EQ(asked.DefaultExt, ".png");
 }
 
 TEST_F(SaveCurvesWindowTest, PageShowsTheFieldsExactlyAsTheyAreShown) {

@@ -67,6 +67,40 @@ TEST(QtDesktop, SaveDialogAddsTheDefaultExtension) {
     EXPECT_EQ(std::filesystem::path(fileName), folder / "curve.vtl");
 }
 
+struct FileTypeCase {
+    const char* Name;
+    const char* Filter;  // the type chosen, as Qt shows it
+    const char* Typed;
+    const char* Saved;
+};
+
+class SaveFileTypeTest : public testing::TestWithParam<FileTypeCase> {};
+
+// A name without an extension takes that of the file type chosen; a typed
+// extension stays.
+TEST_P(SaveFileTypeTest, NameTakesTheChosenTypesExtension) {
+    const auto folder = std::filesystem::path(testing::TempDir());
+    TQtDesktop desktop;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.setDirectory(QString::fromStdString(folder.string()));
+        dialog.selectNameFilter(GetParam().Filter);
+        dialog.selectFile(GetParam().Typed);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    const TFileDialogOptions options{"", ".png", "PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|All files|*"};
+    std::string fileName;
+    EXPECT_TRUE(desktop.RunSaveDialog(options, fileName));
+    EXPECT_EQ(std::filesystem::path(fileName), folder / GetParam().Saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, SaveFileTypeTest,
+    testing::Values(FileTypeCase{"First", "PNG image (*.png)", "page", "page.png"},
+                    FileTypeCase{"Other", "SVG drawing (*.svg)", "page", "page.svg"},
+                    FileTypeCase{"TypedExtensionStays", "SVG drawing (*.svg)", "page.pdf", "page.pdf"},
+                    FileTypeCase{"AnyFileTakesTheDefault", "All files (*)", "page", "page.png"}),
+    [](const testing::TestParamInfo<FileTypeCase>& testCase) { return testCase.param.Name; });
+
 TEST(QtDesktop, CancelledDialogReturnsFalseAndKeepsTheName) {
     TQtDesktop desktop;
     WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });

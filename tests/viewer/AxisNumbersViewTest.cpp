@@ -31,7 +31,7 @@ protected:
 
     static QAction* ItemOf(TVantorel2D& window) {
         for (QAction* menu : window.menuBar()->actions())
-            if (menu->text() == "View")
+            if (menu->text() == "&View")
                 for (QAction* item : menu->menu()->actions())
                     if (item->text() == "Axis Numbers and Grid") return item;
         return nullptr;

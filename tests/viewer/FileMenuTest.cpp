@@ -1,6 +1,7 @@
 #include <QMenuBar>
 
 #include "tests/viewer/DocumentWindowFixture.h"
+#include "tests/viewer/MenuItems.h"
 #include "viewer/Manual.h"
 #include "viewer/ManualGuide.h"
 
@@ -12,7 +13,7 @@ protected:
     QAction& Item(const QString& caption) {
         for (QAction* menu : Window->menuBar()->actions())
             for (QAction* item : menu->menu()->actions())
-                if (item->text() == caption) return *item;
+                if (MenuCaption(*item) == caption) return *item;
         throw std::runtime_error("no menu item " + caption.toStdString());
     }
 };

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::vector<std::string> Items(QMenuBar& bar, const std::string& title) {
     std::vector<std::string> items;
     for (QAction* menu : bar.actions()) {
-        if (menu->text().toStdString() != title) continue;
+        if (menu->text().toStdString() != "&" + title) continue;
         for (QAction* item : menu->menu()->actions())
             items.push_back(item->isSeparator() ? "-"
                                                 : (item->text() + " " + item->shortcut().toString()).toStdString());
@@ -168,13 +168,14 @@ TEST_F(Layout, MenusHoldTheFileAndEditCommands) {
     QMenuBar& bar = *Window->menuBar();
     EXPECT_EQ(bar.objectName().toStdString(), "MainMenu1");
     EXPECT_EQ(Items(bar, "File"),
-              (std::vector<std::string>{"Manual... ", "-", "Open... Ctrl+O", "Open Recent ", "Save Ctrl+S",
-                                        "Save As... Ctrl+Shift+S", "Save Curves as PNG... ", "-", "Exit Ctrl+Q"}));
+              (std::vector<std::string>{"&Manual... ", "-", "&Open... Ctrl+O", "Open &Recent ", "&Save Ctrl+S",
+                                        "Save &As... Ctrl+Shift+S", "Save &Curves as PNG, SVG or PDF... ", "-",
+                                        "E&xit Ctrl+Q"}));
     EXPECT_EQ(Items(bar, "Edit"), (std::vector<std::string>{"Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V",
                                                             "&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "-",
-                                                            "Copy Picture "}));
+                                                            "Copy P&icture "}));
     EXPECT_EQ(Items(bar, "View"),
-              (std::vector<std::string>{"Reset View Home", "Axis Numbers and Grid ", "Interface Size "}));
+              (std::vector<std::string>{"&Reset View Home", "Axis Numbers and Grid ", "&Interface Size "}));
 }
 
 TEST_F(Layout, DocumentDialogsAreSetUpForVtlFiles) {

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTest>
 
 #include <algorithm>
 #include <cctype>
@@ -130,6 +131,66 @@ TEST(ShowManual, ClosingDestroysTheWindowAndTheNextShowsAFreshOne) {
     manual.Show(owner);
     ASSERT_NE(manual.Current(), nullptr);
     EXPECT_EQ(VisibleManuals(owner), 1u);
+}
+
+// The ways out of the manual from the keyboard and the mouse: each closes
+// and destroys the window, and the main window stays.
+struct CloseCase {
+    const char* Name;
+    void (*CloseIt)(TManual& manual);
+};
+
+class CloseManualTest : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(CloseManualTest, ClosesAndDestroysTheWindow) {
+    QWidget owner;
+    owner.show();
+    TManualReference manual;
+    manual.Show(owner);
+    TManual& window = *manual.Current();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    GetParam().CloseIt(window);
+    EXPECT_FALSE(window.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(manual.Current(), nullptr);
+    EXPECT_TRUE(owner.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CloseManualTest,
+    testing::Values(CloseCase{"EscInTheGuide",
+                              [](TManual& manual) {
+                                  manual.Memo1->setFocus(Qt::OtherFocusReason);
+                                  QTest::keyClick(manual.Memo1, Qt::Key_Escape);
+                              }},
+                    CloseCase{"CloseButton",
+                              [](TManual& manual) {
+                                  ASSERT_NE(manual.CloseButton, nullptr);
+                                  QTest::mouseClick(manual.CloseButton, Qt::LeftButton);
+                              }}),
+    [](const testing::TestParamInfo<CloseCase>& testCase) { return testCase.param.Name; });
+
+// Under the guide at the window's bottom right, as the window grows.
+TEST(Manual, CloseButtonKeepsToTheBottomRightCorner) {
+    TManual manual(nullptr);
+    manual.show();
+    EXPECT_EQ(manual.CloseButton->text().toStdString(), "Close");
+    for (const QSize size : {QSize(457, 528), QSize(557, 628)}) {
+        manual.resize(size);
+        const QRect button = manual.CloseButton->geometry();
+        EXPECT_GT(button.top(), manual.Memo1->geometry().bottom()) << size.width();
+        EXPECT_LE(button.bottom(), manual.ClientArea().height()) << size.width();
+        EXPECT_EQ(button.right(), manual.Memo1->geometry().right()) << size.width();
+    }
+}
+
+// The guide names the keys that draw, open the menus, close the manual,
+// go from field to field and step a meter.
+TEST(ManualGuide, NamesTheKeyboardWays) {
+    const std::string guide(ManualGuide());
+    for (const char* key : {"Ctrl+Enter", "Alt+F", "Esc", "Tab, Shift+Tab", "Left, Right"})
+        EXPECT_NE(guide.find(key), std::string::npos) << key;
 }
 
 }  // namespace

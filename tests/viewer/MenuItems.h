@@ -10,6 +10,9 @@
 
 namespace vantorel {
 
+// An item's caption as shown, without the "&" that marks its letter.
+inline QString MenuCaption(const QAction& item) { return QString(item.text()).remove('&'); }
+
 // The item that the captions lead to, from the menu bar down through submenus.
 inline QAction& MenuItem(QMainWindow& window, const std::vector<QString>& captions) {
     QList<QAction*> items = window.menuBar()->actions();
@@ -18,7 +21,7 @@ inline QAction& MenuItem(QMainWindow& window, const std::vector<QString>& captio
         if (found != nullptr) items = found->menu()->actions();
         found = nullptr;
         for (QAction* item : items)
-            if (item->text() == caption) found = item;
+            if (item->text() == caption || MenuCaption(*item) == caption) found = item;
         if (found == nullptr) throw std::runtime_error("no menu item " + caption.toStdString());
     }
     return *found;

@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,7 +93,7 @@ TEST_F(StartState, NothingIsDrawnOrReadYet) {
 // Meters: cream, a guide line in the group's colour on rows 6 and 7, and a
 // grey cursor two columns wide on rows 2..12 at the value's column.
 TEST_F(StartState, MetersShowTheirValues) {
-    const std::vector<TColor32> guide{0xFFFFFFFF, 0xFFDD00FF, 0xFFFF0000, 0xFF0000FF, 0xFF00AF00};
+    const std::vector<TColor32> guide{0xFF404040, 0xFFDD00FF, 0xFFFF0000, 0xFF0000FF, 0xFF00AF00};
     for (const TParamAddress a : kParametersInOrder) {
         const TBitmap32& meter = Window->ParamMeter(a).Buffer;
         const std::int32_t cursor = Window->MeterPos(a);
@@ -108,11 +110,36 @@ TEST_F(StartState, MetersShowTheirValues) {
     }
 }
 
+// The relative luminance of a colour, for the contrast ratio of two.
+double Luminance(QColor color) {
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double Contrast(QColor a, QColor b) {
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The guide line of p, q, r and s stands out from the meter and from the
+// window around it as a drawn line must (a contrast of at least 3 to 1).
+TEST_F(StartState, CommonMeterLinesShowOnTheWindow) {
+    const QColor window = Window->ClientArea().palette().color(QPalette::Window);
+    for (std::int32_t i = 1; i <= 4; ++i) {
+        const TBitmap32& meter = Window->ParamMeter({1, i}).Buffer;
+        const std::int32_t x = Window->MeterPos({1, i}) < 98 ? 180 : 10;
+        const QColor line = QColor::fromRgb(meter.Pixel(x, 6));
+        EXPECT_GE(Contrast(line, QColor::fromRgb(meter.Pixel(x, 0))), 3.0) << i;
+        EXPECT_GE(Contrast(line, window), 3.0) << i;
+    }
+}
+
 TEST_F(StartState, ExitClosesTheWindow) {
     QAction* exit = nullptr;
     for (QAction* menu : Window->menuBar()->actions())
         for (QAction* item : menu->menu()->actions())
-            if (item->text() == "Exit") exit = item;
+            if (item->text() == "E&xit") exit = item;
     ASSERT_NE(exit, nullptr);
     int closed = 0;
     Window->OnClosed = [&] { ++closed; };

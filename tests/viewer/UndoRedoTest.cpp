@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, UndoRedoStep,
 TEST_F(UndoRedo, ResetViewIsAStep) {
     PanDrag();
     const Shown panned = Show();
-    QAction& reset = EditItem("Reset View");
+    QAction& reset = EditItem("&Reset View");
     reset.trigger();
     ASSERT_NE(Show(), panned);
     Window->Undo();
