@@ -95,6 +95,10 @@ void TPaintBox32::mouseReleaseEvent(QMouseEvent* event) {
     if (OnMouseUp) OnMouseUp(*this, ButtonOf(*event), ShiftOf(*event), XOf(*event), YOf(*event));
 }
 
+void TPaintBox32::leaveEvent(QEvent*) {
+    if (OnMouseLeave) OnMouseLeave(*this);
+}
+
 void TPaintBox32::wheelEvent(QWheelEvent* event) {
     if (!OnMouseWheel) {
         QWidget::wheelEvent(event);

@@ -44,6 +44,8 @@ public:
     TMouseButtonEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseButtonEvent OnMouseUp;
+    // The pointer left the control.
+    TPaintBoxEvent OnMouseLeave;
     TMouseWheelEvent OnMouseWheel;
     TKeyDownEvent OnKeyDown;
     TPaintBoxEvent OnRescale;
@@ -69,6 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -42,6 +42,18 @@ std::string ExponentForm(std::int64_t n, std::int32_t exponent) {
     return (n < 0 ? "-" : "") + digits + (exponent < 0 ? "e-" : "e+") + (power.size() < 2 ? "0" : "") + power;
 }
 
+// The ticks of that step from min to max; none when their indices could
+// not step by one.
+TAxisTicks InRange(TAxisTicks ticks, double min, double max) {
+    const double step = ticks.Step();
+    const double first = std::ceil(min / step);
+    const double last = std::floor(max / step);
+    if (!(std::fabs(first) <= kMaxTickIndex && std::fabs(last) <= kMaxTickIndex)) return ticks;
+    ticks.First = static_cast<std::int64_t>(first);
+    ticks.Last = static_cast<std::int64_t>(last);
+    return ticks;
+}
+
 }  // namespace
 
 double TAxisTicks::Step() const { return Value(1); }
@@ -65,13 +77,14 @@ TAxisTicks TicksBetween(double min, double max, double pixelsPerUnit) {
     ticks.Mantissa = best == 10.0 ? 1 : static_cast<std::int32_t>(best);
     if (best == 10.0) ++ticks.Exponent;
 
-    const double step = ticks.Step();
-    const double first = std::ceil(min / step);
-    const double last = std::floor(max / step);
-    if (!(std::fabs(first) <= kMaxTickIndex && std::fabs(last) <= kMaxTickIndex)) return ticks;
-    ticks.First = static_cast<std::int64_t>(first);
-    ticks.Last = static_cast<std::int64_t>(last);
-    return ticks;
+    return InRange(ticks, min, max);
+}
+
+TAxisTicks CoarserTicks(const TAxisTicks& ticks, double min, double max) {
+    TAxisTicks coarser;
+    coarser.Mantissa = ticks.Mantissa == 1 ? 2 : ticks.Mantissa == 2 ? 5 : 1;
+    coarser.Exponent = ticks.Mantissa == 5 ? ticks.Exponent + 1 : ticks.Exponent;
+    return InRange(coarser, min, max);
 }
 
 std::vector<std::string> TickLabels(const TAxisTicks& ticks) {

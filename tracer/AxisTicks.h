@@ -26,6 +26,10 @@ struct TAxisTicks {
 // that neighbouring ticks could not be told apart.
 TAxisTicks TicksBetween(double min, double max, double pixelsPerUnit);
 
+// The ticks from min to max at the next step of 1, 2 or 5 x 10^k above
+// ticks' step: fewer, for labels that would crowd.
+TAxisTicks CoarserTicks(const TAxisTicks& ticks, double min, double max);
+
 // The texts of ticks First to Last, each its exact decimal value, shortest
 // (0.3, 250, 0 for tick 0): all of them in exponent form (1e-06, 2.5e+08)
 // when fixed form would make the widest longer than 8 characters and

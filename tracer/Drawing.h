@@ -89,7 +89,9 @@ public:
     // stays under it (positive notches zoom in); PanView moves the view by
     // tenths of its width and height (positive: to the right and upwards);
     // ResetView returns to the home corners, and changes nothing when the
-    // domain is there already.
+    // domain is there already. After a good Draw, ResetView also brings
+    // moved axes back to where that Draw placed them, whether or not the
+    // domain moved: the axes need no trace and leave Modified as it is.
     bool ZoomAt(const TPoint& pixel, double notches);
     bool PanView(double tenthsX, double tenthsY);
     bool ResetView();

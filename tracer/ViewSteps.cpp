@@ -35,11 +35,18 @@ bool TDrawing::PanView(double tenthsX, double tenthsY) {
 }
 
 bool TDrawing::ResetView() {
-    if (Domain.MinCorner == HomeMinCorner && Domain.MaxCorner == HomeMaxCorner) return false;
-    TDomainRecord next = Domain;
-    next.MinCorner = HomeMinCorner;
-    next.MaxCorner = HomeMaxCorner;
-    return TakeDomainStep(next);
+    if (!CurvesValid) return false;
+    bool moved = false;
+    if (Domain.MinCorner != HomeMinCorner || Domain.MaxCorner != HomeMaxCorner) {
+        TDomainRecord next = Domain;
+        next.MinCorner = HomeMinCorner;
+        next.MaxCorner = HomeMaxCorner;
+        moved = TakeDomainStep(next);
+    }
+    // A Draw places the axes from the home corners, so placing them again
+    // there brings them back.
+    if (Domain.MinCorner == HomeMinCorner && Domain.MaxCorner == HomeMaxCorner) Domain.PlaceAxes();
+    return moved;
 }
 
 }  // namespace vantorel

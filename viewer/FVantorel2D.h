@@ -22,6 +22,7 @@
 #include "export/PageInput.h"
 #include "tracer/Drawing.h"
 #include "tracer/DrawingHistory.h"
+#include "tracer/PanelDrag.h"
 #include "tracer/ParameterAddress.h"
 #include "tracer/TaskRunner.h"
 #include "viewer/CoalescedMoves.h"
@@ -94,22 +95,26 @@ public:
     // asks the drawing; a step taken shows its bounds in the fields and is
     // traced. Returns whether the step was taken.
     bool StepDomain(const std::function<bool(TDrawing&)>& step);
+    // A step of the view that no drag makes: as StepDomain, and the read-out
+    // follows it.
+    bool StepView(const std::function<bool(TDrawing&)>& step);
     // The coordinates of point and every formula's value there, in the status bar.
     void ShowValues(const DomainPoint& point);
+    // The read-out of what is under the pointer, when it is over the panel.
+    void ShowValuesUnderPointer();
+    // The pointer moved to (X, Y), or left the panel (when outside it).
+    void TrackPointer(std::int32_t X, std::int32_t Y);
 
     // A press on the parameter's meter started a drag that no release has ended.
     bool& Dragging(TParamAddress a) { return MeterDrags[a.Group - 1][a.Index - 1]; }
     // The panel point of the last press or drag step.
     TPoint LastMouse;
-    // The kind of panel drag in progress, fixed at the press: Ctrl
-    // translates, Shift zooms; a press near the horizontal axis moves it up
-    // or down (DraggingXAxis), near the vertical one left or right; any
-    // other press translates (PlainDrag).
-    bool CtrlDrag = false;
-    bool PlainDrag = false;
-    bool ShiftDrag = false;
-    bool DraggingXAxis = false;
-    bool DraggingYAxis = false;
+    // The panel drag in progress, fixed at the press; none between a
+    // release and the next press.
+    std::optional<TPanelDrag> Drag;
+    // The panel pixel under the pointer, as the last move or wheel turn over
+    // the panel told; none once it left the panel.
+    std::optional<TPoint> Pointer;
 
     void ExecuteQuit() { Close(); }
 

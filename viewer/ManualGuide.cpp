@@ -11,10 +11,12 @@ constexpr std::string_view kGuide = R"(LIST OF SHORTCUTS
 drawing panel while you hold its left button down.
 
 Drag the mouse:            moves the domain with
-                           the mouse.
+                           the mouse, also from
+                           where the axes cross.
 Ctrl + drag the mouse:     moves the domain.
 Shift + drag the mouse:    zooms the domain.
-Drag starting near one of the light-grey axes:
+Drag starting on one of the light-grey axes,
+away from where they cross:
                            moves that axis.
 Turn the mouse wheel:      zooms about the point
                            under the mouse, in when
@@ -26,7 +28,9 @@ Move the mouse over the domain:
                            the status bar shows the
                            coordinates of the point
                            and the values of all
-                           functions there.
+                           functions there, also
+                           after a key moves the
+                           view under the mouse.
 
 Keys:
 
@@ -66,8 +70,8 @@ Alt+F, Alt+E, Alt+V        open the File, Edit and
 Esc                        closes the manual, as its
                            Close button does.
 Home, outside the fields:  View > Reset View, back
-                           to the domain of the last
-                           Draw It or Open.
+                           to the domain and axes of
+                           the last Draw It or Open.
 After a click on the drawing panel:
 Arrow keys                 move the view a tenth of
                            its size that way.
@@ -133,14 +137,25 @@ interval, and otherwise at the middle of it.
 View > "Axis Numbers and Grid" lays a light grid
 under the curves and writes the values of its lines
 beside the axes, or along the panel's left and
-bottom edges where an axis is out of view. It is on
-at first, and the choice is kept for the next run.
+bottom edges where an axis is out of view. Each
+number stands just beside its line, right of it on
+the x axis and above it on the y axis, and no grid
+line runs through a number. Deep in a zoom, where
+long numbers would crowd, the lines step further
+apart and fewer numbers are written. It is on at
+first, and the choice is kept for the next run.
 The window that saves the curves offers the same
 choice for the page.
 
 The status bar at the bottom shows messages and, as
 the mouse moves over the panel, its position and the
-values of all functions there. A function that
+values of all functions there, each named:
+x = 0.500  y = -1.250  f1 = 0.8125000000000. The
+coordinates keep as many digits as tell one pixel
+from the next at the present zoom, and no more.
+When the arrow keys, + and -, the wheel or Reset
+View move the view, the status bar shows what is
+then under the mouse. A function that
 cannot be read is named there with the reason, for
 example: Formula 2 (foo(x)-y): You mispelled a
 function or variable. The other functions are still
@@ -243,16 +258,20 @@ sideways. After a click on the panel, the arrow
 keys move the view by a tenth of its size, and +
 and - zoom about its middle. View > Reset View
 (Home) goes back to the domain of the last Draw It
-or Open. A step that would leave a domain too small
-or too large to draw is not taken, nor one so small
-for its distance from 0 that its pixels are finer
-than the numbers there. A curve looks the same on
-any domain that shows the same shape, and whatever
-constant its formula is multiplied by.
+or Open, and puts moved axes back where that Draw
+It placed them. A step that would leave a domain
+too small or too large to draw is not taken, nor
+one so small for its distance from 0 that its
+pixels are finer than the numbers there. A curve
+looks the same on any domain that shows the same
+shape, and whatever constant its formula is
+multiplied by.
 
 The two light-grey axes can be moved by dragging
-them: a drag that starts within 3 pixels of an axis
-moves that axis, not the domain.
+them: a drag that starts within 3 pixels of an axis,
+and more than 11 pixels from where the axes cross,
+moves that axis, not the domain. A drag that starts
+where the axes cross moves the domain.
 
 Edit > Undo (Ctrl+Z) takes back the last change of
 the drawing, and Edit > Redo (Ctrl+Shift+Z or

@@ -22,6 +22,10 @@ void TVantorel2D::BindMouseHandlers() {
         OnMouseUp();
         History.EndStep();
     };
+    CurvesBox->OnMouseLeave = [this](TPaintBox32&) {
+        Moves.Flush();
+        Pointer.reset();
+    };
     CurvesBox->OnMouseWheel = [this](TPaintBox32&, TShiftState shift, std::int32_t x, std::int32_t y,
                                      std::int32_t deltaX, std::int32_t deltaY) {
         Moves.Flush();

@@ -11,25 +11,26 @@ constexpr TPoint kPanelCentre{kPanelSize / 2, kPanelSize / 2};
 void TVantorel2D::OnMouseWheel(TShiftState shift, std::int32_t X, std::int32_t Y, std::int32_t deltaX,
                                std::int32_t deltaY) {
     if (deltaX == 0 && deltaY == 0) return;
+    TrackPointer(X, Y);
     // Shift turns the wheel sideways; a sideways turn away from the user
     // shows what lies to the left, a tenth of the view per notch.
     if (shift.Shift || deltaY == 0) {
         const double tenths = -static_cast<double>(deltaX + deltaY) / kWheelNotch;
-        StepDomain([tenths](TDrawing& drawing) { return drawing.PanView(tenths, 0); });
+        StepView([tenths](TDrawing& drawing) { return drawing.PanView(tenths, 0); });
         return;
     }
     // Away from the user zooms in; finer wheels zoom by parts of a notch.
     const double notches = static_cast<double>(deltaY) / kWheelNotch;
-    StepDomain([&](TDrawing& drawing) { return drawing.ZoomAt({X, Y}, notches); });
+    StepView([&](TDrawing& drawing) { return drawing.ZoomAt({X, Y}, notches); });
 }
 
 bool TVantorel2D::OnPanelKey(int key) {
     const auto pan = [this](double tenthsX, double tenthsY) {
-        StepDomain([&](TDrawing& drawing) { return drawing.PanView(tenthsX, tenthsY); });
+        StepView([&](TDrawing& drawing) { return drawing.PanView(tenthsX, tenthsY); });
         return true;
     };
     const auto zoom = [this](double notches) {
-        StepDomain([&](TDrawing& drawing) { return drawing.ZoomAt(kPanelCentre, notches); });
+        StepView([&](TDrawing& drawing) { return drawing.ZoomAt(kPanelCentre, notches); });
         return true;
     };
     switch (key) {
@@ -46,7 +47,17 @@ bool TVantorel2D::OnPanelKey(int key) {
 }
 
 void TVantorel2D::ResetView() {
-    StepDomain([](TDrawing& drawing) { return drawing.ResetView(); });
+    const DomainPoint axes = Drawing.Domain.AxesPoint;
+    // Axes brought home alone need a repaint, not a trace.
+    if (!StepView([](TDrawing& drawing) { return drawing.ResetView(); }) && Drawing.Domain.AxesPoint != axes)
+        DrawCurves();
+}
+
+// The pointer stays where it was while the view moves under it.
+bool TVantorel2D::StepView(const std::function<bool(TDrawing&)>& step) {
+    if (!StepDomain(step)) return false;
+    ShowValuesUnderPointer();
+    return true;
 }
 
 }  // namespace vantorel

@@ -41,6 +41,15 @@ TEST_F(PageAxisNumbers, ScaleThePanelsGridAndNumbersOntoThePage) {
     EXPECT_GT(Count(kNumbers), 50);
 }
 
+// The numbers stand beside their lines on the page as on the panel: the
+// lines of x = -1.5 under the horizontal axis and of y = 1.5 left of the
+// vertical one run clear past "-1.5" and "1.5".
+TEST_F(PageAxisNumbers, LeaveTheGridLinesClear) {
+    Compose(true);
+    for (int y = 6 + 503; y < 6 + 540; ++y) EXPECT_EQ(Page.theBm->Pixel(6 + 125, y), kGrid) << y;
+    for (int x = 6 + 440; x < 6 + 497; ++x) EXPECT_EQ(Page.theBm->Pixel(x, 6 + 125), kGrid) << x;
+}
+
 TEST_F(PageAxisNumbers, AreLeftOutUnlessChosen) {
     Compose(false);
     EXPECT_EQ(Page.theBm->Pixel(6 + 125, 60), kPageBackground);

@@ -149,5 +149,26 @@ TEST(ViewStep, ResetReturnsToTheDomainOfTheLastDraw) {
     EXPECT_TRUE(drawing->Modified);
 }
 
+// Axes dragged away go back to where the Draw placed them, with the domain
+// or alone; alone they need no trace and change nothing to save.
+TEST(ViewStep, ResetBringsMovedAxesHome) {
+    for (const bool domainMoved : {false, true}) {
+        auto drawing = DrawnUnchanged("x^2+y^2-1;x-y", {1, -2}, {3, 2});
+        ASSERT_EQ(drawing->Domain.AxesPoint, (DomainPoint{2, 0}));
+        if (domainMoved) {
+            ASSERT_TRUE(drawing->PanView(1, 0));
+        }
+        drawing->Retrace.fill(false);
+        drawing->Modified = false;
+        drawing->Domain.AxesPoint = {2.7, -0.4};
+
+        EXPECT_EQ(drawing->ResetView(), domainMoved);
+        EXPECT_EQ(drawing->Domain.AxesPoint, (DomainPoint{2, 0}));
+        EXPECT_EQ(drawing->Domain.AxesPixel, (TPoint{264, 264}));
+        EXPECT_EQ(drawing->Retrace, domainMoved ? kBothMarked : kNoneMarked);
+        EXPECT_EQ(drawing->Modified, domainMoved);
+    }
+}
+
 }  // namespace
 }  // namespace vantorel::testing

@@ -68,9 +68,13 @@ TEST_F(AxisNumbersView, LaysTheGridUnderTheAxesAndNumbersBesideThem) {
     EXPECT_EQ(Panel().Pixel(66, 264), kAxes);
     EXPECT_EQ(Panel().Pixel(264, 66), kAxes);
     EXPECT_EQ(Panel().Pixel(30, 30), kWhite);
-    // "-1.5" under the horizontal axis, "1.5" left of the vertical one.
-    EXPECT_GT(InkIn(50, 266, 82, 282), 10);
-    EXPECT_GT(InkIn(230, 58, 262, 74), 10);
+    // "-1.5" under the horizontal axis, right of its line; "1.5" left of the
+    // vertical one, above its line.
+    EXPECT_GT(InkIn(69, 266, 100, 282), 10);
+    EXPECT_GT(InkIn(230, 50, 262, 64), 10);
+    // No ink on a grid line or the pixels beside it.
+    EXPECT_EQ(InkIn(65, 266, 68, 282), 0);
+    EXPECT_EQ(InkIn(230, 65, 262, 68), 0);
     // Nothing at the crossing.
     EXPECT_EQ(InkIn(258, 258, 270, 270), 0);
 }
@@ -87,13 +91,13 @@ TEST_F(AxisNumbersView, TurnedOffThePanelIsAsWithoutThem) {
 }
 
 TEST_F(AxisNumbersView, FollowADragOfTheVerticalAxis) {
-    EXPECT_GT(InkIn(230, 58, 262, 74), 10);
+    EXPECT_GT(InkIn(230, 50, 262, 64), 10);
     Press(*Window->CurvesBox, 264, 100);
     Move(*Window->CurvesBox, 330, 100);
     Release(*Window->CurvesBox, 330, 100);
     EXPECT_EQ(Panel().Pixel(330, 30), kAxes);
-    EXPECT_EQ(InkIn(230, 58, 262, 74), 0);
-    EXPECT_GT(InkIn(296, 58, 328, 74), 10);
+    EXPECT_EQ(InkIn(230, 50, 262, 64), 0);
+    EXPECT_GT(InkIn(296, 50, 328, 64), 10);
 }
 
 TEST_F(AxisNumbersView, FollowAPanOfTheDomain) {

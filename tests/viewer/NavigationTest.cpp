@@ -5,6 +5,7 @@
 #include <string>
 
 #include "jit/ConstantFields.h"
+#include "tracer/ValueReadout.h"
 #include "tests/viewer/MouseFixture.h"
 #include "tests/viewer/WheelEvents.h"
 
@@ -162,7 +163,7 @@ TEST_P(PlainDragTest, MovesThePictureWithThePointer) {
     ExpectShownAndTraced();
     EXPECT_EQ(Window->InfoBar->Text(), "before");
     Release(Box(), c.To.X, c.To.Y);
-    EXPECT_FALSE(Window->PlainDrag);
+    EXPECT_FALSE(Window->Drag.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, PlainDragTest,
@@ -170,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Moves, PlainDragTest,
                                          PlainDragCase{"Diagonal", {150, 271}}),
                          [](const testing::TestParamInfo<PlainDragCase>& testCase) { return testCase.param.Name; });
 
-// A press within 3 pixels of an axis drags the axis; one pixel further pans.
+// A press within 3 pixels of an axis drags the axis; one pixel further
+// pans, and so does a press where the axes cross.
 struct AxisGripCase {
     const char* Name;
     TPoint Press;
@@ -195,7 +197,9 @@ TEST_P(AxisGripTest, DragsTheAxisOnlyNearIt) {
 INSTANTIATE_TEST_SUITE_P(Presses, AxisGripTest,
                          testing::Values(AxisGripCase{"ThreeBelowTheXAxis", {100, 267}, true},
                                          AxisGripCase{"ThreeLeftOfTheYAxis", {261, 400}, true},
-                                         AxisGripCase{"AtTheCrossing", {264, 264}, true},
+                                         AxisGripCase{"AtTheCrossing", {264, 264}, false},
+                                         AxisGripCase{"OnTheYAxisNearTheCrossing", {264, 274}, false},
+                                         AxisGripCase{"OnTheYAxisAwayFromTheCrossing", {264, 276}, true},
                                          AxisGripCase{"FourAboveTheXAxis", {100, 260}, false},
                                          AxisGripCase{"FourRightOfTheYAxis", {268, 100}, false}),
                          [](const testing::TestParamInfo<AxisGripCase>& testCase) { return testCase.param.Name; });
@@ -270,6 +274,53 @@ TEST_F(Navigation, ResetViewReturnsToTheDomainOfTheLastDraw) {
 
 TEST_F(Navigation, ResetViewAtHomeChangesNothing) {
     Window->ResetView();
+    ExpectUnchanged();
+}
+
+// The read-out of (330, 429), which is (0.5, -1.25) before any step.
+constexpr const char* kReadoutAtHome = "x = 0.500  y = -1.250  f1 = 0.8125000000000  f2 = 1.7500000000000";
+
+// Keys and Reset View move the view under a mouse that stays put: the
+// read-out shows what is under it now.
+TEST_F(Navigation, TheReadOutFollowsKeyStepsAndResetView) {
+    Activate();
+    QTest::mouseClick(&Box(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    ASSERT_TRUE(Box().hasFocus());
+    Move(Box(), 330, 429, kNoKeys);
+    ASSERT_EQ(Window->InfoBar->Text(), kReadoutAtHome);
+
+    QTest::keyClick(&Box(), Qt::Key_Right);
+    EXPECT_EQ(Window->InfoBar->Text(), "x = 0.900  y = -1.250  f1 = 1.3725000000000  f2 = 2.1500000000000");
+    QTest::keyClick(&Box(), Qt::Key_Equal);
+    EXPECT_EQ(Window->InfoBar->Text(), ReadoutText(Window->Drawing, Domain().FromPanelToDomain({330, 429})));
+    QTest::keyClick(&Box(), Qt::Key_Home);
+    EXPECT_EQ(Window->InfoBar->Text(), kReadoutAtHome);
+}
+
+TEST_F(Navigation, AfterTheMouseLeftThePanelKeysLeaveTheStatusText) {
+    Activate();
+    QTest::mouseClick(&Box(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    Move(Box(), 330, 429, kNoKeys);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&Box(), &leave);
+    QTest::keyClick(&Box(), Qt::Key_Right);
+    EXPECT_EQ(Window->InfoBar->Text(), kReadoutAtHome);
+}
+
+// The vertical axis dragged away goes home with Reset View, with no trace
+// and nothing to save when the domain is home already.
+TEST_F(Navigation, ResetViewBringsMovedAxesHome) {
+    constexpr TColor32 kAxes = 0x00CCCCCC;
+    Press(Box(), 264, 100);
+    Move(Box(), 330, 100);
+    Release(Box(), 330, 100);
+    ASSERT_EQ(Domain().AxesPoint, (DomainPoint{0.5, 0}));
+    ASSERT_EQ(Panel().Pixel(330, 30), kAxes);
+
+    Window->ResetView();
+    EXPECT_EQ(Domain().AxesPoint, (DomainPoint{0, 0}));
+    EXPECT_EQ(Panel().Pixel(264, 30), kAxes);
+    EXPECT_NE(Panel().Pixel(330, 30), kAxes);
     ExpectUnchanged();
 }
 

@@ -29,21 +29,22 @@ protected:
 TEST_F(PanelMouse, ReadOutShowsTheCoordinatesAndTheValue) {
     DrawCircle();
     Move(Box(), 330, 429, kNoKeys);
-    EXPECT_EQ(Window->InfoBar->Text(), "0.5 ,  -1.25 ;  0.8125000000000");
+    EXPECT_EQ(Window->InfoBar->Text(), "x = 0.500  y = -1.250  f1 = 0.8125000000000");
 }
 
-TEST_F(PanelMouse, ReadOutSeparatesTheFormulasByCommas) {
+TEST_F(PanelMouse, ReadOutNamesEveryFormula) {
     Draw("x^2+y^2-1;x;y");
     Move(Box(), 330, 429, kNoKeys);
-    EXPECT_EQ(Window->InfoBar->Text(), "0.5 ,  -1.25 ;  0.8125000000000 ,  0.5000000000000 ,  -1.250000000000");
+    EXPECT_EQ(Window->InfoBar->Text(),
+              "x = 0.500  y = -1.250  f1 = 0.8125000000000  f2 = 0.5000000000000  f3 = -1.250000000000");
 }
 
-TEST_F(PanelMouse, ReadOutShowsLargeCoordinatesWithAnExponent) {
+TEST_F(PanelMouse, ReadOutShowsLargeCoordinatesWithoutNeedlessDigits) {
     Window->xMinEdit->SetText("-200000");
     Window->xMaxEdit->SetText("200000");
     Draw("x");
     Move(Box(), 330, 264, kNoKeys);
-    EXPECT_EQ(Window->InfoBar->Text(), "5e+04 ,  0 ;  50000.000000000");
+    EXPECT_EQ(Window->InfoBar->Text(), "x = 50000  y = 0  f1 = 50000.000000000");
 }
 
 // Moves that leave the status text as it was.
@@ -204,7 +205,7 @@ TEST_P(AxisDragTest, MovesOnlyTheAxis) {
     EXPECT_EQ(AllPolylines(), curves);
     EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{false, false, false, false}));
     EXPECT_FALSE(Window->Drawing.Modified);
-    EXPECT_EQ(Window->InfoBar->Text().substr(0, 20), "0.2727 ,  -0.2727 ; ");
+    EXPECT_EQ(Window->InfoBar->Text().substr(0, 28), "x = 0.273  y = -0.273  f1 = ");
 }
 
 constexpr double kDragged = 36.0 / 132;
@@ -213,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
     Presses, AxisDragTest,
     testing::Values(AxisCase{"NearTheHorizontalAxis", {100, 267}, {0, -kDragged}},
                     AxisCase{"NearTheVerticalAxis", {261, 100}, {kDragged, 0}},
-                    AxisCase{"NearTheCrossingMovesTheVerticalAxis", {266, 262}, {kDragged, 0}}),
+                    AxisCase{"OnTheHorizontalAxisAwayFromTheCrossing", {252, 264}, {0, -kDragged}}),
     [](const testing::TestParamInfo<AxisCase>& testCase) { return testCase.param.Name; });
 
 TEST_F(PanelMouse, AReleaseEndsTheDrag) {
