@@ -72,4 +72,10 @@ void FormatCut(std::string& text, std::int32_t maximalLength, double value) {
         text.resize(static_cast<std::size_t>(std::max(maximalLength, 0)));
 }
 
+std::string RoundTripText(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 }  // namespace vantorel

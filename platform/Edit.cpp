@@ -43,7 +43,12 @@ void TEdit::EditingDone() {
 void TEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         EditingDone();
-        event->ignore();
+        // A text the field refused keeps the Enter: the window's default
+        // button would act without it and wipe the message that says why.
+        if (TextNotInUse)
+            event->accept();
+        else
+            event->ignore();
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -12,7 +12,8 @@ namespace vantorel {
 // the field or leaves it for another control, whether or not the text
 // changed, and OnUserEdit at every change the user makes to the text; texts
 // set by the program raise neither. Enter then goes on to the window, which
-// clicks its default button.
+// clicks its default button, unless the field's text is not in use (the
+// field refused it).
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);

@@ -6,14 +6,6 @@
 #include "viewer/FVantorel2D.h"
 
 namespace vantorel {
-namespace {
-
-// A bound shows seven characters when negative and six otherwise, so that
-// both keep the same digits after the point.
-constexpr std::int32_t kNegativeBoundLength = 7;
-constexpr std::int32_t kBoundLength = 6;
-
-}  // namespace
 
 void TVantorel2D::ChangeDomain(std::int32_t X, std::int32_t Y, bool translate) {
     if (!Drawing.CurvesValid || TPoint{X, Y} == LastMouse) return;
@@ -38,9 +30,8 @@ void TVantorel2D::ShowDomain() {
                                                            {yMinEdit, domain.MinCorner[1]},
                                                            {yMaxEdit, domain.MaxCorner[1]}}};
     for (const auto& [edit, bound] : bounds) {
-        std::string text;
-        FormatCut(text, bound < 0 ? kNegativeBoundLength : kBoundLength, bound);
-        edit->SetText(text);
+        // Every digit: Save writes the field, and Draw It reads it back.
+        edit->SetText(RoundTripText(bound));
         // A trace keeps the event loop busy; the bounds must show now.
         edit->repaint();
     }

@@ -10,8 +10,10 @@
 namespace vantorel {
 
 void TVantorel2D::EditingDone(TEdit& sender) {
-    // Leaving a field without typing is no new input; a refused text was told once.
-    if (sender.NotInUse() && !sender.isModified()) return;
+    // Leaving a field or pressing Enter in it without typing is no new
+    // input: its shown text (a value cut to the field) is not taken again in
+    // place of the value, and a refused text was told once.
+    if (!sender.isModified()) return;
     sender.setModified(false);
     const std::string text = sender.Text();
     History.BeginStep();

@@ -119,6 +119,8 @@ TEST_F(Closing, QuestionNamesTheDocumentByItsCaption) {
     Desktop.AnswerSave(Folder.File("curve"));
     Window->SaveAs();
     Window->xMaxEdit->SetText("3");
+    // As typed: the field's text was edited.
+    Window->xMaxEdit->setModified(true);
     Window->EditingDone(*Window->xMaxEdit);
     Desktop.AnswerConfirm(TModalResult::Cancel);
     Window->close();

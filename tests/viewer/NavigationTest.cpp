@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "document/DocumentFile.h"
 #include "jit/ConstantFields.h"
+#include "tests/document/TemporaryFolder.h"
 #include "tracer/ValueReadout.h"
 #include "tests/viewer/MouseFixture.h"
 #include "tests/viewer/WheelEvents.h"
@@ -40,11 +42,7 @@ protected:
     // A step taken: the fields show the new bounds, both formulas are traced
     // again and the document is modified.
     void ExpectShownAndTraced() {
-        Texts texts;
-        const std::array<double, 4> bounds{Domain().MinCorner[0], Domain().MaxCorner[0], Domain().MinCorner[1],
-                                           Domain().MaxCorner[1]};
-        for (std::size_t i = 0; i < 4; ++i) FormatCut(texts[i], bounds[i] < 0 ? 7 : 6, bounds[i]);
-        EXPECT_EQ(DomainTexts(), texts);
+        ExpectFieldsShowTheDomain();
         EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{true, true, false, false}));
         EXPECT_NE(AllPolylines()[0], Before[0]);
         EXPECT_NE(AllPolylines()[1], Before[1]);
@@ -95,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Turns, WheelZoomTest,
 
 TEST_F(Navigation, ANotchInScalesByOnePointTwo) {
     Wheel(Box(), 264, 264, {0, 120});
-    EXPECT_EQ(DomainTexts(), (Texts{"-1.6666", "1.6666", "-1.6666", "1.6666"}));
+    EXPECT_EQ(DomainTexts()[1].substr(0, 8), "1.666666");
+    ExpectFieldsShowTheDomain();
 }
 
 // A sideways turn, or a turn with Shift held, pans a tenth of the view per notch.
@@ -245,7 +244,9 @@ TEST_F(Navigation, TheFieldsKeepTheirKeys) {
     Wheel(Box(), 264, 264, {0, 120});
     Window->xMaxEdit->setFocus(Qt::OtherFocusReason);
     for (const Qt::Key key : {Qt::Key_End, Qt::Key_Left, Qt::Key_Minus, Qt::Key_Home}) QTest::keyClick(Window->xMaxEdit, key);
-    EXPECT_EQ(Window->xMaxEdit->Text(), "1.666-6");
+    std::string expected = RoundTripText(Domain().MaxCorner[0]);
+    expected.insert(expected.size() - 1, "-");
+    EXPECT_EQ(Window->xMaxEdit->Text(), expected);
     EXPECT_DOUBLE_EQ(Domain().MaxCorner[0], kIn);
     EXPECT_EQ(Box().focusPolicy(), Qt::ClickFocus);
 }
@@ -267,7 +268,7 @@ TEST_F(Navigation, ResetViewReturnsToTheDomainOfTheLastDraw) {
 
     QTest::keyClick(&Box(), Qt::Key_Home);
     ExpectCorners({-3, -2}, {2, 1});
-    EXPECT_EQ(DomainTexts(), (Texts{"-3.0000", "2.0000", "-2.0000", "1.0000"}));
+    EXPECT_EQ(DomainTexts(), (Texts{"-3", "2", "-2", "1"}));
     EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{true, true, false, false}));
     EXPECT_TRUE(Window->Drawing.Modified);
 }
@@ -322,6 +323,42 @@ TEST_F(Navigation, ResetViewBringsMovedAxesHome) {
     EXPECT_EQ(Panel().Pixel(264, 30), kAxes);
     EXPECT_NE(Panel().Pixel(330, 30), kAxes);
     ExpectUnchanged();
+}
+
+// Enter in a parameter field draws again from the fields: after any number
+// of zoom steps they hold the view to the last digit, so it stays, and a
+// Draw that changes nothing is no step to undo.
+TEST_F(Navigation, EnterInAParameterFieldKeepsTheViewAndRecordsNoStep) {
+    Activate();
+    // About the origin, so that the axes stay where a Draw puts them.
+    for (int notch = 0; notch < 60; ++notch) Wheel(Box(), 264, 264, {0, 120});
+    Wheel(Box(), 264, 264, {120, 0});
+    ASSERT_TRUE(Window->History.CanUndo());
+    const TDomainRecord zoomed = Domain();
+    ExpectFieldsShowTheDomain();
+    TEdit& p = Window->ParamEdit({1, 1});
+    p.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&p, Qt::Key_Return);
+    EXPECT_EQ(Domain().MinCorner, zoomed.MinCorner);
+    EXPECT_EQ(Domain().MaxCorner, zoomed.MaxCorner);
+    // One Undo takes back the wheel's steps, not a Draw that moved nothing.
+    Window->Undo();
+    EXPECT_NE(Domain().MinCorner, zoomed.MinCorner);
+}
+
+// Save writes the fields: a view survives Save and Open to the last digit.
+TEST_F(Navigation, ASavedViewReadsBackExactly) {
+    Activate();
+    for (int notch = 0; notch < 25; ++notch) Wheel(Box(), 100, 400, {0, 120});
+    Wheel(Box(), 100, 400, {120, 0});
+    TTemporaryFolder folder;
+    const std::string fileName = folder.File("view.vtl");
+    Window->WriteToDisk(fileName);
+    const TDocument read = ReadDocument(fileName);
+    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField]), Domain().MinCorner[0]);
+    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 1]), Domain().MaxCorner[0]);
+    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 2]), Domain().MinCorner[1]);
+    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 3]), Domain().MaxCorner[1]);
 }
 
 }  // namespace

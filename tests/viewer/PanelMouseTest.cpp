@@ -91,7 +91,6 @@ struct DragCase {
     TPoint To;
     DomainPoint MinCorner;
     DomainPoint MaxCorner;
-    Texts Fields;
 };
 
 class DragStepTest : public PanelMouse, public testing::WithParamInterface<DragCase> {};
@@ -111,7 +110,7 @@ TEST_P(DragStepTest, ChangesTheDomainAndRetracesEveryFormula) {
         EXPECT_NEAR(Domain().MaxCorner[a], c.MaxCorner[a], 1e-12) << a;
     }
     EXPECT_EQ(Domain().PanelScale[0], 528 / (Domain().MaxCorner[0] - Domain().MinCorner[0]));
-    EXPECT_EQ(DomainTexts(), c.Fields);
+    ExpectFieldsShowTheDomain();
     EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{true, true, false, false}));
     EXPECT_NE(AllPolylines()[0], before[0]);
     EXPECT_NE(AllPolylines()[1], before[1]);
@@ -126,16 +125,13 @@ constexpr double kZoomedTen = 2.0 * (528 - 30) / 528.0;
 INSTANTIATE_TEST_SUITE_P(
     Steps, DragStepTest,
     testing::Values(
-        DragCase{"CtrlRight132", kCtrl, {332, 200}, {-3, -2}, {1, 2}, {"-3.0000", "1.0000", "-2.0000", "2.0000"}},
-        DragCase{"CtrlDown66", kCtrl, {200, 266}, {-2, -1.5}, {2, 2.5}, {"-2.0000", "2.0000", "-1.5000", "2.5000"}},
-        DragCase{"CtrlShiftTranslates", kCtrlShift, {332, 200}, {-3, -2}, {1, 2},
-                 {"-3.0000", "1.0000", "-2.0000", "2.0000"}},
-        DragCase{"ShiftRight10", kShift, {210, 200}, {-kZoomedTen, -2}, {kZoomedTen, 2},
-                 {"-1.8863", "1.8863", "-2.0000", "2.0000"}},
-        DragCase{"ShiftDown88", kShift, {200, 288}, {-2, -3}, {2, 3}, {"-2.0000", "2.0000", "-3.0000", "3.0000"}},
-        DragCase{"ShiftLeft176", kShift, {24, 200}, {-4, -2}, {4, 2}, {"-4.0000", "4.0000", "-2.0000", "2.0000"}},
-        DragCase{"ShiftRight175", kShift, {375, 200}, {-2.0 * 3 / 528, -2}, {2.0 * 3 / 528, 2},
-                 {"-0.0113", "0.0113", "-2.0000", "2.0000"}}),
+        DragCase{"CtrlRight132", kCtrl, {332, 200}, {-3, -2}, {1, 2}},
+        DragCase{"CtrlDown66", kCtrl, {200, 266}, {-2, -1.5}, {2, 2.5}},
+        DragCase{"CtrlShiftTranslates", kCtrlShift, {332, 200}, {-3, -2}, {1, 2}},
+        DragCase{"ShiftRight10", kShift, {210, 200}, {-kZoomedTen, -2}, {kZoomedTen, 2}},
+        DragCase{"ShiftDown88", kShift, {200, 288}, {-2, -3}, {2, 3}},
+        DragCase{"ShiftLeft176", kShift, {24, 200}, {-4, -2}, {4, 2}},
+        DragCase{"ShiftRight175", kShift, {375, 200}, {-2.0 * 3 / 528, -2}, {2.0 * 3 / 528, 2}}),
     [](const testing::TestParamInfo<DragCase>& testCase) { return testCase.param.Name; });
 
 // Zoom steps that would leave no domain to show change nothing.

@@ -16,6 +16,8 @@ protected:
     void ChangeTheDomain(const std::string& xMax) {
         if (!Window->Drawing.CurvesValid) Window->DrawIt->click();
         Window->xMaxEdit->SetText(xMax);
+        // As typed: the field's text was edited.
+        Window->xMaxEdit->setModified(true);
         Window->EditingDone(*Window->xMaxEdit);
         ASSERT_TRUE(Window->Drawing.Modified);
     }
@@ -68,8 +70,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveAsNames,
 TEST_F(Save, WrittenDocumentOpensAgainWithItsFormulaFields) {
     Window->DrawIt->click();
     Window->ParamEdit({1, 1}).SetText("pi/2");
+    // As typed: the field's text was edited.
+    Window->ParamEdit({1, 1}).setModified(true);
     Window->EditingDone(Window->ParamEdit({1, 1}));
     Window->xMinEdit->SetText("-sqrt(2)");
+    // As typed: the field's text was edited.
+    Window->xMinEdit->setModified(true);
     Window->EditingDone(*Window->xMinEdit);
     std::vector<std::string> saved = FieldTexts();
     // The memo's lines come back as one.

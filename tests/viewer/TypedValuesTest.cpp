@@ -6,6 +6,7 @@
 
 #include "tests/viewer/PanelPixels.h"
 #include "tests/viewer/WindowFixture.h"
+#include "viewer/FieldNames.h"
 #include "viewer/MeterScale.h"
 
 namespace vantorel {
@@ -264,6 +265,22 @@ TEST_F(TypedValues, AfterAFailedDrawTypedValuesAreTakenByTheNextGoodDraw) {
     EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kUCell], 5.0);
     EXPECT_EQ(Window->Drawing.Domain.MinCorner[0], -1.0);
     EXPECT_EQ(Desktop.Beeps, 1);
+}
+
+// The message of a refused value stays until the next action: Enter does
+// not go on to Draw It, which would wipe it.
+TEST_F(TypedValues, ARefusedValueKeepsItsMessageAfterEnter) {
+    Window->DrawIt->click();
+    Window->Drawing.Retrace.fill(false);
+    for (TEdit* edit : {&Window->ParamEdit(kFirstU), Window->xMinEdit}) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, "1/0");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(edit->NotInUse());
+        EXPECT_EQ(Window->InfoBar->Text(), FieldName(edit->Tag) + " = 1/0 is not taken: The value is not defined");
+        EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
+    }
 }
 
 TEST_F(TypedValues, EnterTakesTheValueAndDrawsAgain) {
