@@ -69,6 +69,18 @@ TEST_F(FormControlsTest, EnterInAnEditEndsTheEditingThenClicksTheDefaultButton) 
     EXPECT_EQ(Events.size(), 4u);
 }
 
+// A text the window refused (not in use) keeps the Enter in the field.
+TEST_F(FormControlsTest, EnterInAnEditWhoseTextIsRefusedClicksNothing) {
+    First->OnEditingDone = [this](TEdit& sender) {
+        Events.push_back("done " + sender.Text());
+        sender.SetNotInUse(true);
+    };
+    Focus(First);
+    QTest::keyClicks(First, "2a");
+    QTest::keyClick(First, Qt::Key_Return);
+    EXPECT_EQ(Events, (std::vector<std::string>{"done 2a"}));
+}
+
 TEST_F(FormControlsTest, LeavingAnEditEndsTheEditingEvenUnchanged) {
     Focus(First);
     First->SetText("pi/2");
