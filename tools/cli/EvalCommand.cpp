@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/FormulaCode.h"
 #include "cli/Json.h"
+#include "cli/NamedParameters.h"
 #include "common/Error.h"
 #include "tracer/FormulaDefinedness.h"
 
@@ -22,6 +23,10 @@ double ReadNumber(const std::string& text) {
 }
 
 std::vector<double> ReadParameters(const std::string& list) {
+    if (IsNamedList(list))
+        return ReadNamedParameters(list,
+                                   {{"p", {0}}, {"q", {1}}, {"r", {2}}, {"s", {3}}, {"t", {4}}, {"u", {5}}, {"v", {6}}},
+                                   kParameterCount, "--params");
     std::vector<double> values;
     for (std::size_t start = 0; !list.empty() && start <= list.size();) {
         if (values.size() == kParameterCount) throw Error("At most seven parameter values: p,q,r,s,t,u,v");

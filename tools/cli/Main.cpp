@@ -14,12 +14,15 @@ using namespace vantorel::cli;
 constexpr CommandInfo kCommands[] = {
     {"postfix", "postfix FORMULA [--vars xy] [--params pqrstuv]", PostfixCommand},
     {"const", "const TEXT", ConstCommand},
-    {"eval", "eval FORMULA X Y [--params p,q,r,s,t,u,v]", EvalCommand},
+    {"eval", "eval FORMULA X Y [--params p,q,r,s,t,u,v | --params p=2,t=3]", EvalCommand},
     {"code", "code FORMULA [--kind value|first|second]", CodeCommand},
     {"trace",
-     "trace FORMULAS [--domain xmin,xmax,ymin,ymax] [--params p,q,r,s,t1,u1,v1,...,t4,u4,v4] [--threads N]",
+     "trace FORMULAS [--domain xmin,xmax,ymin,ymax] [--params p,q,r,s,t1,u1,v1,...,t4,u4,v4 | --params p=2,t1=3]"
+     " [--threads N]",
      TraceCommand},
-    {"render", "render DOCUMENT.vtl OUTPUT [--title TEXT] [--no-input] [--text TEXT] [--transparent]", RenderCommand},
+    {"render",
+     "render DOCUMENT.vtl OUTPUT [--title TEXT] [--no-input] [--text TEXT] [--transparent] [--axis-numbers]",
+     RenderCommand},
 };
 
 void PrintUsage(std::FILE* to) {

@@ -5,6 +5,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "cli/NamedParameters.h"
 #include "common/Error.h"
 #include "tracer/Drawing.h"
 
@@ -68,6 +69,22 @@ void AppendPolylinesJson(std::string& json, const WireArray& curve) {
     json += ']';
 }
 
+// p, q, r, s, then t1, u1, v1 .. t4, u4, v4 in the list's order; t, u and v
+// set the value of every formula.
+ParameterNames TraceParameterNames() {
+    ParameterNames names{{"p", {0}}, {"q", {1}}, {"r", {2}}, {"s", {3}}};
+    const char* const own[] = {"t", "u", "v"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::vector<std::size_t> every;
+        for (std::size_t k = 0; k < kMaxFormulas; ++k) {
+            names.push_back({own[i] + std::to_string(k + 1), {4 + 3 * k + i}});
+            every.push_back(4 + 3 * k + i);
+        }
+        names.push_back({own[i], every});
+    }
+    return names;
+}
+
 // A whole number of threads, 1 or more.
 std::int32_t ReadThreadCount(const std::string& text) {
     std::int32_t threads = 0;
@@ -83,10 +100,11 @@ std::string TraceCommand(const std::vector<std::string>& words) {
     const Arguments arguments = Arguments::Read(words, {"domain", "params", "threads"}, 1);
     const std::vector<double> bounds =
         ReadNumberList(arguments.Option("domain", "-2,2,-2,2"), kDomainValues, "--domain");
+    const std::string list = arguments.Option("params", "");
     const std::vector<double> parameters =
-        arguments.Options.count("params") != 0
-            ? ReadNumberList(arguments.Option("params", ""), kParameterValues, "--params")
-            : std::vector<double>(kParameterValues, 0.0);
+        arguments.Options.count("params") == 0 ? std::vector<double>(kParameterValues, 0.0)
+        : IsNamedList(list)                    ? ReadNamedParameters(list, TraceParameterNames(), kParameterValues, "--params")
+                                               : ReadNumberList(list, kParameterValues, "--params");
 
     auto drawing = std::make_unique<TDrawing>();
     if (arguments.Options.count("threads") != 0) drawing->Threads = ReadThreadCount(arguments.Option("threads", ""));
