@@ -105,7 +105,10 @@ p, q, r, s, t, u and v. A line that ends in an
 operator (+ - * / ^) or an open bracket goes on on
 the next line. An equation is taken too:
 x^2+y^2=1 draws the circle x^2+y^2-(1) = 0, and
-y=sin(x) the curve y-(sin(x)) = 0.
+y=sin(x) the curve y-(sin(x)) = 0. A fifth function
+and those after it are left out, and the status bar
+names them. Numbers may have an exponent: 1.5e-6 is
+0.0000015 and 2.5E3 is 2500.
 
 Until the first drawing the empty panel says how
 to begin: type the functions, then press "Draw It".
@@ -241,10 +244,17 @@ formula of the same syntax that has no variables and
 no parameters, for example cos(pi/sqrt(5)). Press
 Enter or leave the field to use the value. A value
 that cannot be used (not a formula of that kind, not
-a finite number, or a lower bound not below the
-upper one) beeps, the status bar says why, and the
-field shows its text in red until you type a good
-value: the drawing keeps the last good one.
+defined, as 1/0, sqrt(-1) or ln(0), not a finite
+number, or a lower bound not below the upper one)
+beeps, the status bar says why, and the field shows
+its text in red until you type a good value: the
+drawing keeps the last good one, and Enter draws
+nothing, so the message stays. Enter in a field you
+did not type in changes nothing.
+
+When the view moves, the domain fields show every
+digit of the new bounds, so that Save and Draw It
+keep the view exactly.
 
 A drag on the panel moves the domain with the
 mouse, as does Ctrl + drag. Shift + drag zooms it:
@@ -294,7 +304,12 @@ not the picture: the formula field, the four domain
 fields and the sixteen parameter fields, each as you
 typed it. It is a small text file of 24 lines.
 
-File > Open... reads a document and draws it.
+File > Open... reads a document and draws it. The
+whole document is read first: one that cannot be
+opened changes nothing, and the status bar says
+why, with the line at fault, for example
+  line 5 (x minimum): You mispelled a function ...
+A document of another version is not opened.
 File > Save writes the document to its own file:
 the file it was opened from or last saved as. A
 document that has no file yet is saved as with
@@ -326,8 +341,8 @@ that no longer exists is taken off the list, and a
 message says so. A .vtl file dropped on the window
 opens the same way.
 
-A document named on the command line is read at
-start:
+A document named on the command line is opened at
+start, as Open opens it:
   vantorel2d curves.vtl
 
 
