@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/AtomicFile.h"
 #include "common/Error.h"
-#include "document/AtomicFile.h"
 #include "document/DocumentLayout.h"
 #include "document/DocumentValues.h"
 #include "document/TextLines.h"

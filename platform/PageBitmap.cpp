@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include "common/Error.h"
+#include "platform/PageFile.h"
 
 namespace vantorel {
 namespace {
@@ -51,15 +52,11 @@ void TPageBitmap::SaveToFile(const std::string& fileName) const {
         QPainter(&page).drawImage(0, 0, Image);
     }
 
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error("Cannot write " + fileName + ": " + file.errorString().toStdString());
-    QImageWriter writer(&file, format);
-    if (!writer.write(page)) {
-        file.cancelWriting();
-        throw Error("Cannot write " + fileName + ": " + writer.errorString().toStdString());
-    }
-    if (!file.commit()) throw Error("Cannot write " + fileName + ": " + file.errorString().toStdString());
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QImageWriter writer(&bytes, format);
+    if (!writer.write(page)) throw Error("Cannot write \"" + fileName + "\": " + writer.errorString().toStdString());
+    WritePageFile(fileName, bytes.data());
 }
 
 }  // namespace vantorel

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "common/Error.h"
+#include "platform/PageFile.h"
 
 namespace vantorel {
 namespace {
@@ -17,23 +17,14 @@ constexpr int kPixelsPerInch = 96;
 constexpr double kPointsPerPixel = 0.75;
 constexpr const char* kCreator = "Vantorel2D";
 
-void Open(QSaveFile& file, const std::string& fileName) {
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error("Cannot write " + fileName + ": " + file.errorString().toStdString());
-}
-
-void Commit(QSaveFile& file, const std::string& fileName) {
-    if (!file.commit()) throw Error("Cannot write " + fileName + ": " + file.errorString().toStdString());
-}
-
 }  // namespace
 
 void WriteSvgPage(const std::string& fileName, std::int32_t width, std::int32_t height, const TPagePainting& paint) {
-    QSaveFile file(QString::fromStdString(fileName));
-    Open(file, fileName);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
     {
         QSvgGenerator generator;
-        generator.setOutputDevice(&file);
+        generator.setOutputDevice(&bytes);
         generator.setResolution(kPixelsPerInch);
         generator.setSize(QSize(width, height));
         generator.setViewBox(QRect(0, 0, width, height));
@@ -41,14 +32,14 @@ void WriteSvgPage(const std::string& fileName, std::int32_t width, std::int32_t 
         TPageSurface surface(generator, width, height);
         paint(surface);
     }
-    Commit(file, fileName);
+    WritePageFile(fileName, bytes.data());
 }
 
 void WritePdfPage(const std::string& fileName, std::int32_t width, std::int32_t height, const TPagePainting& paint) {
-    QSaveFile file(QString::fromStdString(fileName));
-    Open(file, fileName);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&bytes);
         writer.setCreator(kCreator);
         writer.setResolution(kPixelsPerInch);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -57,7 +48,7 @@ void WritePdfPage(const std::string& fileName, std::int32_t width, std::int32_t 
         TPageSurface surface(writer, width, height);
         paint(surface);
     }
-    Commit(file, fileName);
+    WritePageFile(fileName, bytes.data());
 }
 
 }  // namespace vantorel

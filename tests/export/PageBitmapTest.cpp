@@ -163,5 +163,20 @@ TEST(PageBitmap, FailedWriteLeavesTheFileThereUntouched) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"page.xbm"});
 }
 
+// A write killed before its rename leaves its temporary file; the next
+// write of the same page takes it over instead of adding one more.
+TEST(PageBitmap, TheTemporaryFileOfAnInterruptedWriteDoesNotPileUp) {
+    QTemporaryDir folder;
+    {
+        QFile left(QDir(folder.path()).filePath(".page.png.saving"));
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write("half a page");
+    }
+    TPageBitmap bitmap(16, 8);
+    bitmap.SaveToFile(PathIn(folder, "page.png"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.png"});
+    EXPECT_EQ(QImage(QString::fromStdString(PathIn(folder, "page.png"))).size(), QSize(16, 8));
+}
+
 }  // namespace
 }  // namespace vantorel

@@ -1,4 +1,4 @@
-#include "document/AtomicFile.h"
+#include "common/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,8 +13,9 @@
 namespace vantorel {
 namespace {
 
-[[noreturn]] void FailSaving(const std::string& fileName, int error) {
-    throw Error("Cannot save \"" + fileName + "\": " + std::strerror(error));
+// `subject` is the failure and the quoted name: Cannot save "curve.vtl".
+[[noreturn]] void FailSaving(const std::string& subject, int error) {
+    throw Error(subject + ": " + std::strerror(error));
 }
 
 // Links followed before a save gives up, as the system itself does.
@@ -51,17 +52,17 @@ private:
 
 // The file a name stands for: through symbolic links, also one that names
 // no file yet, the file it names, so that the link stays a link.
-std::filesystem::path LinkTarget(const std::string& fileName) {
+std::filesystem::path LinkTarget(const std::string& fileName, const std::string& subject) {
     namespace fs = std::filesystem;
     fs::path path = fileName;
     for (int hop = 0; hop < kMaxLinks; ++hop) {
         std::error_code error;
         if (!fs::is_symlink(path, error)) return path;
         const fs::path next = fs::read_symlink(path, error);
-        if (error) FailSaving(fileName, error.value());
+        if (error) FailSaving(subject, error.value());
         path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    FailSaving(fileName, ELOOP);
+    FailSaving(subject, ELOOP);
 }
 
 // A save goes through this name beside the document. A save that was cut
@@ -102,32 +103,33 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void ReplaceFile(const std::string& fileName, std::string_view content) {
+void ReplaceFile(const std::string& fileName, std::string_view content, std::string_view failure) {
     namespace fs = std::filesystem;
-    const fs::path target = LinkTarget(fileName);
+    const std::string subject = std::string(failure) + " \"" + fileName + "\"";
+    const fs::path target = LinkTarget(fileName, subject);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
     // Only a regular file is replaced: a rename would put the document in
     // the place of a FIFO or a device, and fails on a folder.
     struct stat old {};
     const bool exists = ::lstat(target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) FailSaving(fileName, EISDIR);
-    if (exists && !S_ISREG(old.st_mode)) throw Error("Cannot save \"" + fileName + "\": " + kNotARegularFile);
+    if (exists && S_ISDIR(old.st_mode)) FailSaving(subject, EISDIR);
+    if (exists && !S_ISREG(old.st_mode)) throw Error(subject + ": " + kNotARegularFile);
 
     const std::string temporaryName = TemporaryName(target);
     ::unlink(temporaryName.c_str());
     const int descriptor = ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor < 0) FailSaving(fileName, errno);
+    if (descriptor < 0) FailSaving(subject, errno);
     TTemporaryFile temporary(descriptor, temporaryName);
 
     // The temporary file starts private; the document keeps the mode of the
     // file it replaces, or gets the one any new file would.
     const mode_t mode = exists ? (old.st_mode & 07777) : NewFileMode();
-    if (::fchmod(temporary.Descriptor, mode) != 0) FailSaving(fileName, errno);
-    if (!WriteAll(temporary.Descriptor, content)) FailSaving(fileName, errno);
-    if (::fsync(temporary.Descriptor) != 0) FailSaving(fileName, errno);
-    if (!temporary.Close()) FailSaving(fileName, errno);
-    if (::rename(temporary.Path.c_str(), target.c_str()) != 0) FailSaving(fileName, errno);
+    if (::fchmod(temporary.Descriptor, mode) != 0) FailSaving(subject, errno);
+    if (!WriteAll(temporary.Descriptor, content)) FailSaving(subject, errno);
+    if (::fsync(temporary.Descriptor) != 0) FailSaving(subject, errno);
+    if (!temporary.Close()) FailSaving(subject, errno);
+    if (::rename(temporary.Path.c_str(), target.c_str()) != 0) FailSaving(subject, errno);
     temporary.Keep();
     SyncFolder(folder);
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include <QByteArray>
+
+namespace vantorel {
+
+// Writes a page's bytes under the name as one step (ReplaceFile): a write
+// that is cut short leaves the earlier file, and the one temporary file it
+// may leave, ".name.saving", is taken over by the next write of that page.
+// Throws Error "Cannot write "name": reason".
+void WritePageFile(const std::string& fileName, const QByteArray& bytes);
+
+}  // namespace vantorel
