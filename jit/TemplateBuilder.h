@@ -58,6 +58,10 @@ consteval GuardLoad K(std::int32_t k) {
 }
 
 struct Label {
+    // Spelled out: compilers without C++20's parenthesised aggregates
+    // (clang 14) take Label("done") through it too.
+    constexpr explicit Label(std::string_view name) : Name(name) {}
+
     std::string_view Name;
 };
 
