@@ -35,22 +35,31 @@ struct ConstantCode {
     }
 };
 
+double ValueOfParsed(const TFunctionParserBytes_64& parser) {
+    ConstantCode code;
+    CompileValueCode({parser.PostfixCode, parser.ConstTable.data(), parser.NumVars}, code.Buffer, code.Entry);
+    return code.Entry(nullptr, -1);
+}
+
 }  // namespace
 
 void EvaluateConstant(const std::string& text, double& value) {
     value = 0.0;
     TFunctionParserBytes_64 parser;
     parser.Parse(text, "", "");
-    ConstantCode code;
-    CompileValueCode({parser.PostfixCode, parser.ConstTable.data(), parser.NumVars}, code.Buffer, code.Entry);
-    value = code.Entry(nullptr, -1);
+    value = ValueOfParsed(parser);
+}
+
+double FiniteConstant(const TFunctionParserBytes_64& parsed) {
+    const double value = ValueOfParsed(parsed);
+    if (!std::isfinite(value)) throw Error(kNotFinite);
+    return value;
 }
 
 double FiniteConstant(const std::string& text) {
-    double value = 0.0;
-    EvaluateConstant(text, value);
-    if (!std::isfinite(value)) throw Error(kNotFinite);
-    return value;
+    TFunctionParserBytes_64 parser;
+    parser.Parse(text, "", "");
+    return FiniteConstant(parser);
 }
 
 void FormatCut(std::string& text, std::int32_t maximalLength, double value) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "formula/FunctionParserBytes_64_Linux.h"
+
 namespace vantorel {
 
 // The value of a constant formula typed into a numeric field (2pi,
@@ -16,6 +18,10 @@ inline constexpr const char* kNotFinite = "The value is not a finite number";
 // The value of a constant formula that a field takes: EvaluateConstant's,
 // which must be finite. Throws the parse's message or kNotFinite.
 double FiniteConstant(const std::string& text);
+
+// The same for a text the caller has parsed already, with no variables and
+// no parameters.
+double FiniteConstant(const TFunctionParserBytes_64& parsed);
 
 // A value as a field shows it: fixed point with 15 decimals after rounding
 // to maximalLength + 2 significant digits, then cut (not rounded) to

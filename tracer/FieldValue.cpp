@@ -8,10 +8,9 @@
 namespace vantorel {
 
 double FieldValue(const std::string& text) {
-    // Parse failures and values beyond the doubles come from here.
-    const double value = FiniteConstant(text);
     TFunctionParserBytes_64 parser;
     parser.Parse(text, "", "");
+    const double value = FiniteConstant(parser);
     TFormulaDefinedness definedness;
     definedness.Load(ByteSpan(parser.PostfixCode.data(), parser.PostfixCode.size()), parser.ConstTable.data());
     // A constant has no variables: any point will do.
