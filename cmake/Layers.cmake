@@ -1,14 +1,15 @@
 # The project's folders as layers, lowest first, each with the layers it
 # builds on. A layer may include its own headers, those of the layers it
 # builds on and, in turn, everything those may include; never a layer above.
-set(VANTOREL_LAYERS common formula jit tracer document platform export viewer app)
+set(VANTOREL_LAYERS common formula jit tracer model document platform export viewer app)
 set(VANTOREL_LAYER_USES_common "")
 set(VANTOREL_LAYER_USES_formula common)
 set(VANTOREL_LAYER_USES_jit formula)
 set(VANTOREL_LAYER_USES_tracer jit)
-set(VANTOREL_LAYER_USES_document tracer)
+set(VANTOREL_LAYER_USES_model tracer)
+set(VANTOREL_LAYER_USES_document model)
 set(VANTOREL_LAYER_USES_platform common)
-set(VANTOREL_LAYER_USES_export tracer platform)
+set(VANTOREL_LAYER_USES_export model platform)
 set(VANTOREL_LAYER_USES_viewer document export)
 set(VANTOREL_LAYER_USES_app viewer)
 

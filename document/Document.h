@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tracer/FormulaPieces.h"
-#include "tracer/ParameterAddress.h"
+#include "model/FormulaPieces.h"
+#include "model/ParameterAddress.h"
 
 namespace vantorel {
 

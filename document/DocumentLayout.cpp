@@ -7,7 +7,7 @@
 
 #include "common/Error.h"
 #include "common/Utf8.h"
-#include "tracer/FormulaPieces.h"
+#include "model/FormulaPieces.h"
 
 namespace vantorel {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "common/Error.h"
-#include "tracer/FieldValue.h"
-#include "tracer/FormulaPieces.h"
-#include "tracer/ParameterNames.h"
+#include "model/FieldValue.h"
+#include "model/FormulaPieces.h"
+#include "model/ParameterNames.h"
 
 namespace vantorel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "document/Document.h"
 #include "document/DocumentLayout.h"
-#include "tracer/ParameterTable.h"
+#include "model/ParameterTable.h"
 
 namespace vantorel {
 

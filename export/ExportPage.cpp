@@ -9,7 +9,7 @@
 #include "export/PageStyle.h"
 #include "export/WrapParagraph.h"
 #include "platform/PageVectorFile.h"
-#include "tracer/FunctionColors.h"
+#include "model/FunctionColors.h"
 
 namespace vantorel {
 namespace {

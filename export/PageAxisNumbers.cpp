@@ -2,7 +2,7 @@
 
 #include "export/ExportPage.h"
 #include "export/PageStyle.h"
-#include "tracer/AxisNumbers.h"
+#include "model/AxisNumbers.h"
 
 namespace vantorel {
 namespace {

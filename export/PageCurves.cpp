@@ -3,7 +3,7 @@
 
 #include "export/ExportPage.h"
 #include "export/PageStyle.h"
-#include "tracer/FunctionColors.h"
+#include "model/FunctionColors.h"
 
 namespace vantorel {
 namespace {

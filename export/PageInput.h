@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "tracer/Drawing.h"
+#include "model/Drawing.h"
 
 namespace vantorel {
 

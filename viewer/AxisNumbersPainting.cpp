@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "platform/Fonts.h"
-#include "tracer/AxisNumbers.h"
+#include "model/AxisNumbers.h"
 
 namespace vantorel {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Bitmap32.h"
-#include "tracer/DomainRecord.h"
+#include "model/DomainRecord.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "platform/CoverageBlend.h"
-#include "tracer/FunctionColors.h"
+#include "model/FunctionColors.h"
 #include "viewer/AxisNumbersPainting.h"
 #include "viewer/FVantorel2D.h"
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "common/Error.h"
-#include "tracer/FieldValue.h"
-#include "tracer/FormulaPieces.h"
+#include "model/FieldValue.h"
+#include "model/FormulaPieces.h"
 #include "viewer/FVantorel2D.h"
 
 namespace vantorel {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/Utf8.h"
-#include "tracer/ParameterNames.h"
+#include "model/ParameterNames.h"
 #include "viewer/ParameterTags.h"
 
 namespace vantorel {

@@ -1,4 +1,4 @@
-#include "tracer/FunctionColors.h"
+#include "model/FunctionColors.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/MeterScale.h"
 #include "viewer/ParameterTags.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "tracer/ParameterAddress.h"
+#include "model/ParameterAddress.h"
 
 namespace vantorel {
 

@@ -12,7 +12,7 @@
 
 #include <QObject>
 
-#include "tracer/Drawing.h"
+#include "model/Drawing.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "common/Error.h"
-#include "tracer/FieldValue.h"
+#include "model/FieldValue.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/FieldNames.h"
 #include "viewer/MeterScale.h"

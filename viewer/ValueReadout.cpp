@@ -1,4 +1,4 @@
-#include "tracer/ValueReadout.h"
+#include "model/ValueReadout.h"
 #include "viewer/FVantorel2D.h"
 
 namespace vantorel {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "DefaultFormulas.h"
-#include "tracer/Drawing.h"
+#include "model/Drawing.h"
 #include "tracer/FVantorelLine.h"
 #include "tracer/JoinPolylines.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "tracer/Drawing.h"
+#include "model/Drawing.h"
 
 namespace vantorel::bench {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DefaultFormulas.h"
-#include "tracer/Drawing.h"
+#include "model/Drawing.h"
 #include "tracer/FVantorelLine.h"
 
 namespace vantorel::bench {

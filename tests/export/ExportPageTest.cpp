@@ -7,7 +7,7 @@
 #include "common/Error.h"
 #include "export/ExportPage.h"
 #include "export/PageStyle.h"
-#include "tracer/FunctionColors.h"
+#include "model/FunctionColors.h"
 
 namespace vantorel {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "export/PageStyle.h"
 #include "tests/export/CliRun.h"
-#include "tracer/FunctionColors.h"
+#include "model/FunctionColors.h"
 
 namespace vantorel {
 namespace {

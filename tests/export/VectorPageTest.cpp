@@ -13,7 +13,7 @@
 
 #include "common/Error.h"
 #include "export/ExportPage.h"
-#include "tracer/FunctionColors.h"
+#include "model/FunctionColors.h"
 
 namespace vantorel {
 namespace {

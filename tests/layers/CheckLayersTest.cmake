@@ -40,11 +40,11 @@ check_tree(beside
   "export/Page.cpp;viewer/Colors.h"
   "\nexport/Page.cpp includes \"viewer/Colors.h\": export may include only")
 check_tree(nested_file
-  "platform/support/Paint.h;tracer/Drawing.h"
-  "\nplatform/support/Paint.h includes \"tracer/Drawing.h\"")
+  "platform/support/Paint.h;model/Drawing.h"
+  "\nplatform/support/Paint.h includes \"model/Drawing.h\"")
 check_tree(into_the_tests
   "jit/Code.cpp;tests/jit/Probe.h"
   "\njit/Code.cpp includes \"tests/jit/Probe.h\"")
 check_tree(unplaced_folder
-  "model/Model.cpp;tracer/Drawing.h"
-  "\nmodel/ holds sources but is no layer")
+  "scratch/Model.cpp;tracer/Drawing.h"
+  "\nscratch/ holds sources but is no layer")

@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "TraceHelpers.h"
+#include "support/TraceHelpers.h"
 
 namespace vantorel::testing {
 namespace {

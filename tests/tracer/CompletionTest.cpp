@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "TraceHelpers.h"
+#include "support/TraceHelpers.h"
 
 namespace vantorel::testing {
 namespace {

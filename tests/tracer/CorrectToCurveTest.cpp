@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "TraceHelpers.h"
-#include "tracer/Drawing.h"
+#include "support/TraceHelpers.h"
+#include "model/Drawing.h"
 
 namespace vantorel::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "TraceHelpers.h"
+#include "support/TraceHelpers.h"
 #include "tracer/FormulaDefinedness.h"
 
 namespace vantorel::testing {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "PictureCheck.h"
-#include "TraceHelpers.h"
+#include "support/PictureCheck.h"
+#include "support/TraceHelpers.h"
 
 namespace vantorel::testing {
 namespace {

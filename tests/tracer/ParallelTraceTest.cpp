@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "TraceHelpers.h"
-#include "tracer/Drawing.h"
+#include "support/TraceHelpers.h"
+#include "model/Drawing.h"
 
 namespace vantorel::testing {
 namespace {

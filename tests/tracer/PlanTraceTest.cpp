@@ -3,9 +3,9 @@
 #include <cfloat>
 #include <cmath>
 
-#include "TraceHelpers.h"
+#include "support/TraceHelpers.h"
 #include "common/Error.h"
-#include "tracer/Drawing.h"
+#include "model/Drawing.h"
 
 namespace vantorel::testing {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "PictureCheck.h"
-#include "TraceHelpers.h"
-#include "tracer/DrawMessages.h"
+#include "support/PictureCheck.h"
+#include "support/TraceHelpers.h"
+#include "model/DrawMessages.h"
 
 namespace vantorel::testing {
 namespace {

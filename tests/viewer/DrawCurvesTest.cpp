@@ -9,7 +9,7 @@
 #include "platform/PolylineOutline.h"
 #include "tests/viewer/PanelPixels.h"
 #include "tests/viewer/WindowFixture.h"
-#include "tracer/FunctionColors.h"
+#include "model/FunctionColors.h"
 
 namespace vantorel {
 namespace {

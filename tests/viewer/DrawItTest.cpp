@@ -7,7 +7,7 @@
 
 #include "tests/viewer/PanelPixels.h"
 #include "tests/viewer/WindowFixture.h"
-#include "tracer/FunctionColors.h"
+#include "model/FunctionColors.h"
 
 namespace vantorel {
 namespace {

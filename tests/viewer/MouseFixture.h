@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "tests/viewer/WindowFixture.h"
-#include "tracer/FieldValue.h"
+#include "model/FieldValue.h"
 
 namespace vantorel {
 

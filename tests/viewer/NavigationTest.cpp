@@ -7,7 +7,7 @@
 #include "document/DocumentFile.h"
 #include "jit/ConstantFields.h"
 #include "tests/document/TemporaryFolder.h"
-#include "tracer/ValueReadout.h"
+#include "model/ValueReadout.h"
 #include "tests/viewer/MouseFixture.h"
 #include "tests/viewer/WheelEvents.h"
 

@@ -7,7 +7,7 @@
 #include "cli/Json.h"
 #include "cli/NamedParameters.h"
 #include "common/Error.h"
-#include "tracer/Drawing.h"
+#include "model/Drawing.h"
 
 namespace vantorel::cli {
 namespace {

@@ -9,8 +9,8 @@
 #include "document/DocumentValues.h"
 #include "export/ExportFileName.h"
 #include "export/ExportPage.h"
-#include "tracer/FieldValue.h"
-#include "tracer/FormulaPieces.h"
+#include "model/FieldValue.h"
+#include "model/FormulaPieces.h"
 
 namespace vantorel::cli {
 namespace {

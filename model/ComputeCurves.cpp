@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <utility>
+
+#include "jit/X87ControlWord.h"
+#include "model/Drawing.h"
+#include "tracer/JoinPolylines.h"
+
+namespace vantorel {
+
+bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
+    // Generated code relies on the x87 settings of the thread it runs on.
+    SetX87ControlWord();
+    if (LineTracer.empty()) LineTracer.push_back(std::make_unique_for_overwrite<TVantorelLine>());
+    const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(Domain);
+    Tiles = SplitIntoTiles(kDrawSeedCells);
+
+    // Every tile of a formula shares one plan, made here on the caller's
+    // thread: it samples F a hundred times, a tiny part of a trace.
+    std::vector<std::pair<std::int32_t, std::size_t>> tasks;
+    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
+        if (!Retrace[k - 1]) continue;
+        Store.InitializeCurves(false, k);
+        Sinks[k - 1] = {&Store, k};
+        TFormulaTrace& trace = Traces[k - 1];
+        LineTracer[0]->PlanTrace(Formulas.Evaluator(k), inRange, Domain.TraceStep, Domain.MinCorner,
+                                 Domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
+        trace.Plan = *LineTracer[0];
+        {
+            const std::lock_guard<std::mutex> guard(ProgressLock);
+            // One more for the walks continued across tiles.
+            trace.Tiles.resize(Tiles.size() + 1);
+            trace.TileEnded.assign(Tiles.size(), 0);
+        }
+        trace.TileTime.resize(Tiles.size());
+        trace.TilesLeft = static_cast<std::int32_t>(Tiles.size());
+        for (std::size_t t = 0; t < Tiles.size(); ++t) tasks.emplace_back(k, t);
+    }
+    // The longest tiles first, so that a short tile and not a long one runs
+    // last on its own: judged by the last traces, or while a formula has
+    // none, by every formula's estimate.
+    const bool estimated = std::any_of(tasks.begin(), tasks.end(), [this](const auto& task) {
+        return Traces[task.first - 1].TileTime[task.second].count() == 0;
+    });
+    for (std::int32_t k = 1; estimated && k <= Formulas.FunctionCount; ++k) {
+        if (!Retrace[k - 1]) continue;
+        LineTracer[0]->TakePlan(Traces[k - 1].Plan, Formulas.Evaluator(k));
+        Traces[k - 1].TileWork = LineTracer[0]->EstimateTileWork(Tiles);
+    }
+    std::stable_sort(tasks.begin(), tasks.end(), [this, estimated](const auto& a, const auto& b) {
+        const TFormulaTrace& traceA = Traces[a.first - 1];
+        const TFormulaTrace& traceB = Traces[b.first - 1];
+        return estimated ? traceA.TileWork[a.second] > traceB.TileWork[b.second]
+                         : traceA.TileTime[a.second] > traceB.TileTime[b.second];
+    });
+
+    const auto count = static_cast<std::int32_t>(tasks.size());
+    // A tracer per thread: a tile starts from scratch on any tracer, and one
+    // tracer's arrays stay in the caches from one tile to the next.
+    const std::int32_t threads = std::max(1, std::min(Threads, count));
+    if (static_cast<std::int32_t>(LineTracer.size()) < threads) LineTracer.resize(static_cast<std::size_t>(threads));
+    // [thread][k - 1]: generated code writes working cells in its formula's
+    // table, so threads tracing the same formula need their own copies.
+    std::vector<std::array<TEvaluatorBytes_64*, kMaxFormulas>> evaluators(static_cast<std::size_t>(threads));
+    for (std::size_t w = 0; w < evaluators.size(); ++w)
+        for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k)
+            if (Retrace[k - 1]) evaluators[w][k - 1] = &Formulas.EvaluatorForThread(k, w);
+    Tracers.Run(count, threads, [&](std::int32_t task, std::int32_t worker) {
+        SetX87ControlWord();
+        const auto& [k, t] = tasks[static_cast<std::size_t>(task)];
+        const auto w = static_cast<std::size_t>(worker);
+        if (!LineTracer[w]) LineTracer[w] = std::make_unique_for_overwrite<TVantorelLine>();
+        LineTracer[w]->CancelRequest = cancel;
+        TraceTileOf(k, t, *LineTracer[w], *evaluators[w][k - 1]);
+    });
+    // As a serial trace of every formula in turn leaves it.
+    if (Formulas.FunctionCount >= 1) Store.CurrentCurve = Formulas.FunctionCount;
+    return cancel == nullptr || !cancel->load();
+}
+
+void TDrawing::TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer, TEvaluatorBytes_64& evaluator) {
+    TFormulaTrace& trace = Traces[k - 1];
+    const auto start = std::chrono::steady_clock::now();
+    tracer.TakePlan(trace.Plan, evaluator);
+    tracer.TraceTile(Tiles[t], trace.Tiles[t]);
+    trace.TileTime[t] = std::chrono::steady_clock::now() - start;
+    {
+        const std::lock_guard<std::mutex> guard(ProgressLock);
+        trace.TileEnded[t] = 1;
+    }
+    // The other tiles' polylines are complete once the count reaches 0.
+    if (trace.TilesLeft.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        tracer.ContinueAcrossTiles(trace.Tiles);
+        JoinTilePolylines(trace.Tiles, trace.Plan.TileJoinReach(),
+                          RecordNodeMethod::Bind<&TCurveSink::RecordNode>(Sinks[k - 1]));
+    }
+}
+
+bool TDrawing::CopyTracedSoFar(TDrawing& model) const {
+    const std::lock_guard<std::mutex> guard(ProgressLock);
+    bool copied = false;
+    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
+        const TFormulaTrace& trace = Traces[k - 1];
+        if (!Retrace[k - 1] || std::find(trace.TileEnded.begin(), trace.TileEnded.end(), 1) == trace.TileEnded.end())
+            continue;
+        model.Store.InitializeCurves(false, k);
+        for (std::size_t t = 0; t < trace.TileEnded.size(); ++t) {
+            if (trace.TileEnded[t] == 0) continue;
+            const TTilePolylines& tile = trace.Tiles[t];
+            for (std::int32_t n = 0; n < tile.Count(); ++n)
+                for (std::int32_t m = tile.Starts[n]; m < tile.EndOf(n); ++m)
+                    model.Store.RecordNode(k, tile.Points[m], m == tile.Starts[n] ? 1 : 0);
+        }
+        copied = true;
+    }
+    return copied;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "common/Wire.h"
+#include "model/DomainRecord.h"
+
+namespace vantorel {
+
+// The most formulas drawn at once.
+constexpr int kMaxFormulas = 4;
+
+// The traced polylines of every formula in panel coordinates, kept between
+// traces so that formulas that are not retraced are drawn again as they were.
+// The arrays only grow: once a trace has grown them, the next ones of the
+// same size allocate nothing.
+class TCurveStore {
+public:
+    // Reads the panel map of `domain`, which must outlive the store.
+    explicit TCurveStore(const TDomainRecord& domain);
+
+    // all: every formula gets 20 empty wires of 200 points. Otherwise only
+    // formula `index` (1..4) is emptied, keeping its memory.
+    void InitializeCurves(bool all, std::int32_t index);
+
+    // Records a point of formula 1..4: newBranch 1 starts a polyline at the
+    // point, 0 appends the point to the current one. Traces of different
+    // formulas may record at the same time.
+    void RecordNode(std::int32_t formula, const DomainPoint& point, std::int32_t newBranch);
+
+    // The tracer's point sink for formula CurrentCurve.
+    void RecordNodeLine(const DomainPoint& point, std::int32_t newBranch) {
+        RecordNode(CurrentCurve, point, newBranch);
+    }
+
+    // The polylines of formula 1..4.
+    WireArray& Curve(std::int32_t formula) { return Curves[formula - 1]; }
+    const WireArray& Curve(std::int32_t formula) const { return Curves[formula - 1]; }
+
+    std::array<WireArray, kMaxFormulas> Curves;
+    // The formula (1..4) that RecordNodeLine extends.
+    std::int32_t CurrentCurve = 1;
+
+private:
+    const TDomainRecord& Domain;
+};
+
+// The point sink of one formula's trace.
+struct TCurveSink {
+    TCurveStore* Store = nullptr;
+    std::int32_t Formula = 1;
+
+    void RecordNode(const DomainPoint& point, std::int32_t newBranch) { Store->RecordNode(Formula, point, newBranch); }
+};
+
+}  // namespace vantorel

@@ -1,0 +1,48 @@
+#include "model/Drawing.h"
+
+#include "common/Error.h"
+#include "model/DrawMessages.h"
+#include "model/FormulaPieces.h"
+#include "model/PieceMessages.h"
+
+namespace vantorel {
+
+void TDrawing::Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner,
+                    const std::string& formulaText) {
+    Prepare(minCorner, maxCorner, formulaText);
+    ComputeCurves();
+}
+
+void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorner,
+                       const std::string& formulaText) {
+    CurvesValid = false;
+    Domain.MinCorner = minCorner;
+    Domain.MaxCorner = maxCorner;
+    FormulaText = formulaText;
+    // Written as "not below" so that a bound that is not a number fails too.
+    if (!(minCorner[0] < maxCorner[0])) throw Error(kEmptyXRange);
+    if (!(minCorner[1] < maxCorner[1])) throw Error(kEmptyYRange);
+    Domain.SetBasicData();
+    if (const std::string problem = Domain.SizeProblem(); !problem.empty()) throw Error(problem);
+
+    if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
+    Formulas.FunctionText[0] = TrimControls(formulaText);
+    FormulaMessages = Formulas.GetFunctions(Formulas.FunctionText[0]);
+    if (Formulas.FunctionCount < 1) {
+        // The reason of the first piece tells what to mend first.
+        if (FormulaMessages.empty()) throw Error(kNoGoodFunctions);
+        throw Error(std::string(kNoGoodFunctions) + ": " + FormulaMessages.front());
+    }
+    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
+        const std::array<double, 7> values = ParamValue.ForFormula(k);
+        Formulas.Evaluator(k).SetParameters(values);
+    }
+    Domain.PlaceAxes();
+    HomeMinCorner = minCorner;
+    HomeMaxCorner = maxCorner;
+    MarkAllForRetrace();
+    // Ready to trace: the domain, the formulas and their values are usable.
+    CurvesValid = true;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/CurveStore.h"
+#include "model/DomainRecord.h"
+#include "tracer/FVantorelLine.h"
+#include "model/FormulaSet.h"
+#include "model/ParameterAddress.h"
+#include "model/ParameterTable.h"
+#include "tracer/TaskRunner.h"
+
+namespace vantorel {
+
+// Seed cells per axis and grid cells per axis of every trace: one grid cell
+// per panel pixel.
+constexpr std::int32_t kDrawSeedCells = 37;
+constexpr std::int32_t kDrawGridCells = kPanelSize;
+static_assert(kDrawSeedCells <= kMaxSeedCells && kDrawGridCells <= kMaxGridCells);
+
+// The scale of one zoom notch of the wheel or the keys.
+constexpr double kZoomPerNotch = 1.2;
+
+// The four bounds of the domain, in the order of their fields.
+enum class TDomainBound { XMin, XMax, YMin, YMax };
+
+// One drawing without a window: the domain, the compiled formulas with their
+// parameter values, the polylines traced from them, and the rules by which
+// the user changes them. The window owns one, forwards the user's changes to
+// it and paints its store; the command-line tool prints it.
+class TDrawing {
+public:
+    TDrawing() = default;
+    TDrawing(const TDrawing&) = delete;
+    TDrawing& operator=(const TDrawing&) = delete;
+
+    // The road of one Draw once the domain fields are read: clears
+    // CurvesValid, takes the corners, checks that the domain is not empty,
+    // compiles the formulas of the text, hands each its seven parameter
+    // values, derives the panel map, places the axes, sets CurvesValid and
+    // traces every formula. Throws Error when the domain is empty or too
+    // small or large to be drawn (the corners are already taken), the
+    // formula text is longer than kMaxFormulaText, or no formula is accepted
+    // (the message then ends with the first piece's); the messages of
+    // rejected formulas are in FormulaMessages.
+    void Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
+
+    // The same road without the traces: afterwards every formula is marked
+    // for retracing and ComputeCurves draws them.
+    void Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
+
+    // Traces again every formula whose Retrace flag is set, each split into
+    // tiles that run side by side on up to Threads threads; the others keep
+    // their polylines. A formula's polylines are the same on any number of
+    // threads. Returns
+    // false when `cancel` was set before the traces ended: the formulas being
+    // retraced then hold what was traced so far.
+    bool ComputeCurves(const std::atomic<bool>* cancel = nullptr);
+
+    // What ComputeCurves has traced so far, for a picture that grows while
+    // a long trace runs: for each formula marked in Retrace of which at
+    // least one tile has ended, `model`'s store takes the polylines of the
+    // tiles that have, in place of its own; `model` keeps the others.
+    // Returns whether it took any. May be called from another thread while
+    // ComputeCurves runs, but not at the same time as Prepare, Draw or
+    // TakeSettingsOf.
+    bool CopyTracedSoFar(TDrawing& model) const;
+
+    // Marks every formula for the next ComputeCurves.
+    void MarkAllForRetrace();
+
+    // One step of a panel drag by (dx, dy) pixels: Pan moves the domain with
+    // the content under the pointer; Zoom scales it about its middle (to the
+    // right shrinks the x range, downwards widens the y range). A step
+    // before a good Draw, or one that would leave a domain the panel cannot
+    // show, is refused, changing nothing, and returns false; a step taken
+    // marks every formula for retracing and modifies the drawing.
+    bool Pan(double dx, double dy);
+    bool Zoom(double dx, double dy);
+    // Navigation steps, refused and taken as Pan and Zoom are. ZoomAt scales
+    // the domain by kZoomPerNotch^notches about the point under pixel, which
+    // stays under it (positive notches zoom in); PanView moves the view by
+    // tenths of its width and height (positive: to the right and upwards);
+    // ResetView returns to the home corners, and changes nothing when the
+    // domain is there already. After a good Draw, ResetView also brings
+    // moved axes back to where that Draw placed them, whether or not the
+    // domain moved: the axes need no trace and leave Modified as it is.
+    bool ZoomAt(const TPoint& pixel, double notches);
+    bool PanView(double tenthsX, double tenthsY);
+    bool ResetView();
+
+    // A typed domain bound, once a Draw has succeeded (before that, Draw
+    // takes the bounds and this does nothing). Throws Error when the range
+    // would be empty or of a size that cannot be drawn, leaving the domain
+    // as it was; a value equal to the bound changes nothing. Returns whether
+    // the bound changed, which marks every formula for retracing and
+    // modifies the drawing.
+    bool TakeBound(TDomainBound bound, double value);
+
+    // A new value of parameter a; a value equal to the old one changes
+    // nothing. Otherwise the drawing is modified and, once a Draw has
+    // succeeded, exactly the formulas that use the parameter are marked for
+    // retracing and handed their values. Returns whether a formula was
+    // marked.
+    bool TakeParameter(TParamAddress a, double value);
+
+    // Gives the sixteen parameters, in the order of kParametersInOrder,
+    // values uniform in [0, 1) drawn from random: 53 random bits each.
+    void TakeRandomParameters(std::mt19937_64& random);
+
+    TDomainRecord Domain;
+    TCurveStore Store{Domain};
+    TFormulaSet Formulas;
+    TParameterTable ParamValue;
+    // [k - 1]: formula k is traced by the next ComputeCurves.
+    std::array<bool, kMaxFormulas> Retrace{};
+    std::vector<std::string> FormulaMessages;
+    // The corners of the last Prepare that set CurvesValid: where ResetView goes.
+    DomainPoint HomeMinCorner{};
+    DomainPoint HomeMaxCorner{};
+    // The formula text the last Draw or Prepare was given, as given; taken
+    // with the corners, before anything is checked.
+    std::string FormulaText;
+    // The last Draw succeeded: the domain and the formulas belong together,
+    // their curves are traced or being traced, and changes to them are
+    // traced at once.
+    bool CurvesValid = false;
+    // The document has changes not yet written: set by every change the
+    // user makes, cleared by opening and by writing the document.
+    bool Modified = false;
+    // Traces at once; 1 traces on the caller's thread alone.
+    std::int32_t Threads = HardwareThreads();
+
+    // Makes this drawing ready to trace what `model` has marked for
+    // retracing, so that the traces can run while `model` stays in use: its
+    // domain, parameter values, marks and thread count, and its formulas,
+    // compiled again only when their text changed.
+    void TakeSettingsOf(const TDrawing& model);
+    // Moves the curves of the formulas marked in this drawing's Retrace into
+    // `model`'s store; `model` keeps the others.
+    void HandCurvesTo(TDrawing& model);
+
+private:
+    // Takes a domain the panel can show, else leaves the domain and returns false.
+    bool TakeDomainStep(TDomainRecord next);
+    // Marks the formulas whose code uses the parameter and hands them their
+    // values again; clears every other mark.
+    void MarkFormulasUsing(TParamAddress a);
+
+    // One formula's trace while its tiles run: the plan they share, what
+    // each tile found, the tiles still running, how long each tile took
+    // when last traced and, before that, the work estimated for it.
+    struct TFormulaTrace {
+        TTracePlan Plan;
+        std::vector<TTilePolylines> Tiles;
+        std::atomic<std::int32_t> TilesLeft{0};
+        std::vector<std::chrono::steady_clock::duration> TileTime;
+        std::vector<std::int64_t> TileWork;
+        // [t]: tile t of this trace has ended; under ProgressLock.
+        std::vector<std::uint8_t> TileEnded;
+    };
+
+    // Traces tile t of formula k with a tracer and an evaluator of formula
+    // k that no other thread uses; the last tile of a formula to end joins
+    // the formula's polylines into the store.
+    void TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer, TEvaluatorBytes_64& evaluator);
+
+    // The tracer of each thread that traces, made when first needed.
+    std::vector<std::unique_ptr<TVantorelLine>> LineTracer;
+    // [k - 1]: formula k's trace and where it records.
+    std::array<TFormulaTrace, kMaxFormulas> Traces;
+    std::array<TCurveSink, kMaxFormulas> Sinks;
+    std::vector<TTraceTile> Tiles;
+    // Guards TileEnded, and the tiles' polylines from the time a tile has
+    // ended, against CopyTracedSoFar.
+    mutable std::mutex ProgressLock;
+    // The threads that trace side by side.
+    TTaskRunner Tracers;
+};
+
+}  // namespace vantorel

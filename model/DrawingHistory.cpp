@@ -1,0 +1,58 @@
+#include "model/DrawingHistory.h"
+
+namespace vantorel {
+
+void TDrawingHistory::BeginStep() {
+    if (StepStart || !Drawing.CurvesValid) return;
+    StepStart = StateOf(Drawing);
+}
+
+void TDrawingHistory::EndStep() {
+    if (!StepStart) return;
+    if (Record(*StepStart)) BurstEnd.reset();
+    StepStart.reset();
+}
+
+void TDrawingHistory::EndBurstStep(TClock::time_point now) {
+    if (!StepStart) return;
+    const bool joins = BurstEnd && now - *BurstEnd < kBurstPause;
+    if (joins ? StateOf(Drawing) != *StepStart : Record(*StepStart)) BurstEnd = now;
+    StepStart.reset();
+}
+
+bool TDrawingHistory::Record(const TDrawingState& before) {
+    if (StateOf(Drawing) == before) return false;
+    UndoStates.push_back(before);
+    if (UndoStates.size() > kDepth) UndoStates.pop_front();
+    RedoStates.clear();
+    return true;
+}
+
+bool TDrawingHistory::Undo() {
+    EndStep();
+    return Travel(UndoStates, RedoStates);
+}
+
+bool TDrawingHistory::Redo() {
+    EndStep();
+    return Travel(RedoStates, UndoStates);
+}
+
+bool TDrawingHistory::Travel(std::deque<TDrawingState>& from, std::deque<TDrawingState>& to) {
+    BurstEnd.reset();
+    if (from.empty()) return false;
+    const TDrawingState next = from.back();
+    from.pop_back();
+    to.push_back(StateOf(Drawing));
+    TakeState(Drawing, next);
+    return true;
+}
+
+void TDrawingHistory::Clear() {
+    UndoStates.clear();
+    RedoStates.clear();
+    StepStart.reset();
+    BurstEnd.reset();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,90 @@
+#include "model/FormulaPieces.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/Error.h"
+#include "model/PieceMessages.h"
+
+namespace vantorel {
+namespace {
+
+// A piece's text in a message is cut to this many characters: the status
+// bar shows one line.
+constexpr std::size_t kMessagePieceLength = 40;
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) < 33; }
+
+// A line that ends in one of these goes on on the next line.
+bool ContinuesOnNextLine(char last) { return std::string_view("+-*/^=,([{;").find(last) != std::string_view::npos; }
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) break;
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+}  // namespace
+
+std::string TrimControls(const std::string& text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsBlank(text[first])) ++first;
+    while (last > first && IsBlank(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}
+
+std::string JoinFormulaLines(const std::string& text) {
+    const std::vector<std::string> lines = Lines(text);
+    const auto isBlankLine = [](const std::string& line) { return std::all_of(line.begin(), line.end(), IsBlank); };
+    // Breaks after this line are followed by blanks only.
+    const auto lastShownLine = std::find_if_not(lines.rbegin(), lines.rend(), isBlankLine);
+    const std::size_t lastLine = lastShownLine == lines.rend() ? 0 : static_cast<std::size_t>(lines.rend() - lastShownLine - 1);
+    std::string joined = lines.front();
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
+        const auto lastShown = std::find_if_not(joined.rbegin(), joined.rend(), IsBlank);
+        const auto firstShown = std::find_if_not(line.begin(), line.end(), IsBlank);
+        const bool separates = lastShown != joined.rend() && !ContinuesOnNextLine(*lastShown) && k <= lastLine &&
+                               (firstShown == line.end() || *firstShown != ';');
+        joined += (separates ? "; " : "") + line;
+    }
+    return joined;
+}
+
+std::vector<std::string> SplitFormulaText(const std::string& text) {
+    const std::string oneLine = JoinFormulaLines(text);
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t end; (end = oneLine.find(';', start)) != std::string::npos; start = end + 1)
+        pieces.push_back(oneLine.substr(start, end - start));
+    if (start < oneLine.size()) pieces.push_back(oneLine.substr(start));
+    return pieces;
+}
+
+std::string PieceWithoutEquals(const std::string& piece) {
+    const std::size_t equals = piece.find('=');
+    if (equals == std::string::npos) return piece;
+    if (piece.find('=', equals + 1) != std::string::npos) throw Error(kSeveralEquals);
+    return piece.substr(0, equals) + "-(" + piece.substr(equals + 1) + ")";
+}
+
+std::string PieceMessage(std::int32_t number, const std::string& piece, const std::string& reason) {
+    std::string shown = TrimControls(piece);
+    if (shown.size() > kMessagePieceLength) {
+        // Never inside a character of several bytes.
+        std::size_t cut = kMessagePieceLength;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+        shown = shown.substr(0, cut) + "...";
+    }
+    return "Formula " + std::to_string(number) + " (" + shown + "): " + reason;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,57 @@
+#include "model/FormulaSet.h"
+
+#include "common/Error.h"
+#include "model/FormulaPieces.h"
+#include "model/ParameterTable.h"
+#include "model/PieceMessages.h"
+
+namespace vantorel {
+
+std::vector<std::string> TFormulaSet::GetFunctions(const std::string& text) {
+    for (auto& evaluator : Evaluators) evaluator.reset();
+    // A copy stays while its formula's text does: Draw It on the same text
+    // compiles each formula once, not once a thread.
+    const std::array<std::string, kMaxFormulas + 1> oldText = FunctionText;
+    const std::int32_t oldCount = FunctionCount;
+    FunctionCount = 0;
+
+    std::vector<std::string> messages;
+    std::int32_t number = 0;
+    for (const std::string& piece : SplitFormulaText(text)) {
+        ++number;
+        if (FunctionCount == kMaxFormulas) {
+            messages.push_back(PieceMessage(number, piece, kBeyondFourFormulas));
+            continue;
+        }
+        auto evaluator = std::make_unique<TEvaluatorBytes_64>();
+        try {
+            FunctionParser.Parse(PieceWithoutEquals(piece), "xy", kParameterLetters);
+            evaluator->LoadFromParser(FunctionParser);
+        } catch (const Error& error) {
+            messages.push_back(PieceMessage(number, piece, error.what()));
+            continue;
+        }
+        ++FunctionCount;
+        Evaluators[FunctionCount - 1] = std::move(evaluator);
+        FunctionText[FunctionCount] = piece;
+    }
+    for (std::int32_t k = 1; k <= kMaxFormulas; ++k)
+        if (k > FunctionCount || k > oldCount || FunctionText[k] != oldText[k]) Copies[k - 1].clear();
+    return messages;
+}
+
+TEvaluatorBytes_64& TFormulaSet::EvaluatorForThread(std::int32_t k, std::size_t thread) {
+    TEvaluatorBytes_64& original = Evaluator(k);
+    if (thread == 0) return original;
+    std::vector<std::unique_ptr<TEvaluatorBytes_64>>& copies = Copies[k - 1];
+    while (copies.size() < thread) {
+        auto copy = std::make_unique<TEvaluatorBytes_64>();
+        copy->LoadCopyOf(original);
+        copies.push_back(std::move(copy));
+    }
+    TEvaluatorBytes_64& copy = *copies[thread - 1];
+    copy.SetParametersAs(original);
+    return copy;
+}
+
+}  // namespace vantorel

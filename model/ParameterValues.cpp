@@ -1,0 +1,26 @@
+#include <algorithm>
+
+#include "model/Drawing.h"
+
+namespace vantorel {
+
+bool TDrawing::TakeParameter(TParamAddress a, double value) {
+    double& parameter = ParamValue.Value(a.Group, a.Index);
+    if (value == parameter) return false;
+    parameter = value;
+    Modified = true;
+    // Without a good Draw there is nothing to trace again; the next Draw
+    // hands the formulas their values.
+    if (!CurvesValid) return false;
+    MarkFormulasUsing(a);
+    return std::ranges::find(Retrace, true) != Retrace.end();
+}
+
+void TDrawing::TakeRandomParameters(std::mt19937_64& random) {
+    for (const TParamAddress a : kParametersInOrder) {
+        // 53 random bits: uniform in [0, 1), never 1.
+        ParamValue.Value(a.Group, a.Index) = static_cast<double>(random() >> 11) * 0x1.0p-53;
+    }
+}
+
+}  // namespace vantorel

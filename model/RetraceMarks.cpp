@@ -1,0 +1,26 @@
+#include "model/Drawing.h"
+
+namespace vantorel {
+
+void TDrawing::MarkAllForRetrace() {
+    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) Retrace[k - 1] = true;
+}
+
+void TDrawing::MarkFormulasUsing(TParamAddress a) {
+    // The compiled code reads its parameter cells at every call, so handing
+    // the values over is all a new value needs; nothing is recompiled.
+    const auto retraceIfUsed = [&](std::int32_t k) {
+        TEvaluatorBytes_64& evaluator = Formulas.Evaluator(k);
+        if (!evaluator.UsedLetters.test(static_cast<unsigned char>(ParamLetter(a)))) return;
+        Retrace[k - 1] = true;
+        evaluator.SetParameters(ParamValue.ForFormula(k));
+    };
+    Retrace.fill(false);
+    if (a.Group == 1) {
+        for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) retraceIfUsed(k);
+    } else if (a.Group - 1 <= Formulas.FunctionCount) {
+        retraceIfUsed(a.Group - 1);
+    }
+}
+
+}  // namespace vantorel

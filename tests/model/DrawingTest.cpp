@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/TraceHelpers.h"
+#include "model/DrawMessages.h"
+#include "model/Drawing.h"
+#include "model/FormulaPieces.h"
+#include "model/PieceMessages.h"
+
+namespace vantorel::testing {
+namespace {
+
+// Every stored point of formula k, in panel coordinates.
+std::vector<TFloatPoint> StoredPoints(const TDrawing& drawing, std::int32_t k) {
+    std::vector<TFloatPoint> points;
+    const WireArray& curve = drawing.Store.Curve(k);
+    for (std::int32_t w = 0; w <= curve.Count; ++w)
+        for (std::int32_t n = 0; n <= curve.Wires[w].Count; ++n) points.push_back(curve.Wires[w].Points[n]);
+    return points;
+}
+
+TEST(Draw, AnEmptyDomainFailsWithItsAxisMessageAfterTakingTheCorners) {
+    const struct {
+        DomainPoint minCorner, maxCorner;
+        const char* message;
+    } cases[] = {
+        {{1, -2}, {1, 2}, kEmptyXRange},     {{2, -2}, {1, 2}, kEmptyXRange},
+        {{-2, 0.5}, {2, 0.5}, kEmptyYRange}, {{-2, 3}, {2, -3}, kEmptyYRange},
+        {{5, 5}, {1, 1}, kEmptyXRange},      {{std::nan(""), -2}, {2, 2}, kEmptyXRange},
+    };
+    for (const auto& c : cases) {
+        auto drawing = std::make_unique<TDrawing>();
+        EXPECT_EQ(MessageOf([&] { drawing->Draw(c.minCorner, c.maxCorner, "x"); }), c.message);
+        EXPECT_EQ(drawing->Formulas.FunctionCount, -1);
+        EXPECT_EQ(drawing->Domain.MaxCorner, c.maxCorner);
+    }
+}
+
+TEST(Draw, ADomainTooSmallOrTooLargeIsRefusedNamingItsAxis) {
+    const double infinity = INFINITY;
+    const struct {
+        DomainPoint minCorner, maxCorner;
+        const char* message;
+    } cases[] = {
+        {{-1e-320, -1}, {1e-320, 1}, kXRangeTooSmall},
+        {{-1, -1e-320}, {1, 1e-320}, kYRangeTooSmall},
+        {{-1e308, -1}, {1e308, 1}, kXRangeTooLarge},
+        {{-1, -2}, {1, infinity}, kYRangeTooLarge},
+        {{-infinity, -2}, {1, 2}, kXRangeTooLarge},
+    };
+    for (const auto& c : cases) {
+        auto drawing = std::make_unique<TDrawing>();
+        EXPECT_EQ(MessageOf([&] { drawing->Draw(c.minCorner, c.maxCorner, "y-x^2"); }), c.message);
+        EXPECT_EQ(drawing->Formulas.FunctionCount, -1);
+    }
+    // Small and large, but drawable.
+    auto drawing = std::make_unique<TDrawing>();
+    EXPECT_EQ(MessageOf([&] { drawing->Draw({-1e-300, -1e300}, {1e-300, 1e300}, "y-x"); }), "");
+}
+
+TEST(Draw, WithoutAGoodFormulaFails) {
+    auto drawing = std::make_unique<TDrawing>();
+    EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, " \n"); }), kNoGoodFunctions);
+    EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, "x+;;"); }),
+              "No good functions entered: Formula 1 (x+): There is a sintax fault in the formula.");
+    EXPECT_EQ(drawing->FormulaMessages,
+              (std::vector<std::string>{"Formula 1 (x+): There is a sintax fault in the formula.",
+                                        "Formula 2 (): Some field may be empty"}));
+    EXPECT_EQ(drawing->Formulas.FunctionCount, 0);
+}
+
+TEST(Draw, RefusesAFormulaTextBeyondItsLimitBeforeParsingIt) {
+    auto drawing = std::make_unique<TDrawing>();
+    std::string text;
+    while (text.size() <= kMaxFormulaText) text += "x+";
+    text += "y";
+    EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, text); }), kFormulaTextTooLong);
+    EXPECT_EQ(drawing->Formulas.FunctionCount, -1);
+    drawing->Draw({-2, -2}, {2, 2}, std::string(kMaxFormulaText - 1, ' ') + "x");
+    EXPECT_EQ(drawing->Formulas.FunctionCount, 1);
+}
+
+TEST(Draw, CurvesAreValidFromAGoodDrawToAFailedOne) {
+    auto drawing = std::make_unique<TDrawing>();
+    EXPECT_FALSE(drawing->CurvesValid);
+    // A domain that is refused, then a formula text that is.
+    const struct {
+        DomainPoint minCorner;
+        const char* text;
+    } failures[] = {{{2, -2}, "x"}, {{-2, -2}, "x+"}};
+    for (const auto& failure : failures) {
+        drawing->Draw({-2, -2}, {2, 2}, "x");
+        EXPECT_TRUE(drawing->CurvesValid);
+        EXPECT_NE(MessageOf([&] { drawing->Draw(failure.minCorner, {2, 2}, failure.text); }), "");
+        EXPECT_FALSE(drawing->CurvesValid);
+    }
+}
+
+TEST(Draw, TracesACircleIntoThePanel) {
+    auto drawing = std::make_unique<TDrawing>();
+    drawing->Draw({-2, -2}, {2, 2}, "  x^2+y^2-1;\n");
+    EXPECT_EQ(drawing->Formulas.FunctionText[0], "x^2+y^2-1;");
+    EXPECT_EQ(drawing->Domain.AxesPixel, (TPoint{264, 264}));
+    EXPECT_EQ(drawing->Store.CurrentCurve, 1);
+
+    // The first polyline goes round the circle.
+    const Wire& round = drawing->Store.Curve(1).Wires[0];
+    ASSERT_GT(round.Count, 500);
+    for (const TFloatPoint& point : StoredPoints(*drawing, 1))
+        EXPECT_NEAR(std::hypot(point.X - 264.0, point.Y - 264.0), 132, 0.01);
+    int quarters[2][2] = {};
+    for (std::int32_t n = 0; n <= round.Count; ++n)
+        quarters[round.Points[n].X > 264][round.Points[n].Y > 264] += 1;
+    for (const auto& half : quarters)
+        for (const int count : half) EXPECT_GT(count, 100);
+}
+
+TEST(Draw, EachFormulaGetsTheSharedParametersAndItsOwn) {
+    auto drawing = std::make_unique<TDrawing>();
+    drawing->ParamValue.Value(1, 1) = 0.5;   // p
+    drawing->ParamValue.Value(3, 1) = -1;    // t of formula 2
+    drawing->ParamValue.Value(4, 1) = 1.25;  // t of formula 3
+    drawing->ParamValue.Value(5, 3) = 0.75;  // v of formula 4
+    drawing->Draw({-2, -2}, {2, 2}, "x-p;y+;x-t;x-t;y-v");
+    ASSERT_EQ(drawing->Formulas.FunctionCount, 4);
+    const struct {
+        std::int32_t formula;
+        bool vertical;
+        double pixel;
+    } cases[] = {{1, true, 330}, {2, true, 132}, {3, true, 429}, {4, false, 165}};
+    for (const auto& c : cases) {
+        const std::vector<TFloatPoint> points = StoredPoints(*drawing, c.formula);
+        ASSERT_GT(points.size(), 300u) << "formula " << c.formula;
+        for (const TFloatPoint& point : points)
+            EXPECT_NEAR(c.vertical ? point.X : point.Y, c.pixel, 1e-3) << "formula " << c.formula;
+    }
+}
+
+TEST(Draw, StoresEveryPointTheTracerFinds) {
+    // More than 200 points in a polyline and more than 20 polylines.
+    auto drawing = std::make_unique<TDrawing>();
+    drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2-1;0");
+    for (std::int32_t k = 1; k <= 2; ++k) {
+        const std::vector<Polyline> traced = TraceAsDrawn(drawing->Formulas.FunctionText[k], drawing->Domain);
+        const WireArray& curve = drawing->Store.Curve(k);
+        ASSERT_EQ(curve.Count + 1, static_cast<std::int32_t>(traced.size()));
+        for (std::size_t w = 0; w < traced.size(); ++w) {
+            ASSERT_EQ(curve.Wires[w].Count + 1, static_cast<std::int32_t>(traced[w].size()));
+            for (std::size_t n = 0; n < traced[w].size(); ++n)
+                ASSERT_EQ(curve.Wires[w].Points[n], drawing->Domain.FromDomainToPanelF(traced[w][n]));
+        }
+    }
+    EXPECT_GT(drawing->Store.Curve(1).Wires[0].Count, 200);
+    EXPECT_GT(drawing->Store.Curve(2).Count, 20);
+}
+
+TEST(Draw, ADrawLikeTheLastReusesTheStoresMemory) {
+    auto drawing = std::make_unique<TDrawing>();
+    drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2-1;0");
+    const TFloatPoint* longest = drawing->Store.Curve(1).Wires[0].Points.data();
+    const Wire* wires = drawing->Store.Curve(2).Wires.data();
+    drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2-1;0");
+    EXPECT_EQ(drawing->Store.Curve(1).Wires[0].Points.data(), longest);
+    EXPECT_EQ(drawing->Store.Curve(2).Wires.data(), wires);
+}
+
+TEST(Draw, OnlyFormulasMarkedForRetracingAreTracedAgain) {
+    auto drawing = std::make_unique<TDrawing>();
+    drawing->Draw({-2, -2}, {2, 2}, "x-t;y-t");
+    const std::vector<TFloatPoint> first = StoredPoints(*drawing, 1);
+
+    drawing->ParamValue.Value(2, 1) = 1;  // t of formula 1
+    drawing->ParamValue.Value(3, 1) = 1;  // t of formula 2
+    for (std::int32_t k = 1; k <= 2; ++k)
+        drawing->Formulas.Evaluator(k).SetParameters(drawing->ParamValue.ForFormula(k));
+    drawing->Retrace = {false, true, false, false};
+    drawing->ComputeCurves();
+
+    EXPECT_EQ(StoredPoints(*drawing, 1), first);
+    for (const TFloatPoint& point : StoredPoints(*drawing, 2)) EXPECT_NEAR(point.Y, 132, 1e-3);
+    EXPECT_EQ(drawing->Store.CurrentCurve, 2);
+}
+
+}  // namespace
+}  // namespace vantorel::testing
