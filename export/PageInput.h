@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "document/Document.h"
 #include "model/Drawing.h"
 
 namespace vantorel {
@@ -17,6 +18,9 @@ struct TPageInput {
     // xMin, xMax, yMin, yMax.
     std::array<std::string, 4> DomainCaptions;
 };
+
+// The page of a drawing whose fields hold the document's texts.
+TPageInput PageInputOf(const TDrawing& drawing, const TDocument& texts);
 
 // What the user chose to show under the curves, and the title.
 struct TPageSettings {

@@ -45,4 +45,8 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
     CurvesValid = true;
 }
 
+bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
+    return Tracing.Trace(Formulas, Domain, Retrace, Store, Threads, cancel);
+}
+
 }  // namespace vantorel

@@ -2,28 +2,18 @@
 
 #include <array>
 #include <atomic>
-#include <chrono>
-#include <memory>
-#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "model/CurveStore.h"
+#include "model/CurveTracing.h"
 #include "model/DomainRecord.h"
-#include "tracer/FVantorelLine.h"
 #include "model/FormulaSet.h"
 #include "model/ParameterAddress.h"
 #include "model/ParameterTable.h"
-#include "tracer/TaskRunner.h"
 
 namespace vantorel {
-
-// Seed cells per axis and grid cells per axis of every trace: one grid cell
-// per panel pixel.
-constexpr std::int32_t kDrawSeedCells = 37;
-constexpr std::int32_t kDrawGridCells = kPanelSize;
-static_assert(kDrawSeedCells <= kMaxSeedCells && kDrawGridCells <= kMaxGridCells);
 
 // The scale of one zoom notch of the wheel or the keys.
 constexpr double kZoomPerNotch = 1.2;
@@ -63,15 +53,6 @@ public:
     // false when `cancel` was set before the traces ended: the formulas being
     // retraced then hold what was traced so far.
     bool ComputeCurves(const std::atomic<bool>* cancel = nullptr);
-
-    // What ComputeCurves has traced so far, for a picture that grows while
-    // a long trace runs: for each formula marked in Retrace of which at
-    // least one tile has ended, `model`'s store takes the polylines of the
-    // tiles that have, in place of its own; `model` keeps the others.
-    // Returns whether it took any. May be called from another thread while
-    // ComputeCurves runs, but not at the same time as Prepare, Draw or
-    // TakeSettingsOf.
-    bool CopyTracedSoFar(TDrawing& model) const;
 
     // Marks every formula for the next ComputeCurves.
     void MarkAllForRetrace();
@@ -138,15 +119,6 @@ public:
     // Traces at once; 1 traces on the caller's thread alone.
     std::int32_t Threads = HardwareThreads();
 
-    // Makes this drawing ready to trace what `model` has marked for
-    // retracing, so that the traces can run while `model` stays in use: its
-    // domain, parameter values, marks and thread count, and its formulas,
-    // compiled again only when their text changed.
-    void TakeSettingsOf(const TDrawing& model);
-    // Moves the curves of the formulas marked in this drawing's Retrace into
-    // `model`'s store; `model` keeps the others.
-    void HandCurvesTo(TDrawing& model);
-
 private:
     // Takes a domain the panel can show, else leaves the domain and returns false.
     bool TakeDomainStep(TDomainRecord next);
@@ -154,35 +126,8 @@ private:
     // values again; clears every other mark.
     void MarkFormulasUsing(TParamAddress a);
 
-    // One formula's trace while its tiles run: the plan they share, what
-    // each tile found, the tiles still running, how long each tile took
-    // when last traced and, before that, the work estimated for it.
-    struct TFormulaTrace {
-        TTracePlan Plan;
-        std::vector<TTilePolylines> Tiles;
-        std::atomic<std::int32_t> TilesLeft{0};
-        std::vector<std::chrono::steady_clock::duration> TileTime;
-        std::vector<std::int64_t> TileWork;
-        // [t]: tile t of this trace has ended; under ProgressLock.
-        std::vector<std::uint8_t> TileEnded;
-    };
-
-    // Traces tile t of formula k with a tracer and an evaluator of formula
-    // k that no other thread uses; the last tile of a formula to end joins
-    // the formula's polylines into the store.
-    void TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer, TEvaluatorBytes_64& evaluator);
-
-    // The tracer of each thread that traces, made when first needed.
-    std::vector<std::unique_ptr<TVantorelLine>> LineTracer;
-    // [k - 1]: formula k's trace and where it records.
-    std::array<TFormulaTrace, kMaxFormulas> Traces;
-    std::array<TCurveSink, kMaxFormulas> Sinks;
-    std::vector<TTraceTile> Tiles;
-    // Guards TileEnded, and the tiles' polylines from the time a tile has
-    // ended, against CopyTracedSoFar.
-    mutable std::mutex ProgressLock;
-    // The threads that trace side by side.
-    TTaskRunner Tracers;
+    // The tracers and threads of ComputeCurves, kept from one trace to the next.
+    TCurveTracing Tracing;
 };
 
 }  // namespace vantorel

@@ -24,6 +24,7 @@ public:
 
     // Formula k, 1..FunctionCount.
     TEvaluatorBytes_64& Evaluator(std::int32_t k) { return *Evaluators[k - 1]; }
+    const TEvaluatorBytes_64& Evaluator(std::int32_t k) const { return *Evaluators[k - 1]; }
 
     // Formula k for the thread numbered `thread` (0 for the caller's) of
     // those tracing side by side: Evaluator(k) itself for thread 0, else a

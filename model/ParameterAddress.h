@@ -15,6 +15,8 @@ constexpr std::int32_t kOwnParameters = 3;
 struct TParamAddress {
     std::int32_t Group = 0;
     std::int32_t Index = 0;
+
+    friend constexpr bool operator==(const TParamAddress&, const TParamAddress&) = default;
 };
 
 constexpr std::int32_t ParameterCount(std::int32_t group) {

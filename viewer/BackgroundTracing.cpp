@@ -17,34 +17,28 @@ void TVantorel2D::PrepareBusySigns() {
     TracingProgress.callOnTimeout(this, [this] { ShowTracingProgress(); });
 }
 
-void TVantorel2D::ComputeAndDrawCurves(const std::function<void()>& meanwhile) {
-    Tracing.Start(Drawing, [this] { ShowTracedCurves(); });
-    // The fields and meters repaint while the trace runs on its own drawing.
-    if (meanwhile) meanwhile();
-    if (Tracing.Wait(TraceWait)) return;
+void TVantorel2D::TracingLong() {
     // Counted from the first of a run of requests that keep cancelling each other.
     if (!BusyDelay.isActive() && cursor().shape() != Qt::BusyCursor) BusyDelay.start();
     if (!TracingProgress.isActive()) TracingProgress.start(ProgressInterval);
 }
 
 void TVantorel2D::ShowTracingProgress() {
-    if (!Tracing.Running()) {
+    if (!Workspace.Tracing()) {
         TracingProgress.stop();
         return;
     }
-    if (Tracing.CopyTracedSoFar(Drawing)) DrawCurves();
+    Workspace.ShowTracedSoFar();
 }
 
 void TVantorel2D::ShowBusy() {
-    if (!Tracing.Running()) return;
+    if (!Workspace.Tracing()) return;
     setCursor(Qt::BusyCursor);
     TextBeforeBusy = InfoBar->Text();
     Inform(kTracingNote);
 }
 
-void TVantorel2D::ShowTracedCurves() {
-    Tracing.Traced().HandCurvesTo(Drawing);
-    DrawCurves();
+void TVantorel2D::TracingEnded() {
     BusyDelay.stop();
     TracingProgress.stop();
     if (cursor().shape() == Qt::BusyCursor) {

@@ -21,63 +21,51 @@
 #include "document/Document.h"
 #include "export/PageInput.h"
 #include "model/Drawing.h"
-#include "model/DrawingHistory.h"
 #include "model/PanelDrag.h"
 #include "model/ParameterAddress.h"
-#include "tracer/TaskRunner.h"
 #include "viewer/CoalescedMoves.h"
-#include "viewer/CurveCoverage.h"
 #include "viewer/Manual.h"
-#include "viewer/TraceWorker.h"
+#include "viewer/PanelPainter.h"
+#include "workspace/Workspace.h"
 
 namespace vantorel {
 
-// The main window: the formula text, the domain, the sixteen parameters, the
-// compiled formulas and their traced curves. Controls and state are public,
-// as the window's handlers and its tests reach them by name.
-class TVantorel2D : public TForm {
+// The main window: a view of its workspace. It turns the user's input into
+// the workspace's commands and shows the fields, the picture and the
+// messages the workspace tells of. Controls are public, as the window's
+// handlers and its tests reach them by name.
+class TVantorel2D : public TForm, private TWorkspaceListener {
 public:
     // Dialogs and the bell go through desktop; the parameters' start values
     // are drawn from random at the first showing. Both must outlive the window.
     TVantorel2D(TDesktop& desktop, std::mt19937_64& random);
 
-    // The click of Draw It: reads the domain and the formulas and draws them.
-    void ReadAndDraw();
-    // Clears the status text, then ReadData.
-    bool ReadForm();
-    // Reads the domain fields and the formula text, compiles, hands the
-    // parameter values over and traces; reports its own failure.
-    bool ReadData();
-    // A domain or parameter value typed: taken when it is a finite constant
-    // (and keeps the domain non-empty), else refused with a beep, a message
-    // and the field marked as not in use.
+    // The click of Draw It: the workspace reads the domain and the formulas
+    // and draws them.
+    void ReadAndDraw() { Workspace.Draw(); }
+    // A domain or parameter field's text, when the user changed it, is
+    // taken by the workspace; a refused one is marked as not in use.
     void EditingDone(TEdit& sender);
     void Inform(const std::string& message);
 
-    // Traces the formulas marked in Retrace again, off the window's thread,
-    // and repaints the panel when the traces end. A trace that ends within
-    // TraceWait is drawn before this returns, so that every step of a drag
-    // over ordinary formulas shows; a longer one leaves the window to its
-    // events, showing the last complete picture until the first part of
-    // the new one is traced and then, every ProgressInterval, the picture
-    // traced so far, until the trace ends or a newer request cancels it.
-    // Meanwhile, once the trace has started, the window shows what the
-    // request changed, as meanwhile does.
-    void ComputeAndDrawCurves(const std::function<void()>& meanwhile = {});
-    // Repaints the panel from the stored polylines.
+    // Repaints the panel from the workspace's polylines. A trace that ends
+    // within the workspace's TraceWait is painted before its command
+    // returns; a longer one leaves the window to its events, showing the
+    // last complete picture until the first part of the new one is traced
+    // and then, every ProgressInterval, the picture traced so far.
     void DrawCurves();
 
     // Redraws a parameter's meter from its MeterPos.
     void PaintMeter(TPaintBox32& meter);
 
     // The meters' mouse handlers; the sender's Tag names the parameter.
-    void OnMouseDownInCursors(TPaintBox32& sender);
-    void OnMouseMoveInCursors(TPaintBox32& sender, TShiftState shift, std::int32_t X, std::int32_t Y);
-    void OnMouseUpInCursors(TPaintBox32& sender);
+    void OnMouseDownInMeter(TPaintBox32& sender);
+    void OnMouseMoveInMeter(TPaintBox32& sender, TShiftState shift, std::int32_t X, std::int32_t Y);
+    void OnMouseUpInMeter(TPaintBox32& sender);
     // A key while a meter has the focus: the arrow keys move its cursor a
     // column, as a drag's step does (Left and Down lower the value, Right
     // and Up raise it). Returns whether the key was used.
-    bool OnKeyInCursors(TPaintBox32& sender, int key);
+    bool OnKeyInMeter(TPaintBox32& sender, int key);
 
     // The panel's mouse handlers, in panel pixels.
     void OnMouseDown(TMouseButton button, TShiftState shift, std::int32_t X, std::int32_t Y);
@@ -91,13 +79,9 @@ public:
     void OnMouseWheel(TShiftState shift, std::int32_t X, std::int32_t Y, std::int32_t deltaX, std::int32_t deltaY);
     bool OnPanelKey(int key);
     void ResetView();
-    // Every step of the domain from the panel, the keys and the menu: step
-    // asks the drawing; a step taken shows its bounds in the fields and is
-    // traced. Returns whether the step was taken.
-    bool StepDomain(const std::function<bool(TDrawing&)>& step);
-    // A step of the view that no drag makes: as StepDomain, and the read-out
-    // follows it.
-    bool StepView(const std::function<bool(TDrawing&)>& step);
+    // A step of the view that no drag makes, asked of the workspace: the
+    // read-out follows a step taken. Returns whether it was taken.
+    bool StepView(bool taken);
     // The coordinates of point and every formula's value there, in the status bar.
     void ShowValues(const DomainPoint& point);
     // The read-out of what is under the pointer, when it is over the panel.
@@ -118,18 +102,13 @@ public:
 
     void ExecuteQuit() { Close(); }
 
-    // The Edit menu's Undo and Redo of the drawing's steps: the state taken
-    // back shows in the fields and meters, is traced and modifies the document.
-    void Undo();
-    void Redo();
+    // The Edit menu's Undo and Redo of the drawing's steps.
+    void Undo() { Workspace.Undo(); }
+    void Redo() { Workspace.Redo(); }
     // Makes change a step of the history of its own, unless it comes within
     // a step already going on, such as a wheel turned during a drag. Burst
     // steps close together, the wheel's notches, are one step.
     void AsHistoryStep(const std::function<void()>& change, bool burst = false);
-    // Writes the domain's bounds into their fields.
-    void ShowDomain();
-    // Writes a parameter's value into its field and sets its meter.
-    void ShowParameter(TParamAddress a);
 
     // Documents: the File menu's Open, Save and Save As.
     void Open();
@@ -139,8 +118,6 @@ public:
     // one as Save As does when it has none; true when the document was
     // written.
     bool WantToSave();
-    // Writes the fields as a document; throws when it could not.
-    void WriteToDisk(const std::string& fileName);
     // Keeps the document the first argument names, if it names one: the
     // first showing opens it as Open does.
     void ReadCommandLineDocument(const std::vector<std::string>& arguments);
@@ -163,50 +140,42 @@ public:
 
     TEdit& ParamEdit(TParamAddress a) { return *ParamEdits[a.Group - 1][a.Index - 1]; }
     TPaintBox32& ParamMeter(TParamAddress a) { return *ParamMeters[a.Group - 1][a.Index - 1]; }
-    double& ParamValue(TParamAddress a) { return Drawing.ParamValue.Value(a.Group, a.Index); }
+    double ParamValue(TParamAddress a) const { return Drawing.ParamValue.Value(a.Group, a.Index); }
     std::int32_t& MeterPos(TParamAddress a) { return MeterPositions[a.Group - 1][a.Index - 1]; }
     std::int32_t FunctionCount() const { return Drawing.Formulas.FunctionCount; }
 
     TPaintBox32* CurvesBox = nullptr;
+    // Paints the panel, keeping each formula's coverage between paintings.
+    TPanelPainter Painter;
     // View > "Axis Numbers and Grid": checked, the panel shows the grid and
     // the numbers of the ticks. Remembered between runs.
     QAction* AxisNumbersItem = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* FormulaLabel = nullptr;
     TMemo* fEdit = nullptr;
     TButton* DrawIt = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
+    QLabel* XRangeLabel = nullptr;
+    QLabel* YRangeLabel = nullptr;
     TEdit* xMinEdit = nullptr;
     TEdit* xMaxEdit = nullptr;
     TEdit* yMinEdit = nullptr;
     TEdit* yMaxEdit = nullptr;
     TStatusBar* InfoBar = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label19 = nullptr;
+    // The headings of the parameter groups: common, then formulas 1..4.
+    std::array<QLabel*, kParameterGroups> GroupLabels{};
     QMenu* RecentMenu = nullptr;
     TFileDialogOptions OpenDialog1;
     TFileDialogOptions SaveDialog1;
 
-    // The domain record, the curve store, the compiled formulas with their
-    // texts, the parameter values, the retrace marks, whether the curves are
-    // valid and whether the document is modified.
-    TDrawing Drawing;
-    // The drawing's steps: a panel or meter drag from press to release, a
-    // typed value, a Draw It.
-    TDrawingHistory History{Drawing};
-    // How long a request waits for its traces before the window goes back
-    // to its events: short enough that a click is answered at once.
-    std::chrono::milliseconds TraceWait{30};
+    // What the window shows and the user works on; its traces' news comes
+    // through the window's event queue.
+    TWorkspace Workspace{[this](std::function<void()> news) {
+        QMetaObject::invokeMethod(this, std::move(news), Qt::QueuedConnection);
+    }};
+    // The workspace's drawing: the domain, the formulas with their values
+    // and the traced curves.
+    const TDrawing& Drawing = Workspace.Drawing();
     // How often a long trace shows what it has traced so far.
     std::chrono::milliseconds ProgressInterval{100};
-    // Traces that run on behalf of the panel.
-    TTraceWorker Tracing{*this};
-    // The document's file, which Save writes to: set by Open and Save As.
-    std::string SaveFileName;
-    std::string OpenedFileName;
     TManualReference Manual;
     // The export dialog, which the program body creates.
     TForm* ImagesToSave = nullptr;
@@ -228,22 +197,23 @@ private:
     void AddAxisNumbersItem(QMenu& view);
     void FormCreate();
 
+    // The field's texts reach the workspace: every change as held, and the
+    // user's as typed.
     void BindField(TEdit& edit);
-    // A typed domain bound (the edit's tag 1..4). Once the domain is drawn,
-    // throws Error when the drawing refuses the bound.
-    void TakeBound(std::int32_t tag, double value);
-    void TakeParameter(TParamAddress address, double value);
+    // The document field an edit shows, and the edit of a domain or
+    // parameter field.
+    static std::int32_t FieldOf(const TEdit& edit);
+    TEdit& FieldEdit(std::int32_t field);
 
-    // The traces have ended: their curves go into the drawing and onto the
-    // panel, and the busy signs go.
-    void ShowTracedCurves();
-    // The status text of a Draw: the messages of the rejected formulas.
-    void ShowFormulaMessages();
-    // Undo or Redo, shown in the fields and traced; a state that fails to
-    // draw is reported as a Draw It reports it.
-    void TravelHistory(bool (TDrawingHistory::*travel)());
-    // Writes again the fields whose values differ from those of `shown`.
-    void ShowChangesFrom(const TDrawingState& shown);
+    // What the workspace tells.
+    void FieldsChanged(const TFieldSet& fields) override;
+    void PictureChanged() override { DrawCurves(); }
+    void CaptionChanged() override { SetCaption(Workspace.Caption()); }
+    void Told(const std::string& message, bool fault) override;
+    void TracingLong() override;
+    // The busy signs go.
+    void TracingEnded() override;
+
     // After a while of tracing: the busy pointer and the status note.
     void ShowBusy();
     // During a long trace: the polylines traced so far.
@@ -251,11 +221,6 @@ private:
     void PrepareBusySigns();
     // The status text that the busy note covers.
     std::string TextBeforeBusy;
-    // Each formula's coverage of the panel, kept from one painting to the
-    // next.
-    std::vector<TCurveCoverage> CurveCoverage;
-    // The threads that find those coverages side by side.
-    TTaskRunner CurvePainters;
     QTimer BusyDelay;
     QTimer TracingProgress;
 
@@ -270,15 +235,15 @@ private:
     // The save question of Open and of closing: whether to go on.
     enum class TDropReason { Opening, Exiting };
     bool MayDropChanges(TDropReason reason);
-    // Reads the whole document and, when it is good, shows and draws it;
+    // Opens the document in the workspace and lists it in Open Recent;
     // false, once the user knows why, when it could not be read, and then
     // nothing has changed.
     bool OpenDocument(const std::string& fileName);
     // The document opened or saved becomes the newest of Open Recent.
     void RememberRecent(const std::string& fileName);
     void ShowRecentDocuments();
-    // Writes the fields as a document, or tells the user why it could not.
-    bool TryWriteToDisk(const std::string& fileName);
+    // Writes the document as `write` does, or tells the user why it could not.
+    bool TryWriteToDisk(const std::function<void()>& write);
     // Save As: asks for a name (and before an existing file is replaced),
     // writes and names the document; true when it was written.
     bool SaveUnderNewName();
@@ -292,6 +257,9 @@ private:
     std::array<std::array<std::int32_t, kCommonParameters>, kParameterGroups> MeterPositions{};
     std::mt19937_64& Random;
     std::array<std::array<bool, kCommonParameters>, kParameterGroups> MeterDrags{};
+    // The parameter whose meter sets its value, while the workspace takes
+    // it: the meter keeps the column it was moved to.
+    std::optional<TParamAddress> MovingMeter;
     TCoalescedMoves Moves{*this, [this](TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y) {
                               HandleMove(sender, shift, x, y);
                           }};

@@ -2,7 +2,6 @@
 
 #include "platform/EditActions.h"
 #include "platform/Fonts.h"
-#include "viewer/DefaultFormulas.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/MeterScale.h"
 #include "viewer/ParameterTags.h"
@@ -61,7 +60,7 @@ QLabel* MakeLabel(QWidget& parent, const std::string& name, const std::string& t
 TVantorel2D::TVantorel2D(TDesktop& desktop, std::mt19937_64& random) : Desktop(desktop), Random(random) {
     setObjectName("Vantorel2D");
     setFixedSize(kWindowWidth, kWindowHeight);
-    SetCaption("Vantorel");
+    SetCaption(Workspace.Caption());
     setAcceptDrops(true);
     ClientArea().setFont(Font("MS Sans Serif", kSansFallback, 13, true));
     CreateControls();
@@ -70,6 +69,7 @@ TVantorel2D::TVantorel2D(TDesktop& desktop, std::mt19937_64& random) : Desktop(d
     CreateMenus();
     PrepareBusySigns();
     FormCreate();
+    Workspace.AddListener(*this);
 }
 
 void TVantorel2D::CreateControls() {
@@ -80,7 +80,7 @@ void TVantorel2D::CreateControls() {
     // A click gives the panel the keys that move the view; Tab passes it by.
     CurvesBox->setFocusPolicy(Qt::ClickFocus);
 
-    Label1 = MakeLabel(client, "Label1", "f(x,y,parameters) =", 205, 536);
+    FormulaLabel = MakeLabel(client, "Label1", "f(x,y,parameters) =", 205, 536);
     fEdit = Named(new TMemo(&client), "fEdit");
     fEdit->setGeometry(4, 552, 598, 101);
     QFont memoFont = Font("DejaVu Serif", kSerifFallback, 13, false);
@@ -88,8 +88,9 @@ void TVantorel2D::CreateControls() {
     memoFont.setStyleStrategy(QFont::PreferAntialias);
     fEdit->setFont(memoFont);
     fEdit->setFrameStyle(QFrame::NoFrame);
-    fEdit->SetText(kDefaultFormulas);
-    fEdit->OnUserEdit = [this] { Drawing.Modified = true; };
+    fEdit->SetText(Workspace.Text(kFormulaField));
+    fEdit->OnUserEdit = [this] { Workspace.Type(kFormulaField, fEdit->Text()); };
+    connect(fEdit, &QPlainTextEdit::textChanged, this, [this] { Workspace.Hold(kFormulaField, fEdit->Text()); });
     // Formulas hold no tabs: Tab and Shift+Tab go to the next or previous field.
     fEdit->setTabChangesFocus(true);
 
@@ -101,9 +102,9 @@ void TVantorel2D::CreateControls() {
     DrawIt->setPalette(drawItPalette);
     // A Draw It is one step of the history: its text and its domain.
     DrawIt->OnClick = [this] {
-        History.BeginStep();
+        Workspace.BeginStep();
         ReadAndDraw();
-        History.EndStep();
+        Workspace.EndStep();
     };
     SetDefaultButton(DrawIt);
     // Enter draws from the one-line fields; in the formula field, which
@@ -111,39 +112,38 @@ void TVantorel2D::CreateControls() {
     DrawIt->setToolTip("Draw the formulas on the domain (Ctrl+Enter)");
     CurvesBox->SetNote(kStartNote);
 
-    Label6 = MakeLabel(client, "Label6", "< x <", 670, 576);
-    Label7 = MakeLabel(client, "Label7", "< y <", 673, 608);
+    XRangeLabel = MakeLabel(client, "Label6", "< x <", 670, 576);
+    YRangeLabel = MakeLabel(client, "Label7", "< y <", 673, 608);
     struct DomainEdit {
         TEdit*& Edit;
         const char* Name;
         int Left;
         int Top;
-        const char* Text;
     };
     // Wide enough, in a regular face, for the seven characters of a bound
     // a drag writes (-1.8863, 0.58920) and a typed -1e10.
-    const std::array<DomainEdit, 4> domainEdits{{{xMinEdit, "xMinEdit", 607, 577, "-2"},
-                                                 {xMaxEdit, "xMaxEdit", 708, 577, "2"},
-                                                 {yMinEdit, "yMinEdit", 607, 609, "-2"},
-                                                 {yMaxEdit, "yMaxEdit", 708, 609, "2"}}};
+    const std::array<DomainEdit, 4> domainEdits{{{xMinEdit, "xMinEdit", 607, 577},
+                                                 {xMaxEdit, "xMaxEdit", 708, 577},
+                                                 {yMinEdit, "yMinEdit", 607, 609},
+                                                 {yMaxEdit, "yMaxEdit", 708, 609}}};
     const QFont domainFont = Font("MS Sans Serif", kSansFallback, 12, false);
     for (std::int32_t tag = 1; const DomainEdit& d : domainEdits) {
         d.Edit = Named(new TEdit(&client), d.Name);
         d.Edit->setGeometry(d.Left, d.Top, kDomainEditWidth, 18);
         d.Edit->setFont(domainFont);
-        d.Edit->SetText(d.Text);
         d.Edit->Tag = tag++;
+        d.Edit->SetText(Workspace.Text(FieldOf(*d.Edit)));
         BindField(*d.Edit);
     }
 
     InfoBar = Named(new TStatusBar(&client), "InfoBar");
     InfoBar->setGeometry(1, 659, 734, 25);
 
-    Label2 = MakeLabel(client, "Label2", "Parameters common to all functions", 540, 0);
-    Label12 = MakeLabel(client, "Label12", "Parameters for the first function", 540, 112);
-    Label16 = MakeLabel(client, "Label16", "Parameters for the second function", 540, 196);
-    Label8 = MakeLabel(client, "Label8", "Parameters for the third function", 540, 284);
-    Label19 = MakeLabel(client, "Label19", "Parameters for the fourth function", 540, 368);
+    GroupLabels = {MakeLabel(client, "Label2", "Parameters common to all functions", 540, 0),
+                   MakeLabel(client, "Label12", "Parameters for the first function", 540, 112),
+                   MakeLabel(client, "Label16", "Parameters for the second function", 540, 196),
+                   MakeLabel(client, "Label8", "Parameters for the third function", 540, 284),
+                   MakeLabel(client, "Label19", "Parameters for the fourth function", 540, 368)};
 
     OpenDialog1 = {"", ".vtl", kDocumentFilter, true, true, true, false};
     SaveDialog1 = OpenDialog1;
@@ -154,7 +154,8 @@ void TVantorel2D::CreateControls() {
 void TVantorel2D::BindField(TEdit& edit) {
     edit.setMaxLength(static_cast<int>(kMaxFieldText));
     edit.OnEditingDone = [this](TEdit& sender) { EditingDone(sender); };
-    edit.OnUserEdit = [this] { Drawing.Modified = true; };
+    edit.OnUserEdit = [this, &edit] { Workspace.Type(FieldOf(edit), edit.Text()); };
+    connect(&edit, &QLineEdit::textChanged, this, [this, &edit] { Workspace.Hold(FieldOf(edit), edit.Text()); });
 }
 
 void TVantorel2D::CreateParameterRows() {
@@ -170,8 +171,8 @@ void TVantorel2D::CreateParameterRows() {
         edit->setGeometry(559, row.EditTop, 40, 16);
         edit->setFrame(false);
         edit->setFont(editFont);
-        edit->SetText("0");
         edit->Tag = TagOf(a);
+        edit->SetText(Workspace.Text(FieldOfParameter(a)));
         BindField(*edit);
         ParamEdits[a.Group - 1][a.Index - 1] = edit;
 

@@ -1,12 +1,8 @@
-#include <array>
 #include <filesystem>
 
 #include "common/Error.h"
-#include "document/DocumentFile.h"
 #include "document/DocumentNames.h"
-#include "document/DocumentValues.h"
 #include "viewer/FVantorel2D.h"
-#include "viewer/MeterScale.h"
 
 namespace vantorel {
 namespace {
@@ -24,39 +20,12 @@ std::string ReplaceQuestion(const std::string& fileName) {
     return "\"" + std::filesystem::path(fileName).filename().string() + "\" already exists. Do you want to replace it?";
 }
 
-// The edit of a domain or parameter field of the document.
-TEdit& FieldEdit(TVantorel2D& window, std::int32_t field) {
-    const std::array<TEdit*, kDomainFields> domainEdits{window.xMinEdit, window.xMaxEdit, window.yMinEdit,
-                                                       window.yMaxEdit};
-    return field < kFirstParameterField ? *domainEdits[field - kFirstDomainField]
-                                        : window.ParamEdit(ParameterOfField(field));
-}
-
-TDocument FieldTexts(TVantorel2D& window) {
-    TDocument document;
-    document.Fields[kFormulaField] = window.fEdit->Text();
-    for (std::int32_t field = kFirstDomainField; field < kDocumentFields; ++field)
-        document.Fields[field] = FieldEdit(window, field).Text();
-    return document;
-}
-
-// Only changed texts are set: the other fields keep their cursor, and the memo its undo steps.
-void ShowFieldTexts(TVantorel2D& window, const TDocument& document) {
-    if (window.fEdit->Text() != document.Fields[kFormulaField]) window.fEdit->SetText(document.Fields[kFormulaField]);
-    for (std::int32_t field = kFirstDomainField; field < kDocumentFields; ++field) {
-        TEdit& edit = FieldEdit(window, field);
-        if (edit.Text() != document.Fields[field]) edit.SetText(document.Fields[field]);
-    }
-}
-
 }  // namespace
 
-void TVantorel2D::WriteToDisk(const std::string& fileName) { WriteDocument(fileName, FieldTexts(*this)); }
-
-bool TVantorel2D::TryWriteToDisk(const std::string& fileName) {
+bool TVantorel2D::TryWriteToDisk(const std::function<void()>& write) {
     try {
-        WriteToDisk(fileName);
-        RememberRecent(fileName);
+        write();
+        RememberRecent(Workspace.FileName());
         return true;
     } catch (const Error& error) {
         Inform(error.what());
@@ -79,7 +48,7 @@ bool TVantorel2D::MayDropChanges(TDropReason reason) {
 }
 
 void TVantorel2D::Open() {
-    if (Drawing.Modified && !MayDropChanges(TDropReason::Opening)) return;
+    if (Workspace.Modified() && !MayDropChanges(TDropReason::Opening)) return;
     OpenDialog1.HideReadOnly = true;
     OpenDialog1.NoChangeDir = true;
     OpenDialog1.FileMustExist = true;
@@ -94,49 +63,24 @@ void TVantorel2D::Open() {
 }
 
 void TVantorel2D::OpenFile(const std::string& fileName) {
-    if (Drawing.Modified && !MayDropChanges(TDropReason::Opening)) return;
+    if (Workspace.Modified() && !MayDropChanges(TDropReason::Opening)) return;
     OpenDocument(fileName);
 }
 
 bool TVantorel2D::OpenDocument(const std::string& fileName) {
-    TDocument document;
-    try {
-        document = ReadDocument(fileName);
-    } catch (const Error& error) {
-        Desktop.Beep();
-        Inform(error.what());
-        return false;
-    }
-    // The whole document is good: only now do the fields, the values, the
-    // caption and the document's name change.
-    ShowFieldTexts(*this, document);
-    const TParameterTable values = DocumentParameterValues(document);
-    for (const TParamAddress a : kParametersInOrder) {
-        ParamValue(a) = values.Value(a.Group, a.Index);
-        MeterPos(a) = MeterColumn(ParamValue(a));
-        PaintMeter(ParamMeter(a));
-    }
-    OpenedFileName = fileName;
-    SetCaption(NameWithoutExtension(OpenedFileName, kDocumentExtension));
-    // Save writes to the file the document came from.
-    SaveFileName = OpenedFileName;
-    RememberRecent(OpenedFileName);
-    // A Draw that fails reports itself and does not undo the Open.
-    ReadAndDraw();
-    Drawing.Modified = false;
-    // Steps of another document are not to be undone into this one.
-    History.Clear();
+    if (!Workspace.Open(fileName)) return false;
+    RememberRecent(fileName);
     return true;
 }
 
 void TVantorel2D::Save() {
-    if (!Drawing.Modified) return;
-    if (SaveFileName.empty()) {
+    if (!Workspace.Modified()) return;
+    if (Workspace.FileName().empty()) {
         SaveAs();
         return;
     }
-    // Save As and Open gave SaveFileName its extension.
-    if (TryWriteToDisk(SaveFileName)) Drawing.Modified = false;
+    // Save As and Open gave the file name its extension.
+    TryWriteToDisk([this] { Workspace.Save(); });
 }
 
 void TVantorel2D::SaveAs() { SaveUnderNewName(); }
@@ -154,24 +98,16 @@ bool TVantorel2D::SaveUnderNewName() {
         if (answer == TModalResult::Cancel) return false;
     }
     // A name that could not be written is not the document's name.
-    if (!TryWriteToDisk(fileName)) return false;
-    SaveFileName = fileName;
-    Drawing.Modified = false;
-    SetCaption(SavedCaption(fileName));
-    return true;
+    return TryWriteToDisk([&] { Workspace.SaveAs(fileName); });
 }
 
 bool TVantorel2D::WantToSave() {
-    if (!SaveFileName.empty()) {
-        if (!TryWriteToDisk(SaveFileName)) return false;
-        Drawing.Modified = false;
-        return true;
-    }
+    if (!Workspace.FileName().empty()) return TryWriteToDisk([this] { Workspace.Save(); });
     SaveDialog1.Title = kSaveQuestionTitle;
     return SaveUnderNewName();
 }
 
-bool TVantorel2D::CloseQuery() { return !Drawing.Modified || MayDropChanges(TDropReason::Exiting); }
+bool TVantorel2D::CloseQuery() { return !Workspace.Modified() || MayDropChanges(TDropReason::Exiting); }
 
 void TVantorel2D::ReadCommandLineDocument(const std::vector<std::string>& arguments) {
     // By its full name: the name in Open Recent and Save's target are the

@@ -1,18 +1,8 @@
-#include <string>
-
-#include "jit/ConstantFields.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/MeterScale.h"
 #include "viewer/ParameterTags.h"
 
 namespace vantorel {
-namespace {
-
-// A dragged value shows as many characters as a typed one.
-constexpr std::int32_t kParamTextLength = 7;
-
-}  // namespace
-
 bool TVantorel2D::IsMeter(const TPaintBox32& box) {
     const TParamAddress a = AddressOfTag(box.Tag);
     const bool isParameter =
@@ -22,11 +12,11 @@ bool TVantorel2D::IsMeter(const TPaintBox32& box) {
 
 // The cursor does not move on the press, whatever the button: only a move
 // sets a value.
-void TVantorel2D::OnMouseDownInCursors(TPaintBox32& sender) {
+void TVantorel2D::OnMouseDownInMeter(TPaintBox32& sender) {
     if (IsMeter(sender)) Dragging(AddressOfTag(sender.Tag)) = true;
 }
 
-void TVantorel2D::OnMouseMoveInCursors(TPaintBox32& sender, TShiftState shift, std::int32_t X, std::int32_t) {
+void TVantorel2D::OnMouseMoveInMeter(TPaintBox32& sender, TShiftState shift, std::int32_t X, std::int32_t) {
     if (!shift.Left || !IsMeter(sender)) return;
     const TParamAddress a = AddressOfTag(sender.Tag);
     // Beyond the meter's columns the value stays where the drag left it.
@@ -34,7 +24,7 @@ void TVantorel2D::OnMouseMoveInCursors(TPaintBox32& sender, TShiftState shift, s
     MoveMeterCursor(sender, X);
 }
 
-bool TVantorel2D::OnKeyInCursors(TPaintBox32& sender, int key) {
+bool TVantorel2D::OnKeyInMeter(TPaintBox32& sender, int key) {
     if (!IsMeter(sender)) return false;
     std::int32_t steps = 0;
     switch (key) {
@@ -55,25 +45,13 @@ void TVantorel2D::MoveMeterCursor(TPaintBox32& sender, std::int32_t column) {
     const TParamAddress a = AddressOfTag(sender.Tag);
     MeterPos(a) = column;
     // Another column is another value, and a change of the document.
-    const bool retrace = Drawing.TakeParameter(a, ColumnValue(column));
-    const auto showValue = [&] {
-        std::string text;
-        FormatCut(text, kParamTextLength, ParamValue(a));
-        TEdit& edit = ParamEdit(a);
-        edit.SetText(text);
-        // The trace keeps the event loop busy; the new text must show now.
-        edit.repaint();
-        PaintMeter(sender);
-    };
-    // Before a good Draw, or when no formula uses the parameter, there is no
-    // curve to trace again: only the value, its text and the cursor change.
-    if (retrace)
-        ComputeAndDrawCurves(showValue);
-    else
-        showValue();
+    MovingMeter = a;
+    Workspace.SetParameter(a, ColumnValue(column));
+    MovingMeter.reset();
+    PaintMeter(sender);
 }
 
 // A release on any meter ends every meter's drag.
-void TVantorel2D::OnMouseUpInCursors(TPaintBox32&) { MeterDrags = {}; }
+void TVantorel2D::OnMouseUpInMeter(TPaintBox32&) { MeterDrags = {}; }
 
 }  // namespace vantorel

@@ -13,14 +13,14 @@ void TVantorel2D::BindMouseHandlers() {
     CurvesBox->OnMouseDown = [this](TPaintBox32&, TMouseButton button, TShiftState shift, std::int32_t x,
                                     std::int32_t y) {
         Moves.Flush();
-        History.BeginStep();
+        Workspace.BeginStep();
         OnMouseDown(button, shift, x, y);
     };
     CurvesBox->OnMouseMove = post;
     CurvesBox->OnMouseUp = [this](TPaintBox32&, TMouseButton, TShiftState, std::int32_t, std::int32_t) {
         Moves.Flush();
         OnMouseUp();
-        History.EndStep();
+        Workspace.EndStep();
     };
     CurvesBox->OnMouseLeave = [this](TPaintBox32&) {
         Moves.Flush();
@@ -40,19 +40,19 @@ void TVantorel2D::BindMouseHandlers() {
         TPaintBox32& meter = ParamMeter(a);
         meter.OnMouseDown = [this](TPaintBox32& sender, TMouseButton, TShiftState, std::int32_t, std::int32_t) {
             Moves.Flush();
-            History.BeginStep();
-            OnMouseDownInCursors(sender);
+            Workspace.BeginStep();
+            OnMouseDownInMeter(sender);
         };
         meter.OnMouseMove = post;
         meter.OnMouseUp = [this](TPaintBox32& sender, TMouseButton, TShiftState, std::int32_t, std::int32_t) {
             Moves.Flush();
-            OnMouseUpInCursors(sender);
-            History.EndStep();
+            OnMouseUpInMeter(sender);
+            Workspace.EndStep();
         };
         meter.OnKeyDown = [this](TPaintBox32& sender, int key) {
             Moves.Flush();
             bool used = false;
-            AsHistoryStep([&] { used = OnKeyInCursors(sender, key); });
+            AsHistoryStep([&] { used = OnKeyInMeter(sender, key); });
             return used;
         };
     }
@@ -62,7 +62,7 @@ void TVantorel2D::HandleMove(TPaintBox32& sender, TShiftState shift, std::int32_
     if (&sender == CurvesBox)
         OnMouseMove(x, y);
     else
-        OnMouseMoveInCursors(sender, shift, x, y);
+        OnMouseMoveInMeter(sender, shift, x, y);
 }
 
 }  // namespace vantorel

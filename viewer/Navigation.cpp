@@ -16,21 +16,21 @@ void TVantorel2D::OnMouseWheel(TShiftState shift, std::int32_t X, std::int32_t Y
     // shows what lies to the left, a tenth of the view per notch.
     if (shift.Shift || deltaY == 0) {
         const double tenths = -static_cast<double>(deltaX + deltaY) / kWheelNotch;
-        StepView([tenths](TDrawing& drawing) { return drawing.PanView(tenths, 0); });
+        StepView(Workspace.PanView(tenths, 0));
         return;
     }
     // Away from the user zooms in; finer wheels zoom by parts of a notch.
     const double notches = static_cast<double>(deltaY) / kWheelNotch;
-    StepView([&](TDrawing& drawing) { return drawing.ZoomAt({X, Y}, notches); });
+    StepView(Workspace.ZoomAt({X, Y}, notches));
 }
 
 bool TVantorel2D::OnPanelKey(int key) {
     const auto pan = [this](double tenthsX, double tenthsY) {
-        StepView([&](TDrawing& drawing) { return drawing.PanView(tenthsX, tenthsY); });
+        StepView(Workspace.PanView(tenthsX, tenthsY));
         return true;
     };
     const auto zoom = [this](double notches) {
-        StepView([&](TDrawing& drawing) { return drawing.ZoomAt(kPanelCentre, notches); });
+        StepView(Workspace.ZoomAt(kPanelCentre, notches));
         return true;
     };
     switch (key) {
@@ -46,18 +46,12 @@ bool TVantorel2D::OnPanelKey(int key) {
     }
 }
 
-void TVantorel2D::ResetView() {
-    const DomainPoint axes = Drawing.Domain.AxesPoint;
-    // Axes brought home alone need a repaint, not a trace.
-    if (!StepView([](TDrawing& drawing) { return drawing.ResetView(); }) && Drawing.Domain.AxesPoint != axes)
-        DrawCurves();
-}
+void TVantorel2D::ResetView() { StepView(Workspace.ResetView()); }
 
 // The pointer stays where it was while the view moves under it.
-bool TVantorel2D::StepView(const std::function<bool(TDrawing&)>& step) {
-    if (!StepDomain(step)) return false;
-    ShowValuesUnderPointer();
-    return true;
+bool TVantorel2D::StepView(bool taken) {
+    if (taken) ShowValuesUnderPointer();
+    return taken;
 }
 
 }  // namespace vantorel

@@ -11,7 +11,7 @@ bool InReadout(std::int32_t X, std::int32_t Y) { return 0 < X && X < kPanelSize 
 void TVantorel2D::OnMouseDown(TMouseButton button, TShiftState shift, std::int32_t X, std::int32_t Y) {
     if (button != TMouseButton::Left) return;
     LastMouse = {X, Y};
-    Drag = PanelDragAt(Drawing.Domain, {X, Y}, shift.Ctrl, shift.Shift);
+    Drag = Workspace.DragAt({X, Y}, shift.Ctrl, shift.Shift);
 }
 
 // The button state is not looked at: the drag fixed by the press says what
@@ -19,8 +19,7 @@ void TVantorel2D::OnMouseDown(TMouseButton button, TShiftState shift, std::int32
 void TVantorel2D::OnMouseMove(std::int32_t X, std::int32_t Y) {
     TrackPointer(X, Y);
     if (!Drawing.CurvesValid || TPoint{X, Y} == LastMouse) return;
-    TDomainRecord& domain = Drawing.Domain;
-    const DomainPoint point = domain.FromPanelToDomain({X, Y});
+    const DomainPoint point = Drawing.Domain.FromPanelToDomain({X, Y});
     if (!Drag) {
         if (InReadout(X, Y)) ShowValues(point);
         return;
@@ -29,13 +28,7 @@ void TVantorel2D::OnMouseMove(std::int32_t X, std::int32_t Y) {
         case TPanelDrag::MoveXAxis:
         case TPanelDrag::MoveYAxis:
             LastMouse = {X, Y};
-            domain.AxesPixel = {X, Y};
-            if (*Drag == TPanelDrag::MoveYAxis)
-                domain.AxesPoint[0] = point[0];
-            else
-                domain.AxesPoint[1] = point[1];
-            // The axes are not part of the document: no retrace, no change to save.
-            DrawCurves();
+            Workspace.MoveAxis(*Drag, {X, Y});
             ShowValues(point);
             return;
         case TPanelDrag::Pan: ChangeDomain(X, Y, true); return;

@@ -9,11 +9,7 @@ void TVantorel2D::OnSaveImages() {
 }
 
 TPageInput TVantorel2D::PageToExport() {
-    TPageInput input{Drawing, {}, {xMinEdit->Text(), xMaxEdit->Text(), yMinEdit->Text(), yMaxEdit->Text()}};
-    for (std::int32_t g = 1; g <= kParameterGroups; ++g)
-        for (std::int32_t i = 1; i <= ParameterCount(g); ++i)
-            input.ParamCaptions[g - 1][i - 1] = ParamEdit({g, i}).Text();
-    return input;
+    return PageInputOf(Drawing, Workspace.Texts());
 }
 
 }  // namespace vantorel

@@ -1,9 +1,4 @@
-#include <string>
-
-#include "common/Error.h"
-#include "model/FieldValue.h"
 #include "viewer/FVantorel2D.h"
-#include "viewer/FieldNames.h"
 #include "viewer/MeterScale.h"
 #include "viewer/ParameterTags.h"
 
@@ -15,34 +10,48 @@ void TVantorel2D::EditingDone(TEdit& sender) {
     // place of the value, and a refused text was told once.
     if (!sender.isModified()) return;
     sender.setModified(false);
-    const std::string text = sender.Text();
-    History.BeginStep();
-    try {
-        const double value = FieldValue(text);
-        if (sender.Tag >= 1 && sender.Tag <= 4)
-            TakeBound(sender.Tag, value);
-        else
-            TakeParameter(AddressOfTag(sender.Tag), value);
-        sender.SetNotInUse(false);
-    } catch (const Error& error) {
-        sender.SetNotInUse(true);
-        Inform(NotTakenMessage(sender.Tag, text, error.what()));
-        Desktop.Beep();
+    Workspace.TakeField(FieldOf(sender));
+}
+
+std::int32_t TVantorel2D::FieldOf(const TEdit& edit) {
+    // Tags 1..4: xMin, xMax, yMin, yMax, the document's order.
+    if (edit.Tag >= 1 && edit.Tag <= kDomainFields) return kFirstDomainField + edit.Tag - 1;
+    return FieldOfParameter(AddressOfTag(edit.Tag));
+}
+
+TEdit& TVantorel2D::FieldEdit(std::int32_t field) {
+    const std::array<TEdit*, kDomainFields> domainEdits{xMinEdit, xMaxEdit, yMinEdit, yMaxEdit};
+    return field < kFirstParameterField ? *domainEdits[static_cast<std::size_t>(field - kFirstDomainField)]
+                                        : ParamEdit(ParameterOfField(field));
+}
+
+void TVantorel2D::FieldsChanged(const TFieldSet& fields) {
+    for (std::int32_t field = 0; field < kDocumentFields; ++field) {
+        if (!fields.test(static_cast<std::size_t>(field))) continue;
+        const std::string& text = Workspace.Text(field);
+        if (field == kFormulaField) {
+            // Only a changed text is set: the memo keeps its undo steps.
+            if (fEdit->Text() != text) fEdit->SetText(text);
+            continue;
+        }
+        TEdit& edit = FieldEdit(field);
+        // Only a changed text is set: the field keeps its cursor.
+        if (edit.Text() != text) {
+            edit.SetText(text);
+            // A trace keeps the event loop busy; the text must show now.
+            edit.repaint();
+        }
+        edit.SetNotInUse(Workspace.Refused(field));
+        if (field < kFirstParameterField) continue;
+        const TParamAddress a = ParameterOfField(field);
+        if (MovingMeter != a) MeterPos(a) = MeterColumn(ParamValue(a));
+        PaintMeter(ParamMeter(a));
     }
-    History.EndStep();
 }
 
-void TVantorel2D::TakeBound(std::int32_t tag, double value) {
-    // Tags 1..4: xMin, xMax, yMin, yMax.
-    if (Drawing.TakeBound(static_cast<TDomainBound>(tag - 1), value)) ComputeAndDrawCurves();
-}
-
-void TVantorel2D::TakeParameter(TParamAddress a, double value) {
-    const bool retrace = Drawing.TakeParameter(a, value);
-    // An equal value keeps its column too.
-    MeterPos(a) = MeterColumn(value);
-    PaintMeter(ParamMeter(a));
-    if (retrace) ComputeAndDrawCurves();
+void TVantorel2D::Told(const std::string& message, bool fault) {
+    Inform(message);
+    if (fault) Desktop.Beep();
 }
 
 }  // namespace vantorel

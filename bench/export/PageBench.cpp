@@ -21,11 +21,7 @@ namespace vantorel::bench {
 namespace {
 
 // The memo's text: one formula a line, each but the last ending in ";".
-std::string MemoText() {
-    std::string text;
-    for (const char* formula : kDefaultFormulas) text += (text.empty() ? "" : ";\n") + std::string(formula);
-    return text;
-}
+std::string MemoText() { return vantorel::kDefaultFormulas; }
 
 // The default formulas traced on -2..2 with the fixed parameters, and the
 // fields' texts as the window shows such values.

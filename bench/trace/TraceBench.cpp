@@ -19,11 +19,7 @@ const DomainPoint kMinCorner{-2, -2};
 const DomainPoint kMaxCorner{2, 2};
 
 // The memo's text: one formula a line, each but the last ending in ";".
-std::string MemoText() {
-    std::string text;
-    for (const char* formula : kDefaultFormulas) text += (text.empty() ? "" : ";\n") + std::string(formula);
-    return text;
-}
+std::string MemoText() { return vantorel::kDefaultFormulas; }
 
 // Every formula gets the fixed p, q, r, s and the fixed t, u, v.
 void SetFixedParameters(TParameterTable& table) {

@@ -31,12 +31,11 @@ class DrawnWindow {
 public:
     DrawnWindow() : Window(Desktop, Random) {
         // A step ends once its picture is drawn.
-        Window.TraceWait = std::chrono::hours(1);
+        Window.Workspace.TraceWait = std::chrono::hours(1);
         Window.show();
         for (const TParamAddress a : kParametersInOrder) {
             const double value = a.Group == 1 ? kParameters[a.Index - 1] : kParameters[3 + a.Index];
-            Window.ParamValue(a) = value;
-            Window.MeterPos(a) = MeterColumn(value);
+            Window.Workspace.SetParameter(a, value);
         }
         Window.ReadAndDraw();
         if (!Window.Drawing.CurvesValid) throw std::runtime_error("the default formulas did not draw");
@@ -57,33 +56,27 @@ std::int64_t StoredPoints(const TVantorel2D& window) {
     return points;
 }
 
-void BM_ComputeAndDrawCurves(benchmark::State& state) {
+// A click on Draw It: the four formulas compiled, traced and painted.
+void BM_DrawIt(benchmark::State& state) {
     DrawnWindow drawn;
     TVantorel2D& window = drawn.Window;
-    for (auto _ : state) {
-        window.Drawing.MarkAllForRetrace();
-        window.ComputeAndDrawCurves();
-    }
+    for (auto _ : state) window.DrawIt->click();
     state.counters["points"] = static_cast<double>(StoredPoints(window));
 }
-BENCHMARK(BM_ComputeAndDrawCurves)->Unit(benchmark::kMillisecond);
-
-// Moves the first point of every formula a thousandth of a pixel to and fro,
-// so that a redraw finds each formula's coverage again, as after a retrace.
-void NudgeEveryCurve(TVantorel2D& window, std::int32_t step) {
-    for (std::int32_t k = 1; k <= window.FunctionCount(); ++k)
-        window.Drawing.Store.Curve(k).Wires[0].Points[0].X += step % 2 == 0 ? 1e-3f : -1e-3f;
-}
+BENCHMARK(BM_DrawIt)->Unit(benchmark::kMillisecond);
 
 // Every formula changed; without (argument 0) and with (1) the axis numbers
 // and grid.
 void BM_DrawCurves(benchmark::State& state) {
     DrawnWindow drawn;
     drawn.Window.AxisNumbersItem->setChecked(state.range(0) != 0);
-    std::int32_t step = 0;
+    TVantorel2D& window = drawn.Window;
+    // A new version of every curve at every painting, as after a retrace.
+    std::uint64_t version = 0;
     for (auto _ : state) {
-        NudgeEveryCurve(drawn.Window, ++step);
-        drawn.Window.DrawCurves();
+        ++version;
+        window.Painter.Paint(window.CurvesBox->Buffer, window.Drawing, [version](std::int32_t) { return version; },
+                             state.range(0) != 0);
     }
     state.counters["points"] = static_cast<double>(StoredPoints(drawn.Window));
 }
@@ -101,10 +94,13 @@ BENCHMARK(BM_DrawCurvesUnchanged)->Unit(benchmark::kMillisecond);
 void BM_DrawCurvesAtRatioTwo(benchmark::State& state) {
     DrawnWindow drawn;
     drawn.Window.CurvesBox->SetDevicePixelRatio(2.0);
-    std::int32_t step = 0;
+    TVantorel2D& window = drawn.Window;
+    // A new version of every curve at every painting, as after a retrace.
+    std::uint64_t version = 0;
     for (auto _ : state) {
-        NudgeEveryCurve(drawn.Window, ++step);
-        drawn.Window.DrawCurves();
+        ++version;
+        window.Painter.Paint(window.CurvesBox->Buffer, window.Drawing, [version](std::int32_t) { return version; },
+                             state.range(0) != 0);
     }
 }
 BENCHMARK(BM_DrawCurvesAtRatioTwo)->Unit(benchmark::kMillisecond);
@@ -116,9 +112,9 @@ void BM_MeterStep(benchmark::State& state) {
     TVantorel2D& window = drawn.Window;
     TPaintBox32& meter = window.ParamMeter(kP);
     const std::int32_t column = window.MeterPos(kP);
-    window.OnMouseDownInCursors(meter);
+    window.OnMouseDownInMeter(meter);
     std::int32_t step = 0;
-    for (auto _ : state) window.OnMouseMoveInCursors(meter, kLeftHeld, column + (++step % 2), 8);
+    for (auto _ : state) window.OnMouseMoveInMeter(meter, kLeftHeld, column + (++step % 2), 8);
     state.counters["retraced"] = static_cast<double>(window.Drawing.Retrace[0] + window.Drawing.Retrace[1] +
                                                      window.Drawing.Retrace[2] + window.Drawing.Retrace[3]);
 }
@@ -173,19 +169,18 @@ constexpr const char* kLongFormula =
 void BM_ClickDuringLongTrace(benchmark::State& state) {
     DrawnWindow drawn;
     TVantorel2D& window = drawn.Window;
-    window.TraceWait = std::chrono::milliseconds(30);
+    window.Workspace.TraceWait = std::chrono::milliseconds(30);
     window.fEdit->SetText(kLongFormula);
     for (auto _ : state) {
         state.PauseTiming();
         window.ReadAndDraw();
-        if (!window.Tracing.Running()) throw std::runtime_error("the long formula ended its trace at once");
+        if (!window.Workspace.Tracing()) throw std::runtime_error("the long formula ended its trace at once");
         state.ResumeTiming();
         if (state.range(0) == 0)
             QTest::mouseClick(window.fEdit, Qt::LeftButton);
         else
             window.DrawIt->click();
     }
-    window.Tracing.Stop();
 }
 BENCHMARK(BM_ClickDuringLongTrace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -195,7 +190,7 @@ BENCHMARK(BM_ClickDuringLongTrace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 void BM_UndoRedo(benchmark::State& state) {
     DrawnWindow drawn;
     TVantorel2D& window = drawn.Window;
-    window.History.BeginStep();
+    window.Workspace.BeginStep();
     if (state.range(0) == 0) {
         window.OnMouseDown(TMouseButton::Left, kCtrl, 264, 264);
         window.OnMouseMove(265, 264);
@@ -203,7 +198,7 @@ void BM_UndoRedo(benchmark::State& state) {
         window.fEdit->SetText("x^2+y^2-1");
         window.ReadAndDraw();
     }
-    window.History.EndStep();
+    window.Workspace.EndStep();
     std::int32_t step = 0;
     for (auto _ : state) {
         if (++step % 2 == 1)

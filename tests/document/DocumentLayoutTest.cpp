@@ -5,7 +5,7 @@
 
 #include "common/Error.h"
 #include "document/DocumentLayout.h"
-#include "viewer/DefaultFormulas.h"
+#include "model/DefaultFormulas.h"
 
 namespace vantorel {
 namespace {

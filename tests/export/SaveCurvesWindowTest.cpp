@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "document/DocumentFile.h"
 #include "export/ImagesToSave.h"
 #include "tests/export/CliRun.h"
 #include "tests/viewer/WindowFixture.h"
@@ -115,7 +116,7 @@ TEST_F(SaveCurvesWindowTest, PageShowsTheFieldsExactlyAsTheyAreShown) {
 
 TEST_F(SaveCurvesWindowTest, OkWritesTheSamePageAsTheCommandLineRenderOfTheDocument) {
     const std::string document = File("default.vtl");
-    Window->WriteToDisk(document);
+    WriteDocument(document, Window->Workspace.Texts());
     Desktop.AnswerConfirm(TModalResult::No);
     Desktop.AnswerOpen(document);
     Window->Open();

@@ -28,7 +28,7 @@ protected:
     }
 
     bool WaitForTraces() {
-        return QTest::qWaitFor([this] { return !Window->Tracing.Running(); }, 60000);
+        return QTest::qWaitFor([this] { return !Window->Workspace.Tracing(); }, 60000);
     }
 };
 
@@ -38,14 +38,19 @@ protected:
 TEST_F(BackgroundTrace, ALongTraceLeavesTheWindowToItsEventsUntilANewerRequestReplacesIt) {
     Draw("x-y");
     const std::vector<TColor32> lastPicture = PanelPixels();
-    Window->TraceWait = std::chrono::milliseconds(0);
+    Window->Workspace.TraceWait = std::chrono::milliseconds(0);
 
+    // Over -10..10 the long formula takes seconds even on many cores.
+    Window->xMinEdit->SetText("-10");
+    Window->xMaxEdit->SetText("10");
+    Window->yMinEdit->SetText("-10");
+    Window->yMaxEdit->SetText("10");
     Draw(kLongFormula);
-    EXPECT_TRUE(Window->Tracing.Running());
+    EXPECT_TRUE(Window->Workspace.Tracing());
     EXPECT_EQ(PanelPixels(), lastPicture);
 
     QTest::qWait(400);
-    ASSERT_TRUE(Window->Tracing.Running());
+    ASSERT_TRUE(Window->Workspace.Tracing());
     EXPECT_EQ(Window->cursor().shape(), Qt::BusyCursor);
     EXPECT_EQ(Window->InfoBar->Text(), "Tracing the curves...");
 
@@ -72,13 +77,13 @@ TEST_F(BackgroundTrace, ALongTraceShowsThePictureTracedSoFar) {
     Draw("x-y");
     const std::vector<TColor32> lastPicture = PanelPixels();
     const auto lastPolylines = Polylines(1);
-    Window->TraceWait = std::chrono::milliseconds(0);
+    Window->Workspace.TraceWait = std::chrono::milliseconds(0);
     Window->ProgressInterval = std::chrono::milliseconds(10);
 
     Draw(kLongFormula);
     EXPECT_EQ(PanelPixels(), lastPicture);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Polylines(1) != lastPolylines || !Window->Tracing.Running(); }, 60000));
-    ASSERT_TRUE(Window->Tracing.Running()) << "the trace ended before it showed a part";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Polylines(1) != lastPolylines || !Window->Workspace.Tracing(); }, 60000));
+    ASSERT_TRUE(Window->Workspace.Tracing()) << "the trace ended before it showed a part";
     EXPECT_NE(PanelPixels(), lastPicture);
     const auto pointsOf = [](const std::vector<std::vector<TFloatPoint>>& polylines) {
         std::size_t points = 0;
@@ -96,16 +101,14 @@ TEST_F(BackgroundTrace, ALongTraceShowsThePictureTracedSoFar) {
 // a drag of p cancelled by a drag of t of formula 2 still redraws formula 1.
 TEST_F(BackgroundTrace, ARequestTracesTheFormulasOfTheTraceItCancelled) {
     Draw(std::string(kLongFormula) + "-p; x-t-p/2");
-    Window->TraceWait = std::chrono::milliseconds(0);
+    Window->Workspace.TraceWait = std::chrono::milliseconds(0);
 
-    Window->Drawing.ParamValue.Value(1, 1) = 0.25;  // p, used by both
-    Window->Drawing.Retrace = {true, true, false, false};
-    Window->ComputeAndDrawCurves();
-    Window->Drawing.ParamValue.Value(3, 1) = 0.5;  // t of formula 2
-    Window->Drawing.Retrace = {false, true, false, false};
-    Window->ComputeAndDrawCurves();
-    EXPECT_EQ(Window->Tracing.Traced().Retrace, (std::array<bool, kMaxFormulas>{true, true, false, false}));
+    const auto before = Polylines(1);
+    Window->Workspace.SetParameter({1, 1}, 0.25);  // p, used by both
+    Window->Workspace.SetParameter({3, 1}, 0.5);   // t of formula 2
     ASSERT_TRUE(WaitForTraces());
+    // Formula 1 is traced for the new p: only a finished trace hands its curves over.
+    EXPECT_NE(Polylines(1), before);
 
     // Formula 2 now runs along x = t + p / 2 = 0.625, 0.625 / 4 * 528 px right of the centre.
     for (const auto& polyline : Polylines(2))

@@ -7,7 +7,7 @@
 
 #include "tests/platform/support/ScriptedDesktop.h"
 #include "tests/viewer/DocumentWindowFixture.h"
-#include "viewer/DefaultFormulas.h"
+#include "model/DefaultFormulas.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/MeterScale.h"
 #include "viewer/RecentDocuments.h"
@@ -24,7 +24,7 @@ class CommandLineDocument : public testing::Test {
 protected:
     void Start(const std::vector<std::string>& arguments) {
         Window = std::make_unique<TVantorel2D>(Desktop, Random);
-        Window->TraceWait = std::chrono::hours(1);
+        Window->Workspace.TraceWait = std::chrono::hours(1);
         Window->ReadCommandLineDocument(arguments);
         Window->show();
     }
@@ -62,7 +62,7 @@ TEST_F(CommandLineDocument, FirstShowingOpensTheDocument) {
     EXPECT_TRUE(Window->Drawing.CurvesValid);
     EXPECT_FALSE(Window->Drawing.Modified);
     EXPECT_EQ(Window->Caption(), "start");
-    EXPECT_EQ(Window->SaveFileName, fileName);
+    EXPECT_EQ(Window->Workspace.FileName(), fileName);
     ASSERT_FALSE(RecentDocuments().empty());
     EXPECT_EQ(RecentDocuments().front(), fileName);
     EXPECT_EQ(Desktop.Beeps, 0);
@@ -124,7 +124,7 @@ TEST_F(CommandLineDocument, ADocumentThatFailsIsToldAndChangesNothing) {
         EXPECT_GE(Window->ParamValue({1, 2}), 0.0);
         EXPECT_LT(Window->ParamValue({1, 2}), 1.0);
         EXPECT_EQ(Window->Caption(), "Vantorel");
-        EXPECT_EQ(Window->SaveFileName, "");
+        EXPECT_EQ(Window->Workspace.FileName(), "");
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -25,10 +24,10 @@ bool SameCoverage(const TCoverageRaster& a, const TCoverageRaster& b) {
     return true;
 }
 
-// A coverage knows the wires it was made from, and no others: after any
-// change to the wires it is found again, and is then what a coverage made
+// A coverage knows the version of the curve it was made from, and no other:
+// made again for a changed curve's new version, it is what a coverage made
 // from the changed wires alone would be.
-TEST(CurveCoverage, IsMadeAgainAfterAnyChangeToItsWires) {
+TEST(CurveCoverage, IsMadeAgainForAChangedCurvesVersion) {
     const struct {
         const char* name;
         std::function<void(WireArray&)> change;
@@ -44,32 +43,22 @@ TEST(CurveCoverage, IsMadeAgainAfterAnyChangeToItsWires) {
              c.Wires.push_back(Wire{1, {{1, 60}, {60, 62}}});
              ++c.Count;
          }},
-        {"a point is not a number", [](WireArray& c) { c.Wires[1].Points[0].X = NAN; }},
     };
     for (const auto& c : cases) {
         WireArray curve = TwoWires();
         TCurveCoverage coverage(kSide, kSide, 1.0);
-        EXPECT_FALSE(coverage.MadeFrom(curve)) << c.name;
-        coverage.Cover(curve);
-        EXPECT_TRUE(coverage.MadeFrom(curve)) << c.name;
+        EXPECT_FALSE(coverage.MadeFrom(0)) << c.name;
+        coverage.Cover(curve, 0);
+        EXPECT_TRUE(coverage.MadeFrom(0)) << c.name;
 
         c.change(curve);
-        EXPECT_FALSE(coverage.MadeFrom(curve)) << c.name;
-        coverage.Cover(curve);
+        EXPECT_FALSE(coverage.MadeFrom(1)) << c.name;
+        coverage.Cover(curve, 1);
+        EXPECT_TRUE(coverage.MadeFrom(1)) << c.name;
         TCurveCoverage fresh(kSide, kSide, 1.0);
-        fresh.Cover(curve);
+        fresh.Cover(curve, 0);
         EXPECT_TRUE(SameCoverage(coverage.Raster(), fresh.Raster())) << c.name;
     }
-}
-
-// Not a number equals nothing, itself included: such wires are covered at
-// every redraw rather than trusted.
-TEST(CurveCoverage, NeverTakesWiresWithPointsThatAreNotNumbersAsUnchanged) {
-    WireArray curve = TwoWires();
-    curve.Wires[0].Points[2].Y = NAN;
-    TCurveCoverage coverage(kSide, kSide, 1.0);
-    coverage.Cover(curve);
-    EXPECT_FALSE(coverage.MadeFrom(curve));
 }
 
 }  // namespace

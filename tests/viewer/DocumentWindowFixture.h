@@ -10,7 +10,7 @@
 
 namespace vantorel {
 
-// A main window as at start, and a folder for its documents.
+// A main window as at start, with documents in the fixture's folder.
 class DocumentWindowFixture : public WindowFixture {
 protected:
     // A file in the folder with the lines, each ended by LF; its full name.
@@ -56,8 +56,6 @@ protected:
         QTest::keyClicks(Window->fEdit, " ");
         ASSERT_TRUE(Window->Drawing.Modified);
     }
-
-    TTemporaryFolder Folder;
 };
 
 // How a test answers the save dialog of the save question, if it comes.

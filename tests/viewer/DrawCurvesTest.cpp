@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -17,31 +18,49 @@ namespace {
 constexpr TColor32 kWhite = 0xFFFFFFFF;
 constexpr TColor32 kAxes = 0x00CCCCCC;
 
-// The window's panel painted from a store filled by hand, over the domain
-// -2 < x < 2, -2 < y < 2.
+// The window's panel painted from a drawing whose store is filled by hand,
+// over the domain -2 < x < 2, -2 < y < 2.
 class DrawCurvesTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
         // The picture without the grid and numbers, which have tests of their own.
         Window->AxisNumbersItem->setChecked(false);
-        TDomainRecord& domain = Window->Drawing.Domain;
+        TDomainRecord& domain = Drawing.Domain;
         domain.MinCorner = {-2, -2};
         domain.MaxCorner = {2, 2};
         domain.SetBasicData();
         domain.AxesPoint = {0, 0};
+        // A panel painted anew for other device pixels shows this drawing.
+        Window->CurvesBox->OnRescale = [this](TPaintBox32&) { Paint(); };
     }
 
-    void SetFunctionCount(std::int32_t count) { Window->Drawing.Formulas.FunctionCount = count; }
+    // Paints the drawing as the window paints its own, each formula's
+    // curve at the version its changes gave it.
+    void Paint() {
+        Window->Painter.Paint(Window->CurvesBox->Buffer, Drawing,
+                              [this](std::int32_t k) { return Versions[static_cast<std::size_t>(k - 1)]; }, false);
+    }
+
+    void SetFunctionCount(std::int32_t count) { Drawing.Formulas.FunctionCount = count; }
+
+    // Formula k's polylines, for a change that the next Paint shows.
+    WireArray& Changed(std::int32_t k) {
+        ++Versions[static_cast<std::size_t>(k - 1)];
+        return Drawing.Store.Curve(k);
+    }
 
     // Appends one polyline of panel points to formula k.
     void AddWire(std::int32_t k, const std::vector<TFloatPoint>& points) {
-        WireArray& curve = Window->Drawing.Store.Curve(k);
+        WireArray& curve = Changed(k);
         if (++curve.Count == static_cast<std::int32_t>(curve.Wires.size())) curve.Wires.emplace_back();
         Wire& wire = curve.Wires[curve.Count];
         if (wire.Points.size() < points.size()) wire.Points.resize(points.size());
         for (const TFloatPoint& point : points) wire.Points[++wire.Count] = point;
     }
+
+    TDrawing Drawing;
+    std::array<std::uint64_t, kMaxFormulas> Versions{};
 
     int Count(TColor32 colour) const {
         int count = 0;
@@ -63,9 +82,9 @@ class AxesTest : public DrawCurvesTest, public testing::WithParamInterface<AxesC
 TEST_P(AxesTest, AreDrawnGreyThroughTheAxesPixelWhereTheyFall) {
     const AxesCase& c = GetParam();
     SetFunctionCount(0);
-    Window->Drawing.Domain.AxesPoint = c.AxesPoint;
-    Window->DrawCurves();
-    EXPECT_EQ(Window->Drawing.Domain.AxesPixel, c.AxesPixel);
+    Drawing.Domain.AxesPoint = c.AxesPoint;
+    Paint();
+    EXPECT_EQ(Drawing.Domain.FromDomainToPanel(c.AxesPoint), c.AxesPixel);
     for (int y = 0; y < kPanelSize; ++y)
         for (int x = 0; x < kPanelSize; ++x) {
             const bool onAxis = (c.Column && x == c.AxesPixel.X) || (c.Row && y == c.AxesPixel.Y);
@@ -87,7 +106,7 @@ TEST_P(CurveColourTest, EachFormulaIsFilledInItsColour) {
     SetFunctionCount(4);
     // Centred on pixel row 100, one pixel wide: row 100 is covered in full.
     AddWire(k, {{10, 100.5f}, {30, 100.5f}, {50, 100.5f}});
-    Window->DrawCurves();
+    Paint();
     for (int x = 10; x < 50; ++x) {
         EXPECT_EQ(Panel().Pixel(x, 100), FunctionColor32[k]) << x;
         EXPECT_EQ(Panel().Pixel(x, 99), kWhite) << x;
@@ -113,25 +132,28 @@ TEST_F(DrawCurvesTest, SinglePointsAndFormulasBeyondTheCountDrawNothing) {
     SetFunctionCount(2);
     AddWire(1, {{100, 100}});
     AddWire(3, {{10, 200.5f}, {50, 200.5f}});
-    Window->DrawCurves();
+    Paint();
     for (std::int32_t k = 1; k <= 4; ++k) EXPECT_EQ(CountPixelsOf(Panel(), FunctionColor32[k]), 0) << k;
 }
 
-TEST_F(DrawCurvesTest, DrawnWiresAreTrimmedToTheirPoints) {
+// Painting reads the drawing: a wire keeps the points it holds beyond its
+// count (left from a longer wire, here at 0, 0), and they draw nothing.
+TEST_F(DrawCurvesTest, PaintingLeavesTheWiresAsTheyAre) {
     SetFunctionCount(1);
     AddWire(1, {{10, 10}, {20, 20}, {30, 10}});
     AddWire(1, {{40, 40}});
-    Window->DrawCurves();
-    const WireArray& curve = Window->Drawing.Store.Curve(1);
-    EXPECT_EQ(curve.Wires[0].Points.size(), 3u);
+    Paint();
+    const WireArray& curve = Drawing.Store.Curve(1);
+    EXPECT_EQ(curve.Wires[0].Points.size(), 200u);
     EXPECT_EQ(curve.Wires[1].Points.size(), 200u);
     EXPECT_GT(CountPixelsOf(Panel(), FunctionColor32[1]), 10);
+    EXPECT_EQ(Panel().Pixel(15, 5), kWhite);
 }
 
 TEST_F(DrawCurvesTest, CurvesAreDrawnOverTheAxes) {
     SetFunctionCount(2);
     AddWire(2, {{0, 264.5f}, {528, 264.5f}});
-    Window->DrawCurves();
+    Paint();
     for (int x = 0; x < kPanelSize; ++x) EXPECT_EQ(Panel().Pixel(x, 264), FunctionColor32[2]) << x;
     EXPECT_EQ(Panel().Pixel(264, 100), kAxes);
 }
@@ -142,25 +164,25 @@ TEST_F(DrawCurvesTest, ARedrawShowsWhatChangedInTheStore) {
     SetFunctionCount(2);
     AddWire(1, {{10, 100.5f}, {60, 100.5f}});
     AddWire(2, {{10, 400.5f}, {60, 400.5f}});
-    Window->DrawCurves();
+    Paint();
     ASSERT_EQ(Panel().Pixel(30, 100), FunctionColor32[1]);
     ASSERT_EQ(Panel().Pixel(30, 400), FunctionColor32[2]);
 
-    Wire& second = Window->Drawing.Store.Curve(2).Wires[0];
+    Wire& second = Changed(2).Wires[0];
     second.Points[0].Y = second.Points[1].Y = 450.5f;
-    Window->DrawCurves();
+    Paint();
     EXPECT_EQ(Panel().Pixel(30, 100), FunctionColor32[1]);
     EXPECT_EQ(Panel().Pixel(30, 400), kWhite);
     EXPECT_EQ(Panel().Pixel(30, 450), FunctionColor32[2]);
 
-    Wire& first = Window->Drawing.Store.Curve(1).Wires[0];
-    first.Points.push_back({120, 100.5f});
-    ++first.Count;
-    Window->DrawCurves();
+    Wire& first = Changed(1).Wires[0];
+    // The store's wires hold room beyond their count.
+    first.Points.at(static_cast<std::size_t>(++first.Count)) = {120, 100.5f};
+    Paint();
     EXPECT_EQ(Panel().Pixel(100, 100), FunctionColor32[1]);
 
-    Window->Drawing.Store.Curve(2).Count = -1;
-    Window->DrawCurves();
+    Changed(2).Count = -1;
+    Paint();
     EXPECT_EQ(Panel().Pixel(30, 450), kWhite);
     EXPECT_EQ(Panel().Pixel(100, 100), FunctionColor32[1]);
 }
@@ -174,11 +196,11 @@ void ExpectSamePixels(const TBitmap32& got, const TBitmap32& expected) {
 
 TEST_F(DrawCurvesTest, LoneWireIsFilledAsItsOwnOutline) {
     // The axes fall outside the panel, so that only the curve is painted.
-    Window->Drawing.Domain.AxesPoint = {-3, 2.5};
+    Drawing.Domain.AxesPoint = {-3, 2.5};
     SetFunctionCount(1);
     const std::vector<TFloatPoint> wire{{20, 30}, {200.3f, 90.7f}, {210, 300}, {400.5f, 301}, {300, 500}, {301, 20}};
     AddWire(1, wire);
-    Window->DrawCurves();
+    Paint();
 
     TBitmap32 expected(kPanelSize, kPanelSize);
     expected.Clear(kWhite);
@@ -201,18 +223,18 @@ class OverlapTest : public DrawCurvesTest, public testing::WithParamInterface<Ov
 
 TEST_P(OverlapTest, WiresLaidOverEachOtherLookLikeOneWire) {
     const OverlapCase& c = GetParam();
-    Window->Drawing.Domain.AxesPoint = {-3, 2.5};
+    Drawing.Domain.AxesPoint = {-3, 2.5};
     SetFunctionCount(1);
     AddWire(1, c.Union);
-    Window->DrawCurves();
+    Paint();
     TBitmap32 oneWire(kPanelSize, kPanelSize);
     for (int y = 0; y < kPanelSize; ++y)
         for (int x = 0; x < kPanelSize; ++x) oneWire.SetPixel(x, y, Panel().Pixel(x, y));
 
-    Window->Drawing.Store.Curve(1).Count = -1;
-    for (Wire& wire : Window->Drawing.Store.Curve(1).Wires) wire.Count = -1;
+    Changed(1).Count = -1;
+    for (Wire& wire : Drawing.Store.Curve(1).Wires) wire.Count = -1;
     for (const std::vector<TFloatPoint>& wire : c.Wires) AddWire(1, wire);
-    Window->DrawCurves();
+    Paint();
     ExpectSamePixels(Panel(), oneWire);
 }
 
@@ -271,7 +293,7 @@ TEST_F(DrawCurvesTest, PaintsTheSamePixelsAsEver) {
     const auto wave = [](double x) { return std::pair{x, 264 + 150 * std::sin(x / 40)}; };
     for (int k = 0; k < 50; ++k) AddWire(4, Sampled(wave, 10.0 * k, 10.0 * k + 12.0, 11));
     for (int k = 10; k < 20; ++k) AddWire(4, Sampled(wave, 10.0 * k + 15.0, 10.0 * k + 2.0, 5));
-    Window->DrawCurves();
+    Paint();
     EXPECT_EQ(PanelHash(Panel()), 0x49BC71CA03EDF562u) << std::hex << PanelHash(Panel());
 }
 

@@ -21,7 +21,8 @@ class DrawIt : public WindowFixture {};
 TEST_F(DrawIt, DefaultFormulasAreDrawnInTheirColoursWithTheAxesThroughTheOrigin) {
     // Fixed values instead of the random ones of the start, for which a
     // formula may have nearly nothing in the domain.
-    for (const TParamAddress a : kParametersInOrder) Window->ParamValue(a) = 0.5;
+    for (const TParamAddress a : kParametersInOrder) Window->Workspace.SetParameter(a, 0.5);
+    Unmodify();
     Window->DrawIt->click();
     EXPECT_TRUE(Window->Drawing.CurvesValid);
     EXPECT_EQ(Window->FunctionCount(), 4);
@@ -103,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PiecesCase>& testCase) { return testCase.param.Name; });
 
 TEST_F(DrawIt, APieceAfterARejectedOneTakesTheNextNumberColourAndParameters) {
-    Window->ParamValue({2, 1}) = 0.25;  // t of formula 1
-    Window->ParamValue({3, 1}) = 0.5;   // t of formula 2
+    Window->Workspace.SetParameter({2, 1}, 0.25);  // t of formula 1
+    Window->Workspace.SetParameter({3, 1}, 0.5);   // t of formula 2
     Draw("x^2+y^2-1;x+;y-t;x-y;x+y");
     ASSERT_EQ(Window->FunctionCount(), 4);
     EXPECT_EQ(Window->Drawing.Formulas.FunctionText[2], "y-t");

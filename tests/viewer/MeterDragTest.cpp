@@ -53,7 +53,8 @@ protected:
 TEST_F(MeterDrag, DraggingPRetracesTheFormulasThatContainIt) {
     Window->DrawIt->click();
     ASSERT_TRUE(Window->Drawing.CurvesValid);
-    Window->Drawing.Modified = false;
+    Unmodify();
+    Retraced();
     const auto before = AllPolylines();
     const std::int32_t column = Window->MeterPos(kP) == 150 ? 40 : 150;
     Drag(kP, column);
@@ -61,7 +62,7 @@ TEST_F(MeterDrag, DraggingPRetracesTheFormulasThatContainIt) {
     EXPECT_EQ(Window->MeterPos(kP), column);
     EXPECT_EQ(Window->ParamValue(kP), ColumnValue(column));
     EXPECT_EQ(Window->ParamEdit(kP).Text(), FieldText(ColumnValue(column)));
-    EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{true, false, false, true}));
+    EXPECT_EQ(Retraced(), (std::array<bool, 4>{true, false, false, true}));
     EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kPCell], ColumnValue(column));
     EXPECT_EQ(Window->Drawing.Formulas.Evaluator(4).ConstTable[kPCell], ColumnValue(column));
     const auto after = AllPolylines();
@@ -77,8 +78,8 @@ TEST_F(MeterDrag, DraggingPRetracesTheFormulasThatContainIt) {
 TEST_F(MeterDrag, AParameterOfAMissingFormulaChangesOnlyItsValueMeterAndTheDocument) {
     Draw("x^2+y^2-1");
     ASSERT_EQ(Window->FunctionCount(), 1);
-    Window->Drawing.Modified = false;
-    Window->Drawing.Retrace = {true, true, true, true};
+    Unmodify();
+    Retraced();
     // Any redraw would repaint this.
     Window->CurvesBox->Buffer.Clear(0xFF000000);
     Drag(kSecondU, 60);
@@ -89,12 +90,12 @@ TEST_F(MeterDrag, AParameterOfAMissingFormulaChangesOnlyItsValueMeterAndTheDocum
     // The field's new text is a change a save would keep.
     EXPECT_TRUE(Window->Drawing.Modified);
     // No formula uses it: none is marked, and nothing is traced or drawn.
-    EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_EQ(Retraced(), (std::array<bool, 4>{false, false, false, false}));
     EXPECT_EQ(Panel().Pixel(264, 264), 0xFF000000);
 }
 
 TEST_F(MeterDrag, BeforeTheFirstDrawChangesOnlyTheValueAndTheDocument) {
-    Window->Drawing.Modified = false;
+    Unmodify();
     // Column 40 is left of every cursor a random start value gives (98..147).
     Drag(kP, 40);
     EXPECT_EQ(Window->ParamValue(kP), ColumnValue(40));
@@ -164,7 +165,7 @@ TEST_P(MeterMoveTest, SetsTheValueOnlyOnTheMetersColumnsWithTheLeftButton) {
     Move(Meter(kP), 97, 8);
     Move(Meter(kP), 98, 8);
     ASSERT_EQ(Window->MeterPos(kP), 98);
-    Window->Drawing.Modified = false;
+    Unmodify();
     Move(Meter(kP), c.X, 8, c.LeftHeld ? kLeftHeld : kNoKeys);
     EXPECT_EQ(Window->ParamValue(kP), c.Takes ? ColumnValue(c.X) : 0.0);
     EXPECT_EQ(Window->MeterPos(kP), c.Takes ? c.X : 98);

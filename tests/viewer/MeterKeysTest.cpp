@@ -31,8 +31,7 @@ protected:
 
     // Puts p's cursor at column, then gives its meter the keys.
     void FocusPAt(std::int32_t column) {
-        Window->ParamValue(kP) = ColumnValue(column);
-        Window->ShowParameter(kP);
+        Window->Workspace.SetParameter(kP, ColumnValue(column));
         Meter(kP).setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(Meter(kP).hasFocus());
     }
@@ -77,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MeterArrowTest,
 
 // At the ends the cursor stays, and so does the value, however far out.
 TEST_F(MeterKeys, StopAtTheEndsOfTheMeter) {
-    Window->ParamValue(kP) = 1000;
-    Window->ShowParameter(kP);
+    Window->Workspace.SetParameter(kP, 1000);
     Meter(kP).setFocus(Qt::TabFocusReason);
     QTest::keyClick(&Meter(kP), Qt::Key_Right);
     EXPECT_EQ(Window->MeterPos(kP), 195);
@@ -98,7 +96,7 @@ TEST_F(MeterKeys, StopAtTheEndsOfTheMeter) {
 TEST_F(MeterKeys, RetraceAsADragDoesAndUndoOneAtATime) {
     FocusPAt(kMiddleColumn);
     Draw("x^2+y^2-1-p");
-    Window->Drawing.Modified = false;
+    Unmodify();
     const auto before = Polylines(1);
     QTest::keyClick(&Meter(kP), Qt::Key_Right);
     QTest::keyClick(&Meter(kP), Qt::Key_Right);

@@ -24,8 +24,8 @@ protected:
         MouseFixture::SetUp();
         Draw("x^2+y^2-1;x-y");
         ASSERT_TRUE(Window->Drawing.CurvesValid);
-        Window->Drawing.Modified = false;
-        Window->Drawing.Retrace.fill(false);
+        Unmodify();
+        Retraced();
         Before = AllPolylines();
     }
 
@@ -43,7 +43,7 @@ protected:
     // again and the document is modified.
     void ExpectShownAndTraced() {
         ExpectFieldsShowTheDomain();
-        EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{true, true, false, false}));
+        EXPECT_EQ(Retraced(), (std::array<bool, 4>{true, true, false, false}));
         EXPECT_NE(AllPolylines()[0], Before[0]);
         EXPECT_NE(AllPolylines()[1], Before[1]);
         EXPECT_TRUE(Window->Drawing.Modified);
@@ -52,7 +52,7 @@ protected:
     void ExpectUnchanged() {
         ExpectCorners({-2, -2}, {2, 2});
         EXPECT_EQ(DomainTexts(), (Texts{"-2", "2", "-2", "2"}));
-        EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{}));
+        EXPECT_EQ(Retraced(), (std::array<bool, 4>{}));
         EXPECT_FALSE(Window->Drawing.Modified);
     }
 
@@ -133,7 +133,7 @@ TEST_F(Navigation, WheelStepsBeyondWhatThePanelShowsChangeNothing) {
 TEST_F(Navigation, WheelBeforeAGoodDrawChangesNothing) {
     Draw("x+");
     ASSERT_FALSE(Window->Drawing.CurvesValid);
-    Window->Drawing.Modified = false;
+    Unmodify();
     Wheel(Box(), 264, 264, {0, 120});
     Wheel(Box(), 264, 264, {0, 120}, Qt::ShiftModifier);
     ExpectUnchanged();
@@ -262,14 +262,14 @@ TEST_F(Navigation, ResetViewReturnsToTheDomainOfTheLastDraw) {
     Release(Box(), 250, 170);
     QTest::mouseClick(&Box(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     ASSERT_TRUE(Box().hasFocus());
-    Window->Drawing.Retrace.fill(false);
-    Window->Drawing.Modified = false;
+    Retraced();
+    Unmodify();
     ASSERT_NE(Domain().MinCorner, (DomainPoint{-3, -2}));
 
     QTest::keyClick(&Box(), Qt::Key_Home);
     ExpectCorners({-3, -2}, {2, 1});
     EXPECT_EQ(DomainTexts(), (Texts{"-3", "2", "-2", "1"}));
-    EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{true, true, false, false}));
+    EXPECT_EQ(Retraced(), (std::array<bool, 4>{true, true, false, false}));
     EXPECT_TRUE(Window->Drawing.Modified);
 }
 
@@ -333,7 +333,7 @@ TEST_F(Navigation, EnterInAParameterFieldKeepsTheViewAndRecordsNoStep) {
     // About the origin, so that the axes stay where a Draw puts them.
     for (int notch = 0; notch < 60; ++notch) Wheel(Box(), 264, 264, {0, 120});
     Wheel(Box(), 264, 264, {120, 0});
-    ASSERT_TRUE(Window->History.CanUndo());
+    ASSERT_TRUE(Window->Workspace.History().CanUndo());
     const TDomainRecord zoomed = Domain();
     ExpectFieldsShowTheDomain();
     TEdit& p = Window->ParamEdit({1, 1});
@@ -353,7 +353,7 @@ TEST_F(Navigation, ASavedViewReadsBackExactly) {
     Wheel(Box(), 100, 400, {120, 0});
     TTemporaryFolder folder;
     const std::string fileName = folder.File("view.vtl");
-    Window->WriteToDisk(fileName);
+    WriteDocument(fileName, Window->Workspace.Texts());
     const TDocument read = ReadDocument(fileName);
     EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField]), Domain().MinCorner[0]);
     EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 1]), Domain().MaxCorner[0]);

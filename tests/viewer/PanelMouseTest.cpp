@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "jit/ConstantFields.h"
 #include "tests/viewer/MouseFixture.h"
 
 namespace vantorel {
@@ -21,8 +22,8 @@ protected:
     void DrawCircle() {
         Draw("x^2+y^2-1");
         ASSERT_TRUE(Window->Drawing.CurvesValid);
-        Window->Drawing.Modified = false;
-        Window->Drawing.Retrace.fill(false);
+        Unmodify();
+        Retraced();
     }
 };
 
@@ -98,8 +99,8 @@ class DragStepTest : public PanelMouse, public testing::WithParamInterface<DragC
 TEST_P(DragStepTest, ChangesTheDomainAndRetracesEveryFormula) {
     const DragCase& c = GetParam();
     Draw("x^2+y^2-1;x-y");
-    Window->Drawing.Modified = false;
-    Window->Drawing.Retrace.fill(false);
+    Unmodify();
+    Retraced();
     const auto before = AllPolylines();
     Window->InfoBar->SetText("before");
     Press(Box(), 200, 200, c.Keys);
@@ -111,7 +112,7 @@ TEST_P(DragStepTest, ChangesTheDomainAndRetracesEveryFormula) {
     }
     EXPECT_EQ(Domain().PanelScale[0], 528 / (Domain().MaxCorner[0] - Domain().MinCorner[0]));
     ExpectFieldsShowTheDomain();
-    EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{true, true, false, false}));
+    EXPECT_EQ(Retraced(), (std::array<bool, 4>{true, true, false, false}));
     EXPECT_NE(AllPolylines()[0], before[0]);
     EXPECT_NE(AllPolylines()[1], before[1]);
     EXPECT_TRUE(Window->Drawing.Modified);
@@ -146,11 +147,14 @@ class RefusedZoomTest : public PanelMouse, public testing::WithParamInterface<Re
 
 TEST_P(RefusedZoomTest, LeavesTheDomainAndGoesOnFromThePointer) {
     const RefusedZoomCase& c = GetParam();
+    Window->xMinEdit->SetText(RoundTripText(c.MinCorner[0]));
+    Window->xMaxEdit->SetText(RoundTripText(c.MaxCorner[0]));
+    Window->yMinEdit->SetText(RoundTripText(c.MinCorner[1]));
+    Window->yMaxEdit->SetText(RoundTripText(c.MaxCorner[1]));
     DrawCircle();
-    TDomainRecord& domain = Window->Drawing.Domain;
-    domain.MinCorner = c.MinCorner;
-    domain.MaxCorner = c.MaxCorner;
-    domain.SetBasicData();
+    const TDomainRecord& domain = Window->Drawing.Domain;
+    ASSERT_EQ(domain.MinCorner, c.MinCorner);
+    ASSERT_EQ(domain.MaxCorner, c.MaxCorner);
     const Texts fields = DomainTexts();
     Press(Box(), 200, 200, kShift);
     Move(Box(), c.To.X, c.To.Y, kShift);
@@ -158,7 +162,7 @@ TEST_P(RefusedZoomTest, LeavesTheDomainAndGoesOnFromThePointer) {
     EXPECT_EQ(domain.MaxCorner, c.MaxCorner);
     EXPECT_FALSE(Window->Drawing.Modified);
     EXPECT_EQ(DomainTexts(), fields);
-    EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_EQ(Retraced(), (std::array<bool, 4>{false, false, false, false}));
 
     // The next step measures from where the pointer went: one pixel to the right.
     Move(Box(), c.To.X + 1, c.To.Y, kShift);
@@ -199,7 +203,7 @@ TEST_P(AxisDragTest, MovesOnlyTheAxis) {
     EXPECT_EQ(Domain().MinCorner, (DomainPoint{-2, -2}));
     EXPECT_EQ(Domain().MaxCorner, (DomainPoint{2, 2}));
     EXPECT_EQ(AllPolylines(), curves);
-    EXPECT_EQ(Window->Drawing.Retrace, (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_EQ(Retraced(), (std::array<bool, 4>{false, false, false, false}));
     EXPECT_FALSE(Window->Drawing.Modified);
     EXPECT_EQ(Window->InfoBar->Text().substr(0, 28), "x = 0.273  y = -0.273  f1 = ");
 }

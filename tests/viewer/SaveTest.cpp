@@ -5,7 +5,7 @@
 #include "document/DocumentLayout.h"
 #include "tests/document/FileSizeLimit.h"
 #include "tests/viewer/DocumentWindowFixture.h"
-#include "viewer/DefaultFormulas.h"
+#include "model/DefaultFormulas.h"
 
 namespace vantorel {
 namespace {
@@ -55,7 +55,7 @@ TEST_P(SaveAsNames, WriteTheDocumentAndNameTheWindow) {
     Window->SaveAs();
     EXPECT_EQ(FileLines(Folder.File(GetParam().Written)).size(), 24u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path), {}), 1);
-    EXPECT_EQ(Window->SaveFileName, Folder.File(GetParam().Written));
+    EXPECT_EQ(Window->Workspace.FileName(), Folder.File(GetParam().Written));
     EXPECT_EQ(Window->Caption(), GetParam().Caption);
     EXPECT_FALSE(Window->Drawing.Modified);
     EXPECT_TRUE(Window->Drawing.CurvesValid);
@@ -210,7 +210,7 @@ TEST_F(Save, FailedSaveAsLeavesTheOldFileByteForByte) {
     EXPECT_EQ(Window->InfoBar->Text(), "Cannot save \"" + fileName + "\": File too large");
     EXPECT_EQ(Desktop.Beeps, 1);
     EXPECT_TRUE(Window->Drawing.Modified);
-    EXPECT_EQ(Window->SaveFileName, "");
+    EXPECT_EQ(Window->Workspace.FileName(), "");
     EXPECT_EQ(Window->Caption(), "Vantorel");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path), {}), 1);
 }
@@ -248,7 +248,7 @@ TEST_F(Save, WantToSaveWithoutAFileSavesAsANewDocument) {
     Desktop.AnswerSave(Folder.File("copy"));
     EXPECT_TRUE(Window->WantToSave());
     EXPECT_EQ(FileLines(Folder.File("copy.vtl")).size(), 24u);
-    EXPECT_EQ(Window->SaveFileName, Folder.File("copy.vtl"));
+    EXPECT_EQ(Window->Workspace.FileName(), Folder.File("copy.vtl"));
     EXPECT_EQ(Window->Caption(), "copy");
     EXPECT_FALSE(Window->Drawing.Modified);
 

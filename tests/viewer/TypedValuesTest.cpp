@@ -6,7 +6,7 @@
 
 #include "tests/viewer/PanelPixels.h"
 #include "tests/viewer/WindowFixture.h"
-#include "viewer/FieldNames.h"
+#include "workspace/FieldNames.h"
 #include "viewer/MeterScale.h"
 
 namespace vantorel {
@@ -28,7 +28,7 @@ protected:
     }
 
     using Retraces = std::array<bool, 4>;
-    Retraces RetraceMarks() const { return Window->Drawing.Retrace; }
+    Retraces RetraceMarks() { return Retraced(); }
 
     std::array<std::vector<std::vector<TFloatPoint>>, 4> AllPolylines() const {
         return {Polylines(1), Polylines(2), Polylines(3), Polylines(4)};
@@ -50,7 +50,7 @@ TEST_F(TypedValues, BeforeTheFirstDrawAreTakenByTheDraw) {
 
 TEST_F(TypedValues, ACommonParameterRetracesOnlyTheFormulasThatUseIt) {
     Window->DrawIt->click();
-    Window->Drawing.Modified = false;
+    Unmodify();
     const auto before = AllPolylines();
     Type(Window->ParamEdit(kP), "2");
     EXPECT_EQ(Window->ParamValue(kP), 2.0);
@@ -69,7 +69,7 @@ TEST_F(TypedValues, ACommonParameterRetracesOnlyTheFormulasThatUseIt) {
 
 TEST_F(TypedValues, AParameterTheFormulaDoesNotUseRetracesNothing) {
     Window->DrawIt->click();
-    Window->Drawing.Modified = false;
+    Unmodify();
     const auto before = AllPolylines();
     const double oldCell = Window->Drawing.Formulas.Evaluator(1).ConstTable[kUCell];
     Type(Window->ParamEdit(kFirstU), "3");
@@ -88,7 +88,7 @@ TEST_F(TypedValues, AFormulasOwnParameterRetracesThatFormulaOnly) {
 
 TEST_F(TypedValues, AParameterOfAMissingFormulaOnlyChangesItsValue) {
     Draw("x^2+y^2-1");
-    Window->Drawing.Modified = false;
+    Unmodify();
     Type(Window->ParamEdit(kFourthT), "7");
     EXPECT_EQ(Window->ParamValue(kFourthT), 7.0);
     EXPECT_EQ(Window->MeterPos(kFourthT), MeterColumn(7.0));
@@ -99,8 +99,8 @@ TEST_F(TypedValues, AParameterOfAMissingFormulaOnlyChangesItsValue) {
 TEST_F(TypedValues, TheSameValueInAnotherFormChangesNoCurve) {
     Window->DrawIt->click();
     Window->ParamEdit(kP).SetText("0.75");
-    Window->ParamValue(kP) = 0.75;
-    Window->Drawing.Retrace.fill(false);
+    Window->Workspace.SetParameter(kP, 0.75);
+    Retraced();
     Type(Window->ParamEdit(kP), "3/4");
     EXPECT_EQ(Window->ParamValue(kP), 0.75);
     EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
@@ -123,8 +123,8 @@ class RefusedParameterTest : public TypedValues, public testing::WithParamInterf
 TEST_P(RefusedParameterTest, IsToldAndShownAsNotInUse) {
     Window->DrawIt->click();
     Window->ParamEdit(kP).SetText("0.75");
-    Window->ParamValue(kP) = 0.75;
-    Window->Drawing.Retrace.fill(false);
+    Window->Workspace.SetParameter(kP, 0.75);
+    Retraced();
     const std::vector<TColor32> picture = PixelsOf(Panel());
     Type(Window->ParamEdit(kP), GetParam().Text);
     EXPECT_EQ(Window->ParamValue(kP), 0.75);
@@ -195,8 +195,8 @@ class TypedBoundTest : public TypedValues, public testing::WithParamInterface<Bo
 TEST_P(TypedBoundTest, IsTakenOnlyWhenTheDomainStaysNonEmpty) {
     const BoundCase& c = GetParam();
     Window->DrawIt->click();
-    Window->Drawing.Modified = false;
-    Window->Drawing.Retrace.fill(false);
+    Unmodify();
+    Retraced();
     const std::vector<TColor32> picture = PixelsOf(Panel());
     std::array<TEdit*, 4> edits{Window->xMinEdit, Window->xMaxEdit, Window->yMinEdit, Window->yMaxEdit};
     TEdit& edit = *edits[c.Tag - 1];
@@ -271,14 +271,16 @@ TEST_F(TypedValues, AfterAFailedDrawTypedValuesAreTakenByTheNextGoodDraw) {
 // not go on to Draw It, which would wipe it.
 TEST_F(TypedValues, ARefusedValueKeepsItsMessageAfterEnter) {
     Window->DrawIt->click();
-    Window->Drawing.Retrace.fill(false);
-    for (TEdit* edit : {&Window->ParamEdit(kFirstU), Window->xMinEdit}) {
+    Retraced();
+    const std::pair<TEdit*, std::int32_t> fields[] = {{&Window->ParamEdit(kFirstU), FieldOfParameter(kFirstU)},
+                                                      {Window->xMinEdit, kFirstDomainField}};
+    for (const auto& [edit, field] : fields) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
         QTest::keyClicks(edit, "1/0");
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_TRUE(edit->NotInUse());
-        EXPECT_EQ(Window->InfoBar->Text(), FieldName(edit->Tag) + " = 1/0 is not taken: The value is not defined");
+        EXPECT_EQ(Window->InfoBar->Text(), FieldName(field) + " = 1/0 is not taken: The value is not defined");
         EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
     }
 }

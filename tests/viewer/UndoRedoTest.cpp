@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/DocumentFile.h"
 #include "jit/ConstantFields.h"
 #include "tests/document/TemporaryFolder.h"
 #include "tests/viewer/MouseFixture.h"
@@ -38,7 +39,7 @@ public:
         Activate();
         Draw("x^2+y^2-1-p^2;x-y+q");
         ASSERT_TRUE(Window->Drawing.CurvesValid);
-        Window->Drawing.Modified = false;
+        Unmodify();
     }
 
     Shown Show() {
@@ -119,12 +120,12 @@ TEST_P(UndoRedoStep, UndoShowsTheStateBeforeAndRedoTheStateAfter) {
     const Shown after = Show();
     ASSERT_NE(after, before);
 
-    Window->Drawing.Modified = false;
+    Unmodify();
     EditItem("&Undo").trigger();
     EXPECT_EQ(Show(), before);
     EXPECT_TRUE(Window->Drawing.Modified);
 
-    Window->Drawing.Modified = false;
+    Unmodify();
     EditItem("&Redo").trigger();
     EXPECT_EQ(Show(), after);
     EXPECT_TRUE(Window->Drawing.Modified);
@@ -220,7 +221,7 @@ TEST_F(UndoRedo, TheUndoOfAFailedDrawItDrawsAgain) {
 TEST_F(UndoRedo, OpenStartsANewHistory) {
     TTemporaryFolder folder;
     const std::string document = folder.File("circle.vtl");
-    Window->WriteToDisk(document);
+    WriteDocument(document, Window->Workspace.Texts());
     PanDrag();
     PanDrag();
     Desktop.AnswerConfirm(TModalResult::No);

@@ -4,11 +4,14 @@
 
 #include <QTest>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tests/document/TemporaryFolder.h"
 #include "tests/platform/support/ScriptedDesktop.h"
 #include "viewer/FVantorel2D.h"
 
@@ -21,8 +24,14 @@ protected:
     void SetUp() override {
         Window = std::make_unique<TVantorel2D>(Desktop, Random);
         // Every request draws before it returns, so that a test sees its picture.
-        Window->TraceWait = std::chrono::hours(1);
+        Window->Workspace.TraceWait = std::chrono::hours(1);
         Window->show();
+    }
+
+    // The document as it is counts as written: saved to a file of the test's.
+    void Unmodify() {
+        Window->Workspace.SaveAs(Folder.File("unmodified.vtl"));
+        ASSERT_FALSE(Window->Workspace.Modified());
     }
 
     // The pixels of the panel's back buffer.
@@ -42,6 +51,7 @@ protected:
     // Types text over the field's text as a user does, then leaves the field
     // for the memo, which ends the editing.
     void Type(TEdit& edit, const std::string& text) {
+        Retraced();
         edit.setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(edit.hasFocus());
         edit.selectAll();
@@ -62,9 +72,24 @@ protected:
         return polylines;
     }
 
+    // The formulas whose curves were traced again since the last call (or
+    // since the last Type).
+    std::array<bool, kMaxFormulas> Retraced() {
+        std::array<bool, kMaxFormulas> retraced{};
+        for (std::int32_t k = 1; k <= kMaxFormulas; ++k) {
+            const std::uint64_t version = Window->Workspace.CurveVersion(k);
+            retraced[static_cast<std::size_t>(k - 1)] = version != SeenVersions[static_cast<std::size_t>(k - 1)];
+            SeenVersions[static_cast<std::size_t>(k - 1)] = version;
+        }
+        return retraced;
+    }
+
+    // Where Unmodify writes: the test's own, as tests run side by side.
+    TTemporaryFolder Folder;
     TScriptedDesktop Desktop;
     std::mt19937_64 Random;
     std::unique_ptr<TVantorel2D> Window;
+    std::array<std::uint64_t, kMaxFormulas> SeenVersions{};
 };
 
 }  // namespace vantorel

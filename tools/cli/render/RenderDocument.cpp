@@ -1,50 +1,38 @@
-#include <array>
-#include <memory>
-
 #include "cli/Arguments.h"
 #include "cli/Json.h"
 #include "cli/render/OffscreenPainting.h"
 #include "cli/render/RenderDocument.h"
-#include "document/DocumentFile.h"
-#include "document/DocumentValues.h"
+#include "common/Error.h"
 #include "export/ExportFileName.h"
 #include "export/ExportPage.h"
-#include "model/FieldValue.h"
-#include "model/FormulaPieces.h"
+#include "export/PageInput.h"
+#include "workspace/Workspace.h"
 
 namespace vantorel::cli {
 namespace {
 
-// The document's domain fields, each read as Draw It reads its field.
-double DomainValue(const TDocument& document, std::int32_t k) {
-    return FieldValue(TrimControls(document.Fields[kFirstDomainField + k]));
-}
-
-TPageInput PageInputOf(const TDrawing& drawing, const TDocument& document) {
-    TPageInput input{drawing, {}, {}};
-    for (std::int32_t field = kFirstParameterField; field < kDocumentFields; ++field) {
-        const TParamAddress a = ParameterOfField(field);
-        input.ParamCaptions[a.Group - 1][a.Index - 1] = document.Fields[field];
+// What the workspace tells while it opens and draws: a fault ends the render.
+class TFaults : public TWorkspaceListener {
+public:
+    void Told(const std::string& message, bool fault) override {
+        if (fault && First.empty()) First = message;
     }
-    for (std::int32_t k = 0; k < kDomainFields; ++k) input.DomainCaptions[k] = document.Fields[kFirstDomainField + k];
-    return input;
-}
+
+    std::string First;
+};
 
 }  // namespace
 
 std::string RenderDocument(const std::vector<std::string>& words) {
     const Arguments arguments = Arguments::Read(words, {"title", "text"}, 2, {"no-input", "transparent", "axis-numbers"});
 
-    // As Open: the fields from the document, the parameter values from their texts.
-    const TDocument document = ReadDocument(arguments.Positional[0]);
-    auto drawing = std::make_unique<TDrawing>();
-    drawing->ParamValue = DocumentParameterValues(document);
-    // As Draw It: the domain fields in their order, then the formulas.
-    const double xMin = DomainValue(document, 0);
-    const double xMax = DomainValue(document, 1);
-    const double yMin = DomainValue(document, 2);
-    const double yMax = DomainValue(document, 3);
-    drawing->Draw({xMin, yMin}, {xMax, yMax}, document.Fields[kFormulaField]);
+    // Opened and drawn as the window opens a document, its traces on this thread.
+    const auto workspace = std::make_unique<TWorkspace>();
+    TFaults faults;
+    workspace->AddListener(faults);
+    workspace->Open(arguments.Positional[0]);
+    if (!faults.First.empty()) throw Error(faults.First);
+    const TDrawing& drawing = workspace->Drawing();
 
     // As the export dialog's OK with these settings.
     const TPageSettings settings{arguments.Option("title", ""),
@@ -54,10 +42,10 @@ std::string RenderDocument(const std::vector<std::string>& words) {
     const std::string fileName = ExportFileName(arguments.Positional[1]);
     const TOffscreenPainting painting;
     TExportPage page;
-    page.Write(fileName, PageInputOf(*drawing, document), settings);
+    page.Write(fileName, PageInputOf(drawing, workspace->Texts()), settings);
     // The pieces Draw It would have named in the status bar, as trace lists them.
     std::string errors;
-    for (const std::string& message : drawing->FormulaMessages) errors += (errors.empty() ? "" : ",") + JsonString(message);
+    for (const std::string& message : drawing.FormulaMessages) errors += (errors.empty() ? "" : ",") + JsonString(message);
     return "{\"written\":" + JsonString(fileName) + ",\"width\":" + std::to_string(kPageWidth) +
            ",\"height\":" + std::to_string(page.PageHeight()) + ",\"errors\":[" + errors + "]}";
 }

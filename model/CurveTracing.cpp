@@ -4,28 +4,35 @@
 #include <utility>
 
 #include "jit/X87ControlWord.h"
-#include "model/Drawing.h"
+#include "model/CurveTracing.h"
 #include "tracer/JoinPolylines.h"
 
 namespace vantorel {
 
-bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
+bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
+                          const std::array<bool, kMaxFormulas>& which, TCurveStore& store, std::int32_t threads,
+                          const std::atomic<bool>* cancel) {
     // Generated code relies on the x87 settings of the thread it runs on.
     SetX87ControlWord();
     if (LineTracer.empty()) LineTracer.push_back(std::make_unique_for_overwrite<TVantorelLine>());
-    const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(Domain);
+    const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(domain);
     Tiles = SplitIntoTiles(kDrawSeedCells);
 
     // Every tile of a formula shares one plan, made here on the caller's
     // thread: it samples F a hundred times, a tiny part of a trace.
     std::vector<std::pair<std::int32_t, std::size_t>> tasks;
-    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
-        if (!Retrace[k - 1]) continue;
-        Store.InitializeCurves(false, k);
-        Sinks[k - 1] = {&Store, k};
+    {
+        const std::lock_guard<std::mutex> guard(ProgressLock);
+        Tracing = which;
+        for (std::int32_t k = formulas.FunctionCount + 1; k <= kMaxFormulas; ++k) Tracing[k - 1] = false;
+    }
+    for (std::int32_t k = 1; k <= formulas.FunctionCount; ++k) {
+        if (!which[k - 1]) continue;
+        store.InitializeCurves(false, k);
+        Sinks[k - 1] = {&store, k};
         TFormulaTrace& trace = Traces[k - 1];
-        LineTracer[0]->PlanTrace(Formulas.Evaluator(k), inRange, Domain.TraceStep, Domain.MinCorner,
-                                 Domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
+        LineTracer[0]->PlanTrace(formulas.Evaluator(k), inRange, domain.TraceStep, domain.MinCorner,
+                                 domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
         trace.Plan = *LineTracer[0];
         {
             const std::lock_guard<std::mutex> guard(ProgressLock);
@@ -43,9 +50,9 @@ bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
     const bool estimated = std::any_of(tasks.begin(), tasks.end(), [this](const auto& task) {
         return Traces[task.first - 1].TileTime[task.second].count() == 0;
     });
-    for (std::int32_t k = 1; estimated && k <= Formulas.FunctionCount; ++k) {
-        if (!Retrace[k - 1]) continue;
-        LineTracer[0]->TakePlan(Traces[k - 1].Plan, Formulas.Evaluator(k));
+    for (std::int32_t k = 1; estimated && k <= formulas.FunctionCount; ++k) {
+        if (!which[k - 1]) continue;
+        LineTracer[0]->TakePlan(Traces[k - 1].Plan, formulas.Evaluator(k));
         Traces[k - 1].TileWork = LineTracer[0]->EstimateTileWork(Tiles);
     }
     std::stable_sort(tasks.begin(), tasks.end(), [this, estimated](const auto& a, const auto& b) {
@@ -58,15 +65,15 @@ bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
     const auto count = static_cast<std::int32_t>(tasks.size());
     // A tracer per thread: a tile starts from scratch on any tracer, and one
     // tracer's arrays stay in the caches from one tile to the next.
-    const std::int32_t threads = std::max(1, std::min(Threads, count));
-    if (static_cast<std::int32_t>(LineTracer.size()) < threads) LineTracer.resize(static_cast<std::size_t>(threads));
+    const std::int32_t workers = std::max(1, std::min(threads, count));
+    if (static_cast<std::int32_t>(LineTracer.size()) < workers) LineTracer.resize(static_cast<std::size_t>(workers));
     // [thread][k - 1]: generated code writes working cells in its formula's
     // table, so threads tracing the same formula need their own copies.
-    std::vector<std::array<TEvaluatorBytes_64*, kMaxFormulas>> evaluators(static_cast<std::size_t>(threads));
+    std::vector<std::array<TEvaluatorBytes_64*, kMaxFormulas>> evaluators(static_cast<std::size_t>(workers));
     for (std::size_t w = 0; w < evaluators.size(); ++w)
-        for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k)
-            if (Retrace[k - 1]) evaluators[w][k - 1] = &Formulas.EvaluatorForThread(k, w);
-    Tracers.Run(count, threads, [&](std::int32_t task, std::int32_t worker) {
+        for (std::int32_t k = 1; k <= formulas.FunctionCount; ++k)
+            if (which[k - 1]) evaluators[w][k - 1] = &formulas.EvaluatorForThread(k, w);
+    Tracers.Run(count, workers, [&](std::int32_t task, std::int32_t worker) {
         SetX87ControlWord();
         const auto& [k, t] = tasks[static_cast<std::size_t>(task)];
         const auto w = static_cast<std::size_t>(worker);
@@ -75,11 +82,11 @@ bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
         TraceTileOf(k, t, *LineTracer[w], *evaluators[w][k - 1]);
     });
     // As a serial trace of every formula in turn leaves it.
-    if (Formulas.FunctionCount >= 1) Store.CurrentCurve = Formulas.FunctionCount;
+    if (formulas.FunctionCount >= 1) store.CurrentCurve = formulas.FunctionCount;
     return cancel == nullptr || !cancel->load();
 }
 
-void TDrawing::TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer, TEvaluatorBytes_64& evaluator) {
+void TCurveTracing::TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer, TEvaluatorBytes_64& evaluator) {
     TFormulaTrace& trace = Traces[k - 1];
     const auto start = std::chrono::steady_clock::now();
     tracer.TakePlan(trace.Plan, evaluator);
@@ -97,20 +104,20 @@ void TDrawing::TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer,
     }
 }
 
-bool TDrawing::CopyTracedSoFar(TDrawing& model) const {
+bool TCurveTracing::CopyTracedSoFar(TCurveStore& into) const {
     const std::lock_guard<std::mutex> guard(ProgressLock);
     bool copied = false;
-    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
+    for (std::int32_t k = 1; k <= kMaxFormulas; ++k) {
         const TFormulaTrace& trace = Traces[k - 1];
-        if (!Retrace[k - 1] || std::find(trace.TileEnded.begin(), trace.TileEnded.end(), 1) == trace.TileEnded.end())
+        if (!Tracing[k - 1] || std::find(trace.TileEnded.begin(), trace.TileEnded.end(), 1) == trace.TileEnded.end())
             continue;
-        model.Store.InitializeCurves(false, k);
+        into.InitializeCurves(false, k);
         for (std::size_t t = 0; t < trace.TileEnded.size(); ++t) {
             if (trace.TileEnded[t] == 0) continue;
             const TTilePolylines& tile = trace.Tiles[t];
             for (std::int32_t n = 0; n < tile.Count(); ++n)
                 for (std::int32_t m = tile.Starts[n]; m < tile.EndOf(n); ++m)
-                    model.Store.RecordNode(k, tile.Points[m], m == tile.Starts[n] ? 1 : 0);
+                    into.RecordNode(k, tile.Points[m], m == tile.Starts[n] ? 1 : 0);
         }
         copied = true;
     }

@@ -1,10 +1,10 @@
-#include "viewer/FieldNames.h"
+#include "workspace/FieldNames.h"
 
 #include <array>
 
 #include "common/Utf8.h"
 #include "model/ParameterNames.h"
-#include "viewer/ParameterTags.h"
+#include "document/Document.h"
 
 namespace vantorel {
 namespace {
@@ -15,15 +15,15 @@ constexpr std::size_t kMessageTextLength = 40;
 
 }  // namespace
 
-std::string FieldName(std::int32_t tag) {
-    if (tag >= 1 && tag <= 4) return kDomainFieldNames[tag - 1];
-    return ParameterName(AddressOfTag(tag));
+std::string FieldName(std::int32_t field) {
+    if (field < kFirstParameterField) return kDomainFieldNames[static_cast<std::size_t>(field - kFirstDomainField)];
+    return ParameterName(ParameterOfField(field));
 }
 
-std::string NotTakenMessage(std::int32_t tag, const std::string& text, const std::string& reason) {
+std::string NotTakenMessage(std::int32_t field, const std::string& text, const std::string& reason) {
     std::string shown(Utf8Prefix(text, kMessageTextLength));
     if (shown.size() < text.size()) shown += "...";
-    return FieldName(tag) + " = " + shown + " is not taken: " + reason;
+    return FieldName(field) + " = " + shown + " is not taken: " + reason;
 }
 
 }  // namespace vantorel

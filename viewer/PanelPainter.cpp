@@ -1,0 +1,48 @@
+#include "viewer/PanelPainter.h"
+
+#include "platform/CoverageBlend.h"
+#include "model/FunctionColors.h"
+#include "viewer/AxisNumbersPainting.h"
+
+namespace vantorel {
+namespace {
+
+constexpr TColor32 kPanelBackground = 0xFFFFFFFF;
+// Alpha zero: written as it is in opaque mode, never blended.
+constexpr TColor32 kAxesColor = 0x00CCCCCC;
+
+}  // namespace
+
+void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCurveVersion& version,
+                          bool axisNumbers) {
+    buffer.Clear(kPanelBackground);
+    const TDomainRecord& domain = drawing.Domain;
+    if (axisNumbers) PaintAxisNumbers(buffer, domain);
+    buffer.DrawMode = TDrawMode::Opaque;
+    buffer.PenColor = kAxesColor;
+    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint);
+    buffer.MoveTo(axes.X, 0);
+    buffer.LineTo(axes.X, kPanelSize);
+    buffer.MoveTo(0, axes.Y);
+    buffer.LineTo(kPanelSize, axes.Y);
+
+    // The formulas' coverages are found side by side and laid on in order.
+    const std::int32_t count = drawing.Formulas.FunctionCount;
+    // Rasters made for another screen's pixels are made anew.
+    if (!CurveCoverage.empty() && CurveCoverage.front().Raster().Scale != buffer.Ratio()) CurveCoverage.clear();
+    while (static_cast<std::int32_t>(CurveCoverage.size()) < count)
+        CurveCoverage.emplace_back(buffer.Width(), buffer.Height(), buffer.Ratio());
+    // A formula whose polylines are as they were keeps its coverage.
+    std::vector<std::int32_t> changed;
+    for (std::int32_t k = 1; k <= count; ++k)
+        if (!CurveCoverage[static_cast<std::size_t>(k - 1)].MadeFrom(version(k))) changed.push_back(k);
+    CurvePainters.Run(static_cast<std::int32_t>(changed.size()), drawing.Threads, [&](std::int32_t task, std::int32_t) {
+        const std::int32_t k = changed[static_cast<std::size_t>(task)];
+        CurveCoverage[static_cast<std::size_t>(k - 1)].Cover(drawing.Store.Curve(k), version(k));
+    });
+    QImage pixels = buffer.View();
+    for (std::int32_t k = 1; k <= count; ++k)
+        BlendCoverage(pixels, CurveCoverage[static_cast<std::size_t>(k - 1)].Raster(), FunctionColor32[k]);
+}
+
+}  // namespace vantorel

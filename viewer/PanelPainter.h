@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "model/Drawing.h"
+#include "platform/Bitmap32.h"
+#include "tracer/TaskRunner.h"
+#include "viewer/CurveCoverage.h"
+
+namespace vantorel {
+
+// Paints a drawing on the panel: the grid and numbers when asked, the axes,
+// and each formula's curve in its colour. A formula's coverage is kept from
+// one painting to the next and found again only when its curve's version
+// changed.
+class TPanelPainter {
+public:
+    using TCurveVersion = std::function<std::uint64_t(std::int32_t formula)>;
+
+    void Paint(TBitmap32& buffer, const TDrawing& drawing, const TCurveVersion& version, bool axisNumbers);
+
+private:
+    std::vector<TCurveCoverage> CurveCoverage;
+    // The threads that find the coverages side by side.
+    TTaskRunner CurvePainters;
+};
+
+}  // namespace vantorel

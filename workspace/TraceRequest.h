@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/CurveStore.h"
+#include "model/DomainRecord.h"
+#include "model/Drawing.h"
+#include "model/ParameterTable.h"
+
+namespace vantorel {
+
+// What one trace needs, taken from the drawing when it starts: the trace
+// runs on these while the drawing goes on changing.
+struct TTraceRequest {
+    // The text the drawing's formulas were compiled from.
+    std::string FormulaText;
+    TDomainRecord Domain;
+    TParameterTable Values;
+    // [k - 1]: formula k is traced.
+    std::array<bool, kMaxFormulas> Retrace{};
+    std::int32_t Threads = 1;
+};
+
+// The formulas the drawing has marked for retracing, on its domain with its values.
+TTraceRequest TraceRequestOf(const TDrawing& drawing);
+
+}  // namespace vantorel

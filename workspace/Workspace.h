@@ -1,0 +1,190 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "document/Document.h"
+#include "model/Drawing.h"
+#include "model/DrawingHistory.h"
+#include "model/PanelDrag.h"
+#include "model/ParameterAddress.h"
+#include "workspace/TraceJobs.h"
+
+namespace vantorel {
+
+// The caption of a workspace that no document named yet.
+inline constexpr const char* kUntitledCaption = "Vantorel";
+
+// The document fields (see Document.h) a change touched.
+using TFieldSet = std::bitset<kDocumentFields>;
+
+// What a workspace tells those who show it; a listener takes what it
+// shows. Every call comes on the thread that drives the workspace.
+class TWorkspaceListener {
+public:
+    virtual ~TWorkspaceListener() = default;
+    // The texts of these fields changed, or whether they are refused.
+    virtual void FieldsChanged(const TFieldSet& /*fields*/) {}
+    // The picture changed: curves, domain or axes.
+    virtual void PictureChanged() {}
+    // The document's name changed.
+    virtual void CaptionChanged() {}
+    // A note for the status line; a fault is also a failure of what the
+    // user asked for.
+    virtual void Told(const std::string& /*message*/, bool /*fault*/) {}
+    // A trace runs longer than the workspace waits for it: the picture
+    // stays as it was until it ends (TracingEnded), or grows with
+    // ShowTracedSoFar.
+    virtual void TracingLong() {}
+    virtual void TracingEnded() {}
+};
+
+// What the user is working on, without a window: the texts of the document's
+// fields as typed, the drawing they make, its history, the document's name
+// and whether it has changes, and the traces that run for it. Commands
+// change it as a whole (read, check, then change); the listeners learn what
+// changed. The window turns its events into commands and shows what the
+// workspace holds; the command-line tool and the tests drive it too.
+class TWorkspace {
+public:
+    // Traces run off the caller's thread, their news carried back by post;
+    // without post they run at once on the caller's thread.
+    explicit TWorkspace(TTraceJobs::TPost post = {});
+    TWorkspace(const TWorkspace&) = delete;
+    TWorkspace& operator=(const TWorkspace&) = delete;
+
+    void AddListener(TWorkspaceListener& listener) { Listeners.push_back(&listener); }
+
+    const TDrawing& Drawing() const { return Model; }
+    const TDrawingHistory& History() const { return Steps; }
+    const TDocument& Texts() const { return Typed; }
+    const std::string& Text(std::int32_t field) const { return Typed.Fields[static_cast<std::size_t>(field)]; }
+    // The field's text was refused when last taken; it says nothing of the drawing.
+    bool Refused(std::int32_t field) const { return RefusedFields.test(static_cast<std::size_t>(field)); }
+    // The document's name as a window's caption shows it.
+    const std::string& Caption() const { return DocumentCaption; }
+    // The file Save writes to, "" until Open or Save As named one.
+    const std::string& FileName() const { return SaveFileName; }
+    bool Modified() const { return Model.Modified; }
+    // Counts the changes of formula k's polylines (1..4), so that a view
+    // knows what to paint again.
+    std::uint64_t CurveVersion(std::int32_t k) const { return CurveVersions[static_cast<std::size_t>(k - 1)]; }
+    // A trace runs whose curves are not yet in the drawing.
+    bool Tracing() const { return Jobs && Jobs->Running(); }
+
+    // How long a command waits for its trace before it returns, leaving the
+    // trace to end in the background: short enough that a click is answered
+    // at once, long enough that every step of a drag over ordinary formulas
+    // shows.
+    std::chrono::milliseconds TraceWait{30};
+
+    // The sixteen parameters start with values uniform in [0, 1) drawn from
+    // random, shown in their fields.
+    void StartValues(std::mt19937_64& random);
+
+    // The user typed: the field's text, which nothing takes yet, and a
+    // change of the document.
+    void Type(std::int32_t field, const std::string& text);
+    // A field's text as the window holds it, typed or not: no change of the
+    // document.
+    void Hold(std::int32_t field, const std::string& text);
+
+    // A typed domain or parameter value is taken: a finite constant (that
+    // keeps the domain non-empty) changes the drawing and is traced; any
+    // other is refused, with a message naming the field.
+    void TakeField(std::int32_t field);
+
+    // Draw It: reads the domain fields and the formula text, compiles, hands
+    // the parameter values over and traces; tells its own failure, after
+    // which the old picture stays. Returns whether it drew.
+    bool Draw();
+
+    // Steps of the domain, refused and taken as the drawing's Pan, Zoom,
+    // ZoomAt, PanView and ResetView are: a step taken shows its bounds in
+    // the fields and is traced. ResetView also brings moved axes home.
+    bool Pan(double dx, double dy);
+    bool Zoom(double dx, double dy);
+    bool ZoomAt(const TPoint& pixel, double notches);
+    bool PanView(double tenthsX, double tenthsY);
+    bool ResetView();
+
+    // What a left press at pixel drags (see PanelDragAt).
+    TPanelDrag DragAt(const TPoint& pixel, bool ctrl, bool shift);
+    // An axis drag to pixel: the axis follows it; no change of the document.
+    void MoveAxis(TPanelDrag axis, const TPoint& pixel);
+
+    // A parameter's new value from a control that sets values, a meter
+    // say: taken as a typed one and shown in its field with as many
+    // characters as a typed one.
+    void SetParameter(TParamAddress a, double value);
+
+    // Steps of the history: see TDrawingHistory.
+    void BeginStep() { Steps.BeginStep(); }
+    void EndStep() { Steps.EndStep(); }
+    void EndBurstStep() { Steps.EndBurstStep(TDrawingHistory::TClock::now()); }
+    bool StepOpen() const { return Steps.StepOpen(); }
+    // The state taken back shows in the fields, is traced and modifies the
+    // document; a state that fails to draw tells it as Draw It does.
+    void Undo();
+    void Redo();
+
+    // Reads the whole document and, when it is good, shows and draws it and
+    // names the workspace after it; false, once told why, when it could not
+    // be read, and then nothing has changed.
+    bool Open(const std::string& fileName);
+    // Writes the fields' texts as a document and names the workspace after
+    // it, unmodified; throws Error when it could not, changing nothing.
+    // The caption is the one Save As gives.
+    void SaveAs(const std::string& fileName);
+    // Writes the document to its own file; throws as SaveAs.
+    void Save();
+
+    // While a trace runs: its curves traced so far go into the picture.
+    void ShowTracedSoFar();
+    // Waits for the running trace, if any, and takes its curves.
+    void FinishTracing();
+
+private:
+    // Traces the formulas marked for retracing: off this thread when jobs
+    // run, at once otherwise. AwaitTrace then waits TraceWait for the job,
+    // so that what the command shows meanwhile paints while it runs.
+    void StartTrace();
+    void AwaitTrace();
+    // The ended job's curves go into the drawing and the picture.
+    void TakeTracedCurves();
+    // A field's new text, as the workspace writes it.
+    void Show(std::int32_t field, const std::string& text);
+    void ShowDomain();
+    void ShowParameter(TParamAddress a);
+    // Writes again the fields whose values differ from those of `shown`.
+    void ShowChangesFrom(const TDrawingState& shown);
+    void ShowFormulaMessages();
+    void TravelHistory(bool (TDrawingHistory::*travel)());
+    bool StepDomain(bool taken);
+    void Name(const std::string& fileName, std::string caption);
+    void CurvesChanged(const std::array<bool, kMaxFormulas>& which);
+
+    void TellFields(const TFieldSet& fields);
+    void TellPicture();
+    void Tell(const std::string& message, bool fault = false);
+
+    TDrawing Model;
+    TDrawingHistory Steps{Model};
+    TDocument Typed;
+    TFieldSet RefusedFields;
+    std::string SaveFileName;
+    std::string DocumentCaption;
+    std::array<std::uint64_t, kMaxFormulas> CurveVersions{};
+    std::unique_ptr<TTraceJobs> Jobs;
+    std::vector<TWorkspaceListener*> Listeners;
+};
+
+}  // namespace vantorel

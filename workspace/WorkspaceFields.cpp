@@ -1,0 +1,85 @@
+#include <array>
+
+#include "common/Error.h"
+#include "model/FieldValue.h"
+#include "model/FormulaPieces.h"
+#include "workspace/FieldNames.h"
+#include "workspace/Workspace.h"
+
+namespace vantorel {
+
+void TWorkspace::TakeField(std::int32_t field) {
+    const std::string text = Text(field);
+    Steps.BeginStep();
+    try {
+        const double value = FieldValue(text);
+        bool retrace = false;
+        if (field < kFirstParameterField) {
+            retrace = Model.TakeBound(static_cast<TDomainBound>(field - kFirstDomainField), value);
+        } else {
+            retrace = Model.TakeParameter(ParameterOfField(field), value);
+        }
+        RefusedFields.reset(static_cast<std::size_t>(field));
+        // An equal value is told too: its meter goes back to the value's column.
+        TellFields(TFieldSet().set(static_cast<std::size_t>(field)));
+        if (retrace) {
+            StartTrace();
+            AwaitTrace();
+        }
+    } catch (const Error& error) {
+        RefusedFields.set(static_cast<std::size_t>(field));
+        TellFields(TFieldSet().set(static_cast<std::size_t>(field)));
+        Tell(NotTakenMessage(field, text, error.what()), true);
+    }
+    Steps.EndStep();
+}
+
+bool TWorkspace::Draw() {
+    // A field that fails to read stops the road before the Draw, whose
+    // domain it may already have changed.
+    Model.CurvesValid = false;
+    Tell("");
+    try {
+        // Each bound is taken as soon as it is read, so a field that fails
+        // leaves the bounds before it changed.
+        TDomainRecord& domain = Model.Domain;
+        const std::array<double*, kDomainFields> bounds{&domain.MinCorner[0], &domain.MaxCorner[0],
+                                                       &domain.MinCorner[1], &domain.MaxCorner[1]};
+        for (std::int32_t k = 0; k < kDomainFields; ++k)
+            *bounds[static_cast<std::size_t>(k)] = FieldValue(TrimControls(Text(kFirstDomainField + k)));
+        Model.Prepare(domain.MinCorner, domain.MaxCorner, Text(kFormulaField));
+    } catch (const Error& error) {
+        // The old picture stays on the panel.
+        Tell(error.what(), true);
+        return false;
+    }
+    ShowFormulaMessages();
+    // The drawing is what the domain fields say.
+    TFieldSet domainFields;
+    for (std::int32_t field = kFirstDomainField; field < kFirstParameterField; ++field) {
+        RefusedFields.reset(static_cast<std::size_t>(field));
+        domainFields.set(static_cast<std::size_t>(field));
+    }
+    StartTrace();
+    TellFields(domainFields);
+    AwaitTrace();
+    return true;
+}
+
+void TWorkspace::ShowFormulaMessages() {
+    // Every rejected piece, each named by its number and text.
+    std::string messages;
+    for (const std::string& message : Model.FormulaMessages) messages += (messages.empty() ? "" : "; ") + message;
+    Tell(messages);
+}
+
+void TWorkspace::SetParameter(TParamAddress a, double value) {
+    // Before a good Draw, or when no formula uses the parameter, there is no
+    // curve to trace again: only the value and its text change.
+    const bool retrace = Model.TakeParameter(a, value);
+    if (retrace) StartTrace();
+    ShowParameter(a);
+    if (retrace) AwaitTrace();
+}
+
+}  // namespace vantorel

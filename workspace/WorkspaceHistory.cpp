@@ -1,0 +1,35 @@
+#include "common/Error.h"
+#include "workspace/Workspace.h"
+
+namespace vantorel {
+
+void TWorkspace::Undo() { TravelHistory(&TDrawingHistory::Undo); }
+
+void TWorkspace::Redo() { TravelHistory(&TDrawingHistory::Redo); }
+
+void TWorkspace::TravelHistory(bool (TDrawingHistory::*travel)()) {
+    const TDrawingState shown = StateOf(Model);
+    try {
+        if (!(Steps.*travel)()) return;
+    } catch (const Error& error) {
+        // A state of a failed Draw fails again, as the Draw did.
+        ShowChangesFrom(shown);
+        Tell(error.what(), true);
+        return;
+    }
+    ShowChangesFrom(shown);
+    ShowFormulaMessages();
+    StartTrace();
+    AwaitTrace();
+}
+
+// Fields whose value stays keep their text as typed.
+void TWorkspace::ShowChangesFrom(const TDrawingState& shown) {
+    const TDrawingState taken = StateOf(Model);
+    if (taken.FormulaText != shown.FormulaText) Show(kFormulaField, taken.FormulaText);
+    if (taken.MinCorner != shown.MinCorner || taken.MaxCorner != shown.MaxCorner) ShowDomain();
+    for (const TParamAddress a : kParametersInOrder)
+        if (taken.Parameters.Value(a.Group, a.Index) != shown.Parameters.Value(a.Group, a.Index)) ShowParameter(a);
+}
+
+}  // namespace vantorel
