@@ -22,6 +22,7 @@ constexpr std::int32_t kDomainFields = 4;
 // p, q, r, s, then the t, u, v of formulas 1..4.
 constexpr std::int32_t kFirstParameterField = kFirstDomainField + kDomainFields;
 constexpr std::int32_t kParameterFields = kDocumentFields - kFirstParameterField;
+static_assert(kParameterFields == kParameterCount);
 
 // A domain or parameter field's text is at most this long, in the window and
 // in a document; a longer one is no value a person types.
@@ -37,18 +38,9 @@ struct TDocument {
 };
 
 // The field that holds the text of parameter [g][i].
-constexpr std::int32_t FieldOfParameter(TParamAddress address) {
-    const std::int32_t position =
-        address.Group == 1 ? address.Index - 1 : kCommonParameters + kOwnParameters * (address.Group - 2) + address.Index - 1;
-    return kFirstParameterField + position;
-}
+constexpr std::int32_t FieldOfParameter(TParamAddress address) { return kFirstParameterField + ListPosition(address); }
 
 // The parameter whose text a parameter field holds.
-constexpr TParamAddress ParameterOfField(std::int32_t field) {
-    const std::int32_t position = field - kFirstParameterField;
-    if (position < kCommonParameters) return {1, position + 1};
-    const std::int32_t own = position - kCommonParameters;
-    return {own / kOwnParameters + 2, own % kOwnParameters + 1};
-}
+constexpr TParamAddress ParameterOfField(std::int32_t field) { return ParameterAtPosition(field - kFirstParameterField); }
 
 }  // namespace vantorel

@@ -1,9 +1,9 @@
-#include <cctype>
 #include <string>
 
 #include "export/ExportPage.h"
 #include "export/PageStyle.h"
 #include "export/WrapParagraph.h"
+#include "model/ParameterAddress.h"
 
 namespace vantorel {
 namespace {
@@ -17,21 +17,17 @@ constexpr std::int32_t kFreeTextLineHeight = 30;
 // The blank band under the last text.
 constexpr std::int32_t kTextsBandMargin = 22;
 
-// The letters under which an evaluator records its parameters: the common
-// ones and each formula's own, in the order they are listed.
-constexpr const char* kCommonLetters = "PQRS";
-constexpr const char* kOwnLetters = "TUV";
 constexpr const char* kParameterSeparator = "    ";
 
-// "t = 0.12    v = 3" for the letters used: each value as its field shows
-// it, a separator after every one but the last letter of the group.
-std::string ParameterList(const char* letters, const std::array<std::string, 4>& captions, const LetterSet& used) {
+// "t = 0.12    v = 3" for the parameters of the group used: each value as
+// its field shows it, a separator after every one but the group's last.
+std::string ParameterList(std::int32_t group, const std::array<std::string, 4>& captions, const LetterSet& used) {
     std::string text;
-    const std::string all = letters;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (!used[static_cast<unsigned char>(all[i])]) continue;
-        text += std::string(1, static_cast<char>(std::tolower(all[i]))) + " = " + captions[i];
-        if (i + 1 < all.size()) text += kParameterSeparator;
+    const std::int32_t count = ParameterCount(group);
+    for (std::int32_t i = 1; i <= count; ++i) {
+        if (!used[static_cast<unsigned char>(ParamLetter({group, i}))]) continue;
+        text += std::string(1, ParameterLetter({group, i})) + " = " + captions[static_cast<std::size_t>(i - 1)];
+        if (i < count) text += kParameterSeparator;
     }
     return text;
 }
@@ -69,15 +65,17 @@ void TExportPage::ComposeTexts(const TPageInput& input, const TPageSettings& set
                                         kFormulaIndent, 0);
 
             const LetterSet& used = formulas.Evaluators[i - 1]->UsedLetters;
-            for (const char* letter = kCommonLetters; *letter != '\0'; ++letter)
-                if (used[static_cast<unsigned char>(*letter)]) commonUsed.set(static_cast<unsigned char>(*letter));
-            const std::string own = ParameterList(kOwnLetters, input.ParamCaptions[i], used);
+            for (std::int32_t c = 1; c <= kCommonParameters; ++c) {
+                const auto letter = static_cast<unsigned char>(ParamLetter({1, c}));
+                if (used[letter]) commonUsed.set(letter);
+            }
+            const std::string own = ParameterList(i + 1, input.ParamCaptions[i], used);
             if (!own.empty())
                 WrapParagraph(NextBlock(0, kParameterFontHeight, kParameterLineHeight), Text, own, kTextWidth, 0, 0);
         }
         if (commonUsed.any())
             WrapParagraph(NextBlock(0, kParameterFontHeight, kParameterLineHeight), Text,
-                          "Common parameters:  " + ParameterList(kCommonLetters, input.ParamCaptions[0], commonUsed),
+                          "Common parameters:  " + ParameterList(1, input.ParamCaptions[0], commonUsed),
                           kTextWidth, 0, 0);
 
         const std::array<std::string, 4>& domain = input.DomainCaptions;

@@ -3,7 +3,13 @@
 #include <array>
 #include <cstdint>
 
+#include "model/CurveStore.h"
+
 namespace vantorel {
+
+// The letters of the parameters a formula sees, in its evaluator's cell
+// order: the common p, q, r, s, then its own t, u, v.
+inline constexpr const char* kParameterLetters = "pqrstuv";
 
 // Parameter groups: 1 holds p, q, r, s, shared by every formula; k + 1 holds
 // the t, u, v of formula k.
@@ -23,10 +29,25 @@ constexpr std::int32_t ParameterCount(std::int32_t group) {
     return group == 1 ? kCommonParameters : kOwnParameters;
 }
 
+constexpr std::int32_t kParameterCount = kCommonParameters + kOwnParameters * kMaxFormulas;
+
+// A parameter's place in the list that documents and the command line keep:
+// p, q, r, s, then the t, u, v of formulas 1..4, counted from 0.
+constexpr std::int32_t ListPosition(TParamAddress address) {
+    return address.Group == 1 ? address.Index - 1
+                              : kCommonParameters + kOwnParameters * (address.Group - 2) + address.Index - 1;
+}
+
+constexpr TParamAddress ParameterAtPosition(std::int32_t position) {
+    if (position < kCommonParameters) return {1, position + 1};
+    const std::int32_t own = position - kCommonParameters;
+    return {own / kOwnParameters + 2, own % kOwnParameters + 1};
+}
+
 // Every parameter in the order the window gives them values: indexes 1..3
 // of each group in turn (p, q, r, then the t, u, v of each formula), then s.
-constexpr std::array<TParamAddress, 16> kParametersInOrder = [] {
-    std::array<TParamAddress, 16> order{};
+constexpr std::array<TParamAddress, kParameterCount> kParametersInOrder = [] {
+    std::array<TParamAddress, kParameterCount> order{};
     std::size_t n = 0;
     for (std::int32_t g = 1; g <= kParameterGroups; ++g)
         for (std::int32_t i = 1; i <= kOwnParameters; ++i) order[n++] = {g, i};
@@ -34,10 +55,13 @@ constexpr std::array<TParamAddress, 16> kParametersInOrder = [] {
     return order;
 }();
 
+// The parameter's letter in a formula: "p" .. "v".
+constexpr char ParameterLetter(TParamAddress address) {
+    return kParameterLetters[address.Group == 1 ? address.Index - 1 : kCommonParameters + address.Index - 1];
+}
+
 // The upper-case letter under which an evaluator records that it uses the
 // parameter [g][i].
-constexpr char ParamLetter(TParamAddress address) {
-    return address.Group == 1 ? "PQRS"[address.Index - 1] : "TUV"[address.Index - 1];
-}
+constexpr char ParamLetter(TParamAddress address) { return static_cast<char>(ParameterLetter(address) - 'a' + 'A'); }
 
 }  // namespace vantorel

@@ -10,7 +10,7 @@ constexpr std::array<const char*, 4> kOrdinals{"first", "second", "third", "four
 }  // namespace
 
 std::string ParameterName(TParamAddress address) {
-    const std::string letter(1, static_cast<char>(ParamLetter(address) - 'A' + 'a'));
+    const std::string letter(1, ParameterLetter(address));
     if (address.Group == 1) return letter;
     return letter + " of the " + kOrdinals[address.Group - 2] + " function";
 }

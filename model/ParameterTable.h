@@ -3,10 +3,9 @@
 #include <array>
 #include <cstdint>
 
-namespace vantorel {
+#include "model/ParameterAddress.h"
 
-// The letters an evaluator's parameter cells stand for, in cell order.
-inline constexpr const char* kParameterLetters = "pqrstuv";
+namespace vantorel {
 
 // The sixteen parameter values by group g and index i, both counted from 1:
 // group 1 holds p, q, r, s, shared by all formulas; group k + 1 holds the t,

@@ -6,13 +6,22 @@
 #include "cli/Json.h"
 #include "cli/NamedParameters.h"
 #include "common/Error.h"
+#include "model/ParameterAddress.h"
 #include "tracer/FormulaDefinedness.h"
 
 namespace vantorel::cli {
 
 namespace {
 
-constexpr std::size_t kParameterCount = 7;
+// The values one formula sees: p, q, r, s and its own t, u, v.
+constexpr std::size_t kFormulaParameters = kCommonParameters + kOwnParameters;
+
+// p .. v, as a formula names them, in its evaluator's order.
+ParameterNames FormulaParameterNames() {
+    ParameterNames names;
+    for (std::size_t n = 0; n < kFormulaParameters; ++n) names.push_back({std::string(1, kParameterLetters[n]), {n}});
+    return names;
+}
 
 double ReadNumber(const std::string& text) {
     double value = 0;
@@ -24,12 +33,10 @@ double ReadNumber(const std::string& text) {
 
 std::vector<double> ReadParameters(const std::string& list) {
     if (IsNamedList(list))
-        return ReadNamedParameters(list,
-                                   {{"p", {0}}, {"q", {1}}, {"r", {2}}, {"s", {3}}, {"t", {4}}, {"u", {5}}, {"v", {6}}},
-                                   kParameterCount, "--params");
+        return ReadNamedParameters(list, FormulaParameterNames(), kFormulaParameters, "--params");
     std::vector<double> values;
     for (std::size_t start = 0; !list.empty() && start <= list.size();) {
-        if (values.size() == kParameterCount) throw Error("At most seven parameter values: p,q,r,s,t,u,v");
+        if (values.size() == kFormulaParameters) throw Error("At most seven parameter values: p,q,r,s,t,u,v");
         const std::size_t comma = std::min(list.find(',', start), list.size());
         values.push_back(ReadNumber(list.substr(start, comma - start)));
         start = comma + 1;

@@ -1,3 +1,4 @@
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -13,8 +14,7 @@ namespace vantorel::cli {
 namespace {
 
 constexpr std::size_t kDomainValues = 4;
-// p, q, r, s, then t, u, v of each formula.
-constexpr std::size_t kParameterValues = 4 + 3 * kMaxFormulas;
+constexpr std::size_t kParameterValues = kParameterCount;
 // Enough for "[x,y]," with coordinates of nine digits, a sign, a point and
 // an exponent; and for the texts and messages around the points.
 constexpr std::size_t kJsonBytesPerPoint = 40;
@@ -72,16 +72,21 @@ void AppendPolylinesJson(std::string& json, const WireArray& curve) {
 // p, q, r, s, then t1, u1, v1 .. t4, u4, v4 in the list's order; t, u and v
 // set the value of every formula.
 ParameterNames TraceParameterNames() {
-    ParameterNames names{{"p", {0}}, {"q", {1}}, {"r", {2}}, {"s", {3}}};
-    const char* const own[] = {"t", "u", "v"};
-    for (std::size_t i = 0; i < 3; ++i) {
-        std::vector<std::size_t> every;
-        for (std::size_t k = 0; k < kMaxFormulas; ++k) {
-            names.push_back({own[i] + std::to_string(k + 1), {4 + 3 * k + i}});
-            every.push_back(4 + 3 * k + i);
+    ParameterNames names;
+    std::array<std::vector<std::size_t>, kOwnParameters> every;
+    for (std::int32_t n = 0; n < kParameterCount; ++n) {
+        const TParamAddress a = ParameterAtPosition(n);
+        const std::string letter(1, ParameterLetter(a));
+        const auto position = static_cast<std::size_t>(n);
+        if (a.Group == 1) {
+            names.push_back({letter, {position}});
+            continue;
         }
-        names.push_back({own[i], every});
+        names.push_back({letter + std::to_string(a.Group - 1), {position}});
+        every[static_cast<std::size_t>(a.Index - 1)].push_back(position);
     }
+    for (std::int32_t i = 1; i <= kOwnParameters; ++i)
+        names.push_back({std::string(1, ParameterLetter({2, i})), every[static_cast<std::size_t>(i - 1)]});
     return names;
 }
 
@@ -108,11 +113,10 @@ std::string TraceCommand(const std::vector<std::string>& words) {
 
     auto drawing = std::make_unique<TDrawing>();
     if (arguments.Options.count("threads") != 0) drawing->Threads = ReadThreadCount(arguments.Option("threads", ""));
-    // Group by group, as a document lists them: p..s, then t, u, v of each formula.
-    std::size_t next = 0;
-    for (std::int32_t g = 1; g <= kMaxFormulas + 1; ++g)
-        for (std::int32_t i = 1; i <= (g == 1 ? 4 : 3); ++i)
-            drawing->ParamValue.Value(g, i) = parameters[next++];
+    for (std::int32_t n = 0; n < kParameterCount; ++n) {
+        const TParamAddress a = ParameterAtPosition(n);
+        drawing->ParamValue.Value(a.Group, a.Index) = parameters[static_cast<std::size_t>(n)];
+    }
     drawing->Draw({bounds[0], bounds[2]}, {bounds[1], bounds[3]}, arguments.Positional[0]);
 
     // Reserved at once: a heavy trace writes megabytes, and every doubling
