@@ -3,13 +3,11 @@
 #include <exception>
 
 #include <QEvent>
-#include <QSettings>
 
 #include "export/ExportFileName.h"
+#include "platform/UserSettings.h"
 
 namespace vantorel {
-
-bool AxisNumbersChosen() { return QSettings(kSettingsOwner, kSettingsOwner).value(kAxisNumbersKey, true).toBool(); }
 
 TImagesToSave::TImagesToSave(QWidget* owner, TDesktop& desktop, std::function<TPageInput()> pageInput,
                              std::function<void(const std::string&)> inform)
@@ -24,7 +22,7 @@ TImagesToSave::TImagesToSave(QWidget* owner, TDesktop& desktop, std::function<TP
 
 void TImagesToSave::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
-    AxisNumbersCheck->setChecked(AxisNumbersChosen());
+    AxisNumbersCheck->setChecked(AxisNumbersAndGridChosen());
     OnActivate();
 }
 

@@ -20,16 +20,6 @@ namespace vantorel {
 // The status-bar text when the user gives an export up.
 inline constexpr const char* kCancelledByUser = "Cancelled by user";
 
-// Where the choice of a transparent page is kept between runs: the user's
-// settings of this organisation and program, under this key.
-inline constexpr const char* kSettingsOwner = "Vantorel2D";
-inline constexpr const char* kTransparentKey = "Export/TransparentBackground";
-// The main window's choice of axis numbers and grid, which the dialog's
-// check box takes whenever it is shown.
-inline constexpr const char* kAxisNumbersKey = "View/AxisNumbersAndGrid";
-// That choice as kept, on until the user turns it off.
-bool AxisNumbersChosen();
-
 // The export dialog "Configure saving curves": the page's title and the
 // texts under its curves; OK asks for a file name and writes the page. It
 // is not modal, and it lives as long as the program; a close hides it.

@@ -1,7 +1,7 @@
 #include <QFont>
-#include <QSettings>
 
 #include "export/ImagesToSave.h"
+#include "platform/UserSettings.h"
 
 namespace vantorel {
 namespace {
@@ -63,9 +63,8 @@ void TImagesToSave::CreateControls() {
     CancelButton = Placed(new TButton(&client, "Cancel"), "CancelButton", {336, 160, 75, 25});
     CancelButton->OnClick = [this] { Cancelled(); };
     TransparentCheck = Placed(new QCheckBox("Transparent background", &client), "TransparentCheck", {420, 163, 145, 20});
-    TransparentCheck->setChecked(QSettings(kSettingsOwner, kSettingsOwner).value(kTransparentKey, false).toBool());
-    connect(TransparentCheck, &QCheckBox::toggled,
-            [](bool checked) { QSettings(kSettingsOwner, kSettingsOwner).setValue(kTransparentKey, checked); });
+    TransparentCheck->setChecked(TransparentBackgroundChosen());
+    connect(TransparentCheck, &QCheckBox::toggled, [](bool checked) { ChooseTransparentBackground(checked); });
     AxisNumbersCheck = Placed(new QCheckBox("Axis Numbers and Grid", &client), "AxisNumbersCheck", {420, 143, 145, 20});
 }
 

@@ -1,18 +1,16 @@
-#include <QSettings>
-
-#include "export/ImagesToSave.h"
+#include "platform/UserSettings.h"
 #include "viewer/FVantorel2D.h"
 
 namespace vantorel {
 
 void TVantorel2D::AddAxisNumbersItem(QMenu& view) {
     AxisNumbersItem = &AddMenuItem(view, "Axis Numbers and Grid", [this] {
-        QSettings(kSettingsOwner, kSettingsOwner).setValue(kAxisNumbersKey, AxisNumbersItem->isChecked());
+        ChooseAxisNumbersAndGrid(AxisNumbersItem->isChecked());
         // Before the first drawing the panel has no domain to number.
         if (Drawing.CurvesValid) DrawCurves();
     });
     AxisNumbersItem->setCheckable(true);
-    AxisNumbersItem->setChecked(AxisNumbersChosen());
+    AxisNumbersItem->setChecked(AxisNumbersAndGridChosen());
 }
 
 }  // namespace vantorel

@@ -4,25 +4,23 @@
 #include <string>
 
 #include <QActionGroup>
-#include <QSettings>
 
-#include "export/ImagesToSave.h"
+#include "platform/UserSettings.h"
 #include "viewer/FVantorel2D.h"
 
 namespace vantorel {
 namespace {
 
-constexpr const char* kInterfaceSizeKey = "interfaceSize";
 constexpr const char* kScaleFactor = "QT_SCALE_FACTOR";
 
 }  // namespace
 
 int SavedInterfaceSize() {
-    const int percent = QSettings(kSettingsOwner, kSettingsOwner).value(kInterfaceSizeKey, 100).toInt();
+    const int percent = InterfaceSizeChosen();
     return std::ranges::find(kInterfaceSizes, percent) != kInterfaceSizes.end() ? percent : 100;
 }
 
-void SaveInterfaceSize(int percent) { QSettings(kSettingsOwner, kSettingsOwner).setValue(kInterfaceSizeKey, percent); }
+void SaveInterfaceSize(int percent) { ChooseInterfaceSize(percent); }
 
 void ApplySavedInterfaceSize() {
     if (qEnvironmentVariableIsSet(kScaleFactor)) return;

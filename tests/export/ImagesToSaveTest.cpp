@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "export/ImagesToSave.h"
+#include "platform/UserSettings.h"
 #include "tests/platform/support/ScriptedDesktop.h"
 
 namespace vantorel {
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ImagesToSaveVectorTest,
                          [](const testing::TestParamInfo<VectorCase>& testCase) { return std::string(testCase.param.Name); });
 
 TEST_F(ImagesToSaveTest, TransparentBackgroundIsOffByDefaultAndRemembered) {
-    QSettings(kSettingsOwner, kSettingsOwner).remove(kTransparentKey);
+    ForgetUserSetting(TUserSetting::TransparentBackground);
     const auto newDialog = [this] {
         return std::make_unique<TImagesToSave>(nullptr, Desktop, [this] { return PageInput(); },
                                                [](const std::string&) {});
@@ -245,7 +245,7 @@ TEST_F(ImagesToSaveTest, TransparentBackgroundIsOffByDefaultAndRemembered) {
 // and the page follows the check box.
 TEST_F(ImagesToSaveTest, AxisNumbersFollowTheWindowsChoiceWhenShown) {
     for (const bool chosen : {false, true}) {
-        QSettings(kSettingsOwner, kSettingsOwner).setValue(kAxisNumbersKey, chosen);
+        ChooseAxisNumbersAndGrid(chosen);
         Dialog.AxisNumbersCheck->setChecked(!chosen);
         Dialog.show();
         EXPECT_EQ(Dialog.AxisNumbersCheck->isChecked(), chosen);

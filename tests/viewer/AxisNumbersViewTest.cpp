@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 
 #include <memory>
 #include <vector>
 
 #include "export/ImagesToSave.h"
+#include "platform/UserSettings.h"
 #include "tests/viewer/MouseFixture.h"
 #include "tests/viewer/PanelPixels.h"
 
@@ -24,7 +24,7 @@ constexpr TColor32 kGrid = 0xFFEBEBEB;
 class AxisNumbersView : public MouseFixture {
 protected:
     void SetUp() override {
-        QSettings(kSettingsOwner, kSettingsOwner).remove(kAxisNumbersKey);
+        ForgetUserSetting(TUserSetting::AxisNumbersAndGrid);
         MouseFixture::SetUp();
         Draw("x^2+y^2-1");
     }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vantorel {
+
+// The user's preferences, kept between runs in the user's settings file
+// (~/.config/Vantorel2D/Vantorel2D.conf), never in documents. Each is read
+// when it is needed, so that every window takes the latest choice.
+enum class TUserSetting { AxisNumbersAndGrid, TransparentBackground, InterfaceSize, RecentDocuments };
+
+// View > "Axis Numbers and Grid", which the export dialog takes too: on
+// until the user turns it off.
+bool AxisNumbersAndGridChosen();
+void ChooseAxisNumbersAndGrid(bool shown);
+
+// The export dialog's "Transparent background": off until turned on.
+bool TransparentBackgroundChosen();
+void ChooseTransparentBackground(bool transparent);
+
+// View > Interface Size in percent as it was chosen, 100 until then.
+int InterfaceSizeChosen();
+void ChooseInterfaceSize(int percent);
+
+// File > Open Recent's documents, newest first.
+std::vector<std::string> RecentDocumentsKept();
+void KeepRecentDocuments(const std::vector<std::string>& fileNames);
+
+// The setting goes back to its default.
+void ForgetUserSetting(TUserSetting setting);
+
+}  // namespace vantorel
