@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/Error.h"
+#include "common/SplitLines.h"
 #include "model/PieceMessages.h"
 
 namespace vantorel {
@@ -18,19 +19,6 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) < 33; }
 // A line that ends in one of these goes on on the next line.
 bool ContinuesOnNextLine(char last) { return std::string_view("+-*/^=,([{;").find(last) != std::string_view::npos; }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) break;
-        lines.push_back(text.substr(start, end - start));
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 }  // namespace
 
 std::string TrimControls(const std::string& text) {
@@ -42,7 +30,8 @@ std::string TrimControls(const std::string& text) {
 }
 
 std::string JoinFormulaLines(const std::string& text) {
-    const std::vector<std::string> lines = Lines(text);
+    const std::vector<std::string> lines = SplitLines(text);
+    if (lines.empty()) return "";
     const auto isBlankLine = [](const std::string& line) { return std::all_of(line.begin(), line.end(), IsBlank); };
     // Breaks after this line are followed by blanks only.
     const auto lastShownLine = std::find_if_not(lines.rbegin(), lines.rend(), isBlankLine);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/Error.h"
+#include "common/SplitLines.h"
 
 namespace vantorel {
 
@@ -13,17 +14,7 @@ void TStringList::LoadFromFile(const std::string& fileName) {
     const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad()) throw Error("Cannot read file \"" + fileName + "\"");
 
-    Lines.clear();
-    std::size_t start = 0;
-    while (start < content.size()) {
-        const std::size_t end = content.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            Lines.push_back(content.substr(start));
-            break;
-        }
-        Lines.push_back(content.substr(start, end - start));
-        start = end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
+    Lines = SplitLines(content);
 }
 
 void TStringList::SaveToFile(const std::string& fileName) const {
