@@ -83,7 +83,7 @@ void TExportPage::Paint(TPageSurface& surface, const TDrawing& drawing, const TP
     DrawPage(surface);
     surface.SetClipRect(CurvesRect);
     if (settings.AxisNumbers) DrawAxisNumbers(surface, CurvesRect, drawing.Domain);
-    DrawCurves2DOnBGRAbm(surface, CurvesRect, drawing);
+    DrawCurvesOnPage(surface, CurvesRect, drawing);
 }
 
 void TExportPage::ComposeTitle(const std::string& title) {

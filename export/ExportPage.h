@@ -45,7 +45,7 @@ public:
     // The frame and the texts.
     void DrawPage(TPageSurface& surface) const;
     // The axes and the curves of the drawing, scaled from the panel onto rect.
-    void DrawCurves2DOnBGRAbm(TPageSurface& surface, const TPageRect& rect, const TDrawing& drawing) const;
+    void DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect, const TDrawing& drawing) const;
     // The grid and the tick numbers the panel shows, scaled onto rect.
     void DrawAxisNumbers(TPageSurface& surface, const TPageRect& rect, const TDomainRecord& domain) const;
 

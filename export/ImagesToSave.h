@@ -49,10 +49,10 @@ public:
     // when the page cannot be written.
     void SaveThePage();
 
-    QLabel* Label2 = nullptr;
-    QLabel* Label5 = nullptr;
+    QLabel* ShowLabel = nullptr;
+    QLabel* TitleLabel = nullptr;
     TEdit* TitleEdit = nullptr;
-    QLabel* Label4 = nullptr;
+    QLabel* SubTextLabel = nullptr;
     TCheckListBox* CheckTexts = nullptr;
     TEdit* SubTextEdit = nullptr;
     TButton* OKButton = nullptr;

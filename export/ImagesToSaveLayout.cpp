@@ -49,10 +49,10 @@ void TImagesToSave::CreateControls() {
     client.setPalette(palette);
     client.setFont(Font("MS Sans Serif", 11, false));
 
-    Label2 = MakeLabel(client, "Label2", "Select things to show in saved page:", {140, 4, 270, 15}, 13);
-    Label5 = MakeLabel(client, "Label5", "Title:", {16, 24, 35, 14}, 12);
+    ShowLabel = MakeLabel(client, "Label2", "Select things to show in saved page:", {140, 4, 270, 15}, 13);
+    TitleLabel = MakeLabel(client, "Label5", "Title:", {16, 24, 35, 14}, 12);
     TitleEdit = Placed(new TEdit(&client), "TitleEdit", {36, 40, 526, 23});
-    Label4 = MakeLabel(client, "Label4", "Text to appear under the curves:", {8, 76, 224, 14}, 12);
+    SubTextLabel = MakeLabel(client, "Label4", "Text to appear under the curves:", {8, 76, 224, 14}, 12);
     CheckTexts = Placed(new TCheckListBox(&client, {"The input", "This text:"}, kCheckItemHeight), "CheckTexts",
                         {8, 92, 130, 48});
     CheckTexts->SetChecked(0, true);

@@ -15,7 +15,7 @@ constexpr std::int32_t kPixelsPerPenStep = 600;
 
 }  // namespace
 
-void TExportPage::DrawCurves2DOnBGRAbm(TPageSurface& surface, const TPageRect& rect,
+void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
                                        const TDrawing& drawing) const {
     const double scale = (rect.Right - rect.Left) / static_cast<double>(kPanelSize);
     const auto penWidth = static_cast<float>((rect.Bottom - rect.Top) / kPixelsPerPenStep + 1);

@@ -57,16 +57,16 @@ TEST_F(ImagesToSaveTest, ControlsAsLaidOut) {
         QWidget* Control;
         QRect Place;
     } controls[] = {
-        {Dialog.Label2, {140, 4, 270, 15}},      {Dialog.Label5, {16, 24, 35, 14}},
-        {Dialog.TitleEdit, {36, 40, 526, 23}},   {Dialog.Label4, {8, 76, 224, 14}},
+        {Dialog.ShowLabel, {140, 4, 270, 15}},      {Dialog.TitleLabel, {16, 24, 35, 14}},
+        {Dialog.TitleEdit, {36, 40, 526, 23}},   {Dialog.SubTextLabel, {8, 76, 224, 14}},
         {Dialog.CheckTexts, {8, 92, 130, 48}},   {Dialog.SubTextEdit, {138, 117, 420, 23}},
         {Dialog.OKButton, {128, 157, 79, 28}},   {Dialog.CancelButton, {336, 160, 75, 25}},
         {Dialog.AxisNumbersCheck, {420, 143, 145, 20}},
     };
     for (const auto& c : controls) EXPECT_EQ(c.Control->geometry(), c.Place) << c.Control->objectName().toStdString();
-    EXPECT_EQ(Dialog.Label2->text(), "Select things to show in saved page:");
-    EXPECT_EQ(Dialog.Label5->text(), "Title:");
-    EXPECT_EQ(Dialog.Label4->text(), "Text to appear under the curves:");
+    EXPECT_EQ(Dialog.ShowLabel->text(), "Select things to show in saved page:");
+    EXPECT_EQ(Dialog.TitleLabel->text(), "Title:");
+    EXPECT_EQ(Dialog.SubTextLabel->text(), "Text to appear under the curves:");
     EXPECT_EQ(Dialog.OKButton->text(), "OK");
     EXPECT_EQ(Dialog.CancelButton->text(), "Cancel");
     EXPECT_EQ(Dialog.AxisNumbersCheck->text(), "Axis Numbers and Grid");
