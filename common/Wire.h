@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -21,5 +22,19 @@ struct WireArray {
     std::int32_t Count = -1;
     std::vector<Wire> Wires;
 };
+
+// Whether the used points of both are the same, polyline by polyline; spare
+// capacity does not count, and a point that is not a number differs.
+inline bool SamePolylines(const WireArray& a, const WireArray& b) {
+    if (a.Count != b.Count) return false;
+    for (std::int32_t j = 0; j <= a.Count; ++j) {
+        const Wire& first = a.Wires[static_cast<std::size_t>(j)];
+        const Wire& second = b.Wires[static_cast<std::size_t>(j)];
+        if (first.Count != second.Count) return false;
+        const auto end = first.Points.begin() + (first.Count + 1);
+        if (!std::equal(first.Points.begin(), end, second.Points.begin())) return false;
+    }
+    return true;
+}
 
 }  // namespace vantorel

@@ -80,9 +80,14 @@ void TTraceJobs::RunJob() {
     job.Tracing.Trace(job.Formulas, request.Domain, request.Retrace, job.Store, request.Threads, &Cancel);
 }
 
-void TTraceJobs::HandOver(TCurveStore& store) {
-    for (std::int32_t k = 1; k <= Job->Formulas.FunctionCount; ++k)
-        if (Job->Request.Retrace[k - 1]) std::swap(Job->Store.Curve(k), store.Curve(k));
+std::array<bool, kMaxFormulas> TTraceJobs::HandOver(TCurveStore& store) {
+    std::array<bool, kMaxFormulas> changed{};
+    for (std::int32_t k = 1; k <= Job->Formulas.FunctionCount; ++k) {
+        if (!Job->Request.Retrace[k - 1]) continue;
+        changed[static_cast<std::size_t>(k - 1)] = !SamePolylines(Job->Store.Curve(k), store.Curve(k));
+        std::swap(Job->Store.Curve(k), store.Curve(k));
+    }
+    return changed;
 }
 
 bool TTraceJobs::Wait(std::chrono::milliseconds timeout) {

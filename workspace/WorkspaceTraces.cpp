@@ -18,8 +18,7 @@ void TWorkspace::AwaitTrace() {
 }
 
 void TWorkspace::TakeTracedCurves() {
-    Jobs->HandOver(Model.Store);
-    CurvesChanged(Jobs->Traced());
+    CurvesChanged(Jobs->HandOver(Model.Store));
     for (TWorkspaceListener* listener : Listeners) listener->TracingEnded();
 }
 

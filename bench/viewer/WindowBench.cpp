@@ -100,7 +100,7 @@ void BM_DrawCurvesAtRatioTwo(benchmark::State& state) {
     for (auto _ : state) {
         ++version;
         window.Painter.Paint(window.CurvesBox->Buffer, window.Drawing, [version](std::int32_t) { return version; },
-                             state.range(0) != 0);
+                             window.AxisNumbersItem->isChecked());
     }
 }
 BENCHMARK(BM_DrawCurvesAtRatioTwo)->Unit(benchmark::kMillisecond);

@@ -46,6 +46,17 @@ TEST_F(DrawIt, DefaultFormulasAreDrawnInTheirColoursWithTheAxesThroughTheOrigin)
     EXPECT_GT(onAxes, 600);
 }
 
+// A Draw It that traces the curves there are again changes nothing to paint
+// again; one that changes a formula repaints that formula alone.
+TEST_F(DrawIt, OnlyCurvesThatChangedArePaintedAgain) {
+    Draw("x^2+y^2-1; x-y");
+    ASSERT_EQ(Retraced(), (std::array<bool, 4>{true, true, false, false}));
+    Window->DrawIt->click();
+    EXPECT_EQ(Retraced(), (std::array<bool, 4>{false, false, false, false}));
+    Draw("x^2+y^2-2; x-y");
+    EXPECT_EQ(Retraced(), (std::array<bool, 4>{true, false, false, false}));
+}
+
 TEST_F(DrawIt, EachFormulaGetsItsSevenParameterValues) {
     Window->DrawIt->click();
     for (std::int32_t k = 1; k <= 4; ++k) {
