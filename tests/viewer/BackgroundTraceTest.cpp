@@ -40,6 +40,11 @@ TEST_F(BackgroundTrace, ALongTraceLeavesTheWindowToItsEventsUntilANewerRequestRe
     const std::vector<TColor32> lastPicture = PanelPixels();
     Window->TraceWait = std::chrono::milliseconds(0);
 
+    // Over -10..10 the long formula takes seconds even on many cores.
+    Window->xMinEdit->SetText("-10");
+    Window->xMaxEdit->SetText("10");
+    Window->yMinEdit->SetText("-10");
+    Window->yMaxEdit->SetText("10");
     Draw(kLongFormula);
     EXPECT_TRUE(Window->Tracing.Running());
     EXPECT_EQ(PanelPixels(), lastPicture);
