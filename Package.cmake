@@ -4,9 +4,14 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantorel2d)
 set(CPACK_PACKAGE_VENDOR "Vantorel2D")
 set(CPACK_PACKAGE_CONTACT "Vantorel Dev <dev@vantorel.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Plotter of implicit curves f(x,y) = 0")
-set(CPACK_PACKAGE_DESCRIPTION "Draws the curves f(x,y) = 0 of up to four formulas with live parameters, \
-compiled to native code; saves the curves as PNG, SVG or PDF pages, also from the command line.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "plotter of implicit curves f(x, y) = 0")
+# Lines of at most 80 characters, as Debian's tools show them.
+set(CPACK_PACKAGE_DESCRIPTION "Vantorel2D draws the curves f(x, y) = 0 of up to four formulas in x and y
+with seven live parameters: dragging a parameter's meter draws the curves
+again. Each formula is compiled at run time into native machine code.
+The formulas, domain and parameters are saved as .vtl documents, and the
+curves as PNG, SVG or PDF pages, also from the command line with
+vantorel2d-cli.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

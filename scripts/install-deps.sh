@@ -9,8 +9,11 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   xvfb xauth
   # The tests rasterise and read PDF pages; `cpack -G DEB` needs the
-  # Debian tools that find the libraries a program links.
+  # Debian tools that find the libraries a program links; the package's
+  # tests check it, its desktop entry and its description with their
+  # validators.
   poppler-utils dpkg-dev file
+  lintian appstream desktop-file-utils
 )
 
 missing=()

@@ -43,6 +43,10 @@ int main(int argc, char** argv) {
         PrintUsage(stdout);
         return 0;
     }
+    if (name == "--version") {
+        std::printf("vantorel2d-cli %s\n", VANTOREL_VERSION);
+        return 0;
+    }
     for (const CommandInfo& command : kCommands) {
         if (name != command.Name) continue;
         try {
