@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "common/ByteArray.h"
+#include "formula/ConstTableLayout.h"
 
 // The compile-time builder of the machine-code templates. A template is
 // written in execution order as a list of pieces:
@@ -15,7 +16,7 @@
 //   0xD9, 0xEE            bytes, as integer literals
 //   Jne("divide")         a short jump to a label of the same template
 //   Label("divide")       the position of the next piece
-//   K(5)                  fld qword [rax+d8] of guard cell 5
+//   K(kLimitCell)         fld qword [rax+d8] of a guard cell
 //   L1(i), S2(i - 1) ...  derivative cell accesses (DerivativeTemplate.h)
 //   kExponential          a shared run: another template, whose jumps stay
 //                         inside it
@@ -47,13 +48,13 @@ struct CellPatch {
     std::int32_t Offset;
 };
 
-// fld qword [rax+d8] of guard cell k. The templates load cells 1, 2, 3 and 5
-// only, so the three-byte form always applies.
+// fld qword [rax+d8] of guard cell k. Cell 0, at the table base, takes the
+// shorter form without displacement, so K names the others only.
 struct GuardLoad {
     std::int32_t Cell;
 };
 consteval GuardLoad K(std::int32_t k) {
-    if (k < 1 || k > 15) throw "K(k) reaches cells 1 to 15 only";
+    if (k < 1 || k >= kGuardCells) throw "K(k) loads the guard cells after cell 0 only";
     return {k};
 }
 

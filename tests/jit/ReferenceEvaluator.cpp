@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "formula/ConstTableLayout.h"
+
 namespace vantorel::testing {
 namespace {
 
@@ -229,15 +231,15 @@ private:
         return std::fmod(a.Value, divisor);
     }
 
-    // 2^(a log2 e), saturating to cell 1 or cell 3 beyond table[5]. The
-    // saturated value is a fallback of the value, not of the derivatives,
-    // which go on using it.
+    // 2^(a log2 e), saturating to the huge or the tiny guard beyond the
+    // limit. The saturated value is a fallback of the value, not of the
+    // derivatives, which go on using it.
     long double Exponential(const ReferenceValue& a) {
         const long double y = a.Value * kLog2E;
-        Edge(a, std::fabs(y) - Table[5], kLog2E);
-        if (std::fabs(y) > Table[5]) {
+        Edge(a, std::fabs(y) - Table[kLimitCell], kLog2E);
+        if (std::fabs(y) > Table[kLimitCell]) {
             Outcome.Fallbacks.set(Current);
-            return y > 0 ? Table[1] : Table[3];
+            return y > 0 ? Table[kHugeCell] : Table[kTinyCell];
         }
         return std::exp2(y);
     }
@@ -274,7 +276,7 @@ private:
         }
         case 'F':
             Edge(argument, a);
-            if (a <= 0) return Fallback(-Table[5]);
+            if (a <= 0) return Fallback(-Table[kLimitCell]);
             return {.Value = std::log(a),
                     .Slope = 1 / a,
                     .Curvature = -1 / (a * a),
@@ -370,8 +372,8 @@ private:
         case 'Q': {
             Edge(argument, std::fabs(a) - 1);
             if (std::fabs(a) >= 1) {
-                if (Derivative()) return Fallback(a >= 0 ? Table[1] : Table[2]);
-                return Fallback(a >= 0 ? Table[5] : Table[0]);
+                if (Derivative()) return Fallback(a >= 0 ? Table[kHugeCell] : Table[kMinusHugeCell]);
+                return Fallback(a >= 0 ? Table[kLimitCell] : Table[kMinusLimitCell]);
             }
             const long double inner = 1 - a * a;
             return {.Value = std::log((1 + a) / (1 - a)) / 2,
