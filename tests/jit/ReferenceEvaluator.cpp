@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "formula/ConstTableLayout.h"
+#include "formula/Functions.h"
+#include "formula/Tokens.h"
 
 namespace vantorel::testing {
 namespace {
@@ -54,16 +56,16 @@ public:
     ReferenceResult Run(ByteSpan postfix) {
         for (std::size_t i = 0; i < postfix.size(); ++i) {
             const Byte code = postfix[i];
-            if (code == 0xFF) {
-                const int index = postfix[i + 2] << 8 | postfix[i + 3];
-                if (postfix[i + 1] == 1)
+            if (code == kOperandReference) {
+                const int index = ReferenceIndex(&postfix[i]);
+                if (postfix[i + 1] == kVariableOperand)
                     PushVariable(index - 1);
                 else
                     Push(Table[index]);
-                i += 3;
-            } else if (code == '1') {
+                i += kReferenceLength - 1;
+            } else if (code == kOneToken) {
                 Push(1.0L);
-            } else if (code == 'p') {
+            } else if (code == kPiToken) {
                 Push(kPi);
             } else if (code == '+' || code == '-' || code == '*' || code == '/') {
                 const ReferenceValue b = Pop();
@@ -72,7 +74,7 @@ public:
             } else {
                 const ReferenceValue a = Pop();
                 Current = code;
-                Keep(Compose(Function(code, a), a));
+                Keep(Compose(Unary(code, a), a));
             }
         }
         Outcome.Result = Stack.back();
@@ -244,28 +246,32 @@ private:
         return std::exp2(y);
     }
 
-    Local Function(Byte code, const ReferenceValue& argument) {
+    // `#` or a function at its argument.
+    Local Unary(Byte code, const ReferenceValue& argument) {
+        if (code == kNegateToken) return {.Value = -argument.Value, .Slope = -1};
+        return Apply(FunctionOfCode(code).value(), argument);
+    }
+
+    Local Apply(Function function, const ReferenceValue& argument) {
         const long double a = argument.Value;
-        switch (code) {
-        case '#':
-            return {.Value = -a, .Slope = -1};
-        case 'A': {
+        switch (function) {
+        case Function::Cos: {
             const long double r = Reduce(argument, kPi + kPi);
             const long double c = std::cos(r), s = std::sin(r);
             return {.Value = c, .Slope = -s, .Curvature = -c, .Third = s};
         }
-        case 'B': {
+        case Function::Sin: {
             const long double r = Reduce(argument, kPi + kPi);
             const long double c = std::cos(r), s = std::sin(r);
             return {.Value = s, .Slope = c, .Curvature = -s, .Third = -c};
         }
-        case 'C': {
+        case Function::Exp: {
             const long double e = Exponential(argument);
             return {.Value = e, .Slope = e, .Curvature = e, .Third = e};
         }
-        case 'D':
+        case Function::Sqr:
             return {.Value = a * a, .Slope = 2 * a, .Curvature = 2};
-        case 'E': {
+        case Function::Sqrt: {
             Edge(argument, a);
             if (a <= 0) return Fallback(0);
             const long double root = std::sqrt(a);
@@ -274,7 +280,7 @@ private:
                     .Curvature = -0.25L / (a * root),
                     .Third = 0.375L / (a * a * root)};
         }
-        case 'F':
+        case Function::Ln:
             Edge(argument, a);
             if (a <= 0) return Fallback(-Table[kLimitCell]);
             return {.Value = std::log(a),
@@ -282,7 +288,7 @@ private:
                     .Curvature = -1 / (a * a),
                     .Third = 2 / (a * a * a),
                     .Extra = 1};
-        case 'G': {
+        case Function::Tan: {
             const long double r = Reduce(argument, kPi);
             Edge(argument, std::fabs(r) - kPi / 2);
             const long double t = std::tan(r);
@@ -292,19 +298,19 @@ private:
                     .Curvature = 2 * t * slope,
                     .Third = slope * (2 + 6 * t * t)};
         }
-        case 'H': {
+        case Function::Sinh: {
             const long double e = Exponential(argument);
             const long double sinh = (e - 1 / e) / 2, cosh = (e + 1 / e) / 2;
             return {.Value = sinh, .Slope = cosh, .Curvature = sinh, .Third = cosh, .Extra = e + 1 / e,
                     .CurvatureExtra = e + 1 / e};
         }
-        case 'I': {
+        case Function::Cosh: {
             const long double e = Exponential(argument);
             const long double sinh = (e - 1 / e) / 2, cosh = (e + 1 / e) / 2;
             return {.Value = cosh, .Slope = sinh, .Curvature = cosh, .Third = sinh, .Extra = e + 1 / e,
                     .SlopeExtra = e + 1 / e};
         }
-        case 'J': {
+        case Function::Tanh: {
             const long double e = Exponential(argument);
             const long double t = (e * e - 1) / (e * e + 1);
             const long double slope = 1 - t * t;
@@ -316,7 +322,7 @@ private:
                     .SlopeExtra = 1,
                     .CurvatureExtra = 1};
         }
-        case 'K': {
+        case Function::Arcsin: {
             Edge(argument, std::fabs(a) - 1);
             if (std::fabs(a) > 1 || (Derivative() && std::fabs(a) == 1))
                 return Fallback(a > 0 ? kPi / 2 : -kPi / 2);
@@ -327,7 +333,7 @@ private:
                     .Third = (1 + 2 * a * a) / (inner * inner * root),
                     .Extra = 1};
         }
-        case 'L': {
+        case Function::Arccos: {
             Edge(argument, std::fabs(a) - 1);
             if (std::fabs(a) > 1 || (Derivative() && std::fabs(a) == 1)) return Fallback(a > 0 ? 0 : kPi);
             const long double inner = 1 - a * a, root = std::sqrt(inner);
@@ -337,17 +343,17 @@ private:
                     .Third = -(1 + 2 * a * a) / (inner * inner * root),
                     .Extra = 1};
         }
-        case 'M': {
+        case Function::Arctan: {
             const long double inner = 1 + a * a;
             return {.Value = std::atan(a),
                     .Slope = 1 / inner,
                     .Curvature = -2 * a / (inner * inner),
                     .Third = (6 * a * a - 2) / (inner * inner * inner)};
         }
-        case 'N':
+        case Function::Abs:
             Edge(argument, a);  // the sign of the slope
             return {.Value = std::fabs(a), .Slope = a < 0 ? -1.0L : 1.0L};
-        case 'O': {
+        case Function::Cot: {
             const long double r = Reduce(argument, kPi);
             Edge(argument, r);
             Edge(argument, std::fabs(r) - kPi);
@@ -359,7 +365,7 @@ private:
                     .Curvature = -2 * c * slope,
                     .Third = slope * (2 + 6 * c * c)};
         }
-        case 'P': {
+        case Function::Arccosh: {
             Edge(argument, a - 1);
             if (a < 1 || (Derivative() && a == 1)) return Fallback(0);
             const long double inner = a * a - 1, root = std::sqrt(inner);
@@ -369,7 +375,7 @@ private:
                     .Third = (2 * a * a + 1) / (inner * inner * root),
                     .Extra = 1};
         }
-        case 'Q': {
+        case Function::Arctanh: {
             Edge(argument, std::fabs(a) - 1);
             if (std::fabs(a) >= 1) {
                 if (Derivative()) return Fallback(a >= 0 ? Table[kHugeCell] : Table[kMinusHugeCell]);
@@ -382,7 +388,7 @@ private:
                     .Third = (2 + 6 * a * a) / (inner * inner * inner),
                     .Extra = 1};
         }
-        default: {  // 'R'
+        case Function::Arcsinh: {
             const long double inner = a * a + 1, root = std::sqrt(inner);
             const Local derivatives = {.Value = 0,
                                        .Slope = 1 / root,
@@ -404,6 +410,8 @@ private:
             return local;
         }
         }
+        // Every function returns above; an enum takes no other value here.
+        __builtin_unreachable();
     }
 
     const double* Table;
