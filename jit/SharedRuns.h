@@ -63,11 +63,14 @@ inline constexpr auto kLnFallback = MakeTemplate(
     K(kLimitCell),     // fld qword [rax+0x28]  230
     0xD9, 0xE0);       // fchs
 
-// e^a: y = a log2 e, then 2^y for |y| <= 230, computed as 2^(y - n) 2^n with
-// n = y rounded to nearest; beyond it 1e100 for y > 0, else 1e-100.
-inline constexpr auto kExponential = MakeTemplate(
+// y = a log2 e, on which the power of two below works.
+inline constexpr auto kTimesLog2E = MakeTemplate(
     0xD9, 0xEA,        // fldl2e
-    0xDE, 0xC9,        // fmulp st(1), st       y
+    0xDE, 0xC9);       // fmulp st(1), st       y
+
+// 2^y for |y| <= 230, computed as 2^(y - n) 2^n with n = y rounded to
+// nearest; beyond it 1e100 for y > 0, else 1e-100.
+inline constexpr auto kSaturatedPowerOfTwo = MakeTemplate(
     0xD9, 0xC0,        // fld st(0)
     0xD9, 0xE1,        // fabs                  |y|
     K(kLimitCell),     // fld qword [rax+0x28]  230
@@ -94,7 +97,9 @@ inline constexpr auto kExponential = MakeTemplate(
     Label("large"),
     K(kHugeCell),      // fld qword [rax+0x08]  1e100
     Label("done"));
-static_assert(sizeof kExponential.Bytes == 4 + 49);
+
+// e^a = 2^(a log2 e).
+inline constexpr auto kExponential = MakeTemplate(kTimesLog2E, kSaturatedPowerOfTwo);
 
 // With |a| beyond 1 and dropped: pi/2 when a > 0, else -pi/2 (arcsin).
 inline constexpr auto kSignedHalfPi = MakeTemplate(
