@@ -6,13 +6,12 @@
 #include "GridBench.h"
 #include "HandWritten.h"
 #include "MuparserFormulas.h"
+#include "formula/ConstTableLayout.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "jit/ValueCode.h"
 
 namespace vantorel::bench {
 namespace {
-
-constexpr int kFirstParameterCell = 6;
 
 // One default formula parsed and compiled as the main window does it.
 struct GeneratedFormula {
@@ -22,7 +21,7 @@ struct GeneratedFormula {
 
     explicit GeneratedFormula(const char* text) {
         Parser.Parse(text, "xy", "pqrstuv");
-        for (int i = 0; i < 7; ++i) Parser.ConstTable[kFirstParameterCell + i] = kParameters[i];
+        for (int i = 0; i < 7; ++i) Parser.ConstTable[ParameterCell(i)] = kParameters[i];
         CompileValueCode({Parser.PostfixCode, Parser.ConstTable.data(), Parser.NumVars}, Buffer,
                          Entry);
     }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "formula/Functions.h"
 
 namespace vantorel {
 
@@ -10,22 +14,52 @@ struct FunctionName {
     char Code;
 };
 
-// Searched in this order; the first equal entry wins. Codes A..R are the
-// functions of the postfix code, S stands for the refused integrals.
-inline constexpr std::array<FunctionName, 44> FunctionNames = {{
-    {"COS", 'A'},     {"SIN", 'B'},     {"SEN", 'B'},      {"EXP", 'C'},     {"SQR", 'D'},
-    {"SQRT", 'E'},    {"LN", 'F'},      {"LOG", 'F'},      {"TG", 'G'},      {"TAN", 'G'},
-    {"SH", 'H'},      {"SINH", 'H'},    {"CH", 'I'},       {"COSH", 'I'},    {"TH", 'J'},
-    {"TANH", 'J'},    {"ARCSEN", 'K'},  {"ASEN", 'K'},     {"ARCSIN", 'K'},  {"ASIN", 'K'},
-    {"ARCCOS", 'L'},  {"ACOS", 'L'},    {"ARCOS", 'L'},    {"ARCTG", 'M'},   {"ARCTAN", 'M'},
-    {"ATAN", 'M'},    {"ABS", 'N'},     {"COTG", 'O'},     {"COTAN", 'O'},   {"COT", 'O'},
-    {"ARGCH", 'P'},   {"ACOSH", 'P'},   {"ARGCOSH", 'P'},  {"ARCCOSH", 'P'}, {"ARCTANH", 'Q'},
-    {"ARGTANH", 'Q'}, {"ARGTH", 'Q'},   {"ATANH", 'Q'},    {"ARCSINH", 'R'}, {"ASINH", 'R'},
-    {"ARGSH", 'R'},   {"ARGSINH", 'R'}, {"INT", 'S'},      {"INTEGRAL", 'S'},
-}};
-
 inline constexpr char kNoFunction = '?';
+// The code of the integrals, which the parser knows by name only to refuse
+// them; no function has it.
 inline constexpr char kIntegralCode = 'S';
+inline constexpr std::array<std::string_view, 2> kIntegralNames = {"INT", "INTEGRAL"};
+static_assert(!IsFunctionCode(kIntegralCode));
+
+namespace detail {
+
+// Calls add(name) for each name of a space-separated list.
+template <class Add>
+constexpr void ForEachName(std::string_view names, Add add) {
+    while (!names.empty()) {
+        const std::size_t end = std::min(names.find(' '), names.size());
+        add(names.substr(0, end));
+        names.remove_prefix(std::min(end + 1, names.size()));
+    }
+}
+
+consteval std::size_t CountFunctionNames() {
+    std::size_t count = kIntegralNames.size();
+    for (const FunctionInfo& function : kFunctions) ForEachName(function.Names, [&](std::string_view) { ++count; });
+    return count;
+}
+
+consteval auto MakeFunctionNames() {
+    std::array<FunctionName, CountFunctionNames()> names{};
+    std::size_t next = 0;
+    for (const FunctionInfo& function : kFunctions)
+        ForEachName(function.Names, [&](std::string_view name) {
+            if (name.empty()) throw "names are separated by single spaces";
+            names[next++] = {name, static_cast<char>(function.Code)};
+        });
+    for (const std::string_view name : kIntegralNames) names[next++] = {name, kIntegralCode};
+    for (std::size_t k = 0; k < names.size(); ++k)
+        for (std::size_t j = 0; j < k; ++j)
+            if (names[j].Name == names[k].Name) throw "a name is given to two functions";
+    return names;
+}
+
+}  // namespace detail
+
+// Every spelling of every function in the order of kFunctions, each
+// function's as its row lists them, then the integrals'. Searched in this
+// order; the first equal entry wins.
+inline constexpr auto FunctionNames = detail::MakeFunctionNames();
 
 // The code of the first table entry equal to candidate, or kNoFunction.
 char FindFunctionName(std::string_view candidate);

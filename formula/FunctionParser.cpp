@@ -1,4 +1,5 @@
 #include "common/Error.h"
+#include "formula/ConstTableLayout.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "formula/Limits.h"
 #include "formula/ParserMessages.h"
@@ -7,9 +8,6 @@ namespace vantorel {
 namespace {
 
 constexpr std::string_view kAllowedLetters = "PQRSTUVWXYZ";
-
-// Guard values the generated code falls back on outside a function's domain.
-constexpr double kGuardValues[] = {-230.0, 1e100, -1e100, 1e-100, -1e-100, 230.0};
 
 std::string UpperCase(std::string text) {
     for (char& c : text)
@@ -24,7 +22,7 @@ bool AllAllowed(const std::string& letters) {
 }  // namespace
 
 TFunctionParserBytes_64::TFunctionParserBytes_64() : ConstTable(32, 0.0) {
-    std::copy(std::begin(kGuardValues), std::end(kGuardValues), ConstTable.begin());
+    std::copy(kGuardValues.begin(), kGuardValues.end(), ConstTable.begin());
 }
 
 void TFunctionParserBytes_64::Parse(const std::string& formula, const std::string& variables,
@@ -37,14 +35,15 @@ void TFunctionParserBytes_64::Parse(const std::string& formula, const std::strin
 
     Parameters = UpperCase(parameters);
     NumParams = static_cast<std::int32_t>(Parameters.size());
-    if (NumParams + 5 > kHighestCell || !AllAllowed(Parameters) ||
+    const std::int32_t lastParamCell = ParameterCell(NumParams - 1);
+    if (lastParamCell > kHighestCell || !AllAllowed(Parameters) ||
         Parameters.find_first_of(Variables) != std::string::npos)
         throw Error(kBadParameterSet);
     Letters = Variables + Parameters;
 
-    LastParamCell = static_cast<std::uint16_t>(NumParams + 5);
+    LastParamCell = static_cast<std::uint16_t>(lastParamCell);
     if (ConstTable.size() <= LastParamCell) ConstTable.resize(LastParamCell + 20u, 0.0);
-    std::fill(ConstTable.begin() + 6, ConstTable.begin() + LastParamCell + 1, 0.0);
+    std::fill(ConstTable.begin() + kFirstParameterCell, ConstTable.begin() + LastParamCell + 1, 0.0);
     LastCell = LastParamCell;
 
     Normalize();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/ByteArray.h"
+#include "formula/ConstTableLayout.h"
 
 namespace vantorel {
 
@@ -16,8 +17,8 @@ using LetterSet = std::bitset<256>;
 // Turns one formula into postfix byte code and its table of doubles.
 //
 // Constant table layout after a successful Parse:
-//   0..5                       guard values -230, 1e100, -1e100, 1e-100, -1e-100, 230
-//   6..LastParamCell           one cell per parameter letter, set to 0
+//   0..kGuardCells-1           the guards, kGuardValues (ConstTableLayout.h)
+//   kFirstParameterCell..LastParamCell  one cell per parameter letter, set to 0
 //   LastParamCell+1..LastCell  the numbers of the formula other than 1, one per occurrence
 //   LastCell+1..MidWorkCell    first-derivative working cells, MaxDepth of them
 //   MidWorkCell+1..            second-derivative working cells, MaxDepth of them
@@ -57,12 +58,12 @@ public:
     std::string Variables;
     std::string Parameters;
     std::string Letters;
-    std::uint16_t LastParamCell = 5;
+    std::uint16_t LastParamCell = kFirstParameterCell - 1;
     ByteArray PostfixCode;
     std::int32_t NumVars = 0;
     std::int32_t NumParams = 0;
-    std::uint16_t LastCell = 5;
-    std::uint16_t MidWorkCell = 5;
+    std::uint16_t LastCell = kFirstParameterCell - 1;
+    std::uint16_t MidWorkCell = kFirstParameterCell - 1;
     std::int32_t MaxDepth = 0;
     std::vector<double> ConstTable;
     LetterSet UsedLetters;

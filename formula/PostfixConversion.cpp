@@ -1,6 +1,7 @@
 #include "formula/PostfixConversion.h"
 
 #include "formula/FunctionParserBytes_64_Linux.h"
+#include "formula/Functions.h"
 #include "formula/InfByteArrays.h"
 #include "formula/Tokens.h"
 
@@ -74,7 +75,7 @@ private:
             const std::int32_t start = found.End + 2;
             found = FindOperator(start, tokens_, last, "^");
             PrependBytes(code, Primary(start, found.End));
-            AppendBytes(code, ByteArray{'F', '*', 'C'});
+            AppendBytes(code, ByteArray{CodeOf(Function::Ln), '*', CodeOf(Function::Exp)});
         }
         if (negated) AppendByte(code, kNegateToken);
         return code;

@@ -1,5 +1,6 @@
 #include "formula/PostfixText.h"
 
+#include "formula/ConstTableLayout.h"
 #include "formula/Tokens.h"
 
 namespace vantorel {
@@ -19,7 +20,7 @@ std::string PostfixText(const TFunctionParserBytes_64& parser) {
             const std::int32_t index = ReferenceIndex(&code[at]);
             switch (code[at + 1]) {
             case kVariableOperand: shown += Lower(parser.Letters[index - 1]); break;
-            case kParameterOperand: shown += Lower(parser.Parameters[index - 6]); break;
+            case kParameterOperand: shown += Lower(parser.Parameters[ParameterIndex(index)]); break;
             default: shown += "c" + std::to_string(index);
             }
             at += kReferenceLength;

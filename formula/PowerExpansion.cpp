@@ -6,6 +6,7 @@
 
 #include "common/Error.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
+#include "formula/Functions.h"
 #include "formula/InfByteArrays.h"
 #include "formula/Limits.h"
 #include "formula/ParserMessages.h"
@@ -19,7 +20,7 @@ namespace {
 ByteArray RepeatedSquares(ByteSpan base, std::uint32_t m) {
     if (m == 0) return {kOneToken};
     if (m == 1) return ByteArray(base.begin(), base.end());
-    ByteArray tokens = {'D', '('};
+    ByteArray tokens = {CodeOf(Function::Sqr), '('};
     AppendBytes(tokens, RepeatedSquares(base, m / 2));
     AppendByte(tokens, ')');
     if (m % 2 == 1) {

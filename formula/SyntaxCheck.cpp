@@ -2,6 +2,7 @@
 
 #include "common/Error.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
+#include "formula/Functions.h"
 #include "formula/ParserMessages.h"
 #include "formula/Tokens.h"
 
@@ -28,7 +29,7 @@ constexpr std::array<SyntaxClass, 256> MakeSyntaxClasses() {
     classes[kNegateToken] = kUnaryMinus;
     classes[kOneToken] = kOperand;
     classes[kPiToken] = kOperand;
-    for (int c = 'A'; c <= 'Z'; ++c) classes[c] = kFunction;
+    for (const FunctionInfo& function : kFunctions) classes[function.Code] = kFunction;
     return classes;
 }
 

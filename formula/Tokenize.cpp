@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Error.h"
+#include "formula/ConstTableLayout.h"
 #include "formula/FunctionNames.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "formula/InfByteArrays.h"
@@ -130,7 +131,7 @@ ByteArray TFunctionParserBytes_64::SplitIdentifier(std::string_view identifier,
         if (position != std::string::npos) {
             const auto k = static_cast<std::int32_t>(position) + 1;
             factors.push_back(k <= NumVars ? VariableReference(k)
-                                           : ParameterReference(k - NumVars + 5));
+                                           : ParameterReference(ParameterCell(k - NumVars - 1)));
             UsedLetters.set(static_cast<unsigned char>(letter));
             end -= 1;
         } else if (letter == 'I' && end >= 2 && identifier[end - 2] == 'P') {

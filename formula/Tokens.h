@@ -30,6 +30,4 @@ inline ByteArray NumberReference(std::int32_t cell) {
 // The cell (or variable number) a reference starting at bytes[0] names.
 inline std::int32_t ReferenceIndex(const Byte* reference) { return reference[2] * 256 + reference[3]; }
 
-inline bool IsFunctionCode(Byte b) { return b >= 'A' && b <= 'Z'; }
-
 }  // namespace vantorel

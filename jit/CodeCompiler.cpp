@@ -17,11 +17,11 @@ void Require(bool wellFormed) {
 void GenerateCode(const CodeSource& source, const CodeKind& kind, Generator& generator,
                   std::int32_t frameBytes) {
     CodeSink& sink = generator.Sink;
-    sink.Patch32(sink.Append(kPrologue) + kPrologueFrameBytes, frameBytes);
-    sink.Patch64(sink.Append(kTableBase) + kTableBaseAddress,
-                 reinterpret_cast<std::uintptr_t>(source.Table));
+    sink.Patch(sink.Append(kPrologue.Bytes), kPrologueFrameBytes, frameBytes);
+    sink.Patch(sink.Append(kTableBase.Bytes), kTableBaseAddress,
+               static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(source.Table)));
     WalkPostfix(source, kind, generator);
-    sink.Append(kEpilogue);
+    sink.Append(kEpilogue.Bytes);
 }
 
 }  // namespace

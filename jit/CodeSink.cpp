@@ -6,17 +6,6 @@
 
 namespace vantorel {
 
-namespace {
-
-void PatchLittleEndian(OpenByteArray* window, std::int32_t position, std::uint64_t value,
-                       int byteCount) {
-    if (window == nullptr) return;
-    for (int i = 0; i < byteCount; ++i)
-        window->Data[position + i] = static_cast<Byte>(value >> (8 * i));
-}
-
-}  // namespace
-
 std::int32_t CodeSink::Append(ByteSpan bytes) {
     const std::int32_t position = Length;
     if (Window != nullptr) WriteBytes(*Window, bytes);
@@ -31,16 +20,13 @@ std::int32_t CodeSink::AppendOperand(ByteSpan bytes, std::int32_t longest) {
     return position;
 }
 
-void CodeSink::Patch8(std::int32_t position, std::uint8_t value) {
-    PatchLittleEndian(Window, position, value, 1);
+void CodeSink::Patch(std::int32_t position, std::int32_t width, std::int64_t value) {
+    if (Window == nullptr) return;
+    for (std::int32_t i = 0; i < width; ++i) Window->Data[position + i] = static_cast<Byte>(value >> (8 * i));
 }
 
-void CodeSink::Patch32(std::int32_t position, std::int32_t value) {
-    PatchLittleEndian(Window, position, static_cast<std::uint32_t>(value), 4);
-}
-
-void CodeSink::Patch64(std::int32_t position, std::uint64_t value) {
-    PatchLittleEndian(Window, position, value, 8);
+void CodeSink::Patch(std::int32_t start, const PatchPoint& point, std::int64_t value) {
+    Patch(start + point.At, point.Width, value);
 }
 
 }  // namespace vantorel

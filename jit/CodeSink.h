@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/ByteArray.h"
+#include "jit/TemplateBuilder.h"
 
 namespace vantorel {
 
@@ -21,10 +22,10 @@ struct CodeSink {
     // the load's own length where a far element or cell makes it longer.
     std::int32_t AppendOperand(ByteSpan bytes, std::int32_t longest);
 
-    // Fill the patch points of bytes already appended (little-endian).
-    void Patch8(std::int32_t position, std::uint8_t value);
-    void Patch32(std::int32_t position, std::int32_t value);
-    void Patch64(std::int32_t position, std::uint64_t value);
+    // Fill bytes already appended, little-endian: `width` bytes at
+    // `position`, or the patch point of the template appended at `start`.
+    void Patch(std::int32_t position, std::int32_t width, std::int64_t value);
+    void Patch(std::int32_t start, const PatchPoint& point, std::int64_t value);
 };
 
 }  // namespace vantorel

@@ -13,7 +13,7 @@ void DerivativeCells::Append(CodeSink& sink, const TemplateView& view,
         if (position < 1 || position > Deriv2Base - DerivBase) throw Error(EFailedAnalysis);
         const std::int32_t base =
             patch.Block == DerivativeBlock::First ? DerivBase : Deriv2Base;
-        sink.Patch32(at + patch.At, 8 * (base + position));
+        sink.Patch(at + patch.At, kCellDisplacementBytes, 8 * (base + position));
     }
 }
 

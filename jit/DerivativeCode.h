@@ -6,15 +6,17 @@
 #include "jit/CodeBuffer.h"
 #include "jit/CodeSink.h"
 #include "jit/CodeSource.h"
+#include "jit/FrameTemplates.h"
 #include "jit/TokenCodes.h"
 
 namespace vantorel {
 
 // What the size pass allows each operand load of the derivative codes: the
-// d8 forms of input elements and parameter cells take 3 bytes, the long form
-// of a cell 6.
-inline constexpr std::int32_t kShortLoad = 3;
-inline constexpr std::int32_t kLongLoad = 6;
+// d8 form of an input element, as long as that of a parameter cell, or the
+// long form of a cell.
+inline constexpr auto kShortLoad = static_cast<std::int32_t>(kLoadInput.Bytes.size());
+inline constexpr auto kLongLoad = static_cast<std::int32_t>(kLoadCell.Bytes.size());
+static_assert(kLoadNearCell.Bytes.size() == kLoadInput.Bytes.size());
 
 // How a parameter cell is loaded, and what the size pass allows the load.
 struct ParameterLoad {

@@ -1,6 +1,7 @@
 #include "jit/EvaluatorBytes_64_Linux.h"
 
 #include "common/Error.h"
+#include "formula/ConstTableLayout.h"
 #include "jit/FirstOrderCode.h"
 #include "jit/PostfixToken.h"
 #include "jit/SecondOrderCode.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr const char* ENotTwoVariables = "The evaluator takes formulas in two variables";
 
-constexpr std::int32_t kFirstParameterCell = 6;
 constexpr std::int32_t kVariables = 2;
 
 // Two cache lines of doubles, as processors that fetch lines in pairs need.

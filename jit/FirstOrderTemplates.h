@@ -152,7 +152,7 @@ inline constexpr auto kFirstSqrt = MakeTemplate(
     Label("store"),
     S1(i));
 
-// `F` ln: f' = 1/a; a <= 0 gives -230 (minus cell 5)
+// `F` ln: f' = 1/a; a <= 0 gives -230 (minus the limit)
 inline constexpr auto kFirstLn = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
@@ -338,10 +338,10 @@ inline constexpr auto kFirstArctanh = MakeTemplate(
     0xDF, 0xF1,   // fcomip st, st(1)
     0xDD, 0xD8,   // fstp st(0)
     Ja("negative"),
-    K(1),         // fld qword [rax+0x08]  1e100
+    K(kHugeCell),       // fld qword [rax+0x08]  1e100
     Jmp("flat"),
     Label("negative"),
-    K(2),         // fld qword [rax+0x10]  -1e100
+    K(kMinusHugeCell),  // fld qword [rax+0x10]  -1e100
     Label("flat"),
     0xD9, 0xEE,   // fldz
     Label("chain"),

@@ -11,7 +11,7 @@ namespace {
 
 // 32 KiB of spilled values: far beyond any typed formula, and a frame that
 // stays small next to the stack.
-constexpr std::int32_t kMaxSpillSlot = 4 + 4096;
+constexpr std::int32_t kMaxSpillSlot = kFirstSpillSlot - 1 + 4096;
 
 }  // namespace
 
@@ -27,13 +27,13 @@ void Generator::SpillDeepest() {
     if (FreeRegs == 0) {
         // No register to copy through: rotate the deepest value to the top
         // and store it from there.
-        Sink.Append(kRotateDeepestToTop);
-        Sink.Patch32(Sink.Append(kSpillToSlot) + kSlotDisplacement, displacement);
+        Sink.Append(kRotateDeepestToTop.Bytes);
+        Sink.Patch(Sink.Append(kSpillToSlot.Bytes), kSpillToSlot.Point("slot"), displacement);
     } else {
-        const auto deepest = static_cast<std::uint8_t>(7 - FreeRegs);
-        Sink.Patch8(Sink.Append(kCopyRegister) + kRegisterOpcode, 0xC0 + deepest);
-        Sink.Patch32(Sink.Append(kSpillToSlot) + kSlotDisplacement, displacement);
-        Sink.Patch8(Sink.Append(kFreeRegister) + kRegisterOpcode, 0xC0 + deepest);
+        const std::int32_t deepest = 7 - FreeRegs;
+        Sink.Patch(Sink.Append(kCopyRegister.Bytes), kCopyRegister.Point("register"), 0xC0 + deepest);
+        Sink.Patch(Sink.Append(kSpillToSlot.Bytes), kSpillToSlot.Point("slot"), displacement);
+        Sink.Patch(Sink.Append(kFreeRegister.Bytes), kFreeRegister.Point("register"), 0xC0 + deepest);
     }
     ++FreeRegs;
 }
@@ -43,8 +43,8 @@ void Generator::MakeRoom(std::int32_t room) {
 }
 
 void Generator::ReloadSpilled() {
-    Sink.Patch32(Sink.Append(kReloadFromSlot) + kSlotDisplacement, -8 * SpillCount);
-    Sink.Append(kSwapTopTwo);
+    Sink.Patch(Sink.Append(kReloadFromSlot.Bytes), kReloadFromSlot.Point("slot"), -8 * SpillCount);
+    Sink.Append(kSwapTopTwo.Bytes);
     --SpillCount;
     --FreeRegs;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "jit/CodeSink.h"
+#include "jit/FrameTemplates.h"
 
 namespace vantorel {
 
@@ -13,17 +14,18 @@ inline constexpr const char* ETooDeep = "The formula is nested too deeply to be 
 struct Generator {
     CodeSink Sink;
     std::uint8_t FreeRegs = 8;
-    // Slot of the latest spill still outstanding; slots 1 to 4 are reserved.
-    std::int32_t SpillCount = 4;
+    // Slot of the latest spill still outstanding; the one before the first
+    // spill slot while there is none.
+    std::int32_t SpillCount = kFirstSpillSlot - 1;
     // The highest slot this pass has used, from which the frame is sized.
-    std::int32_t DeepestSlot = 4;
+    std::int32_t DeepestSlot = kFirstSpillSlot - 1;
     // 1-based position of the top of the evaluation stack, whether its value
     // is in a register or spilled; the derivative codes address the working
     // cells of a position by it. An operand's bytes see its own position.
     std::int32_t StackPos = 0;
 
     // Values on the evaluation stack, in registers and in slots.
-    std::int32_t ValuesHeld() const { return 8 - FreeRegs + SpillCount - 4; }
+    std::int32_t ValuesHeld() const { return 8 - FreeRegs + SpillCount - (kFirstSpillSlot - 1); }
 
     // Spills the deepest register values until `room` registers are free.
     void MakeRoom(std::int32_t room);

@@ -6,13 +6,13 @@ namespace vantorel {
 
 void AppendInputLoad(CodeSink& sink, std::int32_t element, std::int32_t longest) {
     if (element == 0) {
-        sink.AppendOperand(kLoadFirstInput, longest);
+        sink.AppendOperand(kLoadFirstInput.Bytes, longest);
     } else if (element <= kMaxNearIndex) {
-        const std::int32_t at = sink.AppendOperand(kLoadInput, longest);
-        sink.Patch8(at + kLoadStoreDisplacement, static_cast<std::uint8_t>(8 * element));
+        const std::int32_t at = sink.AppendOperand(kLoadInput.Bytes, longest);
+        sink.Patch(at, kLoadInput.Point("offset"), 8 * element);
     } else {
-        const std::int32_t at = sink.AppendOperand(kLoadFarInput, longest);
-        sink.Patch32(at + kLoadStoreDisplacement, 8 * element);
+        const std::int32_t at = sink.AppendOperand(kLoadFarInput.Bytes, longest);
+        sink.Patch(at, kLoadFarInput.Point("offset"), 8 * element);
     }
 }
 
@@ -21,17 +21,17 @@ void AppendNearCellLoad(CodeSink& sink, std::int32_t cell, std::int32_t longest)
         AppendCellLoad(sink, cell, longest);
         return;
     }
-    const std::int32_t at = sink.AppendOperand(kLoadNearCell, longest);
-    sink.Patch8(at + kLoadStoreDisplacement, static_cast<std::uint8_t>(8 * cell));
+    const std::int32_t at = sink.AppendOperand(kLoadNearCell.Bytes, longest);
+    sink.Patch(at, kLoadNearCell.Point("offset"), 8 * cell);
 }
 
 void AppendCellLoad(CodeSink& sink, std::int32_t cell, std::int32_t longest) {
     if (cell == 0) {
-        sink.AppendOperand(kLoadFirstCell, longest);
+        sink.AppendOperand(kLoadFirstCell.Bytes, longest);
         return;
     }
-    const std::int32_t at = sink.AppendOperand(kLoadCell, longest);
-    sink.Patch32(at + kLoadStoreDisplacement, 8 * cell);
+    const std::int32_t at = sink.AppendOperand(kLoadCell.Bytes, longest);
+    sink.Patch(at, kLoadCell.Point("offset"), 8 * cell);
 }
 
 }  // namespace vantorel

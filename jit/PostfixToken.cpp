@@ -6,9 +6,6 @@ namespace vantorel {
 
 namespace {
 
-constexpr int kFirstFunctionRow = static_cast<int>(TokenRow::Cos);
-static_assert(kFirstFunctionRow + ('R' - 'A') == static_cast<int>(TokenRow::Arcsinh));
-
 PostfixToken ReadReference(ByteSpan postfix, std::size_t& position) {
     constexpr auto kLength = static_cast<std::size_t>(kReferenceLength);
     if (postfix.size() - position < kLength) throw Error(EFailedAnalysis);
@@ -23,25 +20,33 @@ PostfixToken ReadReference(ByteSpan postfix, std::size_t& position) {
 
 TokenRow RowOf(Byte code) {
     switch (code) {
-    case kOneToken: return TokenRow::One;
-    case kPiToken: return TokenRow::Pi;
-    case '+': return TokenRow::Add;
-    case '-': return TokenRow::Subtract;
-    case '*': return TokenRow::Multiply;
-    case '/': return TokenRow::Divide;
-    case kNegateToken: return TokenRow::Negate;
+    case kOneToken: return Operation::One;
+    case kPiToken: return Operation::Pi;
+    case '+': return Operation::Add;
+    case '-': return Operation::Subtract;
+    case '*': return Operation::Multiply;
+    case '/': return Operation::Divide;
+    case kNegateToken: return Operation::Negate;
     case '^': throw Error(EUndigestedPower);
     default:
-        // The functions `A` to `R` take the last rows, in the order of their letters.
-        if (code >= 'A' && code <= 'R') return static_cast<TokenRow>(kFirstFunctionRow + (code - 'A'));
+        if (const std::optional<Function> function = FunctionOfCode(code)) return *function;
         throw Error(EFailedAnalysis);
     }
 }
 
 TokenClass ClassOf(TokenRow row) {
-    if (row <= TokenRow::Pi) return TokenClass::Operand;
-    if (row <= TokenRow::Divide) return TokenClass::BinaryOperator;
-    return TokenClass::Function;
+    if (row.IsFunction()) return TokenClass::Function;
+    switch (row.OperationOf()) {
+    case Operation::One:
+    case Operation::Pi: return TokenClass::Operand;
+    case Operation::Add:
+    case Operation::Subtract:
+    case Operation::Multiply:
+    case Operation::Divide: return TokenClass::BinaryOperator;
+    case Operation::Negate: return TokenClass::Function;
+    }
+    // Every operation returns above; an enum takes no other value here.
+    __builtin_unreachable();
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ enum class TokenClass { Operand, BinaryOperator, Function };
 // index: the variable number (1-based) or the constant-table cell; every
 // other token its row in the token tables.
 struct PostfixToken {
-    Byte Code = 0;  // kOperandReference, `1`, `p`, an operator, `#` or `A`..`R`
+    Byte Code = 0;  // kOperandReference, `1`, `p`, an operator, `#` or a function's code
     TokenClass Class = TokenClass::Operand;
-    TokenRow Row = TokenRow::One;
+    TokenRow Row = Operation::One;
     Byte Kind = 0;
     std::uint16_t Index = 0;
 };

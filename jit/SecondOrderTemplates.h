@@ -457,7 +457,7 @@ inline constexpr auto kSecondArctanh = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
     0xDD, 0xD8,   // fstp st(0)
-    K(2),         // fld qword [rax+0x10]  -1e100
+    K(kMinusHugeCell),  // fld qword [rax+0x10]  -1e100
     Ja("flat"),
     0xD9, 0xE0,   // fchs
     Label("flat"),

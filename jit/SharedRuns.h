@@ -3,8 +3,8 @@
 #include "jit/TemplateBuilder.h"
 
 // Instruction runs that several templates of the value and the derivative
-// codes share. a is the value on top when a run starts; cells addressed by
-// [rax+d8]: 0x08 cell 1 (1e100), 0x18 cell 3 (1e-100), 0x28 cell 5 (230).
+// codes share. a is the value on top when a run starts; the guard cells they
+// load are named in formula/ConstTableLayout.h.
 namespace vantorel {
 
 // a mod 2 pi, for cos and sin; fprem keeps the sign of a.
@@ -57,21 +57,23 @@ inline constexpr auto kRootOfSquarePlusOne = MakeTemplate(
     0xDE, 0xC1,  // faddp st(1), st      t^2 + 1
     0xD9, 0xFA); // fsqrt
 
-// ln's fallback: a dropped, -230 (minus cell 5) in its place.
+// ln's fallback: a dropped, -230 (minus the limit) in its place.
 inline constexpr auto kLnFallback = MakeTemplate(
-    0xDD, 0xD8,  // fstp st(0)
-    K(5),        // fld qword [rax+0x28]  230
-    0xD9, 0xE0); // fchs
+    0xDD, 0xD8,        // fstp st(0)
+    K(kLimitCell),     // fld qword [rax+0x28]  230
+    0xD9, 0xE0);       // fchs
 
-// e^a: y = a log2 e, then 2^y for |y| <= 230, computed as 2^(y - n) 2^n with
-// n = y rounded to nearest; beyond it cell 1 (1e100) for y > 0, else cell 3
-// (1e-100).
-inline constexpr auto kExponential = MakeTemplate(
+// y = a log2 e, on which the power of two below works.
+inline constexpr auto kTimesLog2E = MakeTemplate(
     0xD9, 0xEA,        // fldl2e
-    0xDE, 0xC9,        // fmulp st(1), st       y
+    0xDE, 0xC9);       // fmulp st(1), st       y
+
+// 2^y for |y| <= 230, computed as 2^(y - n) 2^n with n = y rounded to
+// nearest; beyond it 1e100 for y > 0, else 1e-100.
+inline constexpr auto kSaturatedPowerOfTwo = MakeTemplate(
     0xD9, 0xC0,        // fld st(0)
     0xD9, 0xE1,        // fabs                  |y|
-    K(5),              // fld qword [rax+0x28]  230
+    K(kLimitCell),     // fld qword [rax+0x28]  230
     0xDF, 0xF1,        // fcomip st, st(1)      230 against |y|
     0xDD, 0xD8,        // fstp st(0)            drop |y|
     Jb("saturate"),
@@ -90,12 +92,14 @@ inline constexpr auto kExponential = MakeTemplate(
     0xDF, 0xF1,        // fcomip st, st(1)      0 against y
     0xDD, 0xD8,        // fstp st(0)            drop y
     Jb("large"),
-    K(3),              // fld qword [rax+0x18]  1e-100
+    K(kTinyCell),      // fld qword [rax+0x18]  1e-100
     Jmp("done"),
     Label("large"),
-    K(1),              // fld qword [rax+0x08]  1e100
+    K(kHugeCell),      // fld qword [rax+0x08]  1e100
     Label("done"));
-static_assert(sizeof kExponential.Bytes == 4 + 49);
+
+// e^a = 2^(a log2 e).
+inline constexpr auto kExponential = MakeTemplate(kTimesLog2E, kSaturatedPowerOfTwo);
 
 // With |a| beyond 1 and dropped: pi/2 when a > 0, else -pi/2 (arcsin).
 inline constexpr auto kSignedHalfPi = MakeTemplate(

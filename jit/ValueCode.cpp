@@ -1,6 +1,7 @@
 #include "jit/ValueCode.h"
 
 #include "jit/CodeCompiler.h"
+#include "jit/FrameTemplates.h"
 #include "jit/OperandLoads.h"
 #include "jit/TokenCodes.h"
 
@@ -8,8 +9,10 @@ namespace vantorel {
 
 namespace {
 
-// The size pass reserves this for every operand reference.
-constexpr std::int32_t kLongestOperand = 6;
+// The size pass reserves this for every operand reference: the long form of
+// a cell, as long as that of a far input element.
+constexpr auto kLongestOperand = static_cast<std::int32_t>(kLoadCell.Bytes.size());
+static_assert(kLoadFarInput.Bytes.size() == kLoadCell.Bytes.size());
 
 class ValueCodeKind final : public CodeKind {
 public:

@@ -7,8 +7,8 @@
 // Notation in the comments: a is the operand (the top), b the right operand
 // of a binary operator (the top, a beneath it). Every comparison is fcomip
 // of a freshly loaded constant against the value beneath it; x87 arithmetic
-// between it and its jump leaves the flags alone. Cells addressed by
-// [rax+d8]: 0x28 cell 5 (230); [rax] is cell 0 (-230).
+// between it and its jump leaves the flags alone. The guard cells the
+// templates load are named in formula/ConstTableLayout.h.
 namespace vantorel {
 
 // `1`
@@ -77,7 +77,7 @@ inline constexpr auto kValueSqrt = MakeTemplate(
     0xD9, 0xFA,   // fsqrt
     Label("done"));
 
-// `F`: ln a, and -230 (minus cell 5) when a <= 0
+// `F`: ln a, and -230 (minus the limit) when a <= 0
 inline constexpr auto kValueLn = MakeTemplate(
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
@@ -173,8 +173,14 @@ inline constexpr auto kValueArccosh = MakeTemplate(
     0xD9, 0xEE,   // fldz
     Label("done"));
 
-// `Q`: ln((1 + a)/(1 - a))/2; for |a| >= 1 cell 5 (230) when a >= 0, else
-// cell 0 (-230)
+// fld qword [rax]: -230, in the cell at the table base, which needs no
+// displacement.
+static_assert(kMinusLimitCell == 0);
+inline constexpr auto kLoadMinusLimit = MakeTemplate(
+    0xDD, 0x00);  // fld qword [rax]
+
+// `Q`: ln((1 + a)/(1 - a))/2; for |a| >= 1 the limit, 230, when a >= 0,
+// else minus the limit
 inline constexpr auto kValueArctanh = MakeTemplate(
     kUnitRangeTest,
     Jbe("outside"),
@@ -193,10 +199,10 @@ inline constexpr auto kValueArctanh = MakeTemplate(
     0xDF, 0xF1,   // fcomip st, st(1)  0 against a
     0xDD, 0xD8,   // fstp st(0)
     Ja("negative"),
-    K(5),         // fld qword [rax+0x28]  230
+    K(kLimitCell),  // fld qword [rax+0x28]  230
     Jmp("done"),
     Label("negative"),
-    0xDD, 0x00,   // fld qword [rax]  -230
+    kLoadMinusLimit,
     Label("done"));
 
 // `R`: sign(a) ln(|a| + sqrt(a^2 + 1)); the sign test is made first and

@@ -4,58 +4,15 @@
 #include <cmath>
 
 #include "common/Error.h"
+#include "formula/Functions.h"
 #include "formula/Tokens.h"
 
 namespace vantorel {
 namespace {
 
-constexpr Byte kLn = 'F';
-constexpr Byte kExp = 'C';
-
-// Whether the function `code` is defined on part of the line only.
-bool HasDomain(Byte code) {
-    switch (code) {
-    case 'E': case 'F': case 'K': case 'L': case 'O': case 'P': case 'Q': return true;
-    default: return false;
-    }
-}
-
-// Whether a is inside the domain of the function `code`.
-bool InDomain(Byte code, double a) {
-    switch (code) {
-    case 'E': return !(a < 0);                 // sqrt
-    case 'F': return !(a <= 0);                // ln
-    case 'K':                                  // arcsin
-    case 'L': return !(std::fabs(a) > 1);      // arccos
-    case 'O': return std::sin(a) != 0;         // cot
-    case 'P': return !(a < 1);                 // arccosh
-    case 'Q': return !(std::fabs(a) >= 1);     // arctanh
-    default: return true;
-    }
-}
-
-double FunctionValue(Byte code, double a) {
-    switch (code) {
-    case '#': return -a;
-    case 'A': return std::cos(a);
-    case 'B': return std::sin(a);
-    case 'C': return std::exp(a);
-    case 'D': return a * a;
-    case 'E': return std::sqrt(a);
-    case 'F': return std::log(a);
-    case 'G': return std::tan(a);
-    case 'H': return std::sinh(a);
-    case 'I': return std::cosh(a);
-    case 'J': return std::tanh(a);
-    case 'K': return std::asin(a);
-    case 'L': return std::acos(a);
-    case 'M': return std::atan(a);
-    case 'N': return std::fabs(a);
-    case 'O': return std::cos(a) / std::sin(a);
-    case 'P': return std::acosh(a);
-    case 'Q': return std::atanh(a);
-    default: return std::asinh(a);
-    }
+// Whether the token is a function defined on part of the line only.
+bool HasDomain(const PostfixToken& token) {
+    return token.Row.IsFunction() && InfoOf(token.Row.FunctionOf()).Domain != FunctionDomain::Everywhere;
 }
 
 // Whether base^exponent is defined: a positive base, a zero base with a
@@ -91,7 +48,8 @@ void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
 
     PowerAt.assign(Tokens.size(), false);
     for (std::size_t k = 0; k + 2 < Tokens.size(); ++k)
-        PowerAt[k] = Tokens[k].Code == kLn && Tokens[k + 1].Code == '*' && Tokens[k + 2].Code == kExp;
+        PowerAt[k] = Tokens[k].Row == TokenRow(Function::Ln) && Tokens[k + 1].Row == TokenRow(Operation::Multiply) &&
+                     Tokens[k + 2].Row == TokenRow(Function::Exp);
     Cells = cells;
     // Most formulas have no function that can leave its domain (a division
     // by a number other than 0 cannot): they are defined everywhere, and
@@ -101,7 +59,7 @@ void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
         if (Tokens[k].Code == '/')
             Partial = Partial || k == 0 || !NonZeroNumber(Tokens[k - 1]);
         else if (Tokens[k].Class == TokenClass::Function)
-            Partial = Partial || HasDomain(Tokens[k].Code);
+            Partial = Partial || HasDomain(Tokens[k]);
     }
     Stack.assign(maxDepth, 0.0);
 }
@@ -146,9 +104,12 @@ bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
                 result = std::pow(base, exponent);
                 --top;
                 k += 2;
+            } else if (token.Row.IsFunction()) {
+                const FunctionInfo& function = InfoOf(token.Row.FunctionOf());
+                if (!InDomain(function.Domain, Stack[top - 1])) return false;
+                result = function.Value(Stack[top - 1]);
             } else {
-                if (!InDomain(token.Code, Stack[top - 1])) return false;
-                result = FunctionValue(token.Code, Stack[top - 1]);
+                result = -Stack[top - 1];  // `#`
             }
             break;
         }

@@ -55,7 +55,7 @@ struct ParserProbe {
                 if (data[at + 1] == kVariableOperand) {
                     shown += static_cast<char>(parser.Letters[index - 1] - 'A' + 'a');
                 } else if (data[at + 1] == kParameterOperand) {
-                    shown += static_cast<char>(parser.Parameters[index - 6] - 'A' + 'a');
+                    shown += static_cast<char>(parser.Parameters[ParameterIndex(index)] - 'A' + 'a');
                 } else {
                     char number[32];
                     std::snprintf(number, sizeof number, "%g", parser.ConstTable[index]);

@@ -56,7 +56,7 @@ std::string Describe(const TEvaluatorBytes_64& evaluator, const std::array<doubl
     text.precision(17);
     text << "code " << Hex(evaluator.PostfixCode) << " at x = " << p[0] << ", y = " << p[1]
          << ", cells 6.." << evaluator.DerivBase << ":";
-    for (std::int32_t cell = 6; cell <= evaluator.DerivBase; ++cell) text << " " << evaluator.ConstTable[cell];
+    for (std::int32_t cell = kFirstParameterCell; cell <= evaluator.DerivBase; ++cell) text << " " << evaluator.ConstTable[cell];
     return text.str();
 }
 

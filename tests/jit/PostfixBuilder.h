@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "common/ByteArray.h"
+#include "formula/ConstTableLayout.h"
 
 namespace vantorel::testing {
 
-// Cells of the tables the tests build: the six guards, seven parameters
-// (p..v), then the numbers.
-inline constexpr int kFirstParameterCell = 6;
-inline constexpr int kFirstNumberCell = 13;
+// Cells of the tables the tests build: the guards, seven parameters (p..v),
+// then the numbers.
+inline constexpr int kFirstNumberCell = ParameterCell(7);
 
 inline ByteArray Variable(int number) { return {0xFF, 1, 0, static_cast<Byte>(number)}; }
 inline ByteArray Parameter(int cell) { return {0xFF, 2, 0, static_cast<Byte>(cell)}; }
@@ -35,7 +35,7 @@ inline ByteArray Join(std::initializer_list<ByteArray> parts) {
 // A constant table laid out as the parser lays it out.
 inline std::vector<double> MakeTable(std::vector<double> numbers = {},
                                      std::vector<double> parameters = {}) {
-    std::vector<double> table = {-230.0, 1e100, -1e100, 1e-100, -1e-100, 230.0};
+    std::vector<double> table(kGuardValues.begin(), kGuardValues.end());
     parameters.resize(kFirstNumberCell - kFirstParameterCell, 0.0);
     table.insert(table.end(), parameters.begin(), parameters.end());
     table.insert(table.end(), numbers.begin(), numbers.end());

@@ -1,11 +1,20 @@
 #include "RandomPostfix.h"
 
+#include <array>
+
 #include "PostfixBuilder.h"
+#include "formula/Functions.h"
+#include "formula/Tokens.h"
 
 namespace vantorel::testing {
 namespace {
 
-constexpr char kFunctions[] = "#ABCDEFGHIJKLMNOPQR";
+// `#`, then every function in the order of its table.
+constexpr std::array<Byte, 1 + kFunctionCount> kUnaryTokens = [] {
+    std::array<Byte, 1 + kFunctionCount> tokens{kNegateToken};
+    for (std::size_t k = 0; k < kFunctionCount; ++k) tokens[k + 1] = kFunctions[k].Code;
+    return tokens;
+}();
 constexpr char kOperators[] = "+-*/";
 
 // Values at and around the edges of the functions' domains: 0, the unit for
@@ -44,7 +53,7 @@ void RandomPostfix::AppendExpression(ByteArray& code, int size) {
     }
     if (size == 2 || Uniform(0, 2) == 0) {
         AppendExpression(code, size - 1);
-        code.push_back(kFunctions[Uniform(0, std::size(kFunctions) - 2)]);
+        code.push_back(kUnaryTokens[Uniform(0, std::size(kUnaryTokens) - 1)]);
         return;
     }
     // Half the splits keep the left side tiny, so the right side is pushed

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "formula/ConstTableLayout.h"
+#include "formula/Functions.h"
+#include "formula/Tokens.h"
+
 namespace vantorel::testing {
 namespace {
 
@@ -52,16 +56,16 @@ public:
     ReferenceResult Run(ByteSpan postfix) {
         for (std::size_t i = 0; i < postfix.size(); ++i) {
             const Byte code = postfix[i];
-            if (code == 0xFF) {
-                const int index = postfix[i + 2] << 8 | postfix[i + 3];
-                if (postfix[i + 1] == 1)
+            if (code == kOperandReference) {
+                const int index = ReferenceIndex(&postfix[i]);
+                if (postfix[i + 1] == kVariableOperand)
                     PushVariable(index - 1);
                 else
                     Push(Table[index]);
-                i += 3;
-            } else if (code == '1') {
+                i += kReferenceLength - 1;
+            } else if (code == kOneToken) {
                 Push(1.0L);
-            } else if (code == 'p') {
+            } else if (code == kPiToken) {
                 Push(kPi);
             } else if (code == '+' || code == '-' || code == '*' || code == '/') {
                 const ReferenceValue b = Pop();
@@ -70,7 +74,7 @@ public:
             } else {
                 const ReferenceValue a = Pop();
                 Current = code;
-                Keep(Compose(Function(code, a), a));
+                Keep(Compose(Unary(code, a), a));
             }
         }
         Outcome.Result = Stack.back();
@@ -229,41 +233,45 @@ private:
         return std::fmod(a.Value, divisor);
     }
 
-    // 2^(a log2 e), saturating to cell 1 or cell 3 beyond table[5]. The
-    // saturated value is a fallback of the value, not of the derivatives,
-    // which go on using it.
+    // 2^(a log2 e), saturating to the huge or the tiny guard beyond the
+    // limit. The saturated value is a fallback of the value, not of the
+    // derivatives, which go on using it.
     long double Exponential(const ReferenceValue& a) {
         const long double y = a.Value * kLog2E;
-        Edge(a, std::fabs(y) - Table[5], kLog2E);
-        if (std::fabs(y) > Table[5]) {
+        Edge(a, std::fabs(y) - Table[kLimitCell], kLog2E);
+        if (std::fabs(y) > Table[kLimitCell]) {
             Outcome.Fallbacks.set(Current);
-            return y > 0 ? Table[1] : Table[3];
+            return y > 0 ? Table[kHugeCell] : Table[kTinyCell];
         }
         return std::exp2(y);
     }
 
-    Local Function(Byte code, const ReferenceValue& argument) {
+    // `#` or a function at its argument.
+    Local Unary(Byte code, const ReferenceValue& argument) {
+        if (code == kNegateToken) return {.Value = -argument.Value, .Slope = -1};
+        return Apply(FunctionOfCode(code).value(), argument);
+    }
+
+    Local Apply(Function function, const ReferenceValue& argument) {
         const long double a = argument.Value;
-        switch (code) {
-        case '#':
-            return {.Value = -a, .Slope = -1};
-        case 'A': {
+        switch (function) {
+        case Function::Cos: {
             const long double r = Reduce(argument, kPi + kPi);
             const long double c = std::cos(r), s = std::sin(r);
             return {.Value = c, .Slope = -s, .Curvature = -c, .Third = s};
         }
-        case 'B': {
+        case Function::Sin: {
             const long double r = Reduce(argument, kPi + kPi);
             const long double c = std::cos(r), s = std::sin(r);
             return {.Value = s, .Slope = c, .Curvature = -s, .Third = -c};
         }
-        case 'C': {
+        case Function::Exp: {
             const long double e = Exponential(argument);
             return {.Value = e, .Slope = e, .Curvature = e, .Third = e};
         }
-        case 'D':
+        case Function::Sqr:
             return {.Value = a * a, .Slope = 2 * a, .Curvature = 2};
-        case 'E': {
+        case Function::Sqrt: {
             Edge(argument, a);
             if (a <= 0) return Fallback(0);
             const long double root = std::sqrt(a);
@@ -272,15 +280,15 @@ private:
                     .Curvature = -0.25L / (a * root),
                     .Third = 0.375L / (a * a * root)};
         }
-        case 'F':
+        case Function::Ln:
             Edge(argument, a);
-            if (a <= 0) return Fallback(-Table[5]);
+            if (a <= 0) return Fallback(-Table[kLimitCell]);
             return {.Value = std::log(a),
                     .Slope = 1 / a,
                     .Curvature = -1 / (a * a),
                     .Third = 2 / (a * a * a),
                     .Extra = 1};
-        case 'G': {
+        case Function::Tan: {
             const long double r = Reduce(argument, kPi);
             Edge(argument, std::fabs(r) - kPi / 2);
             const long double t = std::tan(r);
@@ -290,19 +298,19 @@ private:
                     .Curvature = 2 * t * slope,
                     .Third = slope * (2 + 6 * t * t)};
         }
-        case 'H': {
+        case Function::Sinh: {
             const long double e = Exponential(argument);
             const long double sinh = (e - 1 / e) / 2, cosh = (e + 1 / e) / 2;
             return {.Value = sinh, .Slope = cosh, .Curvature = sinh, .Third = cosh, .Extra = e + 1 / e,
                     .CurvatureExtra = e + 1 / e};
         }
-        case 'I': {
+        case Function::Cosh: {
             const long double e = Exponential(argument);
             const long double sinh = (e - 1 / e) / 2, cosh = (e + 1 / e) / 2;
             return {.Value = cosh, .Slope = sinh, .Curvature = cosh, .Third = sinh, .Extra = e + 1 / e,
                     .SlopeExtra = e + 1 / e};
         }
-        case 'J': {
+        case Function::Tanh: {
             const long double e = Exponential(argument);
             const long double t = (e * e - 1) / (e * e + 1);
             const long double slope = 1 - t * t;
@@ -314,7 +322,7 @@ private:
                     .SlopeExtra = 1,
                     .CurvatureExtra = 1};
         }
-        case 'K': {
+        case Function::Arcsin: {
             Edge(argument, std::fabs(a) - 1);
             if (std::fabs(a) > 1 || (Derivative() && std::fabs(a) == 1))
                 return Fallback(a > 0 ? kPi / 2 : -kPi / 2);
@@ -325,7 +333,7 @@ private:
                     .Third = (1 + 2 * a * a) / (inner * inner * root),
                     .Extra = 1};
         }
-        case 'L': {
+        case Function::Arccos: {
             Edge(argument, std::fabs(a) - 1);
             if (std::fabs(a) > 1 || (Derivative() && std::fabs(a) == 1)) return Fallback(a > 0 ? 0 : kPi);
             const long double inner = 1 - a * a, root = std::sqrt(inner);
@@ -335,17 +343,17 @@ private:
                     .Third = -(1 + 2 * a * a) / (inner * inner * root),
                     .Extra = 1};
         }
-        case 'M': {
+        case Function::Arctan: {
             const long double inner = 1 + a * a;
             return {.Value = std::atan(a),
                     .Slope = 1 / inner,
                     .Curvature = -2 * a / (inner * inner),
                     .Third = (6 * a * a - 2) / (inner * inner * inner)};
         }
-        case 'N':
+        case Function::Abs:
             Edge(argument, a);  // the sign of the slope
             return {.Value = std::fabs(a), .Slope = a < 0 ? -1.0L : 1.0L};
-        case 'O': {
+        case Function::Cot: {
             const long double r = Reduce(argument, kPi);
             Edge(argument, r);
             Edge(argument, std::fabs(r) - kPi);
@@ -357,7 +365,7 @@ private:
                     .Curvature = -2 * c * slope,
                     .Third = slope * (2 + 6 * c * c)};
         }
-        case 'P': {
+        case Function::Arccosh: {
             Edge(argument, a - 1);
             if (a < 1 || (Derivative() && a == 1)) return Fallback(0);
             const long double inner = a * a - 1, root = std::sqrt(inner);
@@ -367,11 +375,11 @@ private:
                     .Third = (2 * a * a + 1) / (inner * inner * root),
                     .Extra = 1};
         }
-        case 'Q': {
+        case Function::Arctanh: {
             Edge(argument, std::fabs(a) - 1);
             if (std::fabs(a) >= 1) {
-                if (Derivative()) return Fallback(a >= 0 ? Table[1] : Table[2]);
-                return Fallback(a >= 0 ? Table[5] : Table[0]);
+                if (Derivative()) return Fallback(a >= 0 ? Table[kHugeCell] : Table[kMinusHugeCell]);
+                return Fallback(a >= 0 ? Table[kLimitCell] : Table[kMinusLimitCell]);
             }
             const long double inner = 1 - a * a;
             return {.Value = std::log((1 + a) / (1 - a)) / 2,
@@ -380,7 +388,7 @@ private:
                     .Third = (2 + 6 * a * a) / (inner * inner * inner),
                     .Extra = 1};
         }
-        default: {  // 'R'
+        case Function::Arcsinh: {
             const long double inner = a * a + 1, root = std::sqrt(inner);
             const Local derivatives = {.Value = 0,
                                        .Slope = 1 / root,
@@ -402,6 +410,8 @@ private:
             return local;
         }
         }
+        // Every function returns above; an enum takes no other value here.
+        __builtin_unreachable();
     }
 
     const double* Table;

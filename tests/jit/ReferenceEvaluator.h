@@ -35,8 +35,8 @@ struct ReferenceResult {
 
 // Which generated code the reference follows: the two differ at a few domain
 // edges. The derivative codes fall back on arcsin and arccos already at
-// |a| = 1 and on arccosh at a = 1, their arctanh falls back on +-1e100
-// (cells 1 and 2) instead of +-230, and their arcsinh has no sign test, so
+// |a| = 1 and on arccosh at a = 1, their arctanh falls back on +-1e100 (the
+// huge guard cells) instead of +-230, and their arcsinh has no sign test, so
 // that it loses digits for negative arguments (and reaches -inf below about
 // -2^32, where a + sqrt(a^2 + 1) vanishes).
 enum class ReferenceCode { Value, Derivative };
@@ -52,9 +52,9 @@ struct ReferenceInput {
 // Evaluates postfix code with the operations of the templates and their
 // out-of-domain fallbacks: extended precision, pi as loaded by the FPU, mod
 // 2 pi and mod pi reductions with the sign of the dividend, the exponential
-// saturating at |a log2 e| > table[5]. Derivatives follow forward-mode
-// rules: 0 on a fallback, the saturated value itself as the exponential's
-// slope. The code must be well formed.
+// saturating where |a log2 e| exceeds the limit cell. Derivatives follow
+// forward-mode rules: 0 on a fallback, the saturated value itself as the
+// exponential's slope. The code must be well formed.
 ReferenceResult EvaluateReference(ByteSpan postfix, const double* table, const ReferenceInput& input,
                                   ReferenceCode code = ReferenceCode::Value);
 

@@ -44,5 +44,24 @@ TEST(TemplateBuilder, SharedRunsBringTheirJumpsAndTheirPatches) {
     EXPECT_EQ(made.Patches[1].At, 14);
 }
 
+// A patch point holds its initial bytes until patched and tells where it
+// lies and how wide it is, in a shared run counted from the start of the
+// template it is laid into.
+TEST(TemplateBuilder, PatchPointsTellWhereTheyLie) {
+    constexpr auto run = MakeTemplate(0xDD, 0x85, Disp32("slot"));
+    constexpr auto made = MakeTemplate(0x90, Imm32("frame", 0x1A0), 0xD9, RegisterOpcode("register", 0xC0), run,
+                                       Imm64("address"));
+    EXPECT_EQ(Hex(made.Bytes), "90 A0 01 00 00 D9 C0 DD 85 00 00 00 00 00 00 00 00 00 00 00 00");
+    const PatchPoint expected[] = {{"frame", 1, 4}, {"register", 6, 1}, {"slot", 9, 4}, {"address", 13, 8}};
+    ASSERT_EQ(made.Points.size(), std::size(expected));
+    for (std::size_t k = 0; k < std::size(expected); ++k) {
+        EXPECT_EQ(made.Points[k].Name, expected[k].Name) << k;
+        EXPECT_EQ(made.Points[k].At, expected[k].At) << k;
+        EXPECT_EQ(made.Points[k].Width, expected[k].Width) << k;
+    }
+    constexpr PatchPoint slot = made.Point("slot");
+    EXPECT_EQ(slot.At, 9);
+}
+
 }  // namespace
 }  // namespace vantorel::testing

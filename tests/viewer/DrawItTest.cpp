@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "formula/ConstTableLayout.h"
 #include "tests/viewer/PanelPixels.h"
 #include "tests/viewer/WindowFixture.h"
 #include "model/FunctionColors.h"
@@ -13,8 +14,6 @@ namespace vantorel {
 namespace {
 
 constexpr TColor32 kAxes = 0x00CCCCCC;
-// The parameter cells p..v of an evaluator's constant table.
-constexpr std::size_t kFirstParameterCell = 6;
 
 class DrawIt : public WindowFixture {};
 
@@ -62,8 +61,8 @@ TEST_F(DrawIt, EachFormulaGetsItsSevenParameterValues) {
     for (std::int32_t k = 1; k <= 4; ++k) {
         const std::vector<double>& table = Window->Drawing.Formulas.Evaluator(k).ConstTable;
         const std::array<double, 7> expected = Window->Drawing.ParamValue.ForFormula(k);
-        ASSERT_GE(table.size(), kFirstParameterCell + 7);
-        for (std::size_t n = 0; n < 7; ++n) EXPECT_EQ(table[kFirstParameterCell + n], expected[n]) << k << " " << n;
+        ASSERT_GE(table.size(), static_cast<std::size_t>(ParameterCell(7)));
+        for (std::int32_t n = 0; n < 7; ++n) EXPECT_EQ(table[ParameterCell(n)], expected[n]) << k << " " << n;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "formula/ConstTableLayout.h"
 #include "jit/ConstantFields.h"
 #include "tests/viewer/MouseFixture.h"
 #include "viewer/MeterScale.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr TParamAddress kP{1, 1};
 constexpr TParamAddress kQ{1, 2};
 constexpr TParamAddress kSecondU{3, 2};
-constexpr std::size_t kPCell = 6;
+constexpr auto kPCell = static_cast<std::size_t>(ParameterCell(0));
 constexpr TColor32 kCursorGrey = 0xFF7F7F7F;
 
 std::string FieldText(double value) {

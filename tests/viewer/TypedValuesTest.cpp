@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "formula/ConstTableLayout.h"
 #include "tests/viewer/PanelPixels.h"
 #include "tests/viewer/WindowFixture.h"
 #include "workspace/FieldNames.h"
@@ -16,8 +17,8 @@ constexpr TParamAddress kP{1, 1};
 constexpr TParamAddress kFirstU{2, 2};
 constexpr TParamAddress kThirdT{4, 1};
 constexpr TParamAddress kFourthT{5, 1};
-constexpr std::size_t kPCell = 6;
-constexpr std::size_t kUCell = 11;
+constexpr auto kPCell = static_cast<std::size_t>(ParameterCell(0));
+constexpr auto kUCell = static_cast<std::size_t>(ParameterCell(5));
 
 // Values typed into the fields of a shown, active window.
 class TypedValues : public WindowFixture {

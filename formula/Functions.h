@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "common/ByteArray.h"
+
+namespace vantorel {
+
+// The functions of the formula language, in the order of their codes.
+enum class Function : std::uint8_t {
+    Cos, Sin, Exp, Sqr, Sqrt, Ln, Tan, Sinh, Cosh, Tanh,
+    Arcsin, Arccos, Arctan, Abs, Cot, Arccosh, Arctanh, Arcsinh,
+};
+inline constexpr std::size_t kFunctionCount = static_cast<std::size_t>(Function::Arcsinh) + 1;
+
+// Where a function is defined. Outside it the generated code returns a
+// stand-in value instead of trapping, whose zeros are no curve.
+enum class FunctionDomain : std::uint8_t {
+    Everywhere,
+    NotNegative,       // a >= 0
+    Positive,          // a > 0
+    UnitInterval,      // |a| <= 1
+    OpenUnitInterval,  // |a| < 1
+    FromOne,           // a >= 1
+    NonZeroSine,       // sin a != 0
+};
+
+// Whether a lies in the domain; a NaN counts as inside every one.
+bool InDomain(FunctionDomain domain, double a);
+
+struct FunctionInfo {
+    Function Id;
+    // Its byte in the tokens and the postfix code: a capital letter, which
+    // no other token is.
+    Byte Code;
+    // The names the parser takes for it, upper case, separated by spaces.
+    std::string_view Names;
+    FunctionDomain Domain;
+    // Its value in double precision, inside its domain.
+    double (*Value)(double a);
+};
+
+// One row per Function, in its order.
+inline constexpr std::array<FunctionInfo, kFunctionCount> kFunctions = {{
+    {Function::Cos, 'A', "COS", FunctionDomain::Everywhere,
+     [](double a) { return std::cos(a); }},
+    {Function::Sin, 'B', "SIN SEN", FunctionDomain::Everywhere,
+     [](double a) { return std::sin(a); }},
+    {Function::Exp, 'C', "EXP", FunctionDomain::Everywhere,
+     [](double a) { return std::exp(a); }},
+    {Function::Sqr, 'D', "SQR", FunctionDomain::Everywhere,
+     [](double a) { return a * a; }},
+    {Function::Sqrt, 'E', "SQRT", FunctionDomain::NotNegative,
+     [](double a) { return std::sqrt(a); }},
+    {Function::Ln, 'F', "LN LOG", FunctionDomain::Positive,
+     [](double a) { return std::log(a); }},
+    {Function::Tan, 'G', "TG TAN", FunctionDomain::Everywhere,
+     [](double a) { return std::tan(a); }},
+    {Function::Sinh, 'H', "SH SINH", FunctionDomain::Everywhere,
+     [](double a) { return std::sinh(a); }},
+    {Function::Cosh, 'I', "CH COSH", FunctionDomain::Everywhere,
+     [](double a) { return std::cosh(a); }},
+    {Function::Tanh, 'J', "TH TANH", FunctionDomain::Everywhere,
+     [](double a) { return std::tanh(a); }},
+    {Function::Arcsin, 'K', "ARCSEN ASEN ARCSIN ASIN", FunctionDomain::UnitInterval,
+     [](double a) { return std::asin(a); }},
+    {Function::Arccos, 'L', "ARCCOS ACOS ARCOS", FunctionDomain::UnitInterval,
+     [](double a) { return std::acos(a); }},
+    {Function::Arctan, 'M', "ARCTG ARCTAN ATAN", FunctionDomain::Everywhere,
+     [](double a) { return std::atan(a); }},
+    {Function::Abs, 'N', "ABS", FunctionDomain::Everywhere,
+     [](double a) { return std::fabs(a); }},
+    {Function::Cot, 'O', "COTG COTAN COT", FunctionDomain::NonZeroSine,
+     [](double a) { return std::cos(a) / std::sin(a); }},
+    {Function::Arccosh, 'P', "ARGCH ACOSH ARGCOSH ARCCOSH", FunctionDomain::FromOne,
+     [](double a) { return std::acosh(a); }},
+    {Function::Arctanh, 'Q', "ARCTANH ARGTANH ARGTH ATANH", FunctionDomain::OpenUnitInterval,
+     [](double a) { return std::atanh(a); }},
+    {Function::Arcsinh, 'R', "ARCSINH ASINH ARGSH ARGSINH", FunctionDomain::Everywhere,
+     [](double a) { return std::asinh(a); }},
+}};
+
+constexpr const FunctionInfo& InfoOf(Function function) {
+    return kFunctions[static_cast<std::size_t>(function)];
+}
+constexpr Byte CodeOf(Function function) { return InfoOf(function).Code; }
+
+namespace detail {
+
+inline constexpr std::int8_t kNoFunctionRow = -1;
+
+// The row of kFunctions each byte is the code of, or kNoFunctionRow.
+consteval std::array<std::int8_t, 256> MakeFunctionRows() {
+    std::array<std::int8_t, 256> rows{};
+    rows.fill(kNoFunctionRow);
+    for (std::size_t k = 0; k < kFunctionCount; ++k) {
+        const FunctionInfo& info = kFunctions[k];
+        if (info.Id != static_cast<Function>(k)) throw "kFunctions has one row per Function, in its order";
+        if (info.Code < 'A' || info.Code > 'Z') throw "a function's code is a capital letter";
+        if (rows[info.Code] != kNoFunctionRow) throw "two functions share a code";
+        if (info.Names.empty()) throw "every function has a name";
+        if (info.Value == nullptr) throw "every function has a value";
+        rows[info.Code] = static_cast<std::int8_t>(k);
+    }
+    return rows;
+}
+inline constexpr std::array<std::int8_t, 256> kFunctionRows = MakeFunctionRows();
+
+}  // namespace detail
+
+// The function whose code is `code`, if any.
+constexpr std::optional<Function> FunctionOfCode(Byte code) {
+    const std::int8_t row = detail::kFunctionRows[code];
+    if (row == detail::kNoFunctionRow) return std::nullopt;
+    return static_cast<Function>(row);
+}
+
+constexpr bool IsFunctionCode(Byte code) { return FunctionOfCode(code).has_value(); }
+
+}  // namespace vantorel
