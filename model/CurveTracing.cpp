@@ -33,7 +33,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
         TFormulaTrace& trace = Traces[k - 1];
         LineTracer[0]->PlanTrace(formulas.Evaluator(k), inRange, domain.TraceStep, domain.MinCorner,
                                  domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
-        trace.Plan = *LineTracer[0];
+        trace.Plan = LineTracer[0]->Plan();
         {
             const std::lock_guard<std::mutex> guard(ProgressLock);
             // One more for the walks continued across tiles.
@@ -78,7 +78,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
         const auto& [k, t] = tasks[static_cast<std::size_t>(task)];
         const auto w = static_cast<std::size_t>(worker);
         if (!LineTracer[w]) LineTracer[w] = std::make_unique_for_overwrite<TVantorelLine>();
-        LineTracer[w]->CancelRequest = cancel;
+        LineTracer[w]->SetCancelRequest(cancel);
         TraceTileOf(k, t, *LineTracer[w], *evaluators[w][k - 1]);
     });
     // As a serial trace of every formula in turn leaves it.

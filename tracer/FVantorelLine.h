@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Points.h"
+#include "jit/CodeBuffer.h"
 #include "jit/EvaluatorBytes_64_Linux.h"
 #include "tracer/FormulaDefinedness.h"
 #include "tracer/TilePolylines.h"
@@ -69,7 +70,7 @@ enum class CorrectionMode { Gradient, Chord };
 // frame: points in the square -2..2 that the domain is mapped onto, and F
 // scaled to a typical size of 1 to 2 (see TTraceFrame); points leave the
 // frame only for the callbacks and the definedness check.
-class TVantorelLine : public TTracePlan {
+class TVantorelLine : private TTracePlan {
 public:
     // Traces the formula: plans the trace, traces every tile in turn and
     // joins their polylines into the sink.
@@ -84,9 +85,19 @@ public:
     void PlanTrace(TEvaluatorBytes_64& evaluator, InRangeMethod inRange, double h, const DomainPoint& domainMin,
                    const DomainPoint& domainMax, std::int32_t seedCells, std::int32_t gridCells);
 
-    // Takes a plan made by another tracer, for `evaluator`: the plan's
-    // formula or a copy of it that no other thread calls.
+    // The plan of the last PlanTrace or TakePlan, for the tracers of other
+    // threads to take.
+    const TTracePlan& Plan() const { return *this; }
+
+    // Takes a plan made by another tracer, for `evaluator`: the formula the
+    // plan was made for, or a copy of it that no other thread calls.
     void TakePlan(const TTracePlan& plan, TEvaluatorBytes_64& evaluator);
+
+    // The flag that, set from any thread, says the trace is no longer
+    // wanted: the trace looks at it between seeds and between steps and ends
+    // early, keeping what it recorded. Kept for every later trace; nullptr
+    // for none.
+    void SetCancelRequest(const std::atomic<bool>* cancelRequest) { CancelRequest = cancelRequest; }
 
     // How much work each tile of the planned trace is likely to be, before
     // any was traced: the sign changes F shows on a lattice of half seed
@@ -114,18 +125,16 @@ public:
     // grid cell is still free.
     void ScanSeeds();
 
-    // The curve point found from the best of nine samples of seed cell (i, j).
-    bool FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& seed);
+    // After the seed scan: finds the pieces it missed (closed pieces smaller
+    // than its cells) where a pixel-scale lattice over the tile shows a sign
+    // change that no walk passed near, and follows them as seeds.
+    void CompleteTrace();
 
     // Newton's method along a fixed or gradient direction; result is written
     // only on success. Fails where it cannot move, on any value that is not
     // finite, and after a bounded number of iterations.
     bool CorrectToCurve(const DomainPoint& start, const DomainPoint& reference, CorrectionMode mode,
                         DomainPoint& result);
-
-    // The same from a start whose value is known.
-    bool CorrectFrom(const DomainPoint& start, double startValue, const DomainPoint& reference,
-                     CorrectionMode mode, DomainPoint& result);
 
     // Halves the segment a + sigma d, sigma from 0 (value fa) to tau (value
     // fb), keeping a sign change; point receives the last point computed and
@@ -140,22 +149,37 @@ public:
     // Walks the curve from a seed in its free grid cell (ix, iy), both ways.
     void FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std::int32_t iy);
 
+    // The bound below which abs(F), in the frame, counts as on the curve:
+    // where the plan or the last seed search started it, as the corrections
+    // since have adapted it.
+    double CurrentTolerance() const { return Tolerance; }
+
+    // Whether grid cell (i, j) is traced, and whether a walk passed it.
+    bool IsVisited(std::int32_t i, std::int32_t j) const { return Visited[i][j] != 0; }
+    bool IsCovered(std::int32_t i, std::int32_t j) const { return Covered[i][j] != 0; }
+
+    // Where the seed scan samples a seed cell, as parts of its side.
+    const std::array<double, 3>& SampleFractions() const { return SampleFraction; }
+
+private:
     // How a walk in one direction ended: its first step failed, a step left
     // the range where the curve may be drawn, or it ran its course (to the
     // tile's border, into traced cells, to a stall or to a point it cannot
     // pass).
     enum class TWalkEnd { FirstStepFailed, LeftTheRange, Walked };
 
+    // The curve point found from the best of nine samples of seed cell (i, j).
+    bool FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& seed);
+
+    // CorrectToCurve from a start whose value is known.
+    bool CorrectFrom(const DomainPoint& start, double startValue, const DomainPoint& reference,
+                     CorrectionMode mode, DomainPoint& result);
+
     // Walks the curve from `start`, on it and in grid cell (cellX, cellY),
     // in the direction of travel `direction`, recording every point after
     // `start`; startMargin is InTileAt's margin there.
     TWalkEnd WalkOneWay(const DomainPoint& start, const DomainPoint& direction, double startMargin,
                         std::int32_t cellX, std::int32_t cellY);
-
-    // After the seed scan: finds the pieces it missed (closed pieces smaller
-    // than its cells) where a pixel-scale lattice over the tile shows a sign
-    // change that no walk passed near, and follows them as seeds.
-    void CompleteTrace();
 
     // Hands a point of a walk to the output where the formula is defined
     // there, and says whether it did; an undefined point is left out and
@@ -170,36 +194,9 @@ public:
     // to the displacement along the tangent of the last try).
     bool StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainPoint& q);
 
-    // [cell along x][cell along y]; non-zero once traced.
-    std::array<std::array<std::uint8_t, kMaxGridCells + 1>, kMaxGridCells + 1> Visited{};
-    // Sample positions inside a seed cell.
-    std::array<double, 3> SampleFraction{1.0 / 6.0, 1.0 / 2.0, 5.0 / 6.0};
-    // A point is on the curve when abs(F) is below it; it starts each seed
-    // search at StartTolerance and adapts to what the formula reaches.
-    double Tolerance = 0.0;
-    // The tile being traced, and its sides in the frame: minus and plus
-    // infinity where the side is the domain's.
-    TTraceTile Tile;
-    DomainPoint TileLow{};
-    DomainPoint TileHigh{};
-    TTilePolylines* Output = nullptr;
-    // [seed cell along x][seed cell along y]: the values of FindSeedInCell's
-    // samples, in its order.
-    std::array<std::array<std::array<double, kSeedSamples>, kMaxSeedCells>, kMaxSeedCells> SeedSamples{};
-    // [cell along x][cell along y]: non-zero where a walk of this trace has
-    // passed, whether its points were recorded or not.
-    std::array<std::array<std::uint8_t, kMaxGridCells + 1>, kMaxGridCells + 1> Covered{};
-    TFormulaDefinedness Definedness;
-    // Steps still allowed in this trace.
-    std::int64_t StepsLeft = 0;
-    // Set, from any thread, when the trace is no longer wanted: the trace
-    // looks at it between seeds and between steps and ends early, keeping
-    // what it recorded.
-    const std::atomic<bool>* CancelRequest = nullptr;
-
+    // Whether the trace is no longer wanted.
     bool Cancelled() const { return CancelRequest != nullptr && CancelRequest->load(std::memory_order_relaxed); }
 
-private:
     // Counts a step of curve following; false when the step budget is spent
     // or the trace is cancelled.
     bool MayStep() { return --StepsLeft >= 0 && !Cancelled(); }
@@ -275,6 +272,33 @@ private:
     // from zero, for how fast it changes, for a zero to lie in the cell.
     bool SeedCellClearOfZeros(std::int32_t i, std::int32_t j) const;
 
+    // The formula as this tracer calls it.
+    TEvaluatorBytes_64* Evaluator = nullptr;
+    CodeEntry ValueOf;
+    // [cell along x][cell along y]; non-zero once traced.
+    std::array<std::array<std::uint8_t, kMaxGridCells + 1>, kMaxGridCells + 1> Visited{};
+    // Sample positions inside a seed cell.
+    std::array<double, 3> SampleFraction{1.0 / 6.0, 1.0 / 2.0, 5.0 / 6.0};
+    // A point is on the curve when abs(F) is below it; it starts each seed
+    // search at StartTolerance and adapts to what the formula reaches.
+    double Tolerance = 0.0;
+    // The tile being traced, and its sides in the frame: minus and plus
+    // infinity where the side is the domain's.
+    TTraceTile Tile;
+    DomainPoint TileLow{};
+    DomainPoint TileHigh{};
+    TTilePolylines* Output = nullptr;
+    // [seed cell along x][seed cell along y]: the values of FindSeedInCell's
+    // samples, in its order.
+    std::array<std::array<std::array<double, kSeedSamples>, kMaxSeedCells>, kMaxSeedCells> SeedSamples{};
+    // [cell along x][cell along y]: non-zero where a walk of this trace has
+    // passed, whether its points were recorded or not.
+    std::array<std::array<std::uint8_t, kMaxGridCells + 1>, kMaxGridCells + 1> Covered{};
+    TFormulaDefinedness Definedness;
+    // Steps still allowed in this trace.
+    std::int64_t StepsLeft = 0;
+    // The flag of SetCancelRequest.
+    const std::atomic<bool>* CancelRequest = nullptr;
     DomainPoint LastWalkPoint{};
     // The segments walked in this trace, and where Covered is set, the last
     // of them that passed the cell.

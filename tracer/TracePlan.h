@@ -4,8 +4,6 @@
 #include <cstdint>
 
 #include "common/Points.h"
-#include "jit/CodeBuffer.h"
-#include "jit/EvaluatorBytes_64_Linux.h"
 #include "tracer/Method.h"
 #include "tracer/TraceFrame.h"
 
@@ -25,12 +23,11 @@ constexpr std::int32_t kMaxSeedCells = 40;
 constexpr std::int32_t kMaxGridCells = 528;
 
 // What a trace settles before it looks for the curve, and what every part of
-// it then reads without changing: the formula, the range test, the frame,
-// the grids and the tolerances. The parts of one trace that run side by side
-// share it, so it is made once a trace and copied.
+// it then reads without changing: the range test, the frame with the
+// formula's scale, the grids and the tolerances. The parts of one trace that
+// run side by side share it, so it is made once a trace and copied; the
+// formula is not part of it, since each thread calls its own copy.
 struct TTracePlan {
-    TEvaluatorBytes_64* Evaluator = nullptr;
-    CodeEntry ValueOf;
     InRangeMethod InRange;
     TTraceFrame Frame;
     // The rest is in the frame. [axis][line]: the seed grid's lines, axis 0

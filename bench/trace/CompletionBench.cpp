@@ -14,6 +14,7 @@
 #include "DefaultFormulas.h"
 #include "model/Drawing.h"
 #include "tracer/FVantorelLine.h"
+#include "tracer/FormulaDefinedness.h"
 #include "tracer/JoinPolylines.h"
 
 namespace vantorel::bench {
@@ -60,7 +61,7 @@ void BM_TracePhases(benchmark::State& state) {
             completionNs += Nanoseconds(start - scanned);
         }
         tracer->ContinueAcrossTiles(outputs);
-        JoinTilePolylines(outputs, tracer->TileJoinReach(), recordNode);
+        JoinTilePolylines(outputs, tracer->Plan().TileJoinReach(), recordNode);
         scanNs += Nanoseconds(Clock::now() - start);
     }
 
@@ -68,6 +69,9 @@ void BM_TracePhases(benchmark::State& state) {
     const WireArray& curve = drawing->Store.Curve(1);
     std::int64_t points = 0;
     for (std::int32_t w = 0; w <= curve.Count; ++w) points += curve.Wires[w].Count + 1;
+    // The tracer's check, loaded as each trace loads it.
+    TFormulaDefinedness definedness;
+    definedness.Load(evaluator);
     constexpr int kRounds = 100;
     bool sink = true;
     const auto start = Clock::now();
@@ -75,9 +79,8 @@ void BM_TracePhases(benchmark::State& state) {
         for (std::int32_t w = 0; w <= curve.Count; ++w)
             for (std::int32_t n = 0; n <= curve.Wires[w].Count; ++n) {
                 const TFloatPoint& p = curve.Wires[w].Points[n];
-                sink = sink && tracer->Definedness.IsDefinedAt(
-                                   {(p.X - domain.PanelOffset[0]) / domain.PanelScale[0],
-                                    (domain.PanelOffset[1] - p.Y) / domain.PanelScale[1]});
+                sink = sink && definedness.IsDefinedAt({(p.X - domain.PanelOffset[0]) / domain.PanelScale[0],
+                                                        (domain.PanelOffset[1] - p.Y) / domain.PanelScale[1]});
             }
     benchmark::DoNotOptimize(sink);
     const double checkNs = Nanoseconds(Clock::now() - start) / kRounds;

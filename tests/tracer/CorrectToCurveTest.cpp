@@ -59,7 +59,7 @@ TEST_F(CorrectToCurveTest, MovesAlongTheGradientOrAcrossTheChord) {
         }
         // The first correction of a trace accepts abs(F), in the frame,
         // below the ceiling.
-        EXPECT_LT(std::fabs(Evaluator->Value(result)) * Tracer->Frame.ValueScale, kToleranceCeiling) << c.name;
+        EXPECT_LT(std::fabs(Evaluator->Value(result)) * Tracer->Plan().Frame.ValueScale, kToleranceCeiling) << c.name;
         EXPECT_NEAR(result[0], c.result[0], 1e-4) << c.name;
         EXPECT_NEAR(result[1], c.result[1], 1e-4) << c.name;
     }
@@ -67,26 +67,29 @@ TEST_F(CorrectToCurveTest, MovesAlongTheGradientOrAcrossTheChord) {
 
 TEST_F(CorrectToCurveTest, ASuccessfulCorrectionAdaptsTheTolerance) {
     Prepare("x-0.5");
-    ASSERT_EQ(Tracer->Tolerance, kToleranceCeiling);
-    const double scale = Tracer->Frame.ValueScale;
+    ASSERT_EQ(Tracer->CurrentTolerance(), kToleranceCeiling);
+    const double scale = Tracer->Plan().Frame.ValueScale;
     DomainPoint result;
     ASSERT_TRUE(Tracer->CorrectToCurve({0.46, 0}, {}, CorrectionMode::Gradient, result));
     // A tenth of the mean abs(F) along the iterates, 0.002, is above the ceiling.
-    EXPECT_EQ(Tracer->Tolerance, kToleranceCeiling);
+    EXPECT_EQ(Tracer->CurrentTolerance(), kToleranceCeiling);
 
     // Iterates closer to the curve bring it down to a tenth of their mean.
     const DomainPoint start{0.5 + 1e-13, 0};
     ASSERT_TRUE(Tracer->CorrectToCurve(start, {}, CorrectionMode::Gradient, result));
     const double mean = (std::fabs(Evaluator->Value(start)) + std::fabs(Evaluator->Value(result))) * scale / 2;
-    EXPECT_EQ(Tracer->Tolerance, std::max(Tracer->ToleranceFloor, 0.1 * mean));
-    EXPECT_LT(Tracer->Tolerance, kToleranceCeiling);
+    EXPECT_EQ(Tracer->CurrentTolerance(), std::max(Tracer->Plan().ToleranceFloor, 0.1 * mean));
+    EXPECT_LT(Tracer->CurrentTolerance(), kToleranceCeiling);
 
-    // A start already on the curve leaves the tolerance alone.
-    Tracer->Tolerance = 1e-3;
+    // A start already on the curve, within the tolerance the last correction
+    // left, leaves the tolerance alone.
+    const double adapted = Tracer->CurrentTolerance();
+    const DomainPoint onCurve{0.5 + 1e-15, 0};
+    ASSERT_LT(std::fabs(Evaluator->Value(onCurve)) * scale, adapted);
     result = {7, 7};
-    ASSERT_TRUE(Tracer->CorrectToCurve({0.5005, 0}, {}, CorrectionMode::Gradient, result));
-    EXPECT_EQ(result, (DomainPoint{0.5005, 0}));
-    EXPECT_EQ(Tracer->Tolerance, 1e-3);
+    ASSERT_TRUE(Tracer->CorrectToCurve(onCurve, {}, CorrectionMode::Gradient, result));
+    EXPECT_EQ(result, onCurve);
+    EXPECT_EQ(Tracer->CurrentTolerance(), adapted);
 }
 
 TEST_F(CorrectToCurveTest, AFlatStartOffTheCurveFailsWithoutMoving) {
@@ -95,7 +98,7 @@ TEST_F(CorrectToCurveTest, AFlatStartOffTheCurveFailsWithoutMoving) {
     DomainPoint result{0.25, 0.5};
     EXPECT_FALSE(Tracer->CorrectToCurve({0.25, 0.5}, {}, CorrectionMode::Gradient, result));
     EXPECT_EQ(result, (DomainPoint{0.25, 0.5}));
-    EXPECT_EQ(Tracer->Tolerance, kToleranceCeiling);
+    EXPECT_EQ(Tracer->CurrentTolerance(), kToleranceCeiling);
 }
 
 TEST_F(CorrectToCurveTest, AChordAlongTheGradientFails) {
@@ -120,9 +123,9 @@ TEST_F(CorrectToCurveTest, BisectionKeepsTheSignChange) {
     Prepare("x-0.3");
     DomainPoint point;
     // Values in the frame, where F is scaled by a power of two.
-    const double scale = Tracer->Frame.ValueScale;
+    const double scale = Tracer->Plan().Frame.ValueScale;
     const double value = Tracer->BisectAlongLine({0, 1}, {1, 0}, 1, -0.3 * scale, 0.7 * scale, point);
-    EXPECT_LT(std::fabs(value), Tracer->Tolerance);
+    EXPECT_LT(std::fabs(value), Tracer->CurrentTolerance());
     EXPECT_EQ(value, Evaluator->Value(point) * scale);
     EXPECT_NEAR(point[0], 0.3, 1e-9);
     EXPECT_EQ(point[1], 1);
@@ -133,11 +136,11 @@ TEST_F(CorrectToCurveTest, BisectionWithoutProgressRaisesTheTolerance) {
     // had, so no halving can get closer.
     Prepare("x/abs(x)");
     DomainPoint point;
-    const double scale = Tracer->Frame.ValueScale;
+    const double scale = Tracer->Plan().Frame.ValueScale;
     const double value = Tracer->BisectAlongLine({-1, 0}, {1, 0}, 1.5, -scale, scale, point);
     EXPECT_EQ(point, (DomainPoint{-0.25, 0}));
     EXPECT_EQ(value, -scale);
-    EXPECT_EQ(Tracer->Tolerance, 10 * scale);
+    EXPECT_EQ(Tracer->CurrentTolerance(), 10 * scale);
 }
 
 }  // namespace

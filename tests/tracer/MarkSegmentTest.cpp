@@ -16,7 +16,7 @@ std::set<Cell> MarkedCells(const TVantorelLine& tracer) {
     std::set<Cell> cells;
     for (int i = 0; i <= kMaxGridCells; ++i)
         for (int j = 0; j <= kMaxGridCells; ++j)
-            if (tracer.Visited[i][j] != 0) cells.insert({i, j});
+            if (tracer.IsVisited(i, j)) cells.insert({i, j});
     return cells;
 }
 
@@ -47,7 +47,8 @@ TEST(MarkSegment, MarksTheLineWalkAndReportsCollisions) {
     };
     for (const auto& c : cases) {
         auto tracer = std::make_unique<TVantorelLine>();
-        for (const Cell& cell : c.marked) tracer->Visited[cell.first][cell.second] = 1;
+        // A segment within one cell marks that cell alone.
+        for (const Cell& cell : c.marked) tracer->MarkSegment(cell.first, cell.second, cell.first, cell.second);
         const bool collided = tracer->MarkSegment(c.from.first, c.from.second, c.to.first, c.to.second);
         EXPECT_EQ(collided, c.collided) << c.name;
         EXPECT_EQ(MarkedCells(*tracer), c.expected) << c.name;

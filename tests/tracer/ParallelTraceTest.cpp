@@ -122,7 +122,7 @@ TEST(CancelledTrace, EndsWithinAStepOfTheRequest) {
     auto tracer = std::make_unique<TVantorelLine>();
     TTilePolylines output;
     CancellingRange range(domain, output, 100);
-    tracer->CancelRequest = &range.Cancel;
+    tracer->SetCancelRequest(&range.Cancel);
     tracer->PlanTrace(*evaluator, InRangeMethod::Bind<&CancellingRange::InRange>(range), domain.TraceStep,
                       domain.MinCorner, domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
     tracer->TraceTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);

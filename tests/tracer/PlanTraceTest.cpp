@@ -36,24 +36,25 @@ TEST(PlanTrace, BuildsTheSeedLinesAndCellsInTheFrameAndClampsTheCounts) {
     for (const auto& c : cases) {
         const auto tracer = std::make_unique<TVantorelLine>();
         Prepare(*tracer, *evaluator, domain, c.seedCells, c.gridCells);
-        ASSERT_EQ(tracer->SeedCells, c.expectedSeedCells);
-        ASSERT_EQ(tracer->GridCells, c.expectedGridCells);
+        const TTracePlan& plan = tracer->Plan();
+        ASSERT_EQ(plan.SeedCells, c.expectedSeedCells);
+        ASSERT_EQ(plan.GridCells, c.expectedGridCells);
         // The domain is mapped onto -2..2 on both axes.
-        EXPECT_EQ(tracer->Frame.Centre, (DomainPoint{1, 2.5}));
-        EXPECT_EQ(tracer->Frame.Unit, (DomainPoint{1, 0.25}));
-        EXPECT_EQ(tracer->HalfWidth, (std::array<double, 2>{2, 2}));
+        EXPECT_EQ(plan.Frame.Centre, (DomainPoint{1, 2.5}));
+        EXPECT_EQ(plan.Frame.Unit, (DomainPoint{1, 0.25}));
+        EXPECT_EQ(plan.HalfWidth, (std::array<double, 2>{2, 2}));
         for (int k = 0; k < 2; ++k) {
-            EXPECT_EQ(tracer->SeedStep[k], 2 * tracer->HalfWidth[k] / c.expectedSeedCells);
-            EXPECT_EQ(tracer->CellSize[k], 2 * tracer->HalfWidth[k] / c.expectedGridCells);
-            EXPECT_EQ(tracer->SeedLine[k][0], -2);
-            for (std::int32_t j = 1; j <= tracer->SeedCells; ++j)
-                EXPECT_EQ(tracer->SeedLine[k][j], tracer->SeedLine[k][j - 1] + tracer->SeedStep[k]);
-            EXPECT_NEAR(tracer->SeedLine[k][tracer->SeedCells], 2, 1e-14);
+            EXPECT_EQ(plan.SeedStep[k], 2 * plan.HalfWidth[k] / c.expectedSeedCells);
+            EXPECT_EQ(plan.CellSize[k], 2 * plan.HalfWidth[k] / c.expectedGridCells);
+            EXPECT_EQ(plan.SeedLine[k][0], -2);
+            for (std::int32_t j = 1; j <= plan.SeedCells; ++j)
+                EXPECT_EQ(plan.SeedLine[k][j], plan.SeedLine[k][j - 1] + plan.SeedStep[k]);
+            EXPECT_NEAR(plan.SeedLine[k][plan.SeedCells], 2, 1e-14);
         }
-        EXPECT_EQ(tracer->Frame.ToDomain({-2, -2}), domain.MinCorner);
-        EXPECT_EQ(tracer->Frame.ToDomain({2, 2}), domain.MaxCorner);
+        EXPECT_EQ(plan.Frame.ToDomain({-2, -2}), domain.MinCorner);
+        EXPECT_EQ(plan.Frame.ToDomain({2, 2}), domain.MaxCorner);
         // The step is the same part of the frame's diagonal as of the domain's.
-        EXPECT_NEAR(tracer->StepLength, std::hypot(4.0, 4.0) / 1056, 1e-15);
+        EXPECT_NEAR(plan.StepLength, std::hypot(4.0, 4.0) / 1056, 1e-15);
     }
 }
 
@@ -61,9 +62,9 @@ TEST(PlanTrace, OnTheSquareTheFrameIsTheDomain) {
     const auto tracer = std::make_unique<TVantorelLine>();
     const auto circle = Compile("x^2+y^2-1");
     Prepare(*tracer, *circle, kSquare);
-    EXPECT_EQ(tracer->Frame.Centre, (DomainPoint{0, 0}));
-    EXPECT_EQ(tracer->Frame.Unit, (DomainPoint{1, 1}));
-    EXPECT_EQ(tracer->StepLength, kSquare.TraceStep);
+    EXPECT_EQ(tracer->Plan().Frame.Centre, (DomainPoint{0, 0}));
+    EXPECT_EQ(tracer->Plan().Frame.Unit, (DomainPoint{1, 1}));
+    EXPECT_EQ(tracer->Plan().StepLength, kSquare.TraceStep);
 }
 
 TEST(BeginTile, ClearsTheCellsOfTheTileThatTheLastTraceMarked) {
@@ -73,12 +74,13 @@ TEST(BeginTile, ClearsTheCellsOfTheTileThatTheLastTraceMarked) {
     // The tile of seed cells 9..17 on both axes holds part of the circle.
     const TTraceTile tile{{9, 9}, {18, 18}};
     const auto cells = [&](std::int32_t seedLine) {
-        return static_cast<std::int32_t>((tracer->SeedLine[0][seedLine] + 2) / tracer->CellSize[0]);
+        return static_cast<std::int32_t>((tracer->Plan().SeedLine[0][seedLine] + 2) / tracer->Plan().CellSize[0]);
     };
     const auto markedInTile = [&] {
         std::size_t marked = 0;
         for (std::int32_t i = cells(9); i <= cells(18); ++i)
-            for (std::int32_t j = cells(9); j <= cells(18); ++j) marked += tracer->Visited[i][j] + tracer->Covered[i][j];
+            for (std::int32_t j = cells(9); j <= cells(18); ++j)
+                marked += (tracer->IsVisited(i, j) ? 1 : 0) + (tracer->IsCovered(i, j) ? 1 : 0);
         return marked;
     };
     ASSERT_GT(markedInTile(), 0u);
@@ -90,9 +92,10 @@ TEST(BeginTile, ClearsTheCellsOfTheTileThatTheLastTraceMarked) {
 
 // The typical size of F in the frame: F's scaled by a power of two into [1, 2).
 bool ScaledIntoOneToTwo(const TVantorelLine& tracer, double typical) {
-    const double scaled = typical * tracer.Frame.ValueScale;
-    const int exponent = std::ilogb(tracer.Frame.ValueScale);
-    return scaled >= 1 && scaled < 2 && tracer.Frame.ValueScale == std::ldexp(1.0, exponent);
+    const double scale = tracer.Plan().Frame.ValueScale;
+    const double scaled = typical * scale;
+    const int exponent = std::ilogb(scale);
+    return scaled >= 1 && scaled < 2 && scale == std::ldexp(1.0, exponent);
 }
 
 TEST(PlanTrace, FIsScaledByItsMeanMagnitudeWithoutTheLargestSample) {
@@ -112,20 +115,20 @@ TEST(PlanTrace, FIsScaledByItsMeanMagnitudeWithoutTheLargestSample) {
         if (c.typical > 0) {
             EXPECT_TRUE(ScaledIntoOneToTwo(*tracer, c.typical)) << c.formula;
         }
-        EXPECT_GE(std::ilogb(tracer->Frame.ValueScale), c.typical > 0 ? -1000 : 600) << c.formula;
+        EXPECT_GE(std::ilogb(tracer->Plan().Frame.ValueScale), c.typical > 0 ? -1000 : 600) << c.formula;
         // In the frame the tolerance starts at its ceiling whatever F's size.
-        EXPECT_EQ(tracer->Tolerance, kToleranceCeiling) << c.formula;
+        EXPECT_EQ(tracer->CurrentTolerance(), kToleranceCeiling) << c.formula;
         // What F, of typical size 1 to 2 in the frame, changes by from one
         // double to the next at the domain's corners, +-2: 2 DBL_EPSILON.
-        EXPECT_GE(tracer->ToleranceFloor, 2 * DBL_EPSILON) << c.formula;
-        EXPECT_LT(tracer->ToleranceFloor, 4 * DBL_EPSILON) << c.formula;
+        EXPECT_GE(tracer->Plan().ToleranceFloor, 2 * DBL_EPSILON) << c.formula;
+        EXPECT_LT(tracer->Plan().ToleranceFloor, 4 * DBL_EPSILON) << c.formula;
     }
 
     // All zero: nothing to scale; the mean is the 1e-15 start, over 101.
     const auto zero = Compile("0");
     Prepare(*tracer, *zero, kSquare);
-    EXPECT_EQ(tracer->Frame.ValueScale, 1);
-    EXPECT_DOUBLE_EQ(tracer->Tolerance, 1e-15 / 101 * 1e-6);
+    EXPECT_EQ(tracer->Plan().Frame.ValueScale, 1);
+    EXPECT_DOUBLE_EQ(tracer->CurrentTolerance(), 1e-15 / 101 * 1e-6);
 }
 
 TEST(PlanTrace, SamplesThatRaiseAreLeftOutOfTheMean) {
@@ -134,8 +137,8 @@ TEST(PlanTrace, SamplesThatRaiseAreLeftOutOfTheMean) {
 
     evaluator.ValueCode.Code = AlwaysRaises;
     Prepare(*tracer, evaluator, kSquare);
-    EXPECT_EQ(tracer->Frame.ValueScale, 1);
-    EXPECT_DOUBLE_EQ(tracer->Tolerance, 1e-21);
+    EXPECT_EQ(tracer->Plan().Frame.ValueScale, 1);
+    EXPECT_DOUBLE_EQ(tracer->CurrentTolerance(), 1e-21);
 
     // Half the samples raise: 50 values of 1e-8 less the largest, over 51.
     evaluator.ValueCode.Code = RaisesLeftOfZero;
@@ -153,12 +156,12 @@ TEST(PlanTrace, ATileTheCurveCrossesOftenIsEstimatedAsMoreWork) {
     const auto evaluator = Compile("sin(5(x+2)^2)");
     const auto tracer = std::make_unique<TVantorelLine>();
     Prepare(*tracer, *evaluator, kSquare);
-    const std::vector<TTraceTile> tiles = SplitIntoTiles(tracer->SeedCells);
+    const std::vector<TTraceTile> tiles = SplitIntoTiles(tracer->Plan().SeedCells);
     const std::vector<std::int64_t> work = tracer->EstimateTileWork(tiles);
     ASSERT_EQ(work.size(), tiles.size());
     for (std::size_t a = 0; a < tiles.size(); ++a)
         for (std::size_t b = 0; b < tiles.size(); ++b)
-            if (tiles[a].End[0] == tracer->SeedCells && tiles[b].First[0] == 0) {
+            if (tiles[a].End[0] == tracer->Plan().SeedCells && tiles[b].First[0] == 0) {
                 EXPECT_GT(work[a], 3 * work[b]);
             }
 }

@@ -100,8 +100,8 @@ TEST(TraceCurve, AConstantZeroFormulaGivesAOnePointPolylinePerSeedCell) {
         for (std::int32_t i = tile.First[0]; i < tile.End[0]; ++i) {
             for (std::int32_t j = tile.First[1]; j < tile.End[1]; ++j, ++n) {
                 ASSERT_EQ(polylines[n].size(), 1u);
-                const DomainPoint first{tracer->SeedLine[0][i] + tracer->SeedStep[0] / 6,
-                                        tracer->SeedLine[1][j] + tracer->SeedStep[1] / 6};
+                const DomainPoint first{tracer->Plan().SeedLine[0][i] + tracer->Plan().SeedStep[0] / 6,
+                                        tracer->Plan().SeedLine[1][j] + tracer->Plan().SeedStep[1] / 6};
                 EXPECT_NEAR(polylines[n][0][0], first[0], 1e-15);
                 EXPECT_NEAR(polylines[n][0][1], first[1], 1e-15);
             }
@@ -127,20 +127,21 @@ TEST(TraceCurve, AWalkCrossesATracedBranchButStopsInATracedBand) {
                           kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
         TTilePolylines output;
         tracer->BeginTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
+        // Each column marked as a walk straight along it marks it.
         for (int column = c.firstColumn; column <= c.lastColumn; ++column)
-            for (int row = 0; row <= kMaxGridCells; ++row) tracer->Visited[column][row] = 1;
+            tracer->MarkSegment(column, 0, column, kMaxGridCells);
         tracer->FollowFromSeed({-1, -1}, 132, 132);
 
         const std::vector<Polyline> polylines = PolylinesOf(output);
         ASSERT_EQ(polylines.size(), 2u) << c.name;
         const Polyline& upwards = polylines[0].back()[0] > -1 ? polylines[0] : polylines[1];
-        const double columnX = -2 + c.firstColumn * tracer->CellSize[0];
+        const double columnX = -2 + c.firstColumn * tracer->Plan().CellSize[0];
         const double endX = upwards.back()[0];
         if (c.reachesTheBorder) {
             EXPECT_NEAR(endX, 2, 1e-7) << c.name;
         } else {
             EXPECT_GE(endX, columnX) << c.name;
-            EXPECT_LT(endX, -2 + (c.lastColumn + 1) * tracer->CellSize[0]) << c.name;
+            EXPECT_LT(endX, -2 + (c.lastColumn + 1) * tracer->Plan().CellSize[0]) << c.name;
         }
     }
 }
@@ -209,7 +210,7 @@ TEST(TraceCurve, AWalkBeyondTheGridButInsideTheRangeStaysInsideTheGrid) {
     const auto tracer = std::make_unique<TVantorelLine>();
     tracer->TraceCurve(*evaluator, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep,
                        kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
-    EXPECT_EQ(tracer->SampleFraction, (std::array<double, 3>{1.0 / 6, 0.5, 5.0 / 6}));
+    EXPECT_EQ(tracer->SampleFractions(), (std::array<double, 3>{1.0 / 6, 0.5, 5.0 / 6}));
     bool beyond = false;
     for (const Polyline& polyline : sink.Polylines)
         for (const DomainPoint& p : polyline) {
