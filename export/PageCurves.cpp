@@ -36,12 +36,12 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
     for (std::int32_t i = 1; i <= drawing.Formulas.FunctionCount; ++i) {
         const WireArray& curve = drawing.Store.Curve(i);
         polylines.clear();
-        for (std::int32_t j = 0; j <= curve.Count; ++j) {
+        for (std::int32_t j = 0; j <= curve.Last; ++j) {
             const Wire& wire = curve.Wires[j];
             // A single point draws nothing.
-            if (wire.Count <= 0) continue;
+            if (wire.Last <= 0) continue;
             std::vector<TFloatPoint>& points = polylines.emplace_back();
-            for (std::int32_t k = 0; k <= wire.Count; ++k) points.push_back(onPage(wire.Points[k].X, wire.Points[k].Y));
+            for (std::int32_t k = 0; k <= wire.Last; ++k) points.push_back(onPage(wire.Points[k].X, wire.Points[k].Y));
         }
         surface.DrawPolyLines(polylines, FunctionColorBGRA[i], penWidth);
     }

@@ -17,10 +17,10 @@ TCurveCoverage::TCurveCoverage(std::int32_t width, std::int32_t height, double s
 
 void TCurveCoverage::Cover(const WireArray& curve, std::uint64_t version) {
     Coverage.Clear();
-    for (std::int32_t j = 0; j <= curve.Count; ++j) {
+    for (std::int32_t j = 0; j <= curve.Last; ++j) {
         const Wire& wire = curve.Wires[j];
-        // A wire's points beyond its count are left from longer wires.
-        const auto size = static_cast<std::size_t>(wire.Count + 1);
+        // A wire's points after its last are left from longer wires.
+        const auto size = static_cast<std::size_t>(wire.Last + 1);
         // A single point draws nothing. Filled one by one, wires over each
         // other would darken the stretches the tracer followed twice.
         if (size < 2) continue;

@@ -68,7 +68,7 @@ void BM_TracePhases(benchmark::State& state) {
     // The check runs once per point handed to the store.
     const WireArray& curve = drawing->Store.Curve(1);
     std::int64_t points = 0;
-    for (std::int32_t w = 0; w <= curve.Count; ++w) points += curve.Wires[w].Count + 1;
+    for (std::int32_t w = 0; w <= curve.Last; ++w) points += curve.Wires[w].Last + 1;
     // The tracer's check, loaded as each trace loads it.
     TFormulaDefinedness definedness;
     definedness.Load(evaluator);
@@ -76,8 +76,8 @@ void BM_TracePhases(benchmark::State& state) {
     bool sink = true;
     const auto start = Clock::now();
     for (int round = 0; round < kRounds; ++round)
-        for (std::int32_t w = 0; w <= curve.Count; ++w)
-            for (std::int32_t n = 0; n <= curve.Wires[w].Count; ++n) {
+        for (std::int32_t w = 0; w <= curve.Last; ++w)
+            for (std::int32_t n = 0; n <= curve.Wires[w].Last; ++n) {
                 const TFloatPoint& p = curve.Wires[w].Points[n];
                 sink = sink && definedness.IsDefinedAt({(p.X - domain.PanelOffset[0]) / domain.PanelScale[0],
                                                         (domain.PanelOffset[1] - p.Y) / domain.PanelScale[1]});

@@ -31,8 +31,8 @@ void BM_TraceHeavyFormula(benchmark::State& state) {
     }
     const WireArray& curve = drawing->Store.Curve(1);
     std::int64_t points = 0;
-    for (std::int32_t w = 0; w <= curve.Count; ++w) points += curve.Wires[w].Count + 1;
-    state.counters["polylines"] = curve.Count + 1;
+    for (std::int32_t w = 0; w <= curve.Last; ++w) points += curve.Wires[w].Last + 1;
+    state.counters["polylines"] = curve.Last + 1;
     state.counters["points"] = static_cast<double>(points);
 }
 BENCHMARK(BM_TraceHeavyFormula)

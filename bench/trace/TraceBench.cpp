@@ -63,7 +63,7 @@ void TraceFormula(TDrawing& drawing, std::int32_t k) {
 std::int64_t StoredPoints(const TDrawing& drawing, std::int32_t k) {
     const WireArray& curve = drawing.Store.Curve(k);
     std::int64_t points = 0;
-    for (std::int32_t w = 0; w <= curve.Count; ++w) points += curve.Wires[w].Count + 1;
+    for (std::int32_t w = 0; w <= curve.Last; ++w) points += curve.Wires[w].Last + 1;
     return points;
 }
 
@@ -72,8 +72,8 @@ std::int64_t StoredPoints(const TDrawing& drawing, std::int32_t k) {
 std::vector<DomainPoint> CurvePoints(const TDrawing& drawing, std::int32_t k) {
     std::vector<DomainPoint> points;
     const WireArray& curve = drawing.Store.Curve(k);
-    for (std::int32_t w = 0; w <= curve.Count; ++w)
-        for (std::int32_t n = 0; n <= curve.Wires[w].Count; ++n) {
+    for (std::int32_t w = 0; w <= curve.Last; ++w)
+        for (std::int32_t n = 0; n <= curve.Wires[w].Last; ++n) {
             const TFloatPoint& p = curve.Wires[w].Points[n];
             points.push_back({(p.X - drawing.Domain.PanelOffset[0]) / drawing.Domain.PanelScale[0],
                               (drawing.Domain.PanelOffset[1] - p.Y) / drawing.Domain.PanelScale[1]});

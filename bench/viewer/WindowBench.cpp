@@ -51,7 +51,7 @@ std::int64_t StoredPoints(const TVantorel2D& window) {
     std::int64_t points = 0;
     for (std::int32_t k = 1; k <= window.FunctionCount(); ++k) {
         const WireArray& curve = window.Drawing.Store.Curve(k);
-        for (std::int32_t w = 0; w <= curve.Count; ++w) points += curve.Wires[w].Count + 1;
+        for (std::int32_t w = 0; w <= curve.Last; ++w) points += curve.Wires[w].Last + 1;
     }
     return points;
 }

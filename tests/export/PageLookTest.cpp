@@ -121,9 +121,9 @@ TEST_F(PageLookTest, WiresLaidOverEachOtherLookLikeOneWire) {
 
     for (std::int32_t i = 1; i <= 2; ++i) {
         WireArray& curve = Drawing.Store.Curve(i);
-        const std::int32_t count = curve.Count;
+        const std::int32_t count = curve.Last;
         curve.Wires.resize(2 * (count + 1) + 1);
-        for (std::int32_t j = 0; j <= count; ++j) curve.Wires[++curve.Count] = curve.Wires[j];
+        for (std::int32_t j = 0; j <= count; ++j) curve.Wires[++curve.Last] = curve.Wires[j];
     }
     Compose({"", {false, false}, ""});
 
@@ -148,7 +148,7 @@ TEST_F(PageLookTest, TracedLineIsDrawnWithoutGaps) {
             const double x = -2 + 2 * wire + n * 0.1;
             Drawing.Store.RecordNode(1, {x, x / 2}, n == 0 ? 1 : 0);
         }
-    ASSERT_EQ(Drawing.Store.Curve(1).Count, 1);
+    ASSERT_EQ(Drawing.Store.Curve(1).Last, 1);
     Compose({"", {false, false}, ""});
     // Page column x has the line's centre at row 506 - (x - 506) / 2.
     const TPageRect area = Page.CurvesRect;

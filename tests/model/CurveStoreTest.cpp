@@ -26,10 +26,10 @@ protected:
     // Every recorded point is there, in order, at its panel position.
     void ExpectRecorded(std::int32_t formula, const std::vector<int>& lengths) {
         const WireArray& curve = Store.Curve(formula);
-        ASSERT_EQ(curve.Count, static_cast<std::int32_t>(lengths.size()) - 1);
+        ASSERT_EQ(curve.Last, static_cast<std::int32_t>(lengths.size()) - 1);
         for (int w = 0; w < static_cast<int>(lengths.size()); ++w) {
             const Wire& wire = curve.Wires[w];
-            ASSERT_EQ(wire.Count, lengths[w] - 1) << "wire " << w;
+            ASSERT_EQ(wire.Last, lengths[w] - 1) << "wire " << w;
             for (int k = 0; k < lengths[w]; ++k)
                 ASSERT_EQ(wire.Points[k], Domain.FromDomainToPanelF(PointOf(w, k)))
                     << "wire " << w << " point " << k;
@@ -43,10 +43,10 @@ protected:
 TEST_F(CurveStoreTest, StartsWithTwentyEmptyWiresOfTwoHundredPointsPerFormula) {
     for (std::int32_t formula = 1; formula <= kMaxFormulas; ++formula) {
         const WireArray& curve = Store.Curve(formula);
-        EXPECT_EQ(curve.Count, -1);
+        EXPECT_EQ(curve.Last, -1);
         ASSERT_EQ(curve.Wires.size(), 20u);
         for (const Wire& wire : curve.Wires) {
-            EXPECT_EQ(wire.Count, -1);
+            EXPECT_EQ(wire.Last, -1);
             EXPECT_EQ(wire.Points.size(), 200u);
         }
     }
@@ -56,7 +56,7 @@ TEST_F(CurveStoreTest, RecordsPanelPositionsIntoTheCurrentFormula) {
     Record(3, {4, 1, 2});
     ExpectRecorded(3, {4, 1, 2});
     EXPECT_EQ(Store.Curve(3).Wires[0].Points[0], (TFloatPoint{66, 66}));  // (-1.5, 1.5)
-    for (std::int32_t other : {1, 2, 4}) EXPECT_EQ(Store.Curve(other).Count, -1);
+    for (std::int32_t other : {1, 2, 4}) EXPECT_EQ(Store.Curve(other).Last, -1);
 }
 
 TEST_F(CurveStoreTest, GrowsByTenWiresAndFiftyPointsAndLosesNothing) {
@@ -68,7 +68,7 @@ TEST_F(CurveStoreTest, GrowsByTenWiresAndFiftyPointsAndLosesNothing) {
 
     const WireArray& curve = Store.Curve(2);
     EXPECT_EQ(curve.Wires.size(), 30u);
-    for (std::size_t w = 23; w < 30; ++w) EXPECT_EQ(curve.Wires[w].Count, -1);
+    for (std::size_t w = 23; w < 30; ++w) EXPECT_EQ(curve.Wires[w].Last, -1);
     EXPECT_EQ(curve.Wires[0].Points.size(), 300u);
     EXPECT_EQ(curve.Wires[1].Points.size(), 200u);
     EXPECT_EQ(curve.Wires[21].Points.size(), 100u);
@@ -83,10 +83,10 @@ TEST_F(CurveStoreTest, EmptyingOneFormulaKeepsItsMemoryAndTheOthers) {
 
     Store.InitializeCurves(false, 2);
     const WireArray& emptied = Store.Curve(2);
-    EXPECT_EQ(emptied.Count, -1);
+    EXPECT_EQ(emptied.Last, -1);
     EXPECT_EQ(emptied.Wires.size(), 30u);
     EXPECT_EQ(emptied.Wires[3].Points.size(), 250u);
-    for (const Wire& wire : emptied.Wires) EXPECT_EQ(wire.Count, -1);
+    for (const Wire& wire : emptied.Wires) EXPECT_EQ(wire.Last, -1);
     ExpectRecorded(1, {5, 2});
 
     // Refilled in place: spare wires from the last time start empty again.

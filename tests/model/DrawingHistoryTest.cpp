@@ -43,9 +43,9 @@ struct History {
 std::vector<std::vector<TFloatPoint>> Polylines(const TDrawing& drawing) {
     const WireArray& curve = drawing.Store.Curve(1);
     std::vector<std::vector<TFloatPoint>> polylines;
-    for (std::int32_t j = 0; j <= curve.Count; ++j) {
+    for (std::int32_t j = 0; j <= curve.Last; ++j) {
         const Wire& wire = curve.Wires[j];
-        polylines.emplace_back(wire.Points.begin(), wire.Points.begin() + (wire.Count + 1));
+        polylines.emplace_back(wire.Points.begin(), wire.Points.begin() + (wire.Last + 1));
     }
     return polylines;
 }

@@ -15,8 +15,8 @@ namespace {
 std::vector<TFloatPoint> StoredPoints(const TDrawing& drawing, std::int32_t k) {
     std::vector<TFloatPoint> points;
     const WireArray& curve = drawing.Store.Curve(k);
-    for (std::int32_t w = 0; w <= curve.Count; ++w)
-        for (std::int32_t n = 0; n <= curve.Wires[w].Count; ++n) points.push_back(curve.Wires[w].Points[n]);
+    for (std::int32_t w = 0; w <= curve.Last; ++w)
+        for (std::int32_t n = 0; n <= curve.Wires[w].Last; ++n) points.push_back(curve.Wires[w].Points[n]);
     return points;
 }
 
@@ -106,11 +106,11 @@ TEST(Draw, TracesACircleIntoThePanel) {
 
     // The first polyline goes round the circle.
     const Wire& round = drawing->Store.Curve(1).Wires[0];
-    ASSERT_GT(round.Count, 500);
+    ASSERT_GT(round.Last, 500);
     for (const TFloatPoint& point : StoredPoints(*drawing, 1))
         EXPECT_NEAR(std::hypot(point.X - 264.0, point.Y - 264.0), 132, 0.01);
     int quarters[2][2] = {};
-    for (std::int32_t n = 0; n <= round.Count; ++n)
+    for (std::int32_t n = 0; n <= round.Last; ++n)
         quarters[round.Points[n].X > 264][round.Points[n].Y > 264] += 1;
     for (const auto& half : quarters)
         for (const int count : half) EXPECT_GT(count, 100);
@@ -144,15 +144,15 @@ TEST(Draw, StoresEveryPointTheTracerFinds) {
     for (std::int32_t k = 1; k <= 2; ++k) {
         const std::vector<Polyline> traced = TraceAsDrawn(drawing->Formulas.FunctionText[k], drawing->Domain);
         const WireArray& curve = drawing->Store.Curve(k);
-        ASSERT_EQ(curve.Count + 1, static_cast<std::int32_t>(traced.size()));
+        ASSERT_EQ(curve.Last + 1, static_cast<std::int32_t>(traced.size()));
         for (std::size_t w = 0; w < traced.size(); ++w) {
-            ASSERT_EQ(curve.Wires[w].Count + 1, static_cast<std::int32_t>(traced[w].size()));
+            ASSERT_EQ(curve.Wires[w].Last + 1, static_cast<std::int32_t>(traced[w].size()));
             for (std::size_t n = 0; n < traced[w].size(); ++n)
                 ASSERT_EQ(curve.Wires[w].Points[n], drawing->Domain.FromDomainToPanelF(traced[w][n]));
         }
     }
-    EXPECT_GT(drawing->Store.Curve(1).Wires[0].Count, 200);
-    EXPECT_GT(drawing->Store.Curve(2).Count, 20);
+    EXPECT_GT(drawing->Store.Curve(1).Wires[0].Last, 200);
+    EXPECT_GT(drawing->Store.Curve(2).Last, 20);
 }
 
 TEST(Draw, ADrawLikeTheLastReusesTheStoresMemory) {

@@ -56,9 +56,9 @@ TEST(ParameterRetrace, TheMarkedFormulasAreTracedWithTheNewValue) {
     drawing->ComputeCurves();
     for (const std::int32_t k : {1, 3}) {
         const WireArray& curve = drawing->Store.Curve(k);
-        ASSERT_GE(curve.Count, 0) << k;
-        for (std::int32_t w = 0; w <= curve.Count; ++w)
-            for (std::int32_t n = 0; n <= curve.Wires[w].Count; ++n)
+        ASSERT_GE(curve.Last, 0) << k;
+        for (std::int32_t w = 0; w <= curve.Last; ++w)
+            for (std::int32_t n = 0; n <= curve.Wires[w].Last; ++n)
                 ASSERT_NEAR(curve.Wires[w].Points[n].X, 330, 1e-3) << k;
     }
 }

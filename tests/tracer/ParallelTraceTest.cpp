@@ -16,9 +16,9 @@ std::vector<std::vector<TFloatPoint>> StoredCurves(const TDrawing& drawing) {
     std::vector<std::vector<TFloatPoint>> curves;
     for (std::int32_t k = 1; k <= drawing.Formulas.FunctionCount; ++k) {
         const WireArray& curve = drawing.Store.Curve(k);
-        for (std::int32_t w = 0; w <= curve.Count; ++w) {
+        for (std::int32_t w = 0; w <= curve.Last; ++w) {
             const Wire& wire = curve.Wires[w];
-            curves.emplace_back(wire.Points.begin(), wire.Points.begin() + (wire.Count + 1));
+            curves.emplace_back(wire.Points.begin(), wire.Points.begin() + (wire.Last + 1));
         }
         curves.emplace_back();
     }
@@ -67,9 +67,9 @@ TEST(ParallelTrace, EveryThreadTracesTheFormulasOfTheLastDraw) {
         // x = -+0.5 is pixel column 264 -+ 66, y = -+0.5 pixel row 264 +- 66.
         for (std::int32_t k = 1; k <= drawing->Formulas.FunctionCount; ++k) {
             const WireArray& curve = drawing->Store.Curve(k);
-            ASSERT_GE(curve.Count, 0) << text;
-            for (std::int32_t w = 0; w <= curve.Count; ++w)
-                for (std::int32_t n = 0; n <= curve.Wires[w].Count; ++n) {
+            ASSERT_GE(curve.Last, 0) << text;
+            for (std::int32_t w = 0; w <= curve.Last; ++w)
+                for (std::int32_t n = 0; n <= curve.Wires[w].Last; ++n) {
                     const TFloatPoint& point = curve.Wires[w].Points[n];
                     EXPECT_NEAR(k == 1 ? point.X : 528 - point.Y, plus ? 198 : 330, 1e-3) << text << " formula " << k;
                 }
@@ -85,7 +85,7 @@ TEST(CancelledDraw, TracesNothingMoreAndSaysSo) {
     const std::atomic<bool> cancel{true};
     drawing->Retrace = {true, false, false, false};
     EXPECT_FALSE(drawing->ComputeCurves(&cancel));
-    EXPECT_EQ(drawing->Store.Curve(1).Count, -1);
+    EXPECT_EQ(drawing->Store.Curve(1).Last, -1);
     // A formula that was not to be retraced keeps its polylines.
     const auto after = StoredCurves(*drawing);
     EXPECT_EQ(std::vector(after.end() - 2, after.end()), std::vector(whole.end() - 2, whole.end()));

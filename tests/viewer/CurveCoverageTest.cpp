@@ -12,7 +12,7 @@ constexpr std::int32_t kSide = 64;
 
 WireArray TwoWires() {
     WireArray curve;
-    curve.Count = 1;
+    curve.Last = 1;
     curve.Wires = {Wire{2, {{5, 5}, {30, 20}, {60, 10}}}, Wire{1, {{10, 50}, {50, 40}}}};
     return curve;
 }
@@ -33,15 +33,15 @@ TEST(CurveCoverage, IsMadeAgainForAChangedCurvesVersion) {
         std::function<void(WireArray&)> change;
     } cases[] = {
         {"a point moves", [](WireArray& c) { c.Wires[0].Points[1].Y += 1e-3f; }},
-        {"a wire loses its last point", [](WireArray& c) { --c.Wires[0].Count; }},
+        {"a wire loses its last point", [](WireArray& c) { --c.Wires[0].Last; }},
         {"a wire gains a point", [](WireArray& c) {
              c.Wires[1].Points.push_back({55, 60});
-             ++c.Wires[1].Count;
+             ++c.Wires[1].Last;
          }},
-        {"the last wire goes", [](WireArray& c) { c.Count = 0; }},
+        {"the last wire goes", [](WireArray& c) { c.Last = 0; }},
         {"a wire comes", [](WireArray& c) {
              c.Wires.push_back(Wire{1, {{1, 60}, {60, 62}}});
-             ++c.Count;
+             ++c.Last;
          }},
     };
     for (const auto& c : cases) {

@@ -53,10 +53,10 @@ protected:
     // Appends one polyline of panel points to formula k.
     void AddWire(std::int32_t k, const std::vector<TFloatPoint>& points) {
         WireArray& curve = Changed(k);
-        if (++curve.Count == static_cast<std::int32_t>(curve.Wires.size())) curve.Wires.emplace_back();
-        Wire& wire = curve.Wires[curve.Count];
+        if (++curve.Last == static_cast<std::int32_t>(curve.Wires.size())) curve.Wires.emplace_back();
+        Wire& wire = curve.Wires[curve.Last];
         if (wire.Points.size() < points.size()) wire.Points.resize(points.size());
-        for (const TFloatPoint& point : points) wire.Points[++wire.Count] = point;
+        for (const TFloatPoint& point : points) wire.Points[++wire.Last] = point;
     }
 
     TDrawing Drawing;
@@ -136,8 +136,8 @@ TEST_F(DrawCurvesTest, SinglePointsAndFormulasBeyondTheCountDrawNothing) {
     for (std::int32_t k = 1; k <= 4; ++k) EXPECT_EQ(CountPixelsOf(Panel(), FunctionColor32[k]), 0) << k;
 }
 
-// Painting reads the drawing: a wire keeps the points it holds beyond its
-// count (left from a longer wire, here at 0, 0), and they draw nothing.
+// Painting reads the drawing: a wire keeps the points it holds after its
+// last (left from a longer wire, here at 0, 0), and they draw nothing.
 TEST_F(DrawCurvesTest, PaintingLeavesTheWiresAsTheyAre) {
     SetFunctionCount(1);
     AddWire(1, {{10, 10}, {20, 20}, {30, 10}});
@@ -176,12 +176,12 @@ TEST_F(DrawCurvesTest, ARedrawShowsWhatChangedInTheStore) {
     EXPECT_EQ(Panel().Pixel(30, 450), FunctionColor32[2]);
 
     Wire& first = Changed(1).Wires[0];
-    // The store's wires hold room beyond their count.
-    first.Points.at(static_cast<std::size_t>(++first.Count)) = {120, 100.5f};
+    // The store's wires hold room after their last point.
+    first.Points.at(static_cast<std::size_t>(++first.Last)) = {120, 100.5f};
     Paint();
     EXPECT_EQ(Panel().Pixel(100, 100), FunctionColor32[1]);
 
-    Changed(2).Count = -1;
+    Changed(2).Last = -1;
     Paint();
     EXPECT_EQ(Panel().Pixel(30, 450), kWhite);
     EXPECT_EQ(Panel().Pixel(100, 100), FunctionColor32[1]);
@@ -231,8 +231,8 @@ TEST_P(OverlapTest, WiresLaidOverEachOtherLookLikeOneWire) {
     for (int y = 0; y < kPanelSize; ++y)
         for (int x = 0; x < kPanelSize; ++x) oneWire.SetPixel(x, y, Panel().Pixel(x, y));
 
-    Changed(1).Count = -1;
-    for (Wire& wire : Drawing.Store.Curve(1).Wires) wire.Count = -1;
+    Changed(1).Last = -1;
+    for (Wire& wire : Drawing.Store.Curve(1).Wires) wire.Last = -1;
     for (const std::vector<TFloatPoint>& wire : c.Wires) AddWire(1, wire);
     Paint();
     ExpectSamePixels(Panel(), oneWire);

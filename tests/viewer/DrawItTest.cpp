@@ -31,7 +31,7 @@ TEST_F(DrawIt, DefaultFormulasAreDrawnInTheirColoursWithTheAxesThroughTheOrigin)
     EXPECT_FALSE(Window->Drawing.Modified);
 
     for (std::int32_t k = 1; k <= 4; ++k) {
-        EXPECT_GE(Window->Drawing.Store.Curve(k).Count, 0) << k;
+        EXPECT_GE(Window->Drawing.Store.Curve(k).Last, 0) << k;
         EXPECT_GT(CountPixelsOf(Panel(), FunctionColor32[k]), 100) << k;
     }
     EXPECT_EQ(Window->Drawing.Domain.AxesPixel, (TPoint{264, 264}));

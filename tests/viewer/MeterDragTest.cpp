@@ -101,7 +101,7 @@ TEST_F(MeterDrag, BeforeTheFirstDrawChangesOnlyTheValueAndTheDocument) {
     Drag(kP, 40);
     EXPECT_EQ(Window->ParamValue(kP), ColumnValue(40));
     EXPECT_TRUE(Window->Drawing.Modified);
-    EXPECT_EQ(Window->Drawing.Store.Curve(1).Count, -1);
+    EXPECT_EQ(Window->Drawing.Store.Curve(1).Last, -1);
 }
 
 TEST_F(MeterDrag, ATypedHundredStandsAtTheLastColumnAndThenFollowsThePointer) {

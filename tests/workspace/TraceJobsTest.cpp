@@ -67,8 +67,8 @@ TEST(TraceJobs, HandTheirCurvesOverThroughTheQueue) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_FALSE(jobs.Running());
-    EXPECT_GE(drawing.Store.Curve(1).Count, 0);
-    EXPECT_GE(drawing.Store.Curve(2).Count, 0);
+    EXPECT_GE(drawing.Store.Curve(1).Last, 0);
+    EXPECT_GE(drawing.Store.Curve(2).Last, 0);
 
     // The same curves as a trace on the test's own thread.
     TDrawing alone;
@@ -77,10 +77,10 @@ TEST(TraceJobs, HandTheirCurvesOverThroughTheQueue) {
     for (std::int32_t k = 1; k <= 2; ++k) {
         const WireArray& got = drawing.Store.Curve(k);
         const WireArray& expected = alone.Store.Curve(k);
-        ASSERT_EQ(got.Count, expected.Count) << k;
-        for (std::int32_t j = 0; j <= got.Count; ++j) {
-            ASSERT_EQ(got.Wires[j].Count, expected.Wires[j].Count) << k;
-            for (std::int32_t m = 0; m <= got.Wires[j].Count; ++m)
+        ASSERT_EQ(got.Last, expected.Last) << k;
+        for (std::int32_t j = 0; j <= got.Last; ++j) {
+            ASSERT_EQ(got.Wires[j].Last, expected.Wires[j].Last) << k;
+            for (std::int32_t m = 0; m <= got.Wires[j].Last; ++m)
                 EXPECT_EQ(got.Wires[j].Points[m], expected.Wires[j].Points[m]);
         }
     }
@@ -107,8 +107,8 @@ TEST(TraceJobs, ANewerJobTracesTheFormulasOfTheJobItCancelled) {
     EXPECT_EQ(firstNews, 0);
     EXPECT_EQ(secondNews, 1);
     jobs.HandOver(drawing.Store);
-    EXPECT_GE(drawing.Store.Curve(1).Count, 0);
-    EXPECT_GE(drawing.Store.Curve(2).Count, 0);
+    EXPECT_GE(drawing.Store.Curve(1).Last, 0);
+    EXPECT_GE(drawing.Store.Curve(2).Last, 0);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(WorkspaceFixture, DrawTakesTheTypedTextsAndTracesEveryFormula) {
     EXPECT_EQ(Workspace.Drawing().Domain.MaxCorner[0], 3.0);
     EXPECT_EQ(Workspace.Drawing().Formulas.FunctionCount, 2);
     EXPECT_EQ(Versions(), (std::array<std::uint64_t, kMaxFormulas>{1, 1, 0, 0}));
-    EXPECT_GE(Workspace.Drawing().Store.Curve(1).Count, 0);
+    EXPECT_GE(Workspace.Drawing().Store.Curve(1).Last, 0);
     EXPECT_GE(Listener.Pictures, 1);
     EXPECT_TRUE(Workspace.Modified());
 }
@@ -150,7 +150,7 @@ TEST_F(WorkspaceDocument, ASavedDocumentOpensAsItWasSaved) {
     EXPECT_FALSE(other.History().CanUndo());
     EXPECT_EQ(other.Drawing().ParamValue.Value(1, 1), 0.5);
     EXPECT_EQ(other.Drawing().Domain.MaxCorner[0], 3.0);
-    EXPECT_GE(other.Drawing().Store.Curve(1).Count, 0);
+    EXPECT_GE(other.Drawing().Store.Curve(1).Last, 0);
 }
 
 TEST_F(WorkspaceDocument, ASaveThatFailsLeavesTheDocumentModified) {

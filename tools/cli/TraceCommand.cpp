@@ -53,10 +53,10 @@ void AppendFloatNumber(std::string& json, float value) {
 
 void AppendPolylinesJson(std::string& json, const WireArray& curve) {
     json += '[';
-    for (std::int32_t w = 0; w <= curve.Count; ++w) {
+    for (std::int32_t w = 0; w <= curve.Last; ++w) {
         const Wire& wire = curve.Wires[w];
         json += w == 0 ? "[" : ",[";
-        for (std::int32_t k = 0; k <= wire.Count; ++k) {
+        for (std::int32_t k = 0; k <= wire.Last; ++k) {
             const TFloatPoint& point = wire.Points[k];
             json += k == 0 ? "[" : ",[";
             AppendFloatNumber(json, point.X);
@@ -124,7 +124,7 @@ std::string TraceCommand(const std::vector<std::string>& words) {
     std::size_t points = 0;
     for (std::int32_t k = 1; k <= drawing->Formulas.FunctionCount; ++k) {
         const WireArray& curve = drawing->Store.Curve(k);
-        for (std::int32_t w = 0; w <= curve.Count; ++w) points += static_cast<std::size_t>(curve.Wires[w].Count) + 2;
+        for (std::int32_t w = 0; w <= curve.Last; ++w) points += static_cast<std::size_t>(curve.Wires[w].Last) + 2;
     }
     std::string json;
     json.reserve(kJsonBytesPerPoint * points + kJsonBytesBesidePoints);
