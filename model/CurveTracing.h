@@ -12,7 +12,7 @@
 #include "model/DomainRecord.h"
 #include "model/FormulaSet.h"
 #include "tracer/FVantorelLine.h"
-#include "tracer/TaskRunner.h"
+#include "common/TaskRunner.h"
 
 namespace vantorel {
 

@@ -6,7 +6,7 @@
 
 #include "model/Drawing.h"
 #include "platform/Bitmap32.h"
-#include "tracer/TaskRunner.h"
+#include "common/TaskRunner.h"
 #include "viewer/CurveCoverage.h"
 
 namespace vantorel {

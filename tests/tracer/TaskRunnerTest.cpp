@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "tracer/TaskRunner.h"
+#include "common/TaskRunner.h"
 
 namespace vantorel::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "tracer/TaskRunner.h"
+#include "common/TaskRunner.h"
 
 #include <algorithm>
 #include <utility>
