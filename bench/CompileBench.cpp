@@ -3,6 +3,7 @@
 #include "DefaultFormulas.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "jit/ValueCode.h"
+#include "model/ParameterAddress.h"
 
 namespace vantorel::bench {
 namespace {
@@ -15,7 +16,7 @@ void ParseAndCompile(benchmark::State& state) {
     CodeBuffer buffer;
     CodeEntry entry;
     for (auto _ : state) {
-        parser.Parse(text, "xy", "pqrstuv");
+        parser.Parse(text, "xy", kParameterLetters);
         CompileValueCode({parser.PostfixCode, parser.ConstTable.data(), parser.NumVars}, buffer,
                          entry);
         benchmark::DoNotOptimize(entry.Code);

@@ -7,6 +7,7 @@
 #include "HandWrittenGradient.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "jit/EvaluatorBytes_64_Linux.h"
+#include "model/ParameterAddress.h"
 
 namespace vantorel::bench {
 namespace {
@@ -17,7 +18,7 @@ struct LoadedFormula {
 
     explicit LoadedFormula(const char* text) {
         TFunctionParserBytes_64 parser;
-        parser.Parse(text, "xy", "pqrstuv");
+        parser.Parse(text, "xy", kParameterLetters);
         Evaluator.LoadFromParser(parser);
         Evaluator.SetParameters(kParameters);
     }
@@ -65,7 +66,7 @@ void HandWrittenValueAndGradient(benchmark::State& state) {
 // The three compilations of a Draw, from the parser's result.
 void LoadFromParser(benchmark::State& state) {
     TFunctionParserBytes_64 parser;
-    parser.Parse(kDefaultFormulas[state.range(0)], "xy", "pqrstuv");
+    parser.Parse(kDefaultFormulas[state.range(0)], "xy", kParameterLetters);
     TEvaluatorBytes_64 evaluator;
     for (auto _ : state) {
         evaluator.LoadFromParser(parser);

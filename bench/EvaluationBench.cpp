@@ -9,6 +9,7 @@
 #include "formula/ConstTableLayout.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "jit/ValueCode.h"
+#include "model/ParameterAddress.h"
 
 namespace vantorel::bench {
 namespace {
@@ -20,7 +21,7 @@ struct GeneratedFormula {
     CodeEntry Entry;
 
     explicit GeneratedFormula(const char* text) {
-        Parser.Parse(text, "xy", "pqrstuv");
+        Parser.Parse(text, "xy", kParameterLetters);
         for (int i = 0; i < 7; ++i) Parser.ConstTable[ParameterCell(i)] = kParameters[i];
         CompileValueCode({Parser.PostfixCode, Parser.ConstTable.data(), Parser.NumVars}, Buffer,
                          Entry);

@@ -4,13 +4,14 @@
 
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "model/Drawing.h"
+#include "model/ParameterAddress.h"
 
 namespace vantorel::testing {
 
 std::unique_ptr<TEvaluatorBytes_64> Compile(const std::string& formula,
                                             const std::array<double, 7>& parameters) {
     TFunctionParserBytes_64 parser;
-    parser.Parse(formula, "xy", "pqrstuv");
+    parser.Parse(formula, "xy", kParameterLetters);
     auto evaluator = std::make_unique<TEvaluatorBytes_64>();
     evaluator->LoadFromParser(parser);
     evaluator->SetParameters(parameters);

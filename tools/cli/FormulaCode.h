@@ -7,7 +7,7 @@
 namespace vantorel::cli {
 
 // A formula parsed with the main window's letters (variables "xy",
-// parameters "pqrstuv") and loaded into an evaluator as the main window
+// parameters p .. v) and loaded into an evaluator as the main window
 // loads it: value, first-order and second-order code over its own table.
 class FormulaCode {
 public:

@@ -3,13 +3,14 @@
 #include "cli/Json.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "formula/PostfixText.h"
+#include "model/ParameterAddress.h"
 
 namespace vantorel::cli {
 
 std::string PostfixCommand(const std::vector<std::string>& words) {
     const Arguments arguments = Arguments::Read(words, {"vars", "params"}, 1);
     TFunctionParserBytes_64 parser;
-    parser.Parse(arguments.Positional[0], arguments.Option("vars", "xy"), arguments.Option("params", "pqrstuv"));
+    parser.Parse(arguments.Positional[0], arguments.Option("vars", "xy"), arguments.Option("params", kParameterLetters));
 
     std::string used;
     for (int c = 0; c < 256; ++c)
