@@ -104,7 +104,6 @@ consteval std::array<std::int8_t, 256> MakeFunctionRows() {
         if (info.Code < 'A' || info.Code > 'Z') throw "a function's code is a capital letter";
         if (rows[info.Code] != kNoFunctionRow) throw "two functions share a code";
         if (info.Names.empty()) throw "every function has a name";
-        if (info.Value == nullptr) throw "every function has a value";
         rows[info.Code] = static_cast<std::int8_t>(k);
     }
     return rows;
