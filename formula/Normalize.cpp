@@ -13,8 +13,8 @@ char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a'
 
 // The length of the exponent that starts at `at` ("E", an optional sign,
 // digits) when it follows a number's last digit or point directly; 0 when
-// the E there is a letter. No formula could use E right before a digit:
-// E is neither a variable nor a function.
+// the E there is a letter, Euler's number. Between a number and digits an
+// E is always the exponent: 2e3 is 2000, never 2*e*3.
 std::size_t ExponentLength(const std::string& text, std::size_t at, char last, char previous) {
     if (text[at] != 'E' || !(IsDigit(last) || last == '.') || previous == ' ' || previous == '\t') return 0;
     std::size_t end = at + 1;
