@@ -27,7 +27,7 @@ std::size_t ExponentLength(const std::string& text, std::size_t at, char last, c
 }  // namespace
 
 // Canonical text: upper case, no blanks, one kind of bracket and decimal
-// point, "#" for a unary minus, "^" for "**", and every implicit
+// point, "#" for a unary minus (also one right after "^"), "^" for "**", and every implicit
 // multiplication written out; a number's exponent (1.5E-6) kept as typed.
 void TFunctionParserBytes_64::Normalize() {
     for (char& c : Text) c = UpperCase(c);
@@ -79,7 +79,8 @@ void TFunctionParserBytes_64::Normalize() {
             if (last != '(') append('+');
             break;
         case '-':
-            append(last == '(' ? '#' : '-');
+            // Right after "^" the minus negates the exponent: x^-2 is x^(-2).
+            append(last == '(' || last == '^' ? '#' : '-');
             break;
         case '/': case '\\':
             append('/');

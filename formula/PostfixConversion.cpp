@@ -62,8 +62,9 @@ private:
         return Chain(first, last, "*/", &PostfixWriter::Power);
     }
 
-    // <power> = ["#"] <primary> {"^" <primary>}; a^b^c is (a^b)^c, a^b is
-    // exp(b ln a), and a leading minus negates the whole chain.
+    // <power> = ["#"] <primary> {"^" ["#"] <primary>}; a^b^c is (a^b)^c, a^b
+    // is exp(b ln a), a leading minus negates the whole chain and one after
+    // "^" only the primary it stands before: 2^-x*3 is (2^(-x))*3.
     ByteArray Power(std::int32_t first, std::int32_t last) const {
         ByteArray code;
         if (last < first) return code;
@@ -74,10 +75,18 @@ private:
         while (found.Operator != '?') {
             const std::int32_t start = found.End + 2;
             found = FindOperator(start, tokens_, last, "^");
-            PrependBytes(code, Primary(start, found.End));
+            PrependBytes(code, Exponent(start, found.End));
             AppendBytes(code, ByteArray{CodeOf(Function::Ln), '*', CodeOf(Function::Exp)});
         }
         if (negated) AppendByte(code, kNegateToken);
+        return code;
+    }
+
+    // <exponent> = ["#"] <primary>
+    ByteArray Exponent(std::int32_t first, std::int32_t last) const {
+        if (last < first || tokens_[first] != kNegateToken) return Primary(first, last);
+        ByteArray code = Primary(first + 1, last);
+        AppendByte(code, kNegateToken);
         return code;
     }
 

@@ -18,6 +18,7 @@ enum SyntaxClass : std::uint8_t {
     kVariable = 5,
     kFunction = 6,
     kInvalid = 7,
+    kPower = 8,  // a binary operator that a unary minus may follow: x^-2
 };
 
 constexpr std::array<SyntaxClass, 256> MakeSyntaxClasses() {
@@ -25,7 +26,8 @@ constexpr std::array<SyntaxClass, 256> MakeSyntaxClasses() {
     classes.fill(kInvalid);
     classes['('] = kOpening;
     classes[')'] = kClosing;
-    for (const char c : {'+', '-', '*', '/', '^'}) classes[static_cast<Byte>(c)] = kBinary;
+    for (const char c : {'+', '-', '*', '/'}) classes[static_cast<Byte>(c)] = kBinary;
+    classes['^'] = kPower;
     classes[kNegateToken] = kUnaryMinus;
     classes[kOneToken] = kOperand;
     classes[kPiToken] = kOperand;
@@ -40,11 +42,13 @@ constexpr std::array<SyntaxClass, 256> SyntaxClasses = MakeSyntaxClasses();
 constexpr bool Follows(SyntaxClass previous, SyntaxClass current) {
     if (current == kInvalid) return false;
     switch (previous) {
-    case kOpening: return current != kBinary && current != kClosing;
+    case kOpening:
+    case kPower: return current != kBinary && current != kPower && current != kClosing;
     case kBinary:
-    case kUnaryMinus: return current != kBinary && current != kClosing && current != kUnaryMinus;
+    case kUnaryMinus:
+        return current != kBinary && current != kPower && current != kClosing && current != kUnaryMinus;
     case kFunction: return current == kOpening;
-    default: return current == kBinary || current == kClosing;  // closing, operands
+    default: return current == kBinary || current == kPower || current == kClosing;  // closing, operands
     }
 }
 
