@@ -1,5 +1,9 @@
+#include <string_view>
+#include <vector>
+
 #include "common/Error.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
+#include "formula/Functions.h"
 #include "formula/Limits.h"
 #include "formula/ParserMessages.h"
 
@@ -24,11 +28,23 @@ std::size_t ExponentLength(const std::string& text, std::size_t at, char last, c
     return end - at;
 }
 
+// The brackets still open, innermost last: a bar closes only the bar that
+// opened last at its level, as a bracket does.
+enum class Bracket : char { Round, Bar };
+
+// The name that |a| stands for.
+constexpr std::string_view kBarFunction = InfoOf(Function::Abs).Names.substr(0, InfoOf(Function::Abs).Names.find(' '));
+
+// Whether an operand or a closing bracket ends the text so far: then a bar
+// closes the bar that is open, and otherwise opens one.
+bool EndsOperand(char last) { return IsDigit(last) || IsLetter(last) || last == ')' || last == '.'; }
+
 }  // namespace
 
 // Canonical text: upper case, no blanks, one kind of bracket and decimal
-// point, "#" for a unary minus (also one right after "^"), "^" for "**", and every implicit
-// multiplication written out; a number's exponent (1.5E-6) kept as typed.
+// point, "#" for a unary minus (also one right after "^"), "^" for "**",
+// every implicit multiplication written out and |a| as ABS(a); a number's
+// exponent (1.5E-6) kept as typed.
 void TFunctionParserBytes_64::Normalize() {
     for (char& c : Text) c = UpperCase(c);
     NormalText.clear();
@@ -36,7 +52,11 @@ void TFunctionParserBytes_64::Normalize() {
 
     char last = '(';
     char previous = '(';
-    std::int32_t depth = 0;
+    std::vector<Bracket> open;
+    const auto push = [&](Bracket bracket) {
+        open.push_back(bracket);
+        if (open.size() > static_cast<std::size_t>(kMaxBracketDepth)) throw Error(kNestedTooDeeply);
+    };
     const auto append = [&](char c) {
         NormalText += c;
         last = c;
@@ -61,11 +81,24 @@ void TFunctionParserBytes_64::Normalize() {
         case '(': case '[': case '{':
             if (last == ')' || IsDigit(last)) NormalText += '*';
             append('(');
-            if (++depth > kMaxBracketDepth) throw Error(kNestedTooDeeply);
+            push(Bracket::Round);
             break;
         case ')': case ']': case '}':
+            if (open.empty()) throw Error(kCheckParentheses);
+            if (open.back() == Bracket::Bar) throw Error(kCheckBars);
             append(')');
-            --depth;
+            open.pop_back();
+            break;
+        case '|':
+            if (EndsOperand(last) && !open.empty() && open.back() == Bracket::Bar) {
+                append(')');
+                open.pop_back();
+                break;
+            }
+            if (EndsOperand(last)) NormalText += '*';
+            NormalText += kBarFunction;
+            append('(');
+            push(Bracket::Bar);
             break;
         case '*':
             if (last == '*') {
@@ -99,10 +132,9 @@ void TFunctionParserBytes_64::Normalize() {
                 throw Error(kIllegalCharacter);
             }
         }
-        if (depth < 0) break;
         previous = c;
     }
-    if (depth != 0) throw Error(kCheckParentheses);
+    if (!open.empty()) throw Error(open.back() == Bracket::Bar ? kCheckBars : kCheckParentheses);
 }
 
 }  // namespace vantorel

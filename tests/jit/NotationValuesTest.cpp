@@ -36,6 +36,11 @@ TEST(NotationValues, AgreeWithTheWrittenOutFormula) {
         {"2^-x*3", [](double x, double) { return std::pow(2.0, -x) * 3; }},
         {"e^-(y+1)", [](double, double y) { return std::exp(-(y + 1)); }},
         {"3^-y^2", [](double, double y) { return std::pow(3.0, -(y * y)); }},
+        {"|x|+|y|-1", [](double x, double y) { return std::fabs(x) + std::fabs(y) - 1; }},
+        {"||x|-1|", [](double x, double) { return std::fabs(std::fabs(x) - 1); }},
+        {"|x-|y||", [](double x, double y) { return std::fabs(x - std::fabs(y)); }},
+        {"|x||y|", [](double x, double y) { return std::fabs(x) * std::fabs(y); }},
+        {"2|x|^-2", [](double x, double) { return 2 / (x * x); }},
     };
     for (const NotationCase& c : cases) {
         TFunctionParserBytes_64 parser;
