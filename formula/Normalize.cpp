@@ -29,8 +29,17 @@ std::size_t ExponentLength(const std::string& text, std::size_t at, char last, c
 }
 
 // The brackets still open, innermost last: a bar closes only the bar that
-// opened last at its level, as a bracket does.
-enum class Bracket : char { Round, Bar };
+// opened last at its level, as a bracket does. The brackets of a call of min
+// or max separate its arguments by commas, which elsewhere are decimal points.
+enum class Bracket : char { Round, Bar, Call };
+
+// Whether the letters just written end in the name of a binary function, so
+// that the bracket that follows holds its arguments.
+bool EndsInBinaryFunction(std::string_view text) {
+    for (const BinaryFunctionInfo& function : kBinaryFunctions)
+        if (text.ends_with(function.Name)) return true;
+    return false;
+}
 
 // The name that |a| stands for.
 constexpr std::string_view kBarFunction = InfoOf(Function::Abs).Names.substr(0, InfoOf(Function::Abs).Names.find(' '));
@@ -44,7 +53,8 @@ bool EndsOperand(char last) { return IsDigit(last) || IsLetter(last) || last == 
 // Canonical text: upper case, no blanks, one kind of bracket and decimal
 // point, "#" for a unary minus (also one right after "^"), "^" for "**",
 // every implicit multiplication written out and |a| as ABS(a); a number's
-// exponent (1.5E-6) kept as typed.
+// exponent (1.5E-6) kept as typed, and "," kept between the arguments of
+// min and max.
 void TFunctionParserBytes_64::Normalize() {
     for (char& c : Text) c = UpperCase(c);
     NormalText.clear();
@@ -75,13 +85,16 @@ void TFunctionParserBytes_64::Normalize() {
         switch (c) {
         case '\t': case '\n': case '\r': case ' ':
             break;
-        case '\'': case ',': case '.':
+        case ',':
+            append(!open.empty() && open.back() == Bracket::Call ? ',' : '.');
+            break;
+        case '\'': case '.':
             append('.');
             break;
         case '(': case '[': case '{':
             if (last == ')' || IsDigit(last)) NormalText += '*';
+            push(IsLetter(last) && EndsInBinaryFunction(NormalText) ? Bracket::Call : Bracket::Round);
             append('(');
-            push(Bracket::Round);
             break;
         case ')': case ']': case '}':
             if (open.empty()) throw Error(kCheckParentheses);
@@ -109,11 +122,11 @@ void TFunctionParserBytes_64::Normalize() {
             }
             break;
         case '+':
-            if (last != '(') append('+');
+            if (last != '(' && last != ',') append('+');
             break;
         case '-':
             // Right after "^" the minus negates the exponent: x^-2 is x^(-2).
-            append(last == '(' || last == '^' ? '#' : '-');
+            append(last == '(' || last == ',' || last == '^' ? '#' : '-');
             break;
         case '/': case '\\':
             append('/');

@@ -90,12 +90,14 @@ private:
         return code;
     }
 
-    // <primary> = "(" <sum> ")" | function "(" <sum> ")" | operand
+    // <primary> = "(" <sum> ")" | function "(" <sum> ")" |
+    //             binary-function "(" <sum> {"," <sum>} ")" | operand
     ByteArray Primary(std::int32_t first, std::int32_t last) const {
         ByteArray code;
         if (last < first) return code;
         const Byte b = tokens_[first];
         if (b == '(') return Sum(first + 1, last - 1);
+        if (IsBinaryFunctionCode(b)) return Arguments(b, first + 2, last - 1);
         if (IsFunctionCode(b)) {
             code = Sum(first + 2, last - 1);
             AppendByte(code, b);
@@ -103,6 +105,20 @@ private:
             AppendByte(code, b);
         } else if (b == kOperandReference) {
             AppendBytes(code, ByteSpan(tokens_ + first, kReferenceLength));
+        }
+        return code;
+    }
+
+    // The arguments first..last of a binary function, chained left to
+    // right; a single argument is its own value.
+    ByteArray Arguments(Byte function, std::int32_t first, std::int32_t last) const {
+        OperatorFound found = FindOperator(first, tokens_, last, ",");
+        ByteArray code = Sum(first, found.End);
+        while (found.Operator != '?') {
+            const std::int32_t start = found.End + 2;
+            found = FindOperator(start, tokens_, last, ",");
+            AppendBytes(code, Sum(start, found.End));
+            AppendByte(code, function);
         }
         return code;
     }
@@ -123,7 +139,7 @@ void TFunctionParserBytes_64::MeasureDepth() {
         const Byte b = PostfixCode[at];
         if (b == kOperandReference || b == kOneToken || b == kPiToken) {
             if (++depth > MaxDepth) MaxDepth = depth;
-        } else if (b == '+' || b == '-' || b == '*' || b == '/' || b == '^') {
+        } else if (b == '+' || b == '-' || b == '*' || b == '/' || b == '^' || IsBinaryFunctionCode(b)) {
             --depth;
         }
         at += b == kOperandReference ? kReferenceLength : 1;

@@ -19,6 +19,7 @@ enum SyntaxClass : std::uint8_t {
     kFunction = 6,
     kInvalid = 7,
     kPower = 8,  // a binary operator that a unary minus may follow: x^-2
+    kSeparator = 9,  // between the arguments of min and max, as ")(" would be
 };
 
 constexpr std::array<SyntaxClass, 256> MakeSyntaxClasses() {
@@ -31,7 +32,9 @@ constexpr std::array<SyntaxClass, 256> MakeSyntaxClasses() {
     classes[kNegateToken] = kUnaryMinus;
     classes[kOneToken] = kOperand;
     classes[kPiToken] = kOperand;
+    classes[','] = kSeparator;
     for (const FunctionInfo& function : kFunctions) classes[function.Code] = kFunction;
+    for (const BinaryFunctionInfo& function : kBinaryFunctions) classes[function.Code] = kFunction;
     return classes;
 }
 
@@ -43,12 +46,15 @@ constexpr bool Follows(SyntaxClass previous, SyntaxClass current) {
     if (current == kInvalid) return false;
     switch (previous) {
     case kOpening:
-    case kPower: return current != kBinary && current != kPower && current != kClosing;
+    case kSeparator:
+    case kPower: return current != kBinary && current != kPower && current != kClosing && current != kSeparator;
     case kBinary:
     case kUnaryMinus:
-        return current != kBinary && current != kPower && current != kClosing && current != kUnaryMinus;
+        return current != kBinary && current != kPower && current != kClosing && current != kUnaryMinus &&
+               current != kSeparator;
     case kFunction: return current == kOpening;
-    default: return current == kBinary || current == kPower || current == kClosing;  // closing, operands
+    default:  // closing, operands
+        return current == kBinary || current == kPower || current == kClosing || current == kSeparator;
     }
 }
 

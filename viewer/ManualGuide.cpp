@@ -230,6 +230,8 @@ Functions, with their other spellings:
   arctanh  inverse of tanh      also atanh, argth,
                                 argtanh
   abs      absolute value
+  min      least argument       min(x, y, ...)
+  max      greatest argument    max(x, y, ...)
 
 Where a function is not defined, as for a division
 by zero or the square root of a negative number, a

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -41,6 +42,10 @@ TEST(NotationValues, AgreeWithTheWrittenOutFormula) {
         {"|x-|y||", [](double x, double y) { return std::fabs(x - std::fabs(y)); }},
         {"|x||y|", [](double x, double y) { return std::fabs(x) * std::fabs(y); }},
         {"2|x|^-2", [](double x, double) { return 2 / (x * x); }},
+        {"min(x,y)", [](double x, double y) { return std::min(x, y); }},
+        {"max(x,y,-1)", [](double x, double y) { return std::max({x, y, -1.0}); }},
+        {"max(|x|,|y|)-1", [](double x, double y) { return std::max(std::fabs(x), std::fabs(y)) - 1; }},
+        {"min(x^2,e,y+2)", [](double x, double y) { return std::min({x * x, kE, y + 2}); }},
     };
     for (const NotationCase& c : cases) {
         TFunctionParserBytes_64 parser;
