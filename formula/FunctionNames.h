@@ -34,7 +34,7 @@ constexpr void ForEachName(std::string_view names, Add add) {
 }
 
 consteval std::size_t CountFunctionNames() {
-    std::size_t count = kIntegralNames.size();
+    std::size_t count = kIntegralNames.size() + kBinaryFunctionCount;
     for (const FunctionInfo& function : kFunctions) ForEachName(function.Names, [&](std::string_view) { ++count; });
     return count;
 }
@@ -47,6 +47,8 @@ consteval auto MakeFunctionNames() {
             if (name.empty()) throw "names are separated by single spaces";
             names[next++] = {name, static_cast<char>(function.Code)};
         });
+    for (const BinaryFunctionInfo& function : kBinaryFunctions)
+        names[next++] = {function.Name, static_cast<char>(function.Code)};
     for (const std::string_view name : kIntegralNames) names[next++] = {name, kIntegralCode};
     for (std::size_t k = 0; k < names.size(); ++k)
         for (std::size_t j = 0; j < k; ++j)
@@ -57,8 +59,8 @@ consteval auto MakeFunctionNames() {
 }  // namespace detail
 
 // Every spelling of every function in the order of kFunctions, each
-// function's as its row lists them, then the integrals'. Searched in this
-// order; the first equal entry wins.
+// function's as its row lists them, then the binary functions', then the
+// integrals'. Searched in this order; the first equal entry wins.
 inline constexpr auto FunctionNames = detail::MakeFunctionNames();
 
 // The code of the first table entry equal to candidate, or kNoFunction.

@@ -40,6 +40,9 @@ public:
     void ConvertToPostfix();           // Tokens -> PostfixCode
     void MeasureDepth();               // PostfixCode -> MaxDepth
 
+    // A reference to a new number cell holding value.
+    ByteArray NumberCell(double value);
+
     // Token bytes for one run of letters; followedByParenthesis comes back
     // true exactly when the run ends in a function name.
     ByteArray SplitIdentifier(std::string_view identifier, bool& followedByParenthesis);

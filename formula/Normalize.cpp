@@ -1,5 +1,9 @@
+#include <string_view>
+#include <vector>
+
 #include "common/Error.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
+#include "formula/Functions.h"
 #include "formula/Limits.h"
 #include "formula/ParserMessages.h"
 
@@ -13,8 +17,8 @@ char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a'
 
 // The length of the exponent that starts at `at` ("E", an optional sign,
 // digits) when it follows a number's last digit or point directly; 0 when
-// the E there is a letter. No formula could use E right before a digit:
-// E is neither a variable nor a function.
+// the E there is a letter, Euler's number. Between a number and digits an
+// E is always the exponent: 2e3 is 2000, never 2*e*3.
 std::size_t ExponentLength(const std::string& text, std::size_t at, char last, char previous) {
     if (text[at] != 'E' || !(IsDigit(last) || last == '.') || previous == ' ' || previous == '\t') return 0;
     std::size_t end = at + 1;
@@ -24,11 +28,33 @@ std::size_t ExponentLength(const std::string& text, std::size_t at, char last, c
     return end - at;
 }
 
+// The brackets still open, innermost last: a bar closes only the bar that
+// opened last at its level, as a bracket does. The brackets of a call of min
+// or max separate its arguments by commas, which elsewhere are decimal points.
+enum class Bracket : char { Round, Bar, Call };
+
+// Whether the letters just written end in the name of a binary function, so
+// that the bracket that follows holds its arguments.
+bool EndsInBinaryFunction(std::string_view text) {
+    for (const BinaryFunctionInfo& function : kBinaryFunctions)
+        if (text.ends_with(function.Name)) return true;
+    return false;
+}
+
+// The name that |a| stands for.
+constexpr std::string_view kBarFunction = InfoOf(Function::Abs).Names.substr(0, InfoOf(Function::Abs).Names.find(' '));
+
+// Whether an operand or a closing bracket ends the text so far: then a bar
+// closes the bar that is open, and otherwise opens one.
+bool EndsOperand(char last) { return IsDigit(last) || IsLetter(last) || last == ')' || last == '.'; }
+
 }  // namespace
 
 // Canonical text: upper case, no blanks, one kind of bracket and decimal
-// point, "#" for a unary minus, "^" for "**", and every implicit
-// multiplication written out; a number's exponent (1.5E-6) kept as typed.
+// point, "#" for a unary minus (also one right after "^"), "^" for "**",
+// every implicit multiplication written out and |a| as ABS(a); a number's
+// exponent (1.5E-6) kept as typed, and "," kept between the arguments of
+// min and max.
 void TFunctionParserBytes_64::Normalize() {
     for (char& c : Text) c = UpperCase(c);
     NormalText.clear();
@@ -36,7 +62,11 @@ void TFunctionParserBytes_64::Normalize() {
 
     char last = '(';
     char previous = '(';
-    std::int32_t depth = 0;
+    std::vector<Bracket> open;
+    const auto push = [&](Bracket bracket) {
+        open.push_back(bracket);
+        if (open.size() > static_cast<std::size_t>(kMaxBracketDepth)) throw Error(kNestedTooDeeply);
+    };
     const auto append = [&](char c) {
         NormalText += c;
         last = c;
@@ -55,17 +85,33 @@ void TFunctionParserBytes_64::Normalize() {
         switch (c) {
         case '\t': case '\n': case '\r': case ' ':
             break;
-        case '\'': case ',': case '.':
+        case ',':
+            append(!open.empty() && open.back() == Bracket::Call ? ',' : '.');
+            break;
+        case '\'': case '.':
             append('.');
             break;
         case '(': case '[': case '{':
             if (last == ')' || IsDigit(last)) NormalText += '*';
+            push(IsLetter(last) && EndsInBinaryFunction(NormalText) ? Bracket::Call : Bracket::Round);
             append('(');
-            if (++depth > kMaxBracketDepth) throw Error(kNestedTooDeeply);
             break;
         case ')': case ']': case '}':
+            if (open.empty()) throw Error(kCheckParentheses);
+            if (open.back() == Bracket::Bar) throw Error(kCheckBars);
             append(')');
-            --depth;
+            open.pop_back();
+            break;
+        case '|':
+            if (EndsOperand(last) && !open.empty() && open.back() == Bracket::Bar) {
+                append(')');
+                open.pop_back();
+                break;
+            }
+            if (EndsOperand(last)) NormalText += '*';
+            NormalText += kBarFunction;
+            append('(');
+            push(Bracket::Bar);
             break;
         case '*':
             if (last == '*') {
@@ -76,10 +122,11 @@ void TFunctionParserBytes_64::Normalize() {
             }
             break;
         case '+':
-            if (last != '(') append('+');
+            if (last != '(' && last != ',') append('+');
             break;
         case '-':
-            append(last == '(' ? '#' : '-');
+            // Right after "^" the minus negates the exponent: x^-2 is x^(-2).
+            append(last == '(' || last == ',' || last == '^' ? '#' : '-');
             break;
         case '/': case '\\':
             append('/');
@@ -98,10 +145,9 @@ void TFunctionParserBytes_64::Normalize() {
                 throw Error(kIllegalCharacter);
             }
         }
-        if (depth < 0) break;
         previous = c;
     }
-    if (depth != 0) throw Error(kCheckParentheses);
+    if (!open.empty()) throw Error(open.back() == Bracket::Bar ? kCheckBars : kCheckParentheses);
 }
 
 }  // namespace vantorel

@@ -6,6 +6,7 @@ namespace vantorel {
 inline constexpr const char* kEmptyField = "Some field may be empty";
 inline constexpr const char* kIllegalCharacter = "You have used an illegal character.";
 inline constexpr const char* kCheckParentheses = "Check the parentheses, please.";
+inline constexpr const char* kCheckBars = "Check the bars |...| of the absolute values, please: one has no partner.";
 inline constexpr const char* kNumberMiswritten = "A number is miswritten.";
 inline constexpr const char* kNoIntegrals = "No integrals allowed";
 inline constexpr const char* kMisspelled = "You mispelled a function or variable";

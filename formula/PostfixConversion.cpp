@@ -62,8 +62,9 @@ private:
         return Chain(first, last, "*/", &PostfixWriter::Power);
     }
 
-    // <power> = ["#"] <primary> {"^" <primary>}; a^b^c is (a^b)^c, a^b is
-    // exp(b ln a), and a leading minus negates the whole chain.
+    // <power> = ["#"] <primary> {"^" ["#"] <primary>}; a^b^c is (a^b)^c, a^b
+    // is exp(b ln a), a leading minus negates the whole chain and one after
+    // "^" only the primary it stands before: 2^-x*3 is (2^(-x))*3.
     ByteArray Power(std::int32_t first, std::int32_t last) const {
         ByteArray code;
         if (last < first) return code;
@@ -74,19 +75,29 @@ private:
         while (found.Operator != '?') {
             const std::int32_t start = found.End + 2;
             found = FindOperator(start, tokens_, last, "^");
-            PrependBytes(code, Primary(start, found.End));
+            PrependBytes(code, Exponent(start, found.End));
             AppendBytes(code, ByteArray{CodeOf(Function::Ln), '*', CodeOf(Function::Exp)});
         }
         if (negated) AppendByte(code, kNegateToken);
         return code;
     }
 
-    // <primary> = "(" <sum> ")" | function "(" <sum> ")" | operand
+    // <exponent> = ["#"] <primary>
+    ByteArray Exponent(std::int32_t first, std::int32_t last) const {
+        if (last < first || tokens_[first] != kNegateToken) return Primary(first, last);
+        ByteArray code = Primary(first + 1, last);
+        AppendByte(code, kNegateToken);
+        return code;
+    }
+
+    // <primary> = "(" <sum> ")" | function "(" <sum> ")" |
+    //             binary-function "(" <sum> {"," <sum>} ")" | operand
     ByteArray Primary(std::int32_t first, std::int32_t last) const {
         ByteArray code;
         if (last < first) return code;
         const Byte b = tokens_[first];
         if (b == '(') return Sum(first + 1, last - 1);
+        if (IsBinaryFunctionCode(b)) return Arguments(b, first + 2, last - 1);
         if (IsFunctionCode(b)) {
             code = Sum(first + 2, last - 1);
             AppendByte(code, b);
@@ -94,6 +105,20 @@ private:
             AppendByte(code, b);
         } else if (b == kOperandReference) {
             AppendBytes(code, ByteSpan(tokens_ + first, kReferenceLength));
+        }
+        return code;
+    }
+
+    // The arguments first..last of a binary function, chained left to
+    // right; a single argument is its own value.
+    ByteArray Arguments(Byte function, std::int32_t first, std::int32_t last) const {
+        OperatorFound found = FindOperator(first, tokens_, last, ",");
+        ByteArray code = Sum(first, found.End);
+        while (found.Operator != '?') {
+            const std::int32_t start = found.End + 2;
+            found = FindOperator(start, tokens_, last, ",");
+            AppendBytes(code, Sum(start, found.End));
+            AppendByte(code, function);
         }
         return code;
     }
@@ -114,7 +139,7 @@ void TFunctionParserBytes_64::MeasureDepth() {
         const Byte b = PostfixCode[at];
         if (b == kOperandReference || b == kOneToken || b == kPiToken) {
             if (++depth > MaxDepth) MaxDepth = depth;
-        } else if (b == '+' || b == '-' || b == '*' || b == '/' || b == '^') {
+        } else if (b == '+' || b == '-' || b == '*' || b == '/' || b == '^' || IsBinaryFunctionCode(b)) {
             --depth;
         }
         at += b == kOperandReference ? kReferenceLength : 1;

@@ -122,10 +122,10 @@ void TFunctionParserBytes_64::ExpandPowers() {
             if (Tokens.Data[at] == kOperandReference) {
                 referenceEnd = at + kReferenceLength - 1;
             } else if (Tokens.Data[at] == '^') {
-                const OperatorFound exponentEnd = FindOperator(at + 1, Tokens.Data, Tokens.LastIndex, "+-*/^");
+                const OperatorFound exponentEnd = FindOperator(at + 1, Tokens.Data, Tokens.LastIndex, "+-*/^,");
                 std::int32_t n;
                 if (IsIntegerExponent(at + 1, exponentEnd.End, n)) {
-                    const std::int32_t baseStart = FindOperandStart(at - 1, "+-*/^#");
+                    const std::int32_t baseStart = FindOperandStart(at - 1, "+-*/^#,");
                     const ByteArray replacement = PowerTokens(
                         ByteSpan(Tokens.Data + baseStart, static_cast<std::size_t>(at - baseStart)), n);
                     DeleteBytes(Tokens, baseStart, exponentEnd.End);

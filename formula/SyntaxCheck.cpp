@@ -18,6 +18,8 @@ enum SyntaxClass : std::uint8_t {
     kVariable = 5,
     kFunction = 6,
     kInvalid = 7,
+    kPower = 8,  // a binary operator that a unary minus may follow: x^-2
+    kSeparator = 9,  // between the arguments of min and max, as ")(" would be
 };
 
 constexpr std::array<SyntaxClass, 256> MakeSyntaxClasses() {
@@ -25,11 +27,14 @@ constexpr std::array<SyntaxClass, 256> MakeSyntaxClasses() {
     classes.fill(kInvalid);
     classes['('] = kOpening;
     classes[')'] = kClosing;
-    for (const char c : {'+', '-', '*', '/', '^'}) classes[static_cast<Byte>(c)] = kBinary;
+    for (const char c : {'+', '-', '*', '/'}) classes[static_cast<Byte>(c)] = kBinary;
+    classes['^'] = kPower;
     classes[kNegateToken] = kUnaryMinus;
     classes[kOneToken] = kOperand;
     classes[kPiToken] = kOperand;
+    classes[','] = kSeparator;
     for (const FunctionInfo& function : kFunctions) classes[function.Code] = kFunction;
+    for (const BinaryFunctionInfo& function : kBinaryFunctions) classes[function.Code] = kFunction;
     return classes;
 }
 
@@ -40,11 +45,16 @@ constexpr std::array<SyntaxClass, 256> SyntaxClasses = MakeSyntaxClasses();
 constexpr bool Follows(SyntaxClass previous, SyntaxClass current) {
     if (current == kInvalid) return false;
     switch (previous) {
-    case kOpening: return current != kBinary && current != kClosing;
+    case kOpening:
+    case kSeparator:
+    case kPower: return current != kBinary && current != kPower && current != kClosing && current != kSeparator;
     case kBinary:
-    case kUnaryMinus: return current != kBinary && current != kClosing && current != kUnaryMinus;
+    case kUnaryMinus:
+        return current != kBinary && current != kPower && current != kClosing && current != kUnaryMinus &&
+               current != kSeparator;
     case kFunction: return current == kOpening;
-    default: return current == kBinary || current == kClosing;  // closing, operands
+    default:  // closing, operands
+        return current == kBinary || current == kPower || current == kClosing || current == kSeparator;
     }
 }
 

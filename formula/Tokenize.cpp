@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "common/Error.h"
@@ -31,11 +32,15 @@ NumberText ReadNumber(std::string_view text, std::size_t start) {
         }
         ++end;
     }
-    // The normalised text has an E right after a number only as its exponent.
+    // An E right after a number is its exponent only when digits follow
+    // (after a sign, if any); otherwise it is Euler's number, as in "2.E".
     if (end < text.size() && text[end] == 'E') {
-        ++end;
-        if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
-        while (end < text.size() && IsDigit(text[end])) ++end;
+        std::size_t digits = end + 1;
+        if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) ++digits;
+        if (digits < text.size() && IsDigit(text[digits])) {
+            end = digits;
+            while (end < text.size() && IsDigit(text[end])) ++end;
+        }
     }
     return {std::string(text.substr(start, end - start)), end};
 }
@@ -77,11 +82,7 @@ void TFunctionParserBytes_64::Tokenize() {
             if (value == 1.0) {
                 WriteByte(Tokens, kOneToken);
             } else {
-                if (LastCell >= kHighestCell) throw Error(kTooManyNumbers);
-                ++LastCell;
-                if (ConstTable.size() <= LastCell) ConstTable.resize(LastCell + 16u, 0.0);
-                ConstTable[LastCell] = value;
-                WriteBytes(Tokens, NumberReference(LastCell));
+                WriteBytes(Tokens, NumberCell(value));
             }
             at = number.End;
         } else if (IsLetter(c)) {
@@ -99,6 +100,14 @@ void TFunctionParserBytes_64::Tokenize() {
             ++at;
         }
     }
+}
+
+ByteArray TFunctionParserBytes_64::NumberCell(double value) {
+    if (LastCell >= kHighestCell) throw Error(kTooManyNumbers);
+    ++LastCell;
+    if (ConstTable.size() <= LastCell) ConstTable.resize(LastCell + 16u, 0.0);
+    ConstTable[LastCell] = value;
+    return NumberReference(LastCell);
 }
 
 ByteArray TFunctionParserBytes_64::SplitIdentifier(std::string_view identifier,
@@ -137,6 +146,10 @@ ByteArray TFunctionParserBytes_64::SplitIdentifier(std::string_view identifier,
         } else if (letter == 'I' && end >= 2 && identifier[end - 2] == 'P') {
             factors.push_back({kPiToken});
             end -= 2;
+        } else if (letter == kEulerLetter) {
+            // No x87 instruction loads e, so it is a number of the table.
+            factors.push_back(NumberCell(std::numbers::e));
+            end -= 1;
         } else {
             throw Error(rightmost ? kMisspelled : kSintaxFault);
         }

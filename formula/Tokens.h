@@ -16,6 +16,9 @@ inline constexpr std::int32_t kReferenceLength = 4;
 inline constexpr Byte kOneToken = '1';
 inline constexpr Byte kPiToken = 'p';
 inline constexpr Byte kNegateToken = '#';
+// The letter of Euler's number in the normalised text; no variable or
+// parameter may take it, since they lie in 'P' to 'Z'.
+inline constexpr char kEulerLetter = 'E';
 
 inline ByteArray VariableReference(std::int32_t k) {
     return {kOperandReference, kVariableOperand, 0, static_cast<Byte>(k)};

@@ -106,6 +106,35 @@ inline constexpr auto kFirstNegate = MakeTemplate(
     0xD9, 0xE0,   // fchs
     S1(i));
 
+// min and max where they take b: b' becomes the result's derivative. Where
+// they take a, a' is in its cell already.
+inline constexpr auto kFirstTakeRight = MakeTemplate(
+    L1(i),        // b'
+    S1(i - 1));
+
+// `<`: min(a, b) with the derivative of the operand it takes, a's where a = b
+inline constexpr auto kFirstMin = MakeTemplate(
+    0xD9, 0xC9,   // fxch st(1)           a on top of b
+    0xDB, 0xF1,   // fcomi st, st(1)      a against b
+    Jbe("left"),
+    0xDD, 0xD8,   // fstp st(0)           b stays
+    kFirstTakeRight,
+    Jmp("done"),
+    Label("left"),
+    0xDD, 0xD9,   // fstp st(1)           a stays
+    Label("done"));
+
+// `>`: max(a, b) with the derivative of the operand it takes, a's where a = b
+inline constexpr auto kFirstMax = MakeTemplate(
+    0xDB, 0xF1,   // fcomi st, st(1)      b against a
+    Jbe("left"),
+    0xDD, 0xD9,   // fstp st(1)           b stays
+    kFirstTakeRight,
+    Jmp("done"),
+    Label("left"),
+    0xDD, 0xD8,   // fstp st(0)           a stays
+    Label("done"));
+
 // `A` cos: f' = -sin a
 inline constexpr auto kFirstCos = MakeTemplate(
     kReduceTwoPi,

@@ -30,6 +30,7 @@ TokenRow RowOf(Byte code) {
     case '^': throw Error(EUndigestedPower);
     default:
         if (const std::optional<Function> function = FunctionOfCode(code)) return *function;
+        if (const std::optional<BinaryFunction> function = BinaryFunctionOfCode(code)) return *function;
         throw Error(EFailedAnalysis);
     }
 }
@@ -42,7 +43,9 @@ TokenClass ClassOf(TokenRow row) {
     case Operation::Add:
     case Operation::Subtract:
     case Operation::Multiply:
-    case Operation::Divide: return TokenClass::BinaryOperator;
+    case Operation::Divide:
+    case Operation::Min:
+    case Operation::Max: return TokenClass::BinaryOperator;
     case Operation::Negate: return TokenClass::Function;
     }
     // Every operation returns above; an enum takes no other value here.

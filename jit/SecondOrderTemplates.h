@@ -187,6 +187,36 @@ inline constexpr auto kSecondNegate = MakeTemplate(
     0xD9, 0xE0,   // fchs
     S2(i));
 
+// min and max where they take b: b' and b'' become the result's
+// derivatives. Where they take a, a' and a'' are in their cells already.
+inline constexpr auto kSecondTakeRight = MakeTemplate(
+    kFirstTakeRight,
+    L2(i),        // b''
+    S2(i - 1));
+
+// `<`: min(a, b) with the derivatives of the operand it takes, a's where a = b
+inline constexpr auto kSecondMin = MakeTemplate(
+    0xD9, 0xC9,   // fxch st(1)           a on top of b
+    0xDB, 0xF1,   // fcomi st, st(1)      a against b
+    Jbe("left"),
+    0xDD, 0xD8,   // fstp st(0)           b stays
+    kSecondTakeRight,
+    Jmp("done"),
+    Label("left"),
+    0xDD, 0xD9,   // fstp st(1)           a stays
+    Label("done"));
+
+// `>`: max(a, b) with the derivatives of the operand it takes, a's where a = b
+inline constexpr auto kSecondMax = MakeTemplate(
+    0xDB, 0xF1,   // fcomi st, st(1)      b against a
+    Jbe("left"),
+    0xDD, 0xD9,   // fstp st(1)           b stays
+    kSecondTakeRight,
+    Jmp("done"),
+    Label("left"),
+    0xDD, 0xD8,   // fstp st(0)           a stays
+    Label("done"));
+
 // `A` cos: f'' = -cos a
 inline constexpr auto kSecondCos = MakeTemplate(
     kReduceTwoPi,

@@ -17,6 +17,8 @@ constexpr TokenTable<TokenCodes> kTokenCodes = {{
     {Operation::Multiply, {0, kValueMultiply}, {2, kFirstMultiply}, {3, kSecondMultiply}},
     {Operation::Divide,   {1, kValueDivide},   {2, kFirstDivide},   {3, kSecondDivide}},
     {Operation::Negate,   {0, kValueNegate},   {1, kFirstNegate},   {1, kSecondNegate}},
+    {Operation::Min,      {0, kValueMin},      {1, kFirstMin},      {1, kSecondMin}},
+    {Operation::Max,      {0, kValueMax},      {1, kFirstMax},      {1, kSecondMax}},
     {Function::Cos,       {1, kValueCos},      {2, kFirstCos},      {3, kSecondCos}},
     {Function::Sin,       {1, kValueSin},      {2, kFirstSin},      {3, kSecondSin}},
     {Function::Exp,       {2, kValueExp},      {2, kFirstExp},      {2, kSecondExp}},

@@ -9,9 +9,10 @@
 namespace vantorel {
 
 // The tokens other than the functions that have a template: `1`, `p`, the
-// binary operators and `#`.
-enum class Operation : std::uint8_t { One, Pi, Add, Subtract, Multiply, Divide, Negate };
-inline constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::Negate) + 1;
+// binary operators, `#`, and min and max (binary operators too, in the order
+// of BinaryFunction).
+enum class Operation : std::uint8_t { One, Pi, Add, Subtract, Multiply, Divide, Negate, Min, Max };
+inline constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::Max) + 1;
 
 // A row of every code kind's token table: the operations in their order,
 // then the functions in theirs.
@@ -19,6 +20,8 @@ class TokenRow {
 public:
     constexpr TokenRow(Operation operation) : Row(static_cast<std::size_t>(operation)) {}
     constexpr TokenRow(Function function) : Row(kOperationCount + static_cast<std::size_t>(function)) {}
+    constexpr TokenRow(BinaryFunction function)
+        : Row(static_cast<std::size_t>(Operation::Min) + static_cast<std::size_t>(function)) {}
 
     constexpr std::size_t Index() const { return Row; }
     constexpr bool IsFunction() const { return Row >= kOperationCount; }
@@ -32,6 +35,10 @@ private:
     std::size_t Row;
 };
 inline constexpr std::size_t kTokenRowCount = kOperationCount + kFunctionCount;
+static_assert(TokenRow(BinaryFunction::Min) == TokenRow(Operation::Min) &&
+                  TokenRow(BinaryFunction::Max) == TokenRow(Operation::Max) &&
+                  kBinaryFunctionCount == 2,
+              "min and max are the last operations, in the order of BinaryFunction");
 
 // A code kind's token table: one row per TokenRow, each row naming its token
 // in its member Token. A table with a row too many does not compile; one with

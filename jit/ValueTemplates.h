@@ -5,8 +5,8 @@
 
 // The value code of each postfix token, in the order of TokenRow.
 // Notation in the comments: a is the operand (the top), b the right operand
-// of a binary operator (the top, a beneath it). Every comparison is fcomip
-// of a freshly loaded constant against the value beneath it; x87 arithmetic
+// of a binary operator (the top, a beneath it). Every comparison with a
+// constant is fcomip of it, freshly loaded, against the value beneath it; x87 arithmetic
 // between it and its jump leaves the flags alone. The guard cells the
 // templates load are named in formula/ConstTableLayout.h.
 namespace vantorel {
@@ -47,6 +47,27 @@ inline constexpr auto kValueDivide = MakeTemplate(
 // `#`: -a
 inline constexpr auto kValueNegate = MakeTemplate(
     0xD9, 0xE0);  // fchs
+
+// `<`: min(a, b), a unless b < a; a NaN on either side leaves a
+inline constexpr auto kValueMin = MakeTemplate(
+    0xD9, 0xC9,   // fxch st(1)           a on top of b
+    0xDB, 0xF1,   // fcomi st, st(1)      a against b
+    Jbe("left"),
+    0xDD, 0xD8,   // fstp st(0)           b stays
+    Jmp("done"),
+    Label("left"),
+    0xDD, 0xD9,   // fstp st(1)           a stays
+    Label("done"));
+
+// `>`: max(a, b), a unless b > a; a NaN on either side leaves a
+inline constexpr auto kValueMax = MakeTemplate(
+    0xDB, 0xF1,   // fcomi st, st(1)      b against a
+    Jbe("left"),
+    0xDD, 0xD9,   // fstp st(1)           b stays
+    Jmp("done"),
+    Label("left"),
+    0xDD, 0xD8,   // fstp st(0)           a stays
+    Label("done"));
 
 // `A`: cos of (a mod 2 pi)
 inline constexpr auto kValueCos = MakeTemplate(

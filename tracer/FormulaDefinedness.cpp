@@ -87,9 +87,11 @@ bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
             const double a = Stack[top - 2];
             const double b = Stack[top - 1];
             --top;
+            // min and max are defined wherever both operands are.
             if (token.Code == '+') result = a + b;
             else if (token.Code == '-') result = a - b;
             else if (token.Code == '*') result = a * b;
+            else if (const auto function = BinaryFunctionOfCode(token.Code)) result = InfoOf(*function).Value(a, b);
             else if (b == 0) return false;
             else result = a / b;
             break;

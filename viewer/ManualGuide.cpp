@@ -191,20 +191,35 @@ The multiplication sign can usually be left out, and
 even the space between factors: 2x, 3(x+1), x y, xy
 and (x+1)(y-1) are all products.
 
-pi is known: 2pi, pi/2.
+pi is known, and e is Euler's number 2.71828...:
+2pi, pi/2, e^x, 2e, ex (that is e*x).
 
 The argument of a function needs its parentheses:
 sin(x), not sin x. Square and curly brackets may be
 used as parentheses too.
 
 Numbers use "." as decimal separator and need at
-least one digit before it: 0.5, not .5. There is no
-exponent notation (write 3*10^5, not 3e5) and there
-are no thousands separators.
+least one digit before it: 0.5, not .5. There are
+no thousands separators. A number may have an
+exponent: 1.5e-6, 2.5E3. An e between a number and
+digits is always the exponent (2e3 is 2000); any
+other e is Euler's number: 2e-x is 2*e - x.
 
 The operators are +, -, *, / and the power, written
-a^b or a**b. A sign right after an operator needs
-brackets: x^(-2), 2*(-3).
+a^b or a**b. A minus right after ^ negates the one
+operand that follows: x^-2 is x^(-2), x^-(y+1) is
+x^(-(y+1)), and 2^-x*3 is (2^(-x))*3. After any
+other operator a sign needs brackets: 2*(-3).
+
+Bars are the absolute value: |x| is abs(x). They
+nest as brackets do: ||x|-1|, |x|*|y|, |x-|y||. A
+bar that has no partner is reported.
+
+min and max take two or more arguments, separated
+by commas: max(|x|, |y|) - 1 is a square,
+min(x, y, 1) the least of three. Inside their
+brackets a comma separates arguments, so write
+decimals there with a point: min(x, 0.5).
 
 Functions, with their other spellings:
 
@@ -230,6 +245,8 @@ Functions, with their other spellings:
   arctanh  inverse of tanh      also atanh, argth,
                                 argtanh
   abs      absolute value
+  min      least argument       min(x, y, ...)
+  max      greatest argument    max(x, y, ...)
 
 Where a function is not defined, as for a division
 by zero or the square root of a negative number, a

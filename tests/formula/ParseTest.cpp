@@ -87,7 +87,7 @@ TEST(ParseTest, LettersAreChecked) {
 }
 
 TEST(ParseTest, SyntaxFaults) {
-    for (const char* text : {"x+*y", "x+", "()", "sin()", "2.x", "x()", "x^-2", "2*-3", "x**"}) {
+    for (const char* text : {"x+*y", "x+", "()", "sin()", "2.x", "x()", "x^--2", "2*-3", "x**"}) {
         TFunctionParserBytes_64 parser;
         EXPECT_EQ(MessageOf([&] { parser.Parse(text, "xy", "pqrstuv"); }),
                   "There is a sintax fault in the formula.")

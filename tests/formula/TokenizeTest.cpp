@@ -88,7 +88,7 @@ TEST(TokenizeTest, FailuresGiveTheirMessages) {
         {"integral(x)", "No integrals allowed"},
         {"xint(x)", "No integrals allowed"},
         {"sin x", "You mispelled a function or variable"},
-        {"e", "You mispelled a function or variable"},
+        {"g", "You mispelled a function or variable"},
         {"ax", "There is a sintax fault in the formula."},
         {"ix", "There is a sintax fault in the formula."},
     };

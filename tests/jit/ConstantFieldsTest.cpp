@@ -31,6 +31,11 @@ TEST(EvaluateConstantTest, ComputesFieldTexts) {
         {"2.5E3", 2500},
         {"-1e-300", -1e-300},
         {"2e3pi", 2000 * std::numbers::pi},
+        {"e", std::numbers::e},
+        {"2e", 2 * std::numbers::e},
+        {"e^2", std::numbers::e * std::numbers::e},
+        {"-e/2", -std::numbers::e / 2},
+        {"1e1", 10},
     };
     for (const auto& c : cases) {
         double value = -99;

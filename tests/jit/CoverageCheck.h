@@ -29,4 +29,10 @@ inline void ExpectEveryTokenCompared(const std::bitset<256>& tokensCompared,
     }
 }
 
+// The same for min and max, in a run whose code takes them.
+inline void ExpectBinaryFunctionsCompared(const std::bitset<256>& tokensCompared) {
+    for (const BinaryFunctionInfo& function : kBinaryFunctions)
+        EXPECT_TRUE(tokensCompared.test(function.Code)) << "never compared: " << function.Code;
+}
+
 }  // namespace vantorel::testing

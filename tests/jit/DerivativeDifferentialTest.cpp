@@ -118,8 +118,21 @@ FiniteDifference Differentiate(TEvaluatorBytes_64& evaluator, const std::array<d
     return result;
 }
 
-TEST(DerivativeDifferential, EvaluatorAgreesWithTheReferenceAndFiniteDifferences) {
-    RandomPostfix random(0xD1FF2D);
+// Whether the code has a kink, where finite differences say nothing: abs,
+// min and max.
+bool HasKinks(ByteSpan postfix) {
+    return std::any_of(postfix.begin(), postfix.end(), [](Byte code) {
+        return code == CodeOf(Function::Abs) || IsBinaryFunctionCode(code);
+    });
+}
+
+// Finite differences judge a formula without kinks only: among the codes
+// with min and max, a third of whose binary operators are kinks, about one
+// in twelve.
+int DifferencedShare(BinaryTokens binary) { return binary == BinaryTokens::Arithmetic ? 4 : 16; }
+
+void ExpectAgreementOverRandomFormulas(std::uint64_t seed, BinaryTokens binary) {
+    RandomPostfix random(seed, binary);
     const int formulas = FormulaCount();
     int evaluated = 0, compared = 0, comparedWithSpills = 0, differenced = 0;
     std::bitset<256> tokensCompared, fallbacksCompared;
@@ -130,7 +143,7 @@ TEST(DerivativeDifferential, EvaluatorAgreesWithTheReferenceAndFiniteDifferences
         evaluator.LoadFromParser(parser);
         const ByteSpan postfix = evaluator.PostfixCode;
         const double* table = evaluator.ConstTable.data();
-        const bool hasKinks = std::find(postfix.begin(), postfix.end(), 'N') != postfix.end();
+        const bool hasKinks = HasKinks(postfix);
         for (int k = 0; k < kPointsPerFormula; ++k) {
             const std::vector<double> drawn = random.Point();
             const std::array<double, 2> p = {drawn[0], drawn[1]};
@@ -183,8 +196,17 @@ TEST(DerivativeDifferential, EvaluatorAgreesWithTheReferenceAndFiniteDifferences
     }
     EXPECT_GE(compared, evaluated / 2);
     EXPECT_GE(comparedWithSpills, compared / 20);
-    EXPECT_GE(differenced, compared / 4);
+    EXPECT_GE(differenced, compared / DifferencedShare(binary));
     ExpectEveryTokenCompared(tokensCompared, fallbacksCompared);
+    if (binary == BinaryTokens::WithMinAndMax) ExpectBinaryFunctionsCompared(tokensCompared);
+}
+
+TEST(DerivativeDifferential, EvaluatorAgreesWithTheReferenceAndFiniteDifferences) {
+    ExpectAgreementOverRandomFormulas(0xD1FF2D, BinaryTokens::Arithmetic);
+}
+
+TEST(DerivativeDifferential, MinAndMaxAgreeWithTheReferenceAndFiniteDifferences) {
+    ExpectAgreementOverRandomFormulas(0x313A2D, BinaryTokens::WithMinAndMax);
 }
 
 }  // namespace

@@ -15,7 +15,15 @@ constexpr std::array<Byte, 1 + kFunctionCount> kUnaryTokens = [] {
     for (std::size_t k = 0; k < kFunctionCount; ++k) tokens[k + 1] = kFunctions[k].Code;
     return tokens;
 }();
-constexpr char kOperators[] = "+-*/";
+
+constexpr std::string_view kArithmetic = "+-*/";
+// The four of arithmetic, then min and max in the order of their table.
+constexpr std::array<char, 4 + kBinaryFunctionCount> kWithMinAndMax = [] {
+    std::array<char, 4 + kBinaryFunctionCount> tokens{'+', '-', '*', '/'};
+    for (std::size_t k = 0; k < kBinaryFunctionCount; ++k)
+        tokens[4 + k] = static_cast<char>(kBinaryFunctions[k].Code);
+    return tokens;
+}();
 
 // Values at and around the edges of the functions' domains: 0, the unit for
 // the inverse functions, the exponential's saturation near 159.42.
@@ -23,6 +31,11 @@ constexpr double kSpecialValues[] = {0, 1, -1, 0.5, -0.5, 2, -2, 1e-3, -1e-3,
                                      150, -150, 159, -159, 160, -160, 1e3, -1e3};
 
 }  // namespace
+
+RandomPostfix::RandomPostfix(std::uint64_t seed, BinaryTokens binary)
+    : Engine(seed),
+      Operators(binary == BinaryTokens::Arithmetic ? kArithmetic
+                                                   : std::string_view(kWithMinAndMax.data(), kWithMinAndMax.size())) {}
 
 int RandomPostfix::Uniform(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(Engine);
@@ -61,7 +74,7 @@ void RandomPostfix::AppendExpression(ByteArray& code, int size) {
     const int left = Uniform(0, 1) == 0 ? 1 : Uniform(1, size - 2);
     AppendExpression(code, left);
     AppendExpression(code, size - 1 - left);
-    code.push_back(kOperators[Uniform(0, std::size(kOperators) - 2)]);
+    code.push_back(static_cast<Byte>(Operators[Uniform(0, static_cast<int>(Operators.size()) - 1)]));
 }
 
 ByteArray RandomPostfix::Code(int size) {

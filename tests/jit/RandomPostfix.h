@@ -1,11 +1,17 @@
 #pragma once
 
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "common/ByteArray.h"
 
 namespace vantorel::testing {
+
+// Which binary operators the code takes: the four of arithmetic, or those
+// and min and max. The first keeps the codes every existing seed has always
+// given, which the recorded code corpus holds.
+enum class BinaryTokens { Arithmetic, WithMinAndMax };
 
 // Well-formed random postfix code over x, y, the seven parameter cells, a
 // few number cells, 1 and pi, with every operator and function, and random
@@ -14,7 +20,7 @@ class RandomPostfix {
 public:
     static constexpr int kNumberCells = 6;
 
-    explicit RandomPostfix(std::uint64_t seed) : Engine(seed) {}
+    explicit RandomPostfix(std::uint64_t seed, BinaryTokens binary = BinaryTokens::Arithmetic);
 
     // About `size` tokens; right-leaning shapes make deep stacks that spill.
     ByteArray Code(int size);
@@ -30,6 +36,7 @@ private:
     int Uniform(int low, int high);
 
     std::mt19937_64 Engine;
+    std::string_view Operators;
 };
 
 }  // namespace vantorel::testing

@@ -67,7 +67,7 @@ public:
                 Push(1.0L);
             } else if (code == kPiToken) {
                 Push(kPi);
-            } else if (code == '+' || code == '-' || code == '*' || code == '/') {
+            } else if (code == '+' || code == '-' || code == '*' || code == '/' || IsBinaryFunctionCode(code)) {
                 const ReferenceValue b = Pop();
                 const ReferenceValue a = Pop();
                 Keep(Binary(code, a, b));
@@ -218,7 +218,22 @@ private:
         return q;
     }
 
+    // min or max: the operand the value takes, with its derivatives and
+    // their errors. Where a and b lie within their errors of each other the
+    // generated code may take the other one.
+    ReferenceValue Choice(BinaryFunction function, const ReferenceValue& a, const ReferenceValue& b) {
+        if (std::fabs(a.Value - b.Value) <= kEdgeUnits * kUnit * (a.ErrorScale + b.ErrorScale))
+            Outcome.NearEdge = true;
+        switch (function) {
+        case BinaryFunction::Min: return b.Value < a.Value ? b : a;
+        case BinaryFunction::Max: return b.Value > a.Value ? b : a;
+        }
+        // Every function returns above; an enum takes no other value here.
+        __builtin_unreachable();
+    }
+
     ReferenceValue Binary(Byte code, const ReferenceValue& a, const ReferenceValue& b) {
+        if (const std::optional<BinaryFunction> function = BinaryFunctionOfCode(code)) return Choice(*function, a, b);
         switch (code) {
         case '+': return Sum(a, b, 1);
         case '-': return Sum(a, b, -1);

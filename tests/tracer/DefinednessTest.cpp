@@ -26,6 +26,10 @@ TEST(FormulaDefinedness, ChecksEveryArgumentAgainstItsDomain) {
         {"x^y", {0, -1}, false},               {"cot(x)", {0, 0}, false},
         {"cot(x)", {1, 0}, true},              {"sqrt(sqrt(x)-1)", {0.5, 0}, false},
         {"sqrt(x^2)-y", {-3, 0}, true},        {"x^2+y^2-1", {1e300, 1e300}, true},
+        {"max(sqrt(x),y)", {-1, 2}, false},    {"max(sqrt(x),y)", {1, 2}, true},
+        {"min(x,1/y)", {1, 0}, false},         {"1/min(x,y)", {0, 3}, false},
+        {"1/min(x,y)", {3, 1}, true},          {"sqrt(min(x,y))", {-1, 2}, false},
+        {"sqrt(max(x,y))", {-1, 2}, true},     {"ln(max(x,y,p))", {-1, -2}, false},
     };
     for (const auto& c : cases) {
         const auto evaluator = Compile(c.formula);
