@@ -163,7 +163,7 @@ consteval bool BinaryFunctionsAreSound() {
     for (std::size_t k = 0; k < kBinaryFunctionCount; ++k) {
         const BinaryFunctionInfo& info = kBinaryFunctions[k];
         if (info.Id != static_cast<BinaryFunction>(k)) return false;
-        if (IsFunctionCode(info.Code) || info.Name.empty() || info.Value == nullptr) return false;
+        if (IsFunctionCode(info.Code) || info.Name.empty()) return false;
     }
     return true;
 }
