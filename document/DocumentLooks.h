@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/FormulaLooks.h"
+
+namespace vantorel {
+
+// A formula's look as one line of a document: its colour, "#rrggbb" or
+// "default" for its own, a space, then "shown" or "hidden".
+std::string LookLine(const TFormulaLook& look);
+
+// Reads the look of formula k from line `lineNumber` (from 1); blanks
+// around the words are fine, the words themselves are compared exactly
+// (the hex digits in either case). Throws Error naming the line and the
+// field: "line 25 (colour of formula 1): "#12345" is not a colour such as
+// #ff8000 or default".
+TFormulaLook ReadLookLine(const std::string& line, std::int32_t lineNumber, std::int32_t k);
+
+}  // namespace vantorel
