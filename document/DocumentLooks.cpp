@@ -30,7 +30,12 @@ std::int32_t HexDigit(char c) {
     return -1;
 }
 
-// "#rrggbb" as an opaque colour; false for anything else.
+[[noreturn]] void Refuse(std::int32_t lineNumber, const std::string& field, std::int32_t k, const std::string& why) {
+    throw Error("line " + std::to_string(lineNumber) + " (" + field + " of formula " + std::to_string(k) + "): " + why);
+}
+
+}  // namespace
+
 bool ReadColourWord(std::string_view word, TColor32& colour) {
     if (word.size() != kColourWordLength || word[0] != '#') return false;
     colour = 0xFF000000u;
@@ -41,12 +46,6 @@ bool ReadColourWord(std::string_view word, TColor32& colour) {
     }
     return true;
 }
-
-[[noreturn]] void Refuse(std::int32_t lineNumber, const std::string& field, std::int32_t k, const std::string& why) {
-    throw Error("line " + std::to_string(lineNumber) + " (" + field + " of formula " + std::to_string(k) + "): " + why);
-}
-
-}  // namespace
 
 std::string LookLine(const TFormulaLook& look) {
     std::string colour(kDefaultColourWord);

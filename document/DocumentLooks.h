@@ -2,10 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/FormulaLooks.h"
 
 namespace vantorel {
+
+// "#rrggbb" (the hex digits in either case) as an opaque colour; false,
+// leaving `colour` undefined, for any other text.
+bool ReadColourWord(std::string_view word, TColor32& colour);
 
 // A formula's look as one line of a document: its colour, "#rrggbb" or
 // "default" for its own, a space, then "shown" or "hidden".
