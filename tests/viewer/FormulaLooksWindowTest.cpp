@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <functional>
 #include <string>
 
 #include "model/FunctionColors.h"
@@ -139,6 +140,42 @@ TEST_P(FormulaLooksWindow, TheControlsStandBesideTheHeading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaLooksWindow, testing::Values(1, 2, 3, 4));
+
+struct SavedLookCase {
+    const char* Name;
+    std::function<void(TVantorel2D&, TScriptedDesktop&)> Change;
+    // The look lines of the saved document.
+    std::string LookLines;
+};
+
+class SavedLook : public WindowFixture, public testing::WithParamInterface<SavedLookCase> {};
+
+// A look changed is a change that the closing question asks about, and
+// "Yes" saves it to the document's file.
+TEST_P(SavedLook, IsAskedAboutOnClosingAndSaved) {
+    Draw("x-y; x+y");
+    Unmodify();
+    GetParam().Change(*Window, Desktop);
+    Desktop.AnswerConfirm(TModalResult::Yes);
+    Window->ExecuteQuit();
+    EXPECT_EQ(Desktop.ConfirmQuestions.size(), 1u);
+    EXPECT_FALSE(Window->isVisible());
+    const std::string saved = ReadBytes(Folder.File("unmodified.vtl"));
+    EXPECT_NE(saved.find("\nversion2\n"), std::string::npos) << saved;
+    EXPECT_TRUE(saved.ends_with(GetParam().LookLines)) << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedLook,
+    testing::Values(SavedLookCase{"Colour",
+                                  [](TVantorel2D& window, TScriptedDesktop& desktop) {
+                                      desktop.AnswerColour(kOlive);
+                                      window.ColourButtons[2]->click();
+                                  },
+                                  "default shown\ndefault shown\n#808000 shown\ndefault shown\n"},
+                    SavedLookCase{"Hidden", [](TVantorel2D& window, TScriptedDesktop&) { window.ShowItems[1]->trigger(); },
+                                  "default shown\ndefault hidden\ndefault shown\ndefault shown\n"}),
+    [](const testing::TestParamInfo<SavedLookCase>& testCase) { return std::string(testCase.param.Name); });
 
 // A document's looks show at once: colours, check boxes and menu items.
 TEST_F(WindowFixture, AnOpenedDocumentShowsItsLooks) {
