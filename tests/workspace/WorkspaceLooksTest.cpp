@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "tests/document/TemporaryFolder.h"
@@ -30,7 +31,8 @@ protected:
 };
 
 TEST_F(WorkspaceLooks, AChosenColourIsAChangeOfTheDocumentAndNoTrace) {
-    Workspace.SaveAs(TTemporaryFolder().File("unsaved.vtl"));
+    const TTemporaryFolder folder;
+    Workspace.SaveAs(folder.File("saved.vtl"));
     ASSERT_FALSE(Workspace.Modified());
     const std::int32_t pictures = Listener.Pictures;
     EXPECT_EQ(VersionsAfter([&] { Workspace.SetColour(2, kOrange); }), (TVersions{0, 0, 0, 0}));
