@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/FormulaLooks.h"
 #include "model/FormulaPieces.h"
 #include "model/ParameterAddress.h"
 
@@ -12,8 +13,8 @@ namespace vantorel {
 
 // A document keeps the user's input, not the picture: the texts of the
 // formula memo, the four domain fields and the sixteen parameter fields,
-// exactly as the fields show them. Fields are numbered in the order the
-// document lists them.
+// exactly as the fields show them, and how each formula is shown. Fields
+// are numbered in the order the document lists them.
 constexpr std::int32_t kDocumentFields = 21;
 constexpr std::int32_t kFormulaField = 0;
 // xMin, xMax, yMin, yMax.
@@ -33,6 +34,7 @@ constexpr std::size_t FieldLimit(std::int32_t field) { return field == kFormulaF
 
 struct TDocument {
     std::array<std::string, kDocumentFields> Fields;
+    TFormulaLooks Looks{};
 
     friend bool operator==(const TDocument&, const TDocument&) = default;
 };

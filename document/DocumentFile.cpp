@@ -87,7 +87,7 @@ TDocument ReadDocument(const std::string& fileName) {
         return read.Document;
     } catch (const TMissingLine&) {
         throw Error("Cannot open " + Quoted(fileName) + ": it ends after line " + std::to_string(lines.Count()) +
-                    "; a document has " + std::to_string(kDocumentLines) + " lines.");
+                    "; a document has " + std::to_string(LayoutLineCount(lines)) + " lines.");
     } catch (const Error& error) {
         throw Error("Cannot open " + Quoted(fileName) + ": " + error.what());
     }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/Error.h"
-#include "common/Utf8.h"
+#include "document/DocumentLooks.h"
 #include "model/FormulaPieces.h"
 
 namespace vantorel {
@@ -29,9 +29,6 @@ constexpr std::array<TLegacyItem, 9> kLegacyItems{{
     {15, kFirstParameterField + 2},
     {16, kFirstParameterField + 3},
 }};
-// A line quoted in a message is cut to this many bytes.
-constexpr std::size_t kMostQuotedCharacters = 40;
-
 // The older layout knew no parameters of a formula's own.
 constexpr const char* kLegacyOwnParameter = "0";
 constexpr std::int32_t kFirstOwnParameterField = kFirstParameterField + kCommonParameters;
@@ -66,6 +63,10 @@ bool HasCurrentHeader(const TTextLines& lines) {
     return lines.Count() >= 2 && IsHeaderLine(lines[0], kSignatureLine) && IsHeaderLine(lines[1], kProgramLine);
 }
 
+bool HasLooksVersion(const TTextLines& lines) {
+    return HasCurrentHeader(lines) && lines.Count() >= 3 && IsHeaderLine(lines[2], kLooksVersionLine);
+}
+
 }  // namespace
 
 std::string StripLineBreaks(const std::string& text) {
@@ -75,9 +76,12 @@ std::string StripLineBreaks(const std::string& text) {
 }
 
 std::vector<std::string> DocumentLines(const TDocument& document) {
-    std::vector<std::string> lines{kSignatureLine, kProgramLine, kVersionLine};
+    const bool looksChosen = !AllDefault(document.Looks);
+    std::vector<std::string> lines{kSignatureLine, kProgramLine, looksChosen ? kLooksVersionLine : kVersionLine};
     for (std::int32_t field = 0; field < kDocumentFields; ++field)
         lines.push_back(DocumentItem(field, document.Fields[field]));
+    if (looksChosen)
+        for (const TFormulaLook& look : document.Looks) lines.push_back(LookLine(look));
     return lines;
 }
 
@@ -88,18 +92,25 @@ TReadDocument ReadDocumentLines(const TTextLines& lines) {
         read.LineOf[field] = line + 1;
     };
     if (HasCurrentHeader(lines)) {
-        if (!IsHeaderLine(lines[2], kVersionLine)) {
-            const std::string_view shown = Utf8Prefix(lines[2], kMostQuotedCharacters);
-            throw Error("line 3 is \"" + std::string(shown) + (shown.size() < lines[2].size() ? "..." : "") +
-                        "\"; this program reads \"" + kVersionLine + "\" documents");
-        }
+        const bool looks = HasLooksVersion(lines);
+        if (!looks && !IsHeaderLine(lines[2], kVersionLine))
+            throw Error("line 3 is " + QuotedLine(lines[2]) + "; this program reads \"" + kVersionLine + "\" and \"" +
+                        kLooksVersionLine + "\" documents");
         for (std::int32_t field = 0; field < kDocumentFields; ++field) take(kHeaderLines + field, field);
+        if (looks)
+            for (std::int32_t k = 1; k <= kMaxFormulas; ++k)
+                read.Document.Looks[static_cast<std::size_t>(k - 1)] =
+                    ReadLookLine(lines[kDocumentLines + k - 1], kDocumentLines + k, k);
         return read;
     }
     for (const TLegacyItem& item : kLegacyItems) take(item.Line, item.Field);
     for (std::int32_t field = kFirstOwnParameterField; field < kDocumentFields; ++field)
         read.Document.Fields[field] = std::string(kLegacyOwnParameter);
     return read;
+}
+
+std::int32_t LayoutLineCount(const TTextLines& lines) {
+    return HasLooksVersion(lines) ? kLooksDocumentLines : kDocumentLines;
 }
 
 }  // namespace vantorel

@@ -2,8 +2,20 @@
 
 #include "common/Error.h"
 #include "common/SplitLines.h"
+#include "common/Utf8.h"
 
 namespace vantorel {
+namespace {
+
+// A line quoted in a message is cut to this many bytes.
+constexpr std::size_t kMostQuotedCharacters = 40;
+
+}  // namespace
+
+std::string QuotedLine(const std::string& line) {
+    const std::string_view shown = Utf8Prefix(line, kMostQuotedCharacters);
+    return "\"" + std::string(shown) + (shown.size() < line.size() ? "..." : "") + "\"";
+}
 
 TTextLines::TTextLines(std::string_view text) : Lines(SplitLines(text)) {}
 

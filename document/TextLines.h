@@ -15,6 +15,10 @@ public:
     using Error::Error;
 };
 
+// A line in double quotes for a message, cut after a few characters (at a
+// character's end) and then followed by "...".
+std::string QuotedLine(const std::string& line);
+
 // The lines of a text, as a document is read: a line ends at CR, LF or
 // CR LF, and a last line without a break counts.
 class TTextLines {

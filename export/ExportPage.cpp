@@ -9,7 +9,7 @@
 #include "export/PageStyle.h"
 #include "export/WrapParagraph.h"
 #include "platform/PageVectorFile.h"
-#include "model/FunctionColors.h"
+#include "model/FormulaLooks.h"
 
 namespace vantorel {
 namespace {
@@ -80,7 +80,7 @@ std::int32_t TExportPage::PageHeight() const { return kCurvesSide + 2 * kCurvesM
 
 void TExportPage::Paint(TPageSurface& surface, const TDrawing& drawing, const TPageSettings& settings) const {
     if (!settings.Transparent) surface.Fill(kPageBackground);
-    DrawPage(surface);
+    DrawPage(surface, drawing.Looks);
     surface.SetClipRect(CurvesRect);
     if (settings.AxisNumbers) DrawAxisNumbers(surface, CurvesRect, drawing.Domain);
     DrawCurvesOnPage(surface, CurvesRect, drawing);
@@ -102,7 +102,7 @@ void TExportPage::ComposeTitle(const std::string& title) {
         TitleHeight = static_cast<std::int32_t>(block.Lines.size()) * kTitleLineHeight + kTitleBandMargin;
 }
 
-void TExportPage::DrawPage(TPageSurface& surface) const {
+void TExportPage::DrawPage(TPageSurface& surface, const TFormulaLooks& looks) const {
     surface.DrawRectangle({CurvesRect.Left - kFrameGap, CurvesRect.Top - kFrameGap, CurvesRect.Right + kFrameGap,
                            CurvesRect.Bottom + kFrameGap},
                           kFrameColor);
@@ -131,7 +131,7 @@ void TExportPage::DrawPage(TPageSurface& surface) const {
             y += block.LineHeight;
             for (std::int32_t row = 0; row < kMarkRows && mark > 0; ++row)
                 surface.DrawHorizLine(x, y + block.LineHeight / 2 + row, x + mark - kMarkGap,
-                                     FunctionColorBGRA[block.FormulaNumber]);
+                                     PageColour(looks, block.FormulaNumber));
             surface.TextOut(x + mark / 2, y, line, kTextColor);
         }
     }

@@ -43,7 +43,7 @@ public:
     // The whole laid-out page: background, frame, texts, axes and curves.
     void Paint(TPageSurface& surface, const TDrawing& drawing, const TPageSettings& settings) const;
     // The frame and the texts.
-    void DrawPage(TPageSurface& surface) const;
+    void DrawPage(TPageSurface& surface, const TFormulaLooks& looks) const;
     // The axes and the curves of the drawing, scaled from the panel onto rect.
     void DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect, const TDrawing& drawing) const;
     // The grid and the tick numbers the panel shows, scaled onto rect.

@@ -3,7 +3,7 @@
 
 #include "export/ExportPage.h"
 #include "export/PageStyle.h"
-#include "model/FunctionColors.h"
+#include "model/FormulaLooks.h"
 
 namespace vantorel {
 namespace {
@@ -34,6 +34,8 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
     // stretch twice, and wires drawn one by one would darken it.
     std::vector<std::vector<TFloatPoint>> polylines;
     for (std::int32_t i = 1; i <= drawing.Formulas.FunctionCount; ++i) {
+        // Its polylines are of the last trace before it was hidden.
+        if (!drawing.Looks[static_cast<std::size_t>(i - 1)].Shown) continue;
         const WireArray& curve = drawing.Store.Curve(i);
         polylines.clear();
         for (std::int32_t j = 0; j <= curve.Last; ++j) {
@@ -43,7 +45,7 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
             std::vector<TFloatPoint>& points = polylines.emplace_back();
             for (std::int32_t k = 0; k <= wire.Last; ++k) points.push_back(onPage(wire.Points[k].X, wire.Points[k].Y));
         }
-        surface.DrawPolyLines(polylines, FunctionColorBGRA[i], penWidth);
+        surface.DrawPolyLines(polylines, PageColour(drawing.Looks, i), penWidth);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "model/CurveStore.h"
 #include "model/CurveTracing.h"
 #include "model/DomainRecord.h"
+#include "model/FormulaLooks.h"
 #include "model/FormulaSet.h"
 #include "model/ParameterAddress.h"
 #include "model/ParameterTable.h"
@@ -54,7 +55,7 @@ public:
     // retraced then hold what was traced so far.
     bool ComputeCurves(const std::atomic<bool>* cancel = nullptr);
 
-    // Marks every formula for the next ComputeCurves.
+    // Marks every formula shown for the next ComputeCurves.
     void MarkAllForRetrace();
 
     // One step of a panel drag by (dx, dy) pixels: Pan moves the domain with
@@ -96,11 +97,22 @@ public:
     // values uniform in [0, 1) drawn from random: 53 random bits each.
     void TakeRandomParameters(std::mt19937_64& random);
 
+    // Formula k's (1..4) chosen colour, opaque. Returns whether it changed,
+    // which modifies the drawing; the curves need no trace.
+    bool TakeColour(std::int32_t k, TColor32 colour);
+    // Shows or hides formula k (1..4). A hidden formula is neither traced
+    // nor drawn, and keeps its values. Returns whether formula k is now
+    // marked for retracing (shown again after a good Draw), the only mark
+    // left; a change modifies the drawing.
+    bool TakeShown(std::int32_t k, bool shown);
+
     TDomainRecord Domain;
     TCurveStore Store{Domain};
     TFormulaSet Formulas;
     TParameterTable ParamValue;
-    // [k - 1]: formula k is traced by the next ComputeCurves.
+    TFormulaLooks Looks{};
+    // [k - 1]: formula k is traced by the next ComputeCurves; never set for
+    // a hidden formula.
     std::array<bool, kMaxFormulas> Retrace{};
     std::vector<std::string> FormulaMessages;
     // The corners of the last Prepare that set CurvesValid: where ResetView goes.

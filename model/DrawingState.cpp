@@ -5,12 +5,14 @@ namespace vantorel {
 TDrawingState StateOf(const TDrawing& drawing) {
     const TDomainRecord& domain = drawing.Domain;
     return {domain.MinCorner, domain.MaxCorner, domain.AxesPoint, drawing.ParamValue, drawing.FormulaText,
-            drawing.CurvesValid};
+            drawing.Looks, drawing.CurvesValid};
 }
 
 void TakeState(TDrawing& drawing, const TDrawingState& state) {
     drawing.Modified = true;
     drawing.ParamValue = state.Parameters;
+    // Before the marks, which leave hidden formulas out.
+    drawing.Looks = state.Looks;
     TDomainRecord& domain = drawing.Domain;
     if (state.Drawn && drawing.CurvesValid && state.FormulaText == drawing.FormulaText) {
         domain.MinCorner = state.MinCorner;

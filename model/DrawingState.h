@@ -9,13 +9,15 @@
 namespace vantorel {
 
 // What the user changes in a drawing and can take back: the domain with its
-// axes point, the sixteen parameter values and the formula text drawn.
+// axes point, the sixteen parameter values, the formula text drawn and the
+// formulas' looks.
 struct TDrawingState {
     DomainPoint MinCorner{};
     DomainPoint MaxCorner{};
     DomainPoint AxesPoint{};
     TParameterTable Parameters;
     std::string FormulaText;
+    TFormulaLooks Looks{};
     // The state is of a good Draw; else taking it back repeats the Draw, and its failure.
     bool Drawn = false;
 

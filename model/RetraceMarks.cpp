@@ -3,7 +3,7 @@
 namespace vantorel {
 
 void TDrawing::MarkAllForRetrace() {
-    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) Retrace[k - 1] = true;
+    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) Retrace[k - 1] = Looks[k - 1].Shown;
 }
 
 void TDrawing::MarkFormulasUsing(TParamAddress a) {
@@ -12,7 +12,8 @@ void TDrawing::MarkFormulasUsing(TParamAddress a) {
     const auto retraceIfUsed = [&](std::int32_t k) {
         TEvaluatorBytes_64& evaluator = Formulas.Evaluator(k);
         if (!evaluator.UsedLetters.test(static_cast<unsigned char>(ParamLetter(a)))) return;
-        Retrace[k - 1] = true;
+        // A hidden formula takes its values too, to be traced with them once shown.
+        Retrace[k - 1] = Looks[k - 1].Shown;
         evaluator.SetParameters(ParamValue.ForFormula(k));
     };
     Retrace.fill(false);

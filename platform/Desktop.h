@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/Colors.h"
+
 namespace vantorel {
 
 // What a file dialog is set up with. Filter is "description|pattern" pairs
@@ -22,7 +24,7 @@ struct TFileDialogOptions {
 enum class TModalResult { Yes, No, Cancel };
 
 // What the windows ask of the desktop outside themselves: the file dialogs,
-// the confirmation box, the message box and the bell. The program talks to
+// the colour chooser, the confirmation box, the message box and the bell. The program talks to
 // the real ones; tests answer in their place without showing anything.
 class TDesktop {
 public:
@@ -31,6 +33,10 @@ public:
     // True with the chosen file name, false when the user cancels.
     virtual bool RunOpenDialog(const TFileDialogOptions& options, std::string& fileName) = 0;
     virtual bool RunSaveDialog(const TFileDialogOptions& options, std::string& fileName) = 0;
+
+    // The colour chooser, opening on `colour`: true with the chosen colour
+    // (opaque), false when the user cancels, leaving `colour` as it was.
+    virtual bool ChooseColour(TColor32& colour) = 0;
 
     // The text with the buttons Yes, No and Cancel; the button pressed.
     virtual TModalResult Confirm(const std::string& text) = 0;

@@ -1,6 +1,7 @@
 #include "platform/QtDesktop.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -70,6 +71,13 @@ bool TQtDesktop::RunOpenDialog(const TFileDialogOptions& options, std::string& f
 
 bool TQtDesktop::RunSaveDialog(const TFileDialogOptions& options, std::string& fileName) {
     return RunFileDialog(Parent, options, QFileDialog::AcceptSave, fileName);
+}
+
+bool TQtDesktop::ChooseColour(TColor32& colour) {
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgb(colour), Parent);
+    if (!chosen.isValid()) return false;
+    colour = chosen.rgb() | 0xFF000000u;
+    return true;
 }
 
 TModalResult TQtDesktop::Confirm(const std::string& text) {

@@ -15,6 +15,7 @@ public:
 
     bool RunOpenDialog(const TFileDialogOptions& options, std::string& fileName) override;
     bool RunSaveDialog(const TFileDialogOptions& options, std::string& fileName) override;
+    bool ChooseColour(TColor32& colour) override;
     TModalResult Confirm(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
     void Beep() override;

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
 
+#include "platform/Button.h"
 #include "platform/Desktop.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
@@ -129,6 +131,10 @@ public:
     void OpenFile(const std::string& fileName);
     // Opens the document, or takes it off the list when it is gone.
     void OpenRecent(const std::string& fileName);
+    // The colour chooser for formula k, opening on its colour; the colour
+    // chosen becomes the formula's.
+    void ChooseColour(std::int32_t k);
+
     // Edit > Copy Picture: the panel's pixels on the clipboard.
     void CopyPicture();
 
@@ -162,6 +168,12 @@ public:
     TStatusBar* InfoBar = nullptr;
     // The headings of the parameter groups: common, then formulas 1..4.
     std::array<QLabel*, kParameterGroups> GroupLabels{};
+    // Beside the heading of formula k's parameters ([k - 1]): whether it is
+    // shown, and a button in its colour that opens the colour chooser.
+    std::array<QCheckBox*, kMaxFormulas> ShowChecks{};
+    std::array<TButton*, kMaxFormulas> ColourButtons{};
+    // View > "Show Formula k", checked while it is shown.
+    std::array<QAction*, kMaxFormulas> ShowItems{};
     QMenu* RecentMenu = nullptr;
     TFileDialogOptions OpenDialog1;
     TFileDialogOptions SaveDialog1;
@@ -195,6 +207,8 @@ private:
     void CreateRecentMenu(QMenu& file);
     void CreateInterfaceSizeMenu(QMenu& view);
     void AddAxisNumbersItem(QMenu& view);
+    void CreateLookControls();
+    void AddShowItems(QMenu& view);
     void FormCreate();
 
     // The field's texts reach the workspace: every change as held, and the
@@ -209,6 +223,8 @@ private:
     void FieldsChanged(const TFieldSet& fields) override;
     void PictureChanged() override { DrawCurves(); }
     void CaptionChanged() override { SetCaption(Workspace.Caption()); }
+    // The check boxes, buttons, items and meters follow the looks.
+    void LooksChanged() override;
     void Told(const std::string& message, bool fault) override;
     void TracingLong() override;
     // The busy signs go.

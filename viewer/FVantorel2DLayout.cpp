@@ -65,10 +65,13 @@ TVantorel2D::TVantorel2D(TDesktop& desktop, std::mt19937_64& random) : Desktop(d
     ClientArea().setFont(Font("MS Sans Serif", kSansFallback, 13, true));
     CreateControls();
     CreateParameterRows();
+    // After the rows, so that Tab still goes from each field to its meter.
+    CreateLookControls();
     BindMouseHandlers();
     CreateMenus();
     PrepareBusySigns();
     FormCreate();
+    LooksChanged();
     Workspace.AddListener(*this);
 }
 
@@ -218,6 +221,7 @@ void TVantorel2D::CreateMenus() {
     QMenu& view = AddMenu("&View");
     AddMenuItem(view, "&Reset View", [this] { AsHistoryStep([this] { ResetView(); }); }, QKeySequence(Qt::Key_Home));
     AddAxisNumbersItem(view);
+    AddShowItems(view);
     CreateInterfaceSizeMenu(view);
 }
 

@@ -69,6 +69,11 @@ Alt+F, Alt+E, Alt+V        open the File, Edit and
                            letter chooses an item.
 Esc                        closes the manual, as its
                            Close button does.
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+4
+                           show or hide the first,
+                           second, third or fourth
+                           function (View > Show
+                           Formula 1 ... 4).
 Home, outside the fields:  View > Reset View, back
                            to the domain and axes of
                            the last Draw It or Open.
@@ -136,6 +141,17 @@ each in a colour of its own, the colour of the guide
 lines of that function's meters, and two light-grey
 axes. Each axis stands at 0 when 0 lies inside its
 interval, and otherwise at the middle of it.
+
+Beside the heading of each function's parameters
+are a check box and a colour button. Without the
+check the function is hidden: it is neither drawn
+nor traced, on the panel or on a saved page, while
+its meters still move its values; View > Show
+Formula 1 ... 4 (Ctrl+1 ... Ctrl+4) do the same.
+The button opens a colour chooser: the colour
+chosen is the function's on the panel, on its
+meters and on a saved page. Both are saved in the
+document and undone by Edit > Undo like any change.
 
 View > "Axis Numbers and Grid" lays a light grid
 under the curves and writes the values of its lines

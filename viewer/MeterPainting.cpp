@@ -1,4 +1,4 @@
-#include "model/FunctionColors.h"
+#include "model/FormulaLooks.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/MeterScale.h"
 #include "viewer/ParameterTags.h"
@@ -25,7 +25,7 @@ void TVantorel2D::PaintMeter(TPaintBox32& meter) {
     TBitmap32& buffer = meter.Buffer;
     buffer.Clear(kMeterBackground);
     buffer.DrawMode = TDrawMode::Opaque;
-    buffer.PenColor = a.Group == 1 ? kCommonGuideColor : FunctionColor32[a.Group - 1];
+    buffer.PenColor = a.Group == 1 ? kCommonGuideColor : ScreenColour(Workspace.Looks(), a.Group - 1);
     for (std::int32_t row = kGuideTop; row <= kGuideTop + 1; ++row) {
         buffer.MoveTo(0, row);
         buffer.LineTo(kMeterWidth, row);

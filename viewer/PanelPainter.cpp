@@ -1,7 +1,7 @@
 #include "viewer/PanelPainter.h"
 
 #include "platform/CoverageBlend.h"
-#include "model/FunctionColors.h"
+#include "model/FormulaLooks.h"
 #include "viewer/AxisNumbersPainting.h"
 
 namespace vantorel {
@@ -32,17 +32,21 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
     if (!CurveCoverage.empty() && CurveCoverage.front().Raster().Scale != buffer.Ratio()) CurveCoverage.clear();
     while (static_cast<std::int32_t>(CurveCoverage.size()) < count)
         CurveCoverage.emplace_back(buffer.Width(), buffer.Height(), buffer.Ratio());
-    // A formula whose polylines are as they were keeps its coverage.
+    // A formula whose polylines are as they were keeps its coverage; a
+    // hidden one's polylines are of the trace before it was hidden, and it
+    // is covered again once shown and traced.
+    const auto shown = [&](std::int32_t k) { return drawing.Looks[static_cast<std::size_t>(k - 1)].Shown; };
     std::vector<std::int32_t> changed;
     for (std::int32_t k = 1; k <= count; ++k)
-        if (!CurveCoverage[static_cast<std::size_t>(k - 1)].MadeFrom(version(k))) changed.push_back(k);
+        if (shown(k) && !CurveCoverage[static_cast<std::size_t>(k - 1)].MadeFrom(version(k))) changed.push_back(k);
     CurvePainters.Run(static_cast<std::int32_t>(changed.size()), drawing.Threads, [&](std::int32_t task, std::int32_t) {
         const std::int32_t k = changed[static_cast<std::size_t>(task)];
         CurveCoverage[static_cast<std::size_t>(k - 1)].Cover(drawing.Store.Curve(k), version(k));
     });
     QImage pixels = buffer.View();
     for (std::int32_t k = 1; k <= count; ++k)
-        BlendCoverage(pixels, CurveCoverage[static_cast<std::size_t>(k - 1)].Raster(), FunctionColor32[k]);
+        if (shown(k))
+            BlendCoverage(pixels, CurveCoverage[static_cast<std::size_t>(k - 1)].Raster(), ScreenColour(drawing.Looks, k));
 }
 
 }  // namespace vantorel

@@ -12,7 +12,7 @@
 namespace vantorel {
 
 // Paints a drawing on the panel: the grid and numbers when asked, the axes,
-// and each formula's curve in its colour. A formula's coverage is kept from
+// and each formula shown in its colour. A formula's coverage is kept from
 // one painting to the next and found again only when its curve's version
 // changed.
 class TPanelPainter {

@@ -21,7 +21,9 @@ TTraceJobs::~TTraceJobs() {
 
 void TTraceJobs::Start(TTraceRequest request, std::function<void()> finished) {
     Stop();
-    for (std::size_t k = 0; k < Unfinished.size(); ++k) request.Retrace[k] = request.Retrace[k] || Unfinished[k];
+    // A formula hidden since the cancelled job started is left untraced.
+    for (std::size_t k = 0; k < Unfinished.size(); ++k)
+        request.Retrace[k] = request.Retrace[k] || (Unfinished[k] && request.Shown[k]);
     Unfinished = request.Retrace;
     Job->Request = std::move(request);
     Finished = std::move(finished);

@@ -36,7 +36,7 @@ public:
     TTraceJobs& operator=(const TTraceJobs&) = delete;
 
     // Cancels the running job and waits for it to end, then starts tracing
-    // `request`. `finished` comes through post once the job has ended,
+    // `request`, with the shown formulas the cancelled job left unfinished. `finished` comes through post once the job has ended,
     // unless a newer Start or a Stop came first; HandOver then gives its
     // curves.
     void Start(TTraceRequest request, std::function<void()> finished);

@@ -20,6 +20,8 @@ struct TTraceRequest {
     TParameterTable Values;
     // [k - 1]: formula k is traced.
     std::array<bool, kMaxFormulas> Retrace{};
+    // [k - 1]: formula k is shown; a hidden one is traced by no job.
+    std::array<bool, kMaxFormulas> Shown{true, true, true, true};
     std::int32_t Threads = 1;
 };
 

@@ -37,6 +37,8 @@ public:
     virtual void PictureChanged() {}
     // The document's name changed.
     virtual void CaptionChanged() {}
+    // A formula's colour or visibility changed.
+    virtual void LooksChanged() {}
     // A note for the status line; a fault is also a failure of what the
     // user asked for.
     virtual void Told(const std::string& /*message*/, bool /*fault*/) {}
@@ -74,6 +76,8 @@ public:
     // The file Save writes to, "" until Open or Save As named one.
     const std::string& FileName() const { return SaveFileName; }
     bool Modified() const { return Model.Modified; }
+    // How each formula is shown, as the document keeps it.
+    const TFormulaLooks& Looks() const { return Model.Looks; }
     // Counts the changes of formula k's polylines (1..4), so that a view
     // knows what to paint again.
     std::uint64_t CurveVersion(std::int32_t k) const { return CurveVersions[static_cast<std::size_t>(k - 1)]; }
@@ -126,6 +130,13 @@ public:
     // characters as a typed one.
     void SetParameter(TParamAddress a, double value);
 
+    // Formula k's (1..4) colour, as the user chose it, or whether it is
+    // shown: a change of the document and a step of the history. A formula
+    // shown again is traced; one hidden is left out of the picture and of
+    // every trace until it is shown, while its values go on changing.
+    void SetColour(std::int32_t k, TColor32 colour);
+    void SetShown(std::int32_t k, bool shown);
+
     // Steps of the history: see TDrawingHistory.
     void BeginStep() { Steps.BeginStep(); }
     void EndStep() { Steps.EndStep(); }
@@ -171,6 +182,8 @@ private:
     bool StepDomain(bool taken);
     void Name(const std::string& fileName, std::string caption);
     void CurvesChanged(const std::array<bool, kMaxFormulas>& which);
+    // The drawing's looks go into the document's, and are told.
+    void ShowLooks();
 
     void TellFields(const TFieldSet& fields);
     void TellPicture();

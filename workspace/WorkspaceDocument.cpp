@@ -21,6 +21,8 @@ bool TWorkspace::Open(const std::string& fileName) {
         if (Text(field) != document.Fields[static_cast<std::size_t>(field)]) changed.set(static_cast<std::size_t>(field));
     Typed = document;
     Model.ParamValue = DocumentParameterValues(document);
+    Model.Looks = document.Looks;
+    for (TWorkspaceListener* listener : Listeners) listener->LooksChanged();
     // Every meter follows its value, changed or not.
     for (const TParamAddress a : kParametersInOrder) changed.set(static_cast<std::size_t>(FieldOfParameter(a)));
     TellFields(changed);

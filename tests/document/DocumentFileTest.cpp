@@ -355,14 +355,14 @@ INSTANTIATE_TEST_SUITE_P(
         OneLineCase{"SignatureWithTrailingBlanks", false, 0, "KelVoru  ", ""},
         OneLineCase{"ProgramWithTrailingBlank", false, 1, "Vantorel2D ", ""},
         OneLineCase{"VersionInCapitals", false, 2, "VERSION1",
-                    "line 3 is \"VERSION1\"; this program reads \"version1\" documents"},
-        OneLineCase{"AnotherVersion", false, 2, "version2",
-                    "line 3 is \"version2\"; this program reads \"version1\" documents"},
+                    "line 3 is \"VERSION1\"; this program reads \"version1\" and \"version2\" documents"},
+        OneLineCase{"AnotherVersion", false, 2, "version3",
+                    "line 3 is \"version3\"; this program reads \"version1\" and \"version2\" documents"},
         OneLineCase{"LeadingBlank", false, 2, " version1",
-                    "line 3 is \" version1\"; this program reads \"version1\" documents"},
+                    "line 3 is \" version1\"; this program reads \"version1\" and \"version2\" documents"},
         OneLineCase{"LongVersionLineIsCut", false, 2, "version1 but then a very long text follows here",
                     "line 3 is \"version1 but then a very long text follo...\"; this program reads \"version1\" "
-                    "documents"}),
+                    "and \"version2\" documents"}),
     [](const testing::TestParamInfo<OneLineCase>& testCase) { return std::string(testCase.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(

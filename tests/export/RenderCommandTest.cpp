@@ -127,7 +127,7 @@ TEST_F(RenderCommandTest, ADocumentTheWindowRefusesIsNamedWithItsLineAndNothingI
         const char* To;
         const char* Reason;
     } cases[] = {
-        {"caf\xC3\xA9.vtl", "version1", "version2", "line 3 is \\\"version2\\\"; this program reads \\\"version1\\\" documents"},
+        {"caf\xC3\xA9.vtl", "version1", "version3", "line 3 is \\\"version3\\\"; this program reads \\\"version1\\\" and \\\"version2\\\" documents"},
         {"domain.vtl", "\n-2\n2\n", "\n-2\n1/0\n", "line 6 (x maximum): The value is not defined"},
         {"parameter.vtl", "0.5\n", "0.5g\n", "line 9 (p): You mispelled a function or variable"},
     };

@@ -86,6 +86,24 @@ TEST(TraceJobs, HandTheirCurvesOverThroughTheQueue) {
     }
 }
 
+// A formula hidden while a job traced it is not traced by the job that
+// cancels it.
+TEST(TraceJobs, ANewerJobLeavesOutTheCancelledFormulasHiddenSince) {
+    TQueue queue;
+    TTraceJobs jobs(queue.Post());
+    TDrawing drawing;
+    TTraceRequest first = RequestFor(drawing, std::string(kLongFormula) + "; x-y");
+    first.Retrace = {true, false, false, false};
+    jobs.Start(first, [] {});
+
+    TTraceRequest second = first;
+    second.Retrace = {false, true, false, false};
+    second.Shown = {false, true, true, true};
+    jobs.Start(second, [] {});
+    EXPECT_EQ(jobs.Traced(), (std::array<bool, kMaxFormulas>{false, true, false, false}));
+    jobs.Stop();
+}
+
 // A newer job cancels the running one, whose news never comes, and traces
 // the cancelled job's formulas too.
 TEST(TraceJobs, ANewerJobTracesTheFormulasOfTheJobItCancelled) {

@@ -20,6 +20,7 @@ public:
     void FieldsChanged(const TFieldSet& fields) override { Fields |= fields; }
     void PictureChanged() override { ++Pictures; }
     void CaptionChanged() override { ++Captions; }
+    void LooksChanged() override { ++Looks; }
     void Told(const std::string& message, bool fault) override {
         Messages.push_back(message);
         Faults += fault ? 1 : 0;
@@ -28,6 +29,7 @@ public:
     TFieldSet Fields;
     std::int32_t Pictures = 0;
     std::int32_t Captions = 0;
+    std::int32_t Looks = 0;
     std::vector<std::string> Messages;
     std::int32_t Faults = 0;
 };

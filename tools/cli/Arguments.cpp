@@ -8,7 +8,7 @@ namespace vantorel::cli {
 
 Arguments Arguments::Read(const std::vector<std::string>& words,
                           const std::vector<std::string>& known, std::size_t positionalCount,
-                          const std::vector<std::string>& flags) {
+                          const std::vector<std::string>& flags, const std::vector<std::string>& repeatable) {
     Arguments arguments;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
@@ -18,10 +18,15 @@ Arguments Arguments::Read(const std::vector<std::string>& words,
                 arguments.Flags.insert(name);
                 continue;
             }
-            if (std::find(known.begin(), known.end(), name) == known.end())
+            const bool repeats = std::find(repeatable.begin(), repeatable.end(), name) != repeatable.end();
+            if (!repeats && std::find(known.begin(), known.end(), name) == known.end())
                 throw Error("Unknown option " + word);
             if (i + 1 >= words.size()) throw Error("Option " + word + " needs a value");
-            arguments.Options[name] = words[++i];
+            if (repeats) {
+                arguments.Repeated[name].push_back(words[++i]);
+            } else {
+                arguments.Options[name] = words[++i];
+            }
         } else {
             arguments.Positional.push_back(word);
         }
@@ -35,6 +40,11 @@ Arguments Arguments::Read(const std::vector<std::string>& words,
 std::string Arguments::Option(const std::string& name, const std::string& fallback) const {
     const auto found = Options.find(name);
     return found == Options.end() ? fallback : found->second;
+}
+
+std::vector<std::string> Arguments::Values(const std::string& name) const {
+    const auto found = Repeated.find(name);
+    return found == Repeated.end() ? std::vector<std::string>{} : found->second;
 }
 
 }  // namespace vantorel::cli

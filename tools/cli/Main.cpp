@@ -21,7 +21,8 @@ constexpr CommandInfo kCommands[] = {
      " [--threads N]",
      TraceCommand},
     {"render",
-     "render DOCUMENT.vtl OUTPUT [--title TEXT] [--no-input] [--text TEXT] [--transparent] [--axis-numbers]",
+     "render DOCUMENT.vtl OUTPUT [--title TEXT] [--no-input] [--text TEXT] [--transparent] [--axis-numbers]"
+     " [--colour N=#rrggbb]... [--hide N]...",
      RenderCommand},
 };
 

@@ -29,6 +29,19 @@ bool TScriptedDesktop::RunSaveDialog(const TFileDialogOptions& options, std::str
     return TakeFileAnswer(SaveAnswers, "save", fileName);
 }
 
+bool TScriptedDesktop::ChooseColour(TColor32& colour) {
+    ColourQuestions.push_back(colour);
+    if (ColourAnswers.empty()) {
+        ADD_FAILURE() << "unexpected colour chooser";
+        return false;
+    }
+    const std::optional<TColor32> answer = ColourAnswers.front();
+    ColourAnswers.pop_front();
+    if (!answer) return false;
+    colour = *answer;
+    return true;
+}
+
 TModalResult TScriptedDesktop::Confirm(const std::string& text) {
     ConfirmQuestions.push_back(text);
     if (ConfirmAnswers.empty()) {

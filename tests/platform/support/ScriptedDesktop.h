@@ -19,9 +19,12 @@ public:
     void AnswerSave(std::string fileName) { SaveAnswers.emplace_back(std::move(fileName)); }
     void CancelSave() { SaveAnswers.emplace_back(std::nullopt); }
     void AnswerConfirm(TModalResult result) { ConfirmAnswers.push_back(result); }
+    void AnswerColour(TColor32 colour) { ColourAnswers.emplace_back(colour); }
+    void CancelColour() { ColourAnswers.emplace_back(std::nullopt); }
 
     bool RunOpenDialog(const TFileDialogOptions& options, std::string& fileName) override;
     bool RunSaveDialog(const TFileDialogOptions& options, std::string& fileName) override;
+    bool ChooseColour(TColor32& colour) override;
     TModalResult Confirm(const std::string& text) override;
     // Taken as read at once.
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
@@ -30,6 +33,8 @@ public:
     std::vector<TFileDialogOptions> OpenQuestions;
     std::vector<TFileDialogOptions> SaveQuestions;
     std::vector<std::string> ConfirmQuestions;
+    // The colour each chooser opened on.
+    std::vector<TColor32> ColourQuestions;
     std::vector<std::string> Messages;
     int Beeps = 0;
 
@@ -37,6 +42,7 @@ private:
     std::deque<std::optional<std::string>> OpenAnswers;
     std::deque<std::optional<std::string>> SaveAnswers;
     std::deque<TModalResult> ConfirmAnswers;
+    std::deque<std::optional<TColor32>> ColourAnswers;
 };
 
 }  // namespace vantorel

@@ -1,5 +1,6 @@
 #include "cli/Arguments.h"
 #include "cli/Json.h"
+#include "cli/render/LookOptions.h"
 #include "cli/render/OffscreenPainting.h"
 #include "cli/render/RenderDocument.h"
 #include "common/Error.h"
@@ -24,7 +25,8 @@ public:
 }  // namespace
 
 std::string RenderDocument(const std::vector<std::string>& words) {
-    const Arguments arguments = Arguments::Read(words, {"title", "text"}, 2, {"no-input", "transparent", "axis-numbers"});
+    const Arguments arguments = Arguments::Read(words, {"title", "text"}, 2, {"no-input", "transparent", "axis-numbers"},
+                                                {"colour", "hide"});
 
     // Opened and drawn as the window opens a document, its traces on this thread.
     const auto workspace = std::make_unique<TWorkspace>();
@@ -32,6 +34,13 @@ std::string RenderDocument(const std::vector<std::string>& words) {
     workspace->AddListener(faults);
     workspace->Open(arguments.Positional[0]);
     if (!faults.First.empty()) throw Error(faults.First);
+    // The options win over the document, as if the user had chosen them.
+    const TFormulaLooks looks = LooksWithOptions(workspace->Looks(), arguments);
+    for (std::int32_t k = 1; k <= kMaxFormulas; ++k) {
+        const TFormulaLook& look = looks[static_cast<std::size_t>(k - 1)];
+        if (look.Colour) workspace->SetColour(k, *look.Colour);
+        workspace->SetShown(k, look.Shown);
+    }
     const TDrawing& drawing = workspace->Drawing();
 
     // As the export dialog's OK with these settings.

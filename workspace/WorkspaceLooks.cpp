@@ -1,0 +1,33 @@
+#include "workspace/Workspace.h"
+
+namespace vantorel {
+
+void TWorkspace::SetColour(std::int32_t k, TColor32 colour) {
+    Steps.BeginStep();
+    const bool changed = Model.TakeColour(k, colour);
+    Steps.EndStep();
+    if (!changed) return;
+    ShowLooks();
+    TellPicture();
+}
+
+void TWorkspace::SetShown(std::int32_t k, bool shown) {
+    if (Model.Looks[static_cast<std::size_t>(k - 1)].Shown == shown) return;
+    Steps.BeginStep();
+    const bool marked = Model.TakeShown(k, shown);
+    Steps.EndStep();
+    ShowLooks();
+    if (!marked) {
+        TellPicture();
+        return;
+    }
+    StartTrace();
+    AwaitTrace();
+}
+
+void TWorkspace::ShowLooks() {
+    Typed.Looks = Model.Looks;
+    for (TWorkspaceListener* listener : Listeners) listener->LooksChanged();
+}
+
+}  // namespace vantorel
