@@ -254,14 +254,17 @@ TEST_F(ExportPageTest, FirstLineOfEachFormulaHasItsColourMark) {
 }
 
 // A chosen colour is the formula's mark and curve on the page; a hidden
-// formula keeps its text and mark but leaves the curves.
-TEST_F(ExportPageTest, ChosenColoursMarkTheirFormulasAndHiddenOnesLeaveTheCurves) {
+// formula is not on the page: neither its curves nor its text and mark.
+TEST_F(ExportPageTest, ChosenColoursMarkTheirFormulasAndHiddenOnesLeaveThePage) {
     Draw("x-1;y-1;x+1;y+1");
     const std::array<TColor32, 4> chosen{0xFF102030u, 0xFF405060u, 0xFF708090u, 0xFFA0B0C0u};
     for (std::int32_t i = 1; i <= 4; ++i) Drawing.TakeColour(i, chosen[static_cast<std::size_t>(i - 1)]);
     Drawing.TakeShown(3, false);
     Compose(InputOnly);
-    ASSERT_EQ(Page.BlockCount, 5);
+    // Formulas 1, 2 and 4, then the domain.
+    ASSERT_EQ(Page.BlockCount, 4);
+    const std::array<std::int32_t, 3> listed{1, 2, 4};
+    for (std::size_t b = 0; b < listed.size(); ++b) EXPECT_EQ(Page.TextBlocks[b + 1].FormulaNumber, listed[b]);
 
     const std::int32_t mark = WidthAt(22, "     ");
     const TPageRect area = Page.CurvesRect;
@@ -269,18 +272,24 @@ TEST_F(ExportPageTest, ChosenColoursMarkTheirFormulasAndHiddenOnesLeaveTheCurves
         const TColor32 argb = chosen[static_cast<std::size_t>(i - 1)];
         const TBGRAPixel color{static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 8),
                                static_cast<std::uint8_t>(argb >> 16), 0xFF};
-        const std::string& line = Page.TextBlocks[i].Lines[0];
-        const std::int32_t x = static_cast<std::int32_t>(std::nearbyint((1012 - mark - WidthAt(22, line)) * 0.5));
-        const std::int32_t top = 1006 + 27 * i;
-        EXPECT_EQ(Bitmap().Pixel(x, top + 14), color) << "formula " << i;
         std::int32_t onCurves = 0;
         for (std::int32_t y = area.Top; y < area.Bottom; ++y)
             for (std::int32_t px = area.Left; px < area.Right; ++px) onCurves += Bitmap().Pixel(px, y) == color ? 1 : 0;
+        std::int32_t onTexts = 0;
+        for (std::int32_t y = area.Bottom; y < Bitmap().Height(); ++y)
+            for (std::int32_t px = 0; px < 1012; ++px) onTexts += Bitmap().Pixel(px, y) == color ? 1 : 0;
         if (i == 3) {
             EXPECT_EQ(onCurves, 0);
-        } else {
-            EXPECT_GT(onCurves, 500) << "formula " << i;
+            EXPECT_EQ(onTexts, 0);
+            continue;
         }
+        EXPECT_GT(onCurves, 500) << "formula " << i;
+        // The mark beside the formula's first line, in the block it got.
+        const std::size_t b = static_cast<std::size_t>(i == 4 ? 3 : i);
+        const std::string& line = Page.TextBlocks[b].Lines[0];
+        const std::int32_t x = static_cast<std::int32_t>(std::nearbyint((1012 - mark - WidthAt(22, line)) * 0.5));
+        const std::int32_t top = 1006 + 27 * static_cast<std::int32_t>(b);
+        EXPECT_EQ(Bitmap().Pixel(x, top + 14), color) << "formula " << i;
     }
 }
 

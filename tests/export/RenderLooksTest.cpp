@@ -112,12 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                     LookCase{"HideLine", {"--hide", "2"}, FunctionColorBGRA[1], kPageBackground}),
     [](const testing::TestParamInfo<LookCase>& testCase) { return std::string(testCase.param.Name); });
 
-// A hidden formula leaves no pixel of its colour on the curves; its text
-// is still listed with the input.
-TEST_F(RenderLooks, AHiddenFormulaIsNotOnTheCurves) {
+// A hidden formula leaves no pixel of its colour on the page: neither on
+// the curves nor as the mark of its text, which is not listed.
+TEST_F(RenderLooks, AHiddenFormulaIsNotOnThePage) {
     const QImage page = Render(Document("small.vtl", Version1), {"--hide", "1", "--hide", "4"});
     ASSERT_FALSE(page.isNull());
-    EXPECT_EQ(CountOf(page, FunctionColorBGRA[1], 0, kInputTop), 0);
+    EXPECT_EQ(CountOf(page, FunctionColorBGRA[1], 0, page.height()), 0);
     EXPECT_GT(CountOf(page, FunctionColorBGRA[2], 0, kInputTop), 100);
 }
 
