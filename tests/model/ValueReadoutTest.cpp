@@ -68,6 +68,12 @@ TEST(ValueReadout, NamesTheCoordinatesAndEveryFormula) {
               "x = 0.500  y = -1.250  f1 = 0.8125000000000  f2 = 0.5000000000000  f3 = -1.250000000000");
 }
 
+TEST(ValueReadout, LeavesHiddenFormulasOut) {
+    auto drawing = DrawnUnchanged("x^2+y^2-1;x;y");
+    drawing->TakeShown(2, false);
+    EXPECT_EQ(ReadoutText(*drawing, {0.5, -1.25}), "x = 0.500  y = -1.250  f1 = 0.8125000000000  f3 = -1.250000000000");
+}
+
 TEST(ValueReadout, TakesItsDigitsFromThePixelOfEachAxis) {
     auto drawing = DrawnUnchanged("x", {-200000, -0.002}, {200000, 0.002});
     EXPECT_EQ(ReadoutText(*drawing, {50000, 0.00125}), "x = 50000  y = 0.001250  f1 = 50000.000000000");
