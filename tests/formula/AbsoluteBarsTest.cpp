@@ -7,12 +7,6 @@
 namespace vantorel {
 namespace {
 
-std::string PostfixOf(const std::string& text) {
-    TFunctionParserBytes_64 parser;
-    parser.Parse(text, "xy", "pqrstuv");
-    return PostfixText(parser);
-}
-
 // A bar after an operand or a closing bracket closes the bar opened last,
 // if that is the innermost bracket still open; any other bar opens one.
 TEST(AbsoluteBarsTest, NestAsBracketsDo) {

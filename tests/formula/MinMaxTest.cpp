@@ -6,12 +6,6 @@
 namespace vantorel {
 namespace {
 
-std::string PostfixOf(const std::string& text) {
-    TFunctionParserBytes_64 parser;
-    parser.Parse(text, "xy", "pqrstuv");
-    return PostfixText(parser);
-}
-
 // In the postfix code min is `<` and max `>`, binary operators; a call of
 // more arguments chains them left to right, and one argument is its value.
 TEST(MinMaxTest, CallsBecomeChainsOfBinaryOperators) {

@@ -6,12 +6,6 @@
 namespace vantorel {
 namespace {
 
-std::string PostfixOf(const std::string& text) {
-    TFunctionParserBytes_64 parser;
-    parser.Parse(text, "xy", "pqrstuv");
-    return PostfixText(parser);
-}
-
 // A minus right after "^" negates the operand that follows it, not the rest
 // of the term: each form gives the code of its bracketed spelling.
 TEST(NegatedExponentTest, BindsToTheOperandAfterIt) {

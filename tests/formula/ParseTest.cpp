@@ -6,12 +6,6 @@
 namespace vantorel {
 namespace {
 
-std::string PostfixOf(const std::string& text) {
-    TFunctionParserBytes_64 parser;
-    parser.Parse(text, "xy", "pqrstuv");
-    return PostfixText(parser);
-}
-
 TEST(ParseTest, WritesPostfixCode) {
     const struct {
         const char* text;

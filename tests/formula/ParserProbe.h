@@ -7,9 +7,17 @@
 
 #include "common/Error.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
+#include "formula/PostfixText.h"
 #include "formula/Tokens.h"
 
 namespace vantorel {
+
+// The postfix code of a whole parse with the main window's letters, as text.
+inline std::string PostfixOf(const std::string& text) {
+    TFunctionParserBytes_64 parser;
+    parser.Parse(text, "xy", "pqrstuv");
+    return PostfixText(parser);
+}
 
 // Runs the passes of a parse one at a time, so that tests can look at the
 // token sequence between them. Letters are those of the main window.
