@@ -71,11 +71,10 @@ void TTraceJobs::RunJob() {
     TJob& job = *Job;
     const TTraceRequest& request = job.Request;
     // The same text gives the same formulas; compiling is what costs.
-    if (!job.Compiled || job.CompiledText != request.FormulaText) {
-        job.Compiled = false;
+    if (job.CompiledText != request.FormulaText) {
+        job.CompiledText.reset();
         job.Formulas.GetFunctions(request.FormulaText);
         job.CompiledText = request.FormulaText;
-        job.Compiled = true;
     }
     for (std::int32_t k = 1; k <= job.Formulas.FunctionCount; ++k)
         job.Formulas.Evaluator(k).SetParameters(request.Values.ForFormula(k));

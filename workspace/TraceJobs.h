@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -73,9 +74,9 @@ private:
     struct TJob {
         TTraceRequest Request;
         TFormulaSet Formulas;
-        // The text Formulas were compiled from; none before the first job.
-        std::string CompiledText;
-        bool Compiled = false;
+        // The text Formulas were compiled from; none before the first job
+        // and after a compile that failed half way.
+        std::optional<std::string> CompiledText;
         TCurveStore Store{Request.Domain};
         TCurveTracing Tracing;
     };

@@ -10,20 +10,13 @@
 #include "export/PageStyle.h"
 #include "tests/export/CliRun.h"
 #include "model/FunctionColors.h"
+#include "tests/export/SmallDocument.h"
 
 namespace vantorel {
 namespace {
 
 // A circle and a line through its centre, with their own and a common parameter.
-constexpr const char* kSmallDocument =
-    "KelVoru\nVantorel2D\nversion1\n"
-    "x^2+y^2-t; y-p x\n"
-    "-2\n2\n-2\n2\n"
-    "0.5\n0\n0\n0\n"
-    "1\n0\n0\n"
-    "0\n0\n0\n"
-    "0\n0\n0\n"
-    "0\n0\n0\n";
+const QByteArray kSmallDocument = QByteArray("KelVoru\nVantorel2D\nversion1\n") + kSmallDocumentFields;
 
 class RenderCommandTest : public testing::Test {
 protected:

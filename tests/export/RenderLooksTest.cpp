@@ -11,19 +11,10 @@
 #include "export/PageStyle.h"
 #include "model/FunctionColors.h"
 #include "tests/export/CliRun.h"
+#include "tests/export/SmallDocument.h"
 
 namespace vantorel {
 namespace {
-
-// A circle of radius 1 and the line y = 0.5 x through its centre.
-constexpr const char* kFields =
-    "x^2+y^2-t; y-p x\n"
-    "-2\n2\n-2\n2\n"
-    "0.5\n0\n0\n0\n"
-    "1\n0\n0\n"
-    "0\n0\n0\n"
-    "0\n0\n0\n"
-    "0\n0\n0\n";
 
 // Without a title the circle tops at (500, 256) and the line fills (606, 455).
 constexpr int kCircleX = 500;
@@ -58,7 +49,7 @@ protected:
         const std::string fileName = File(name);
         QFile document(QString::fromStdString(fileName));
         EXPECT_TRUE(document.open(QIODevice::WriteOnly));
-        document.write((header + kFields + after).c_str());
+        document.write((header + kSmallDocumentFields + after).c_str());
         return fileName;
     }
 
