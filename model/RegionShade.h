@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "common/Points.h"
+#include "common/TaskRunner.h"
+#include "common/Wire.h"
+#include "jit/EvaluatorBytes_64_Linux.h"
+#include "model/DomainRecord.h"
+
+namespace vantorel {
+
+// Which sign of the formula's value is inside a region.
+enum class TInsideSide : std::uint8_t { Below, Above };
+
+// The share of each panel pixel that lies inside a region, as a byte (0
+// outside, 255 inside in full), kPanelSize rows of kPanelSize pixels; pixel
+// (i, j) is the square i..i + 1, j..j + 1 of panel coordinates. Empty for a
+// formula that is no region.
+struct TRegionShade {
+    std::vector<std::uint8_t> Share;
+
+    bool Empty() const { return Share.empty(); }
+    std::uint8_t At(std::int32_t i, std::int32_t j) const {
+        return Share[static_cast<std::size_t>(j) * kPanelSize + static_cast<std::size_t>(i)];
+    }
+    // The mean share over the panel's pixels, 0 to 1; 0 when empty.
+    double InsideShare() const;
+    friend bool operator==(const TRegionShade&, const TRegionShade&) = default;
+};
+
+// Shades the region where the formula's value lies on `side` of 0, over the
+// panel of `domain`, whose boundary was traced as `boundary` (panel
+// coordinates). Only pixels the boundary passes through are shaded by part;
+// a pixel where the formula is not defined is outside. evaluators[w] is a
+// copy of the formula that worker w of `runner` alone calls; up to
+// evaluators.size() workers run.
+void ShadeRegion(TRegionShade& shade, const TDomainRecord& domain, const WireArray& boundary, TInsideSide side,
+                 std::span<TEvaluatorBytes_64* const> evaluators, TTaskRunner& runner);
+
+// The outline of a shade as closed polygons in panel coordinates, which,
+// filled by the even-odd rule, cover the pixels at least half inside: a
+// region drawn as a vector shape.
+std::vector<std::vector<TFloatPoint>> RegionOutline(const TRegionShade& shade);
+
+}  // namespace vantorel
