@@ -35,7 +35,7 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
     }
     for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
         const std::array<double, 7> values = ParamValue.ForFormula(k);
-        Formulas.Evaluator(k).SetParameters(values);
+        Formulas.SetParameters(k, values);
     }
     Domain.PlaceAxes();
     HomeMinCorner = minCorner;

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "common/Error.h"
 #include "common/SplitLines.h"
-#include "model/PieceMessages.h"
 
 namespace vantorel {
 namespace {
@@ -16,8 +14,12 @@ constexpr std::size_t kMessagePieceLength = 40;
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) < 33; }
 
-// A line that ends in one of these goes on on the next line.
-bool ContinuesOnNextLine(char last) { return std::string_view("+-*/^=,([{;").find(last) != std::string_view::npos; }
+// A line whose shown text ends in an operator, a relation or an opening
+// bracket goes on on the next line.
+bool ContinuesOnNextLine(std::string_view shown) {
+    if (shown.ends_with("\xE2\x89\xA4") || shown.ends_with("\xE2\x89\xA5")) return true;  // ≤ ≥
+    return std::string_view("+-*/^=<>,([{;").find(shown.back()) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -41,7 +43,8 @@ std::string JoinFormulaLines(const std::string& text) {
         const std::string& line = lines[k];
         const auto lastShown = std::find_if_not(joined.rbegin(), joined.rend(), IsBlank);
         const auto firstShown = std::find_if_not(line.begin(), line.end(), IsBlank);
-        const bool separates = lastShown != joined.rend() && !ContinuesOnNextLine(*lastShown) && k <= lastLine &&
+        const std::string_view shown(joined.data(), static_cast<std::size_t>(joined.rend() - lastShown));
+        const bool separates = lastShown != joined.rend() && !ContinuesOnNextLine(shown) && k <= lastLine &&
                                (firstShown == line.end() || *firstShown != ';');
         joined += (separates ? "; " : "") + line;
     }
@@ -56,13 +59,6 @@ std::vector<std::string> SplitFormulaText(const std::string& text) {
         pieces.push_back(oneLine.substr(start, end - start));
     if (start < oneLine.size()) pieces.push_back(oneLine.substr(start));
     return pieces;
-}
-
-std::string PieceWithoutEquals(const std::string& piece) {
-    const std::size_t equals = piece.find('=');
-    if (equals == std::string::npos) return piece;
-    if (piece.find('=', equals + 1) != std::string::npos) throw Error(kSeveralEquals);
-    return piece.substr(0, equals) + "-(" + piece.substr(equals + 1) + ")";
 }
 
 std::string PieceMessage(std::int32_t number, const std::string& piece, const std::string& reason) {

@@ -18,7 +18,7 @@ std::string TrimControls(const std::string& text);
 
 // The formula text on one line. A line break separates formulas as ";"
 // does, and is written "; ", unless the text before it ends in an operator,
-// a decimal comma, an "=" or an opening bracket (the formula goes on), in
+// a decimal comma, a relation or an opening bracket (the formula goes on), in
 // ";" or in nothing but blanks, the next line begins with ";", or nothing
 // but blanks follow it; such a break is left out, as the parser would
 // leave it out.
@@ -29,10 +29,6 @@ std::string JoinFormulaLines(const std::string& text);
 // has none; two separators in a row, or one at the start, give an empty
 // piece.
 std::vector<std::string> SplitFormulaText(const std::string& text);
-
-// The piece as a formula whose zeros are the curve: "a = b" is a - (b).
-// Throws Error when the piece holds more than one "=".
-std::string PieceWithoutEquals(const std::string& piece);
 
 // What the user is told about a rejected piece: its number in the text
 // (from 1), its text, and why: Formula 2 (foo(x)-y): reason.

@@ -14,7 +14,7 @@ void TDrawing::MarkFormulasUsing(TParamAddress a) {
         if (!evaluator.UsedLetters.test(static_cast<unsigned char>(ParamLetter(a)))) return;
         // A hidden formula takes its values too, to be traced with them once shown.
         Retrace[k - 1] = Looks[k - 1].Shown;
-        evaluator.SetParameters(ParamValue.ForFormula(k));
+        Formulas.SetParameters(k, ParamValue.ForFormula(k));
     };
     Retrace.fill(false);
     if (a.Group == 1) {

@@ -77,7 +77,7 @@ void TTraceJobs::RunJob() {
         job.CompiledText = request.FormulaText;
     }
     for (std::int32_t k = 1; k <= job.Formulas.FunctionCount; ++k)
-        job.Formulas.Evaluator(k).SetParameters(request.Values.ForFormula(k));
+        job.Formulas.SetParameters(k, request.Values.ForFormula(k));
     job.Tracing.Trace(job.Formulas, request.Domain, request.Retrace, job.Store, request.Threads, &Cancel);
 }
 

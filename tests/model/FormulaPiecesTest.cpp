@@ -2,7 +2,6 @@
 
 #include "support/TraceHelpers.h"
 #include "model/FormulaPieces.h"
-#include "model/PieceMessages.h"
 
 namespace vantorel::testing {
 namespace {
@@ -32,7 +31,7 @@ TEST(FormulaPieces, ALineBreakSeparatesFormulasUnlessTheFormulaGoesOn) {
         {"sin(x)-y\ncos(x)-y", "sin(x)-y; cos(x)-y"},
         {"sin(x)-y\r\ncos(x)-y\rx", "sin(x)-y; cos(x)-y; x"},
         {"2\n3", "2; 3"},
-        // A line that ends in an operator, a decimal comma, "=" or an opening bracket goes on.
+        // A line that ends in an operator, a decimal comma, a relation or an opening bracket goes on.
         {"x +\ny", "x +y"},
         {"x-\ny", "x-y"},
         {"x*\ny", "x*y"},
@@ -42,6 +41,8 @@ TEST(FormulaPieces, ALineBreakSeparatesFormulasUnlessTheFormulaGoesOn) {
         {"y =\nsin(x)", "y =sin(x)"},
         {"sin(\nx)", "sin(x)"},
         {"[x+\n{y}]", "[x+{y}]"},
+        {"x^2+y^2 <\n1", "x^2+y^2 <1"},
+        {"0 \xE2\x89\xA4\n x", "0 \xE2\x89\xA4 x"},
         // ";" already separates, before or after the break.
         {"x;\ny", "x;y"},
         {"x\n;y", "x;y"},
@@ -58,17 +59,6 @@ TEST(FormulaPieces, ALineBreakSeparatesFormulasUnlessTheFormulaGoesOn) {
 TEST(FormulaPieces, TwoLinesAreTwoFormulas) {
     EXPECT_EQ(SplitFormulaText("sin(x)-y\ncos(x)-y"), (std::vector<std::string>{"sin(x)-y", " cos(x)-y"}));
     EXPECT_EQ(SplitFormulaText("x^2+y^2-1;\n x^2-y^2"), (std::vector<std::string>{"x^2+y^2-1", " x^2-y^2"}));
-}
-
-TEST(FormulaPieces, AnEqualsSignSubtractsTheRightSide) {
-    const struct {
-        const char* piece;
-        const char* formula;
-    } cases[] = {
-        {"x^2+y^2=1", "x^2+y^2-(1)"}, {"y=sin(x)", "y-(sin(x))"}, {"x y", "x y"}, {" y = x + 1 ", " y -( x + 1 )"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(PieceWithoutEquals(c.piece), c.formula) << c.piece;
-    EXPECT_EQ(MessageOf([] { PieceWithoutEquals("x=y=1"); }), kSeveralEquals);
 }
 
 TEST(FormulaPieces, AMessageNamesThePieceByNumberAndText) {
