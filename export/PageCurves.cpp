@@ -3,7 +3,9 @@
 
 #include "export/ExportPage.h"
 #include "export/PageStyle.h"
+#include "model/BoundaryStroke.h"
 #include "model/FormulaLooks.h"
+#include "model/RegionShade.h"
 
 namespace vantorel {
 namespace {
@@ -30,13 +32,29 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
     surface.DrawHorizLine(rect.Left + kAxesInset, row, rect.Right - 1 - kAxesInset, kAxesColor);
     surface.DrawVertLine(column, rect.Top + kAxesInset, rect.Bottom - 1 - kAxesInset, kAxesColor);
 
+    // Hidden formulas' curves and shades are of the last trace before they
+    // were hidden.
+    const auto shown = [&](std::int32_t i) { return drawing.Looks[static_cast<std::size_t>(i - 1)].Shown; };
+    // Every region under every curve, each one filled shape.
+    std::vector<std::vector<TFloatPoint>> polygons;
+    for (std::int32_t i = 1; i <= drawing.Formulas.FunctionCount; ++i) {
+        const TRegionShade& shade = drawing.Store.Shade(i);
+        if (!shown(i) || !drawing.Formulas.Relation(i).IsRegion() || shade.Empty()) continue;
+        polygons = RegionOutline(shade);
+        for (std::vector<TFloatPoint>& polygon : polygons)
+            for (TFloatPoint& point : polygon) point = onPage(point.X, point.Y);
+        TBGRAPixel tint = PageColour(drawing.Looks, i);
+        tint.Alpha = kRegionTintAlpha;
+        surface.FillPolygons(polygons, tint);
+    }
+
     // All wires of a formula in one shape: the tracer often follows a
     // stretch twice, and wires drawn one by one would darken it.
     std::vector<std::vector<TFloatPoint>> polylines;
+    WireArray stroke;
     for (std::int32_t i = 1; i <= drawing.Formulas.FunctionCount; ++i) {
-        // Its polylines are of the last trace before it was hidden.
-        if (!drawing.Looks[static_cast<std::size_t>(i - 1)].Shown) continue;
-        const WireArray& curve = drawing.Store.Curve(i);
+        if (!shown(i)) continue;
+        const WireArray& curve = StrokeOfCurve(stroke, drawing.Store.Curve(i), drawing.Formulas, i, drawing.Domain);
         polylines.clear();
         for (std::int32_t j = 0; j <= curve.Last; ++j) {
             const Wire& wire = curve.Wires[j];

@@ -5,13 +5,15 @@
 
 #include "common/Wire.h"
 #include "model/DomainRecord.h"
+#include "model/RegionShade.h"
 
 namespace vantorel {
 
 // The most formulas drawn at once.
 constexpr int kMaxFormulas = 4;
 
-// The traced polylines of every formula in panel coordinates, kept between
+// The traced polylines of every formula in panel coordinates, and the shade
+// of each region, kept between
 // traces so that formulas that are not retraced are drawn again as they were.
 // The arrays only grow: once a trace has grown them, the next ones of the
 // same size allocate nothing.
@@ -38,7 +40,12 @@ public:
     WireArray& Curve(std::int32_t formula) { return Curves[formula - 1]; }
     const WireArray& Curve(std::int32_t formula) const { return Curves[formula - 1]; }
 
+    // The shade of formula 1..4, empty when it is no region.
+    TRegionShade& Shade(std::int32_t formula) { return Shades[formula - 1]; }
+    const TRegionShade& Shade(std::int32_t formula) const { return Shades[formula - 1]; }
+
     std::array<WireArray, kMaxFormulas> Curves;
+    std::array<TRegionShade, kMaxFormulas> Shades;
     // The formula (1..4) that RecordNodeLine extends.
     std::int32_t CurrentCurve = 1;
 

@@ -83,7 +83,25 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
     });
     // As a serial trace of every formula in turn leaves it.
     if (formulas.FunctionCount >= 1) store.CurrentCurve = formulas.FunctionCount;
-    return cancel == nullptr || !cancel->load();
+    const bool ended = cancel == nullptr || !cancel->load();
+    if (ended) ShadeRegions(formulas, domain, which, store, threads);
+    return ended;
+}
+
+void TCurveTracing::ShadeRegions(TFormulaSet& formulas, const TDomainRecord& domain,
+                                 const std::array<bool, kMaxFormulas>& which, TCurveStore& store,
+                                 std::int32_t threads) {
+    std::vector<TEvaluatorBytes_64*> evaluators(static_cast<std::size_t>(std::max(1, threads)));
+    for (std::int32_t k = 1; k <= formulas.FunctionCount; ++k) {
+        if (!which[k - 1]) continue;
+        TRegionShade& shade = store.Shade(k);
+        if (!formulas.Relation(k).IsRegion()) {
+            shade.Share.clear();
+            continue;
+        }
+        for (std::size_t w = 0; w < evaluators.size(); ++w) evaluators[w] = &formulas.EvaluatorForThread(k, w);
+        ShadeRegion(shade, domain, store.Curve(k), formulas.Relation(k).Inside(), evaluators, Tracers);
+    }
 }
 
 void TCurveTracing::TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer, TEvaluatorBytes_64& evaluator) {

@@ -32,7 +32,9 @@ public:
     // up to `threads` threads, into `store`, which keeps the others. A
     // formula's polylines are the same on any number of threads. Returns
     // false when `cancel` was set before the traces ended: the formulas
-    // being traced then hold what was traced so far.
+    // being traced then hold what was traced so far. A region traced to
+    // the end is shaded by its boundary; any other formula traced has no
+    // shade.
     bool Trace(TFormulaSet& formulas, const TDomainRecord& domain, const std::array<bool, kMaxFormulas>& which,
                TCurveStore& store, std::int32_t threads, const std::atomic<bool>* cancel = nullptr);
 
@@ -56,6 +58,11 @@ private:
         // [t]: tile t of this trace has ended; under ProgressLock.
         std::vector<std::uint8_t> TileEnded;
     };
+
+    // Shades each region of `which` from its traced boundary, its pixels
+    // split among up to `threads` threads.
+    void ShadeRegions(TFormulaSet& formulas, const TDomainRecord& domain, const std::array<bool, kMaxFormulas>& which,
+                      TCurveStore& store, std::int32_t threads);
 
     // Traces tile t of formula k with a tracer and an evaluator of formula
     // k that no other thread uses; the last tile of a formula to end joins

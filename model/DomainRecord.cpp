@@ -74,6 +74,10 @@ DomainPoint TDomainRecord::FromPanelToDomain(const TPoint& pixel) const {
     return {(pixel.X - PanelOffset[0]) / PanelScale[0], (PanelOffset[1] - pixel.Y) / PanelScale[1]};
 }
 
+DomainPoint TDomainRecord::FromPanelToDomain(const TFloatPoint& point) const {
+    return {(point.X - PanelOffset[0]) / PanelScale[0], (PanelOffset[1] - point.Y) / PanelScale[1]};
+}
+
 bool TDomainRecord::InRange2DLine(double& margin, const DomainPoint& point) const {
     // Each distance in quarters of its axis's half extent, the trace frame's
     // unit, so that the margin means the same part of the panel on both

@@ -12,6 +12,11 @@
 
 namespace vantorel {
 
+// A region's colour is laid at this alpha (of 255), about a quarter of full
+// strength: the curves, the grid and other regions show through, and where
+// regions overlap their tints mix.
+constexpr std::uint8_t kRegionTintAlpha = 64;
+
 // Which sign of the formula's value is inside a region.
 enum class TInsideSide : std::uint8_t { Below, Above };
 

@@ -77,6 +77,20 @@ void TPageSurface::DrawPolyLines(std::span<const std::vector<TFloatPoint>> polyl
     Painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
+void TPageSurface::FillPolygons(std::span<const std::vector<TFloatPoint>> polygons, TBGRAPixel color) {
+    QPainterPath shape;
+    shape.setFillRule(Qt::OddEvenFill);
+    for (const std::vector<TFloatPoint>& polygon : polygons) {
+        if (polygon.size() < 3) continue;
+        shape.moveTo(polygon.front().X, polygon.front().Y);
+        for (std::size_t k = 1; k < polygon.size(); ++k) shape.lineTo(polygon[k].X, polygon[k].Y);
+        shape.closeSubpath();
+    }
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.fillPath(shape, ToQColor(color));
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
 void TPageSurface::SetClipRect(const TPageRect& rect) {
     Clip = rect;
     Painter.setClipRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top));

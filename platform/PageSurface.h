@@ -55,6 +55,11 @@ public:
     // overlap they are covered once. A lone polyline is stroked as it is.
     void DrawPolyLines(std::span<const std::vector<TFloatPoint>> polylines, TBGRAPixel color, float width);
 
+    // Closed polygons filled as one shape by the even-odd rule, with
+    // antialiased edges, in the colour and its alpha: a vector shape on a
+    // vector device.
+    void FillPolygons(std::span<const std::vector<TFloatPoint>> polygons, TBGRAPixel color);
+
     // Later drawing changes only pixels inside the rectangle (and the page).
     void SetClipRect(const TPageRect& rect);
     const TPageRect& ClipRect() const { return Clip; }

@@ -1,8 +1,10 @@
 #include "viewer/PanelPainter.h"
 
-#include "platform/CoverageBlend.h"
+#include "model/BoundaryStroke.h"
 #include "model/FormulaLooks.h"
+#include "platform/CoverageBlend.h"
 #include "viewer/AxisNumbersPainting.h"
+#include "viewer/RegionTint.h"
 
 namespace vantorel {
 namespace {
@@ -41,9 +43,17 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
         if (shown(k) && !CurveCoverage[static_cast<std::size_t>(k - 1)].MadeFrom(version(k))) changed.push_back(k);
     CurvePainters.Run(static_cast<std::int32_t>(changed.size()), drawing.Threads, [&](std::int32_t task, std::int32_t) {
         const std::int32_t k = changed[static_cast<std::size_t>(task)];
-        CurveCoverage[static_cast<std::size_t>(k - 1)].Cover(drawing.Store.Curve(k), version(k));
+        const auto index = static_cast<std::size_t>(k - 1);
+        CurveCoverage[index].Cover(
+            StrokeOfCurve(Strokes[index], drawing.Store.Curve(k), drawing.Formulas, k, domain), version(k));
     });
     QImage pixels = buffer.View();
+    // Regions lie under every curve, so that no tint dims a curve.
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const TRegionShade& shade = drawing.Store.Shade(k);
+        if (shown(k) && drawing.Formulas.Relation(k).IsRegion() && !shade.Empty())
+            LayRegionTint(pixels, shade, ScreenColour(drawing.Looks, k), DeviceShare);
+    }
     for (std::int32_t k = 1; k <= count; ++k)
         if (shown(k))
             BlendCoverage(pixels, CurveCoverage[static_cast<std::size_t>(k - 1)].Raster(), ScreenColour(drawing.Looks, k));

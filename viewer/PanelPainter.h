@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -12,7 +13,9 @@
 namespace vantorel {
 
 // Paints a drawing on the panel: the grid and numbers when asked, the axes,
-// and each formula shown in its colour. A formula's coverage is kept from
+// each region shown in a tint of its colour, and each formula's curve shown
+// in its colour, dashed where a region leaves its boundary out. A formula's
+// coverage is kept from
 // one painting to the next and found again only when its curve's version
 // changed.
 class TPanelPainter {
@@ -23,6 +26,10 @@ public:
 
 private:
     std::vector<TCurveCoverage> CurveCoverage;
+    // [k - 1]: the dashes of formula k's boundary, made as its coverage is.
+    std::array<WireArray, kMaxFormulas> Strokes;
+    // A region's shade at the image's device pixels.
+    std::vector<std::uint8_t> DeviceShare;
     // The threads that find the coverages side by side.
     TTaskRunner CurvePainters;
 };

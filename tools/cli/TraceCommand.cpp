@@ -51,6 +51,13 @@ void AppendFloatNumber(std::string& json, float value) {
     json.append(text, end);
 }
 
+// A share: the shortest digits that read back as the same double.
+void AppendNumber(std::string& json, double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    json.append(text, end);
+}
+
 void AppendPolylinesJson(std::string& json, const WireArray& curve) {
     json += '[';
     for (std::int32_t w = 0; w <= curve.Last; ++w) {
@@ -130,8 +137,14 @@ std::string TraceCommand(const std::vector<std::string>& words) {
     json.reserve(kJsonBytesPerPoint * points + kJsonBytesBesidePoints);
     json += "{\"formulas\":[";
     for (std::int32_t k = 1; k <= drawing->Formulas.FunctionCount; ++k) {
+        const TFormulaRelation& relation = drawing->Formulas.Relation(k);
         json += std::string(k == 1 ? "" : ",") + "{\"text\":" + JsonString(drawing->Formulas.FunctionText[k]) +
-                ",\"polylines\":";
+                ",\"relation\":" + JsonString(relation.Text());
+        if (relation.IsRegion()) {
+            json += ",\"inside\":";
+            AppendNumber(json, drawing->Store.Shade(k).InsideShare());
+        }
+        json += ",\"polylines\":";
         AppendPolylinesJson(json, drawing->Store.Curve(k));
         json += '}';
     }
