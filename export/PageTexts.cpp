@@ -60,10 +60,11 @@ void TExportPage::ComposeTexts(const TPageInput& input, const TPageSettings& set
             // curves nor its text, nor the common parameters only it uses.
             if (!input.Drawing.Looks[static_cast<std::size_t>(i - 1)].Shown) continue;
             TextBlock& formula = NextBlock(i, kFormulaFontHeight, kFormulaLineHeight);
-            // A formula typed as an equation shows as typed; an expression
-            // is the left side of "= 0".
+            // A formula typed as an equation or an inequality shows as
+            // typed; an expression is the left side of "= 0".
             const std::string& text = formulas.FunctionText[i];
-            const std::string equation = text.find('=') == std::string::npos ? text + " = 0" : text;
+            const bool typedRelation = formulas.Relation(i).IsRegion() || text.find('=') != std::string::npos;
+            const std::string equation = typedRelation ? text : text + " = 0";
             IndentWidth = WrapParagraph(formula, Text, equation, kTextWidth,
                                         kFormulaIndent, 0);
 

@@ -231,6 +231,18 @@ Bars are the absolute value: |x| is abs(x). They
 nest as brackets do: ||x|-1|, |x|*|y|, |x-|y||. A
 bar that has no partner is reported.
 
+A formula may be an inequality, which shades the
+region where it holds in a light tint of the
+formula's colour: x^2+y^2 < 1 is the unit disc, and
+<=, >=, ≤ and ≥ are written as such. Two
+inequalities that point the same way make a band:
+1 < x^2+y^2 < 4 is a ring. The boundary is drawn
+solid where it belongs to the region (<=, >=) and
+dashed where it does not (<, >). Nothing is shaded
+where the formula is not defined: sqrt(x) > y
+shades nothing left of the y axis. Where regions
+overlap, their tints mix.
+
 min and max take two or more arguments, separated
 by commas: max(|x|, |y|) - 1 is a square,
 min(x, y, 1) the least of three. Inside their

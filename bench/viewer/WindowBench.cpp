@@ -7,6 +7,7 @@
 
 #include <random>
 #include <stdexcept>
+#include <string>
 
 #include <QApplication>
 #include <QTest>
@@ -25,11 +26,20 @@ constexpr TParamAddress kP{1, 1};
 constexpr TShiftState kLeftHeld{false, false, true};
 constexpr TShiftState kCtrl{true, false, true};
 
-// The window after a Draw of its default formulas over -2 < x < 2,
-// -2 < y < 2, with the fixed parameter values of the other benchmarks.
+// The default formulas with the first one made a region: where it is below 0.
+std::string DefaultFormulasWithARegion() {
+    std::string text = std::string(kDefaultFormulas[0]) + " < 0";
+    for (std::size_t k = 1; k < kDefaultFormulas.size(); ++k) text += std::string(";\n") + kDefaultFormulas[k];
+    return text;
+}
+
+// The window after a Draw of its default formulas, or of `formulas`, over
+// -2 < x < 2, -2 < y < 2, with the fixed parameter values of the other
+// benchmarks.
 class DrawnWindow {
 public:
-    DrawnWindow() : Window(Desktop, Random) {
+    explicit DrawnWindow(const std::string& formulas = "") : Window(Desktop, Random) {
+        if (!formulas.empty()) Window.fEdit->SetText(formulas);
         // A step ends once its picture is drawn.
         Window.Workspace.TraceWait = std::chrono::hours(1);
         Window.show();
@@ -56,14 +66,15 @@ std::int64_t StoredPoints(const TVantorel2D& window) {
     return points;
 }
 
-// A click on Draw It: the four formulas compiled, traced and painted.
+// A click on Draw It: the four formulas compiled, traced and painted;
+// argument 1 makes the first formula a region, shaded too.
 void BM_DrawIt(benchmark::State& state) {
-    DrawnWindow drawn;
+    DrawnWindow drawn(state.range(0) == 0 ? "" : DefaultFormulasWithARegion());
     TVantorel2D& window = drawn.Window;
     for (auto _ : state) window.DrawIt->click();
     state.counters["points"] = static_cast<double>(StoredPoints(window));
 }
-BENCHMARK(BM_DrawIt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawIt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Every formula changed; without (argument 0) and with (1) the axis numbers
 // and grid.
@@ -106,9 +117,10 @@ void BM_DrawCurvesAtRatioTwo(benchmark::State& state) {
 BENCHMARK(BM_DrawCurvesAtRatioTwo)->Unit(benchmark::kMillisecond);
 
 // p moves one column to and fro: formulas 1 and 4 are traced again, all
-// four drawn, the p field and the meter repainted.
+// four drawn, the p field and the meter repainted; argument 1 makes the
+// first formula a region, shaded again at every step.
 void BM_MeterStep(benchmark::State& state) {
-    DrawnWindow drawn;
+    DrawnWindow drawn(state.range(0) == 0 ? "" : DefaultFormulasWithARegion());
     TVantorel2D& window = drawn.Window;
     TPaintBox32& meter = window.ParamMeter(kP);
     const std::int32_t column = window.MeterPos(kP);
@@ -118,7 +130,7 @@ void BM_MeterStep(benchmark::State& state) {
     state.counters["retraced"] = static_cast<double>(window.Drawing.Retrace[0] + window.Drawing.Retrace[1] +
                                                      window.Drawing.Retrace[2] + window.Drawing.Retrace[3]);
 }
-BENCHMARK(BM_MeterStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeterStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The domain moves one pixel to and fro under a drag pressed at the point
 // with the keys: all four formulas are traced again and drawn, the four

@@ -5,11 +5,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "export/PageStyle.h"
 #include "model/FunctionColors.h"
+#include "model/RegionShade.h"
 #include "tests/export/CliRun.h"
 #include "tests/export/SmallDocument.h"
 
@@ -121,6 +123,31 @@ TEST_F(RenderLooks, TheDocumentsLooksAreDrawnUnlessAnOptionOverridesThem) {
     EXPECT_EQ(CountOf(page, FunctionColorBGRA[2], 0, kInputTop), 0);
     page = Render(document, {"--colour", "1=#0000c0"});
     EXPECT_EQ(PixelOf(page, kCircleX, kCircleY), Opaque(0x00, 0x00, 0xC0));
+}
+
+// A region is shaded on the rendered page in its formula's colour, chosen
+// or not, and leaves the page with its formula when hidden.
+TEST_F(RenderLooks, DrawsRegions) {
+    std::string fields = kSmallDocumentFields;
+    fields.replace(0, fields.find('\n'), "x^2+y^2<t; y-p x");
+    const std::string document = File("region.vtl");
+    QFile file(QString::fromStdString(document));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((Version1 + fields).c_str());
+    file.close();
+    // Inside the disc, off the line and the axes.
+    constexpr int kInsideX = kCircleX - 60;
+    constexpr int kInsideY = kCircleY + 200;
+    const auto tinted = [](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(std::lround(255 + (channel - 255) * kRegionTintAlpha / 255.0));
+    };
+    QImage page = Render(document, {"--colour", "1=#0000c0"});
+    const TBGRAPixel shown = PixelOf(page, kInsideX, kInsideY);
+    EXPECT_NEAR(shown.Red, tinted(0x00), 2);
+    EXPECT_NEAR(shown.Green, tinted(0x00), 2);
+    EXPECT_NEAR(shown.Blue, tinted(0xC0), 2);
+    page = Render(document, {"--hide", "1"});
+    EXPECT_EQ(PixelOf(page, kInsideX, kInsideY), kPageBackground);
 }
 
 struct BadOption {
