@@ -39,7 +39,7 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
     std::vector<std::vector<TFloatPoint>> polygons;
     for (std::int32_t i = 1; i <= drawing.Formulas.FunctionCount; ++i) {
         const TRegionShade& shade = drawing.Store.Shade(i);
-        if (!shown(i) || !drawing.Formulas.Relation(i).IsRegion() || shade.Empty()) continue;
+        if (!shown(i) || !drawing.Store.Relations[static_cast<std::size_t>(i - 1)].IsRegion() || shade.Empty()) continue;
         polygons = RegionOutline(shade);
         for (std::vector<TFloatPoint>& polygon : polygons)
             for (TFloatPoint& point : polygon) point = onPage(point.X, point.Y);
@@ -54,7 +54,8 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
     WireArray stroke;
     for (std::int32_t i = 1; i <= drawing.Formulas.FunctionCount; ++i) {
         if (!shown(i)) continue;
-        const WireArray& curve = StrokeOfCurve(stroke, drawing.Store.Curve(i), drawing.Formulas, i, drawing.Domain);
+        const WireArray& curve = StrokeOfCurve(stroke, drawing.Store.Curve(i), drawing.Store.Relations[i - 1],
+                                               drawing.Formulas, i, drawing.Domain);
         polylines.clear();
         for (std::int32_t j = 0; j <= curve.Last; ++j) {
             const Wire& wire = curve.Wires[j];

@@ -76,9 +76,8 @@ void StrokePolyline(TStrokeBuilder& builder, const Wire& wire, IsDashed isDashed
 
 }  // namespace
 
-const WireArray& StrokeOfCurve(WireArray& stroke, const WireArray& curve, const TFormulaSet& formulas,
-                               std::int32_t k, const TDomainRecord& domain) {
-    const TFormulaRelation& relation = formulas.Relation(k);
+const WireArray& StrokeOfCurve(WireArray& stroke, const WireArray& curve, const TFormulaRelation& relation,
+                               const TFormulaSet& formulas, std::int32_t k, const TDomainRecord& domain) {
     const bool alike = relation.StrictAlike();
     if (!relation.IsRegion() || (alike && !relation.Strict(0))) return curve;
     TStrokeBuilder builder(stroke);
@@ -92,7 +91,7 @@ const WireArray& StrokeOfCurve(WireArray& stroke, const WireArray& curve, const 
         stroked([](const TFloatPoint&, const TFloatPoint&) { return true; });
     } else {
         stroked([&](const TFloatPoint& a, const TFloatPoint& b) {
-            const bool first = formulas.OnFirstEdge(k, domain.FromPanelToDomain(Between(a, b, 0.5f)));
+            const bool first = formulas.OnFirstEdge(k, domain.FromPanelToDomainF(Between(a, b, 0.5f)));
             return relation.Strict(first ? 0 : 1);
         });
     }

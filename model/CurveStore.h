@@ -5,6 +5,7 @@
 
 #include "common/Wire.h"
 #include "model/DomainRecord.h"
+#include "model/FormulaRelation.h"
 #include "model/RegionShade.h"
 
 namespace vantorel {
@@ -46,6 +47,9 @@ public:
 
     std::array<WireArray, kMaxFormulas> Curves;
     std::array<TRegionShade, kMaxFormulas> Shades;
+    // [k - 1]: the relation formula k's curve was traced for: how it is
+    // drawn goes with the curve, not with a text typed since.
+    std::array<TFormulaRelation, kMaxFormulas> Relations;
     // The formula (1..4) that RecordNodeLine extends.
     std::int32_t CurrentCurve = 1;
 

@@ -29,6 +29,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
     for (std::int32_t k = 1; k <= formulas.FunctionCount; ++k) {
         if (!which[k - 1]) continue;
         store.InitializeCurves(false, k);
+        store.Relations[k - 1] = formulas.Relation(k);
         Sinks[k - 1] = {&store, k};
         TFormulaTrace& trace = Traces[k - 1];
         LineTracer[0]->PlanTrace(formulas.Evaluator(k), inRange, domain.TraceStep, domain.MinCorner,

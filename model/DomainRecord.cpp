@@ -74,7 +74,7 @@ DomainPoint TDomainRecord::FromPanelToDomain(const TPoint& pixel) const {
     return {(pixel.X - PanelOffset[0]) / PanelScale[0], (PanelOffset[1] - pixel.Y) / PanelScale[1]};
 }
 
-DomainPoint TDomainRecord::FromPanelToDomain(const TFloatPoint& point) const {
+DomainPoint TDomainRecord::FromPanelToDomainF(const TFloatPoint& point) const {
     return {(point.X - PanelOffset[0]) / PanelScale[0], (PanelOffset[1] - point.Y) / PanelScale[1]};
 }
 

@@ -29,7 +29,7 @@ struct TDomainRecord {
     TPoint FromDomainToPanel(const DomainPoint& point) const;
     TFloatPoint FromDomainToPanelF(const DomainPoint& point) const;
     DomainPoint FromPanelToDomain(const TPoint& pixel) const;
-    DomainPoint FromPanelToDomain(const TFloatPoint& point) const;
+    DomainPoint FromPanelToDomainF(const TFloatPoint& point) const;
 
     // The tracer's range test: margin is the smaller of the distances to the
     // border in x and in y (dy when either is not a number), each in

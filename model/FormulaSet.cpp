@@ -61,6 +61,7 @@ void TFormulaSet::SetParameters(std::int32_t k, std::span<const double> values) 
 
 bool TFormulaSet::OnFirstEdge(std::int32_t k, const std::array<double, 2>& point) const {
     const auto& edges = EdgeEvaluators[k - 1];
+    if (!edges[0]) return true;
     return std::abs(edges[0]->Value(point)) <= std::abs(edges[1]->Value(point));
 }
 

@@ -36,7 +36,8 @@ public:
     const TFormulaRelation& Relation(std::int32_t k) const { return Relations[k - 1]; }
 
     // For a band of formula k whose edges are drawn differently: whether
-    // the boundary point lies on the edge of its first inequality.
+    // the boundary point lies on the edge of its first inequality. Any
+    // other formula has every point on its first edge.
     bool OnFirstEdge(std::int32_t k, const std::array<double, 2>& point) const;
 
     // Formula k for the thread numbered `thread` (0 for the caller's) of

@@ -45,13 +45,15 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
         const std::int32_t k = changed[static_cast<std::size_t>(task)];
         const auto index = static_cast<std::size_t>(k - 1);
         CurveCoverage[index].Cover(
-            StrokeOfCurve(Strokes[index], drawing.Store.Curve(k), drawing.Formulas, k, domain), version(k));
+            StrokeOfCurve(Strokes[index], drawing.Store.Curve(k), drawing.Store.Relations[index], drawing.Formulas, k,
+                          domain),
+            version(k));
     });
     QImage pixels = buffer.View();
     // Regions lie under every curve, so that no tint dims a curve.
     for (std::int32_t k = 1; k <= count; ++k) {
         const TRegionShade& shade = drawing.Store.Shade(k);
-        if (shown(k) && drawing.Formulas.Relation(k).IsRegion() && !shade.Empty())
+        if (shown(k) && drawing.Store.Relations[static_cast<std::size_t>(k - 1)].IsRegion() && !shade.Empty())
             LayRegionTint(pixels, shade, ScreenColour(drawing.Looks, k), DeviceShare);
     }
     for (std::int32_t k = 1; k <= count; ++k)

@@ -85,10 +85,12 @@ std::array<bool, kMaxFormulas> TTraceJobs::HandOver(TCurveStore& store) {
     std::array<bool, kMaxFormulas> changed{};
     for (std::int32_t k = 1; k <= Job->Formulas.FunctionCount; ++k) {
         if (!Job->Request.Retrace[k - 1]) continue;
-        changed[static_cast<std::size_t>(k - 1)] =
-            !SamePolylines(Job->Store.Curve(k), store.Curve(k)) || Job->Store.Shade(k) != store.Shade(k);
+        const auto index = static_cast<std::size_t>(k - 1);
+        changed[index] = !SamePolylines(Job->Store.Curve(k), store.Curve(k)) ||
+                         Job->Store.Shade(k) != store.Shade(k) || Job->Store.Relations[index] != store.Relations[index];
         std::swap(Job->Store.Curve(k), store.Curve(k));
         std::swap(Job->Store.Shade(k), store.Shade(k));
+        store.Relations[index] = Job->Store.Relations[index];
     }
     return changed;
 }

@@ -61,9 +61,9 @@ public:
     bool CopyTracedSoFar(TCurveStore& store) const { return Running() && Job->Tracing.CopyTracedSoFar(store); }
 
     // In `finished`: moves the curves of the formulas the job traced into
-    // `store`, which keeps the others. Returns the formulas whose curves
-    // differ from those the store held: a trace of what was traced before
-    // changes nothing to paint again.
+    // `store`, which keeps the others. Returns the formulas whose curves,
+    // shades or relations differ from those the store held: a trace of what
+    // was traced before changes nothing to paint again.
     std::array<bool, kMaxFormulas> HandOver(TCurveStore& store);
 
     // The formulas of the last job started.

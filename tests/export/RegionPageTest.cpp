@@ -24,7 +24,7 @@ class RegionPageTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Folder.isValid());
-        Drawing.Draw({-2, -2}, {2, 2}, "x^2+y^2<1; sqrt(x)>=y");
+        Drawing.Draw({-2, -2}, {2, 2}, "x^2+y^2<1;sqrt(x)>=y");
     }
 
     std::string File(const char* name) const { return QDir(Folder.path()).filePath(name).toStdString(); }

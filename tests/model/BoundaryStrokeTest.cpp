@@ -49,7 +49,7 @@ TEST_F(BoundaryStroke, AnEquationAndAClosedRegionAreDrawnAsTraced) {
     const WireArray curve = Polyline({{0, 10}, {20, 10}});
     for (const char* text : {"x-y", "x<=y", "x>=y", "0<=x<=y"}) {
         Formulas.GetFunctions(text);
-        EXPECT_EQ(&StrokeOfCurve(Stroke, curve, Formulas, 1, Domain), &curve) << text;
+        EXPECT_EQ(&StrokeOfCurve(Stroke, curve, Formulas.Relation(1), Formulas, 1, Domain), &curve) << text;
     }
 }
 
@@ -58,7 +58,7 @@ TEST_F(BoundaryStroke, AStrictRegionsBoundaryIsDashedAlongThePolyline) {
     const WireArray curve = Polyline({{0, 10}, {3, 10}, {12, 10}, {20, 10}});
     for (const char* text : {"x<y", "y>x", "0<x<y"}) {
         Formulas.GetFunctions(text);
-        ExpectStretches(StrokeOfCurve(Stroke, curve, Formulas, 1, Domain),
+        ExpectStretches(StrokeOfCurve(Stroke, curve, Formulas.Relation(1), Formulas, 1, Domain),
                         {{0, kBoundaryDash}, {8, 8 + kBoundaryDash}, {16, 20}});
     }
 }
@@ -70,7 +70,7 @@ TEST_F(BoundaryStroke, EachEdgeOfABandIsDrawnAsItsInequalitySays) {
     WireArray curve = Polyline({{100, 0}, {100, 20}});
     curve.Wires.push_back({1, {{200, 0}, {200, 20}}});
     curve.Last = 1;
-    const WireArray& stroke = StrokeOfCurve(Stroke, curve, Formulas, 1, Domain);
+    const WireArray& stroke = StrokeOfCurve(Stroke, curve, Formulas.Relation(1), Formulas, 1, Domain);
     ASSERT_EQ(stroke.Last, 3);
     EXPECT_EQ(stroke.Wires[0].Last, 1);
     EXPECT_EQ(stroke.Wires[0].Points[1].Y, 20);
