@@ -3,17 +3,20 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/FormulaLooks.h"
 #include "model/FormulaPieces.h"
 #include "model/ParameterAddress.h"
+#include "model/ParameterRange.h"
 
 namespace vantorel {
 
 // A document keeps the user's input, not the picture: the texts of the
 // formula memo, the four domain fields and the sixteen parameter fields,
-// exactly as the fields show them, and how each formula is shown. Fields
+// exactly as the fields show them, how each formula is shown and the ranges
+// of the parameters' meters, as typed. Fields
 // are numbered in the order the document lists them.
 constexpr std::int32_t kDocumentFields = 21;
 constexpr std::int32_t kFormulaField = 0;
@@ -32,9 +35,14 @@ constexpr std::size_t kMaxFieldText = 4096;
 // The longest text the field takes: the formula text's limit for the memo.
 constexpr std::size_t FieldLimit(std::int32_t field) { return field == kFormulaField ? kMaxFormulaText : kMaxFieldText; }
 
+// The typed texts of each parameter's range by list position; none for a
+// meter with its own scale.
+using TDocumentRanges = std::array<std::optional<TRangeTexts>, kParameterCount>;
+
 struct TDocument {
     std::array<std::string, kDocumentFields> Fields;
     TFormulaLooks Looks{};
+    TDocumentRanges Ranges{};
 
     friend bool operator==(const TDocument&, const TDocument&) = default;
 };

@@ -7,6 +7,7 @@
 
 #include "common/Error.h"
 #include "document/DocumentLooks.h"
+#include "document/DocumentRanges.h"
 #include "model/FormulaPieces.h"
 
 namespace vantorel {
@@ -76,12 +77,17 @@ std::string StripLineBreaks(const std::string& text) {
 }
 
 std::vector<std::string> DocumentLines(const TDocument& document) {
-    const bool looksChosen = !AllDefault(document.Looks);
-    std::vector<std::string> lines{kSignatureLine, kProgramLine, looksChosen ? kLooksVersionLine : kVersionLine};
+    const bool rangesChosen =
+        std::any_of(document.Ranges.begin(), document.Ranges.end(), [](const auto& range) { return range.has_value(); });
+    const bool chosen = rangesChosen || !AllDefault(document.Looks);
+    std::vector<std::string> lines{kSignatureLine, kProgramLine, chosen ? kLooksVersionLine : kVersionLine};
     for (std::int32_t field = 0; field < kDocumentFields; ++field)
         lines.push_back(DocumentItem(field, document.Fields[field]));
-    if (looksChosen)
-        for (const TFormulaLook& look : document.Looks) lines.push_back(LookLine(look));
+    if (!chosen) return lines;
+    for (const TFormulaLook& look : document.Looks) lines.push_back(LookLine(look));
+    for (std::int32_t n = 0; n < kParameterCount; ++n)
+        if (const auto& range = document.Ranges[static_cast<std::size_t>(n)])
+            lines.push_back(StripLineBreaks(RangeLine(ParameterAtPosition(n), *range)));
     return lines;
 }
 
@@ -97,10 +103,19 @@ TReadDocument ReadDocumentLines(const TTextLines& lines) {
             throw Error("line 3 is " + QuotedLine(lines[2]) + "; this program reads \"" + kVersionLine + "\" and \"" +
                         kLooksVersionLine + "\" documents");
         for (std::int32_t field = 0; field < kDocumentFields; ++field) take(kHeaderLines + field, field);
-        if (looks)
-            for (std::int32_t k = 1; k <= kMaxFormulas; ++k)
-                read.Document.Looks[static_cast<std::size_t>(k - 1)] =
-                    ReadLookLine(lines[kDocumentLines + k - 1], kDocumentLines + k, k);
+        if (!looks) return read;
+        for (std::int32_t k = 1; k <= kMaxFormulas; ++k)
+            read.Document.Looks[static_cast<std::size_t>(k - 1)] =
+                ReadLookLine(lines[kDocumentLines + k - 1], kDocumentLines + k, k);
+        for (std::int32_t line = kLooksDocumentLines; line < lines.Count(); ++line) {
+            if (lines[line].find_first_not_of(" \t") == std::string::npos) continue;
+            const auto [address, texts] = ReadRangeLine(lines[line], line + 1);
+            std::optional<TRangeTexts>& range = read.Document.Ranges[static_cast<std::size_t>(ListPosition(address))];
+            if (range)
+                throw Error("line " + std::to_string(line + 1) + " (range of " + ParameterShortName(address) +
+                            "): the parameter has a range already");
+            range = texts;
+        }
         return read;
     }
     for (const TLegacyItem& item : kLegacyItems) take(item.Line, item.Field);

@@ -14,10 +14,10 @@ namespace vantorel {
 inline constexpr const char* kSignatureLine = "KelVoru";
 inline constexpr const char* kProgramLine = "Vantorel2D";
 inline constexpr const char* kVersionLine = "version1";
-// The version of a document in which a formula's colour or visibility was
-// chosen: the lines of version 1, then one look line per formula (see
-// LookLine). A document without a choice stays version 1, which older
-// builds read.
+// The version of a document in which a formula's colour or visibility or a
+// parameter's range was chosen: the lines of version 1, then one look line
+// per formula (see LookLine), then a line for each range (see RangeLine). A
+// document without a choice stays version 1, which older builds read.
 inline constexpr const char* kLooksVersionLine = "version2";
 constexpr std::int32_t kHeaderLines = 3;
 // The header, then one line per field.
@@ -30,7 +30,8 @@ std::string StripLineBreaks(const std::string& text);
 // The lines of the current layout: the header, then each field's text on a
 // line of its own (the memo's lines joined into one line, with "; " where a
 // break separates two formulas), an empty text as " "; then, when a
-// formula's look was chosen (version 2), the four look lines.
+// formula's look or a range was chosen (version 2), the four look lines and
+// a line for each range, in the parameters' list order.
 std::vector<std::string> DocumentLines(const TDocument& document);
 
 // The line (from 1) each field of a document was read from; 0 for a field
@@ -45,7 +46,10 @@ struct TReadDocument {
 // Reads every field from a document's lines, whatever its layout:
 // - with the header (its lines compared after trailing blanks are dropped),
 //   the current layout, version 1 or version 2 with its look lines (see
-//   ReadLookLine, whose Error passes through); another version line throws
+//   ReadLookLine, whose Error passes through) and any range lines after
+//   them (ReadRangeLine, likewise; blank lines are passed over, and a
+//   parameter's second range throws Error naming its line); another
+//   version line throws
 //   Error "line 3 is "version3"; this program reads "version1" and
 //   "version2" documents", as reading a layout it does not know would
 //   misread it;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "model/FormulaLooks.h"
 #include "model/FormulaSet.h"
 #include "model/ParameterAddress.h"
+#include "model/ParameterRange.h"
 #include "model/ParameterTable.h"
 
 namespace vantorel {
@@ -106,11 +108,21 @@ public:
     // left; a change modifies the drawing.
     bool TakeShown(std::int32_t k, bool shown);
 
+    // Parameter a's range, or none for the meter's own scale. A change
+    // modifies the drawing; the value stays as it is, and nothing is traced.
+    // Returns whether the range changed.
+    bool TakeRange(TParamAddress a, const std::optional<TParameterRange>& range);
+    const std::optional<TParameterRange>& Range(TParamAddress a) const {
+        return Ranges[static_cast<std::size_t>(ListPosition(a))];
+    }
+
     TDomainRecord Domain;
     TCurveStore Store{Domain};
     TFormulaSet Formulas;
     TParameterTable ParamValue;
     TFormulaLooks Looks{};
+    // By list position (ListPosition).
+    TParameterRanges Ranges{};
     // [k - 1]: formula k is traced by the next ComputeCurves; never set for
     // a hidden formula.
     std::array<bool, kMaxFormulas> Retrace{};

@@ -9,8 +9,8 @@
 namespace vantorel {
 
 // What the user changes in a drawing and can take back: the domain with its
-// axes point, the sixteen parameter values, the formula text drawn and the
-// formulas' looks.
+// axes point, the sixteen parameter values and their ranges, the formula
+// text drawn and the formulas' looks.
 struct TDrawingState {
     DomainPoint MinCorner{};
     DomainPoint MaxCorner{};
@@ -18,6 +18,7 @@ struct TDrawingState {
     TParameterTable Parameters;
     std::string FormulaText;
     TFormulaLooks Looks{};
+    TParameterRanges Ranges{};
     // The state is of a good Draw; else taking it back repeats the Draw, and its failure.
     bool Drawn = false;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <cstdint>
 
 #include "model/CurveStore.h"
@@ -58,6 +59,13 @@ constexpr std::array<TParamAddress, kParameterCount> kParametersInOrder = [] {
 // The parameter's letter in a formula: "p" .. "v".
 constexpr char ParameterLetter(TParamAddress address) {
     return kParameterLetters[address.Group == 1 ? address.Index - 1 : kCommonParameters + address.Index - 1];
+}
+
+// The parameter's short name, as documents and the command line write it:
+// "p" .. "s", and "t1", "u1", "v1" .. "v4" for a formula's own.
+inline std::string ParameterShortName(TParamAddress address) {
+    const std::string letter(1, ParameterLetter(address));
+    return address.Group == 1 ? letter : letter + std::to_string(address.Group - 1);
 }
 
 // The upper-case letter under which an evaluator records that it uses the

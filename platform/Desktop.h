@@ -23,8 +23,21 @@ struct TFileDialogOptions {
 
 enum class TModalResult { Yes, No, Cancel };
 
+// What the range dialog asks and answers: the texts of a range's minimum,
+// maximum and step (an empty step for none).
+struct TRangeFields {
+    std::string Min;
+    std::string Max;
+    std::string Step;
+
+    friend bool operator==(const TRangeFields&, const TRangeFields&) = default;
+};
+
+// The user set the range in the fields, asked for none, or cancelled.
+enum class TRangeAnswer { Set, Clear, Cancel };
+
 // What the windows ask of the desktop outside themselves: the file dialogs,
-// the colour chooser, the confirmation box, the message box and the bell. The program talks to
+// the colour chooser, the range dialog, the confirmation box, the message box and the bell. The program talks to
 // the real ones; tests answer in their place without showing anything.
 class TDesktop {
 public:
@@ -37,6 +50,10 @@ public:
     // The colour chooser, opening on `colour`: true with the chosen colour
     // (opaque), false when the user cancels, leaving `colour` as it was.
     virtual bool ChooseColour(TColor32& colour) = 0;
+
+    // The range dialog under `title`, opening on `fields`: Set with the
+    // fields as the user left them, Clear or Cancel leaving them as they were.
+    virtual TRangeAnswer AskRange(const std::string& title, TRangeFields& fields) = 0;
 
     // The text with the buttons Yes, No and Cancel; the button pressed.
     virtual TModalResult Confirm(const std::string& text) = 0;

@@ -2,9 +2,14 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vantorel {
 namespace {
@@ -78,6 +83,33 @@ bool TQtDesktop::ChooseColour(TColor32& colour) {
     if (!chosen.isValid()) return false;
     colour = chosen.rgb() | 0xFF000000u;
     return true;
+}
+
+TRangeAnswer TQtDesktop::AskRange(const std::string& title, TRangeFields& fields) {
+    QDialog dialog(Parent);
+    dialog.setWindowTitle(QString::fromStdString(title));
+    auto* form = new QFormLayout(&dialog);
+    auto* minimum = new QLineEdit(QString::fromStdString(fields.Min));
+    auto* maximum = new QLineEdit(QString::fromStdString(fields.Max));
+    auto* step = new QLineEdit(QString::fromStdString(fields.Step));
+    step->setPlaceholderText("none");
+    form->addRow("Minimum:", minimum);
+    form->addRow("Maximum:", maximum);
+    form->addRow("Step:", step);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QPushButton* clear = buttons->addButton("No Range", QDialogButtonBox::ResetRole);
+    form->addRow(buttons);
+    bool cleared = false;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(clear, &QPushButton::clicked, &dialog, [&] {
+        cleared = true;
+        dialog.accept();
+    });
+    if (dialog.exec() != QDialog::Accepted) return TRangeAnswer::Cancel;
+    if (cleared) return TRangeAnswer::Clear;
+    fields = {minimum->text().toStdString(), maximum->text().toStdString(), step->text().toStdString()};
+    return TRangeAnswer::Set;
 }
 
 TModalResult TQtDesktop::Confirm(const std::string& text) {

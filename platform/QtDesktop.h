@@ -16,6 +16,7 @@ public:
     bool RunOpenDialog(const TFileDialogOptions& options, std::string& fileName) override;
     bool RunSaveDialog(const TFileDialogOptions& options, std::string& fileName) override;
     bool ChooseColour(TColor32& colour) override;
+    TRangeAnswer AskRange(const std::string& title, TRangeFields& fields) override;
     TModalResult Confirm(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
     void Beep() override;

@@ -68,6 +68,9 @@ public:
     // column, as a drag's step does (Left and Down lower the value, Right
     // and Up raise it). Returns whether the key was used.
     bool OnKeyInMeter(TPaintBox32& sender, int key);
+    // A right press on a meter: the range dialog of its parameter, opening
+    // on its range (0 to 2pi without one).
+    void AskMeterRange(TPaintBox32& sender);
 
     // The panel's mouse handlers, in panel pixels.
     void OnMouseDown(TMouseButton button, TShiftState shift, std::int32_t X, std::int32_t Y);

@@ -3,7 +3,7 @@
 #include "platform/EditActions.h"
 #include "platform/Fonts.h"
 #include "viewer/FVantorel2D.h"
-#include "viewer/MeterScale.h"
+#include "model/MeterScale.h"
 #include "viewer/ParameterTags.h"
 
 namespace vantorel {

@@ -1,6 +1,6 @@
 #include "model/FormulaLooks.h"
 #include "viewer/FVantorel2D.h"
-#include "viewer/MeterScale.h"
+#include "model/MeterScale.h"
 #include "viewer/ParameterTags.h"
 
 namespace vantorel {
@@ -15,6 +15,9 @@ constexpr TColor32 kCursorColor = 0xFF7F7F7F;
 constexpr std::int32_t kGuideTop = 6;
 constexpr std::int32_t kCursorTop = 2;
 constexpr std::int32_t kCursorEnd = 13;
+// A range's steps tick the guide line from below, rows 8 and 9.
+constexpr std::int32_t kTickTop = 8;
+constexpr std::int32_t kTickEnd = 10;
 
 }  // namespace
 
@@ -30,6 +33,11 @@ void TVantorel2D::PaintMeter(TPaintBox32& meter) {
         buffer.MoveTo(0, row);
         buffer.LineTo(kMeterWidth, row);
     }
+    if (const std::optional<TParameterRange>& range = Workspace.Range(a))
+        for (const std::int32_t column : RangeTicks(*range)) {
+            buffer.MoveTo(column, kTickTop);
+            buffer.LineTo(column, kTickEnd);
+        }
     buffer.PenColor = kCursorColor;
     for (std::int32_t column = MeterPos(a); column <= MeterPos(a) + 1; ++column) {
         buffer.MoveTo(column, kCursorTop);

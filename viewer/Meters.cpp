@@ -1,5 +1,6 @@
+#include "model/ParameterNames.h"
 #include "viewer/FVantorel2D.h"
-#include "viewer/MeterScale.h"
+#include "model/MeterScale.h"
 #include "viewer/ParameterTags.h"
 
 namespace vantorel {
@@ -46,9 +47,21 @@ void TVantorel2D::MoveMeterCursor(TPaintBox32& sender, std::int32_t column) {
     MeterPos(a) = column;
     // Another column is another value, and a change of the document.
     MovingMeter = a;
-    Workspace.SetParameter(a, ColumnValue(column));
+    Workspace.SetParameter(a, ColumnValue(column, Workspace.Range(a)));
     MovingMeter.reset();
     PaintMeter(sender);
+}
+
+void TVantorel2D::AskMeterRange(TPaintBox32& sender) {
+    if (!IsMeter(sender)) return;
+    const TParamAddress a = AddressOfTag(sender.Tag);
+    const std::optional<TParameterRange>& range = Workspace.Range(a);
+    TRangeFields fields = range ? TRangeFields{range->Texts.Min, range->Texts.Max, range->Texts.Step}
+                                : TRangeFields{"0", "2pi", ""};
+    const TRangeAnswer answer = Desktop.AskRange("Range of " + ParameterName(a), fields);
+    if (answer == TRangeAnswer::Cancel) return;
+    Workspace.SetRange(a, answer == TRangeAnswer::Clear ? std::optional<TRangeTexts>()
+                                                        : TRangeTexts{fields.Min, fields.Max, fields.Step});
 }
 
 // A release on any meter ends every meter's drag.

@@ -38,8 +38,13 @@ void TVantorel2D::BindMouseHandlers() {
     };
     for (const TParamAddress a : kParametersInOrder) {
         TPaintBox32& meter = ParamMeter(a);
-        meter.OnMouseDown = [this](TPaintBox32& sender, TMouseButton, TShiftState, std::int32_t, std::int32_t) {
+        meter.OnMouseDown = [this](TPaintBox32& sender, TMouseButton button, TShiftState, std::int32_t, std::int32_t) {
             Moves.Flush();
+            // The right button is the meter's menu, no drag.
+            if (button == TMouseButton::Right) {
+                AskMeterRange(sender);
+                return;
+            }
             Workspace.BeginStep();
             OnMouseDownInMeter(sender);
         };

@@ -1,5 +1,5 @@
 #include "viewer/FVantorel2D.h"
-#include "viewer/MeterScale.h"
+#include "model/MeterScale.h"
 #include "viewer/ParameterTags.h"
 
 namespace vantorel {
@@ -44,7 +44,7 @@ void TVantorel2D::FieldsChanged(const TFieldSet& fields) {
         edit.SetNotInUse(Workspace.Refused(field));
         if (field < kFirstParameterField) continue;
         const TParamAddress a = ParameterOfField(field);
-        if (MovingMeter != a) MeterPos(a) = MeterColumn(ParamValue(a));
+        if (MovingMeter != a) MeterPos(a) = MeterColumn(ParamValue(a), Workspace.Range(a));
         PaintMeter(ParamMeter(a));
     }
 }

@@ -137,6 +137,13 @@ public:
     void SetColour(std::int32_t k, TColor32 colour);
     void SetShown(std::int32_t k, bool shown);
 
+    // Parameter a's meter range as typed, or none for the meter's own
+    // scale: a change of the document and a step of the history, which
+    // leaves the value as it is. A range ReadRange refuses is told, naming
+    // the parameter, and changes nothing. Returns whether it was taken.
+    bool SetRange(TParamAddress a, const std::optional<TRangeTexts>& texts);
+    const std::optional<TParameterRange>& Range(TParamAddress a) const { return Model.Range(a); }
+
     // Steps of the history: see TDrawingHistory.
     void BeginStep() { Steps.BeginStep(); }
     void EndStep() { Steps.EndStep(); }
@@ -184,6 +191,8 @@ private:
     void CurvesChanged(const std::array<bool, kMaxFormulas>& which);
     // The drawing's looks go into the document's, and are told.
     void ShowLooks();
+    // The ranges as typed go with the drawing's, and every meter follows.
+    void ShowRanges();
 
     void TellFields(const TFieldSet& fields);
     void TellPicture();

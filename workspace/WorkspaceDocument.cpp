@@ -23,6 +23,10 @@ bool TWorkspace::Open(const std::string& fileName) {
     Model.ParamValue = DocumentParameterValues(document);
     Model.Looks = document.Looks;
     for (TWorkspaceListener* listener : Listeners) listener->LooksChanged();
+    // Read back as they were checked when the document was read.
+    for (std::size_t n = 0; n < document.Ranges.size(); ++n)
+        Model.Ranges[n] = document.Ranges[n] ? std::optional<TParameterRange>(ReadRange(*document.Ranges[n]))
+                                             : std::optional<TParameterRange>();
     // Every meter follows its value, changed or not.
     for (const TParamAddress a : kParametersInOrder) changed.set(static_cast<std::size_t>(FieldOfParameter(a)));
     TellFields(changed);

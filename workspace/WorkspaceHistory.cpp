@@ -31,6 +31,7 @@ void TWorkspace::ShowChangesFrom(const TDrawingState& shown) {
     for (const TParamAddress a : kParametersInOrder)
         if (taken.Parameters.Value(a.Group, a.Index) != shown.Parameters.Value(a.Group, a.Index)) ShowParameter(a);
     if (taken.Looks != shown.Looks) ShowLooks();
+    if (taken.Ranges != shown.Ranges) ShowRanges();
 }
 
 }  // namespace vantorel

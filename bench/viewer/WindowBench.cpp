@@ -17,7 +17,7 @@
 #include "jit/X87ControlWord.h"
 #include "platform/QtDesktop.h"
 #include "viewer/FVantorel2D.h"
-#include "viewer/MeterScale.h"
+#include "model/MeterScale.h"
 
 namespace vantorel::bench {
 namespace {

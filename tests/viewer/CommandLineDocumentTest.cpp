@@ -9,7 +9,7 @@
 #include "tests/viewer/DocumentWindowFixture.h"
 #include "model/DefaultFormulas.h"
 #include "viewer/FVantorel2D.h"
-#include "viewer/MeterScale.h"
+#include "model/MeterScale.h"
 #include "viewer/RecentDocuments.h"
 
 namespace vantorel {

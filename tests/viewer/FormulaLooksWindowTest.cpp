@@ -8,7 +8,7 @@
 #include "model/FunctionColors.h"
 #include "tests/viewer/MouseFixture.h"
 #include "tests/viewer/PanelPixels.h"
-#include "viewer/MeterScale.h"
+#include "model/MeterScale.h"
 
 namespace vantorel {
 namespace {

@@ -6,7 +6,7 @@
 #include "formula/ConstTableLayout.h"
 #include "jit/ConstantFields.h"
 #include "tests/viewer/MouseFixture.h"
-#include "viewer/MeterScale.h"
+#include "model/MeterScale.h"
 
 namespace vantorel {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "jit/ConstantFields.h"
 #include "tests/viewer/WindowFixture.h"
-#include "viewer/MeterScale.h"
+#include "model/MeterScale.h"
 
 namespace vantorel {
 namespace {

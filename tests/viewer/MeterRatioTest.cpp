@@ -1,5 +1,5 @@
 #include "tests/viewer/WindowFixture.h"
-#include "viewer/MeterScale.h"
+#include "model/MeterScale.h"
 
 namespace vantorel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "tests/viewer/PanelPixels.h"
 #include "tests/viewer/WindowFixture.h"
-#include "viewer/MeterScale.h"
+#include "model/MeterScale.h"
 
 namespace vantorel {
 namespace {

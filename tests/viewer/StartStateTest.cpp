@@ -12,7 +12,7 @@
 
 #include "jit/ConstantFields.h"
 #include "tests/viewer/WindowFixture.h"
-#include "viewer/MeterScale.h"
+#include "model/MeterScale.h"
 #include "viewer/ParameterTags.h"
 #include "viewer/ProgramBody.h"
 

@@ -8,7 +8,7 @@
 #include "tests/viewer/PanelPixels.h"
 #include "tests/viewer/WindowFixture.h"
 #include "workspace/FieldNames.h"
-#include "viewer/MeterScale.h"
+#include "model/MeterScale.h"
 
 namespace vantorel {
 namespace {

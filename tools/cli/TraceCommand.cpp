@@ -83,14 +83,9 @@ ParameterNames TraceParameterNames() {
     std::array<std::vector<std::size_t>, kOwnParameters> every;
     for (std::int32_t n = 0; n < kParameterCount; ++n) {
         const TParamAddress a = ParameterAtPosition(n);
-        const std::string letter(1, ParameterLetter(a));
         const auto position = static_cast<std::size_t>(n);
-        if (a.Group == 1) {
-            names.push_back({letter, {position}});
-            continue;
-        }
-        names.push_back({letter + std::to_string(a.Group - 1), {position}});
-        every[static_cast<std::size_t>(a.Index - 1)].push_back(position);
+        names.push_back({ParameterShortName(a), {position}});
+        if (a.Group != 1) every[static_cast<std::size_t>(a.Index - 1)].push_back(position);
     }
     for (std::int32_t i = 1; i <= kOwnParameters; ++i)
         names.push_back({std::string(1, ParameterLetter({2, i})), every[static_cast<std::size_t>(i - 1)]});

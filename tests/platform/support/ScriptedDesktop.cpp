@@ -42,6 +42,18 @@ bool TScriptedDesktop::ChooseColour(TColor32& colour) {
     return true;
 }
 
+TRangeAnswer TScriptedDesktop::AskRange(const std::string& title, TRangeFields& fields) {
+    RangeQuestions.emplace_back(title, fields);
+    if (RangeAnswers.empty()) {
+        ADD_FAILURE() << "unexpected range dialog: " << title;
+        return TRangeAnswer::Cancel;
+    }
+    const auto [answer, answered] = RangeAnswers.front();
+    RangeAnswers.pop_front();
+    if (answer == TRangeAnswer::Set) fields = answered;
+    return answer;
+}
+
 TModalResult TScriptedDesktop::Confirm(const std::string& text) {
     ConfirmQuestions.push_back(text);
     if (ConfirmAnswers.empty()) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Desktop.h"
@@ -21,10 +22,12 @@ public:
     void AnswerConfirm(TModalResult result) { ConfirmAnswers.push_back(result); }
     void AnswerColour(TColor32 colour) { ColourAnswers.emplace_back(colour); }
     void CancelColour() { ColourAnswers.emplace_back(std::nullopt); }
+    void AnswerRange(TRangeAnswer answer, TRangeFields fields = {}) { RangeAnswers.emplace_back(answer, std::move(fields)); }
 
     bool RunOpenDialog(const TFileDialogOptions& options, std::string& fileName) override;
     bool RunSaveDialog(const TFileDialogOptions& options, std::string& fileName) override;
     bool ChooseColour(TColor32& colour) override;
+    TRangeAnswer AskRange(const std::string& title, TRangeFields& fields) override;
     TModalResult Confirm(const std::string& text) override;
     // Taken as read at once.
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
@@ -35,6 +38,8 @@ public:
     std::vector<std::string> ConfirmQuestions;
     // The colour each chooser opened on.
     std::vector<TColor32> ColourQuestions;
+    // The title and the fields each range dialog opened with.
+    std::vector<std::pair<std::string, TRangeFields>> RangeQuestions;
     std::vector<std::string> Messages;
     int Beeps = 0;
 
@@ -43,6 +48,7 @@ private:
     std::deque<std::optional<std::string>> SaveAnswers;
     std::deque<TModalResult> ConfirmAnswers;
     std::deque<std::optional<TColor32>> ColourAnswers;
+    std::deque<std::pair<TRangeAnswer, TRangeFields>> RangeAnswers;
 };
 
 }  // namespace vantorel

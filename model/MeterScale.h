@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "model/ParameterRange.h"
 
 namespace vantorel {
 
@@ -17,6 +21,21 @@ std::int32_t MeterColumn(double value);
 // tan((column - 98) / (198 / pi)) in extended precision, so that a drag
 // reaches about -31.5 at column 1 and 31.5 at column 195.
 double ColumnValue(std::int32_t column);
+
+// The same on a meter with a range: linear from the range's minimum at
+// column 1 to its maximum at column 195, rounded half to even and held to
+// 1..195; without a range, as above.
+std::int32_t MeterColumn(double value, const std::optional<TParameterRange>& range);
+
+// The inverse on a meter with a range: column 1 is the minimum and 195 the
+// maximum, exactly; with a step, the value is the step's multiple from the
+// minimum nearest the column's, never beyond the maximum. Without a range,
+// as above.
+double ColumnValue(std::int32_t column, const std::optional<TParameterRange>& range);
+
+// The columns of a range's steps from its minimum, the meter's ticks; none
+// without a step or where ticks would lie closer than a few columns apart.
+std::vector<std::int32_t> RangeTicks(const TParameterRange& range);
 
 // The column `steps` columns to the right of column (to the left when
 // negative), held to 1..195 as a drag is.

@@ -1,0 +1,13 @@
+#include "model/Drawing.h"
+
+namespace vantorel {
+
+bool TDrawing::TakeRange(TParamAddress a, const std::optional<TParameterRange>& range) {
+    std::optional<TParameterRange>& current = Ranges[static_cast<std::size_t>(ListPosition(a))];
+    if (current == range) return false;
+    current = range;
+    Modified = true;
+    return true;
+}
+
+}  // namespace vantorel
