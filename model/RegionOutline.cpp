@@ -89,6 +89,26 @@ std::vector<std::int32_t> LinkCells(const TRegionShade& shade) {
     return next;
 }
 
+// Drops each point that lies on the straight way on from the point before
+// it to the point after it, as the points along a straight side of the
+// shade do: the loop's shape stays, with far fewer points for a page.
+void DropStraightPoints(std::vector<TFloatPoint>& loop) {
+    const auto straight = [](const TFloatPoint& a, const TFloatPoint& b, const TFloatPoint& c) {
+        // Exact for floats: their differences and products fit in a double.
+        const double ux = static_cast<double>(b.X) - a.X;
+        const double uy = static_cast<double>(b.Y) - a.Y;
+        const double vx = static_cast<double>(c.X) - b.X;
+        const double vy = static_cast<double>(c.Y) - b.Y;
+        return ux * vy - uy * vx == 0 && ux * vx + uy * vy > 0;
+    };
+    std::vector<TFloatPoint> kept;
+    for (std::size_t n = 0; n < loop.size(); ++n) {
+        const TFloatPoint& before = kept.empty() ? loop.back() : kept.back();
+        if (!straight(before, loop[n], loop[(n + 1) % loop.size()])) kept.push_back(loop[n]);
+    }
+    loop.swap(kept);
+}
+
 }  // namespace
 
 std::vector<std::vector<TFloatPoint>> RegionOutline(const TRegionShade& shade) {
@@ -107,6 +127,7 @@ std::vector<std::vector<TFloatPoint>> RegionOutline(const TRegionShade& shade) {
             next[static_cast<std::size_t>(edge)] = -1;
             edge = after;
         }
+        DropStraightPoints(loop);
     }
     return loops;
 }

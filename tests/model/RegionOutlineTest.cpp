@@ -102,10 +102,11 @@ TEST(RegionOutline, ClosesAlongThePanelsEdge) {
     // 127.5 is a sixth of the way.
     EXPECT_NEAR(right->X, 303.5 + 25.5 / 153, 1e-4);
     // A shade of the whole panel is its square, less a cut of an eighth of
-    // a pixel at each corner.
+    // a pixel at each corner: an octagon, its sides straight.
     TRegionShade full{std::vector<std::uint8_t>(static_cast<std::size_t>(kPanelSize) * kPanelSize, 255)};
     const Loops square = RegionOutline(full);
     ASSERT_EQ(square.size(), 1U);
+    EXPECT_EQ(square[0].size(), 8U);
     EXPECT_DOUBLE_EQ(std::fabs(TwiceSignedArea(square[0])) / 2, kPanelSize * kPanelSize - 0.5);
 }
 
