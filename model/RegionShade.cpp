@@ -199,7 +199,7 @@ bool NearDefinednessEdge(const std::vector<TPointSign>& lattice, std::int32_t bx
 // agree, takes their sign throughout. Elsewhere the boundary's pixels get
 // their share; between them, where every corner is defined, a run of the
 // other pixels of a row has one sign, since any zero between them would
-// have been traced and marked. Where the sign changes without a boundary,
+// have been traced and marked, unless a pole crosses it. Where the sign changes without a boundary,
 // across a pole, every pixel takes the sign at its centre; near where
 // definedness changes, every pixel is shaded on its own.
 void ShadeBlock(TPixelProbe& probe, std::int32_t bx, std::int32_t by, const std::vector<std::uint8_t>& marks,
@@ -236,8 +236,15 @@ void ShadeBlock(TPixelProbe& probe, std::int32_t bx, std::int32_t by, const std:
             }
             std::int32_t end = i + 1;
             while (end < i0 + kBlockSize && marks[PixelIndex(end, j)] == 0) ++end;
-            const std::uint8_t value = probe.CentreShare((i + end - 1) / 2, j);
-            std::fill_n(share.begin() + static_cast<std::ptrdiff_t>(PixelIndex(i, j)), end - i, value);
+            // A pole can still cross the run: its ends disagree then, and
+            // each of its pixels takes its own sign.
+            const std::uint8_t first = probe.CentreShare(i, j);
+            if (end - i == 1 || probe.CentreShare(end - 1, j) == first) {
+                std::fill_n(share.begin() + static_cast<std::ptrdiff_t>(PixelIndex(i, j)), end - i, first);
+            } else {
+                share[PixelIndex(i, j)] = first;
+                for (std::int32_t k = i + 1; k < end; ++k) share[PixelIndex(k, j)] = probe.CentreShare(k, j);
+            }
             i = end;
         }
     }

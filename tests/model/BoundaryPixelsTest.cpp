@@ -16,7 +16,7 @@ struct PixelBox {
     bool Holds(std::int32_t i, std::int32_t j) const { return i >= iFirst && i <= iLast && j >= jFirst && j <= jLast; }
 };
 
-TEST(MarkBoundaryPixels, MarksThePixelsWithinAPixelOfEachSegment) {
+TEST(RegionShadeBoundaryPixels, MarksThePixelsWithinAPixelOfEachSegment) {
     const float nan = NAN;
     const struct {
         const char* name;
@@ -51,7 +51,7 @@ TEST(MarkBoundaryPixels, MarksThePixelsWithinAPixelOfEachSegment) {
     }
 }
 
-TEST(MarkBoundaryPixels, LeavesMarksAndSpareWiresAsTheyAre) {
+TEST(RegionShadeBoundaryPixels, LeavesMarksAndSpareWiresAsTheyAre) {
     std::vector<std::uint8_t> marks(static_cast<std::size_t>(kPanelSize) * kPanelSize, 0);
     marks[7] = 1;
     // The second wire is spare capacity: past Last.

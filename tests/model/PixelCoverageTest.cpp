@@ -7,7 +7,7 @@
 namespace vantorel::testing {
 namespace {
 
-TEST(CoverageBelowLine, IsTheAreaOfThePixelOnOneSideOfTheLine) {
+TEST(RegionShadePixelCoverage, IsTheAreaOfThePixelOnOneSideOfTheLine) {
     const double half = std::sqrt(0.5);
     const struct {
         double nx, ny, distance, share;

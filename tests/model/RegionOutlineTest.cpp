@@ -51,7 +51,7 @@ std::vector<bool> EvenOddCentres(const Loops& loops) {
     return inside;
 }
 
-TEST(RegionOutline, FilledEvenOddCoversThePixelsAtLeastHalfInside) {
+TEST(RegionShadeOutline, FilledEvenOddCoversThePixelsAtLeastHalfInside) {
     const struct {
         const char* formula;
         TInsideSide side;
@@ -88,7 +88,7 @@ TEST(RegionOutline, FilledEvenOddCoversThePixelsAtLeastHalfInside) {
     }
 }
 
-TEST(RegionOutline, ClosesAlongThePanelsEdge) {
+TEST(RegionShadeOutline, ClosesAlongThePanelsEdge) {
     // x < 0.3 is the panel from its left side to panel x 303.6.
     const Loops loops = RegionOutline(ShadeOf("x-0.3", TInsideSide::Below));
     ASSERT_EQ(loops.size(), 1U);
@@ -110,7 +110,7 @@ TEST(RegionOutline, ClosesAlongThePanelsEdge) {
     EXPECT_DOUBLE_EQ(std::fabs(TwiceSignedArea(square[0])) / 2, kPanelSize * kPanelSize - 0.5);
 }
 
-TEST(RegionOutline, GivesClosedLoopsWithoutRepeatedPoints) {
+TEST(RegionShadeOutline, GivesClosedLoopsWithoutRepeatedPoints) {
     for (const char* formula : {"x^2+y^2-1", "sin(4*x)*sin(4*y)-0.2", "x*y"}) {
         const TRegionShade shade = ShadeOf(formula, TInsideSide::Below);
         const Loops loops = RegionOutline(shade);
@@ -123,7 +123,7 @@ TEST(RegionOutline, GivesClosedLoopsWithoutRepeatedPoints) {
     }
 }
 
-TEST(RegionOutline, OfANothingIsNoLoop) {
+TEST(RegionShadeOutline, OfANothingIsNoLoop) {
     EXPECT_TRUE(RegionOutline(TRegionShade{}).empty());
     TRegionShade none{std::vector<std::uint8_t>(static_cast<std::size_t>(kPanelSize) * kPanelSize, 127)};
     EXPECT_TRUE(RegionOutline(none).empty());

@@ -45,10 +45,11 @@ struct Mismatches {
 };
 
 Mismatches CompareWithRegion(const TRegionShade& shade, const TDomainRecord& domain, Region inside,
-                             double tolerance) {
+                             double tolerance, const std::vector<std::int32_t>& skippedColumns = {}) {
     Mismatches found;
     for (std::int32_t j = 0; j < kPanelSize; ++j)
         for (std::int32_t i = 0; i < kPanelSize; ++i) {
+            if (std::find(skippedColumns.begin(), skippedColumns.end(), i) != skippedColumns.end()) continue;
             std::int32_t corners = 0;
             for (std::int32_t c = 0; c < 4; ++c) {
                 const DomainPoint p = PanelPoint(domain, i + c % 2, j + c / 2);
@@ -70,7 +71,7 @@ std::int32_t LargestDifference(const TRegionShade& a, const TRegionShade& b) {
     return largest;
 }
 
-TEST(ShadeRegion, GivesEachPixelItsShareOfTheRegion) {
+TEST(RegionShade, GivesEachPixelItsShareOfTheRegion) {
     const double pi = M_PI;
     const struct {
         const char* formula;
@@ -116,7 +117,7 @@ TEST(ShadeRegion, GivesEachPixelItsShareOfTheRegion) {
     }
 }
 
-TEST(ShadeRegion, ShadesTheBoundaryPixelsOfAStraightEdgeByTheirExactArea) {
+TEST(RegionShade, ShadesTheBoundaryPixelsOfAStraightEdgeByTheirExactArea) {
     // x = 0.3 is at panel x 2.3 * 132 = 303.6: column 303 is 0.6 inside.
     const TRegionShade below = ShadeOf("x-0.3", TInsideSide::Below);
     const TRegionShade above = ShadeOf("x-0.3", TInsideSide::Above);
@@ -138,7 +139,7 @@ TEST(ShadeRegion, ShadesTheBoundaryPixelsOfAStraightEdgeByTheirExactArea) {
     }
 }
 
-TEST(ShadeRegion, KeepsItsPictureWhenTheFormulaIsScaledOrTheDomainStretchedOrMoved) {
+TEST(RegionShade, KeepsItsPictureWhenTheFormulaIsScaledOrTheDomainStretchedOrMoved) {
     const TRegionShade disc = ShadeOf("x^2+y^2-1", TInsideSide::Below);
     const struct {
         const char* formula;
@@ -158,7 +159,7 @@ TEST(ShadeRegion, KeepsItsPictureWhenTheFormulaIsScaledOrTheDomainStretchedOrMov
     }
 }
 
-TEST(ShadeRegion, NeverShadesWhereTheFormulaIsNotDefined) {
+TEST(RegionShade, NeverShadesWhereTheFormulaIsNotDefined) {
     // x = 0 is the edge of pixel column 264.
     for (const char* formula : {"sqrt(x)-y", "ln(x)-y", "sqrt(x)+1", "x^0.5-y"})
         for (const TInsideSide side : {TInsideSide::Below, TInsideSide::Above}) {
@@ -170,7 +171,7 @@ TEST(ShadeRegion, NeverShadesWhereTheFormulaIsNotDefined) {
         }
 }
 
-TEST(ShadeRegion, TakesTheSignAtEachPixelAcrossAPole) {
+TEST(RegionShade, TakesTheSignAtEachPixelAcrossAPole) {
     // No curve is traced along a pole, so nothing is shaded by part there:
     // each pixel is in or out by its centre.
     const struct {
@@ -195,7 +196,23 @@ TEST(ShadeRegion, TakesTheSignAtEachPixelAcrossAPole) {
     }
 }
 
-TEST(ShadeRegion, AboveIsTheComplementOfBelowWhereTheFormulaIsDefined) {
+TEST(RegionShade, FollowsACurveUpToAPoleBesideIt) {
+    // tan(x) = 50 is 0.02, under 3 pixels, short of its pole at x = pi/2,
+    // panel x 132 (2 + pi/2) = 471.3; the pixels of the poles' columns are
+    // in or out by their centres and not measured.
+    const DomainPoint minCorner{-2, -50};
+    const DomainPoint maxCorner{2, 50};
+    for (const TInsideSide side : {TInsideSide::Below, TInsideSide::Above}) {
+        const TRegionShade shade = ShadeOf("y-tan(x)", side, minCorner, maxCorner);
+        const Region below = [](double x, double y) { return y < std::tan(x); };
+        const Region above = [](double x, double y) { return y > std::tan(x); };
+        const Mismatches found = CompareWithRegion(shade, DomainOf(minCorner, maxCorner),
+                                                   side == TInsideSide::Below ? below : above, 5.0, {56, 471});
+        EXPECT_EQ(found.Count, 0) << "first at " << found.First;
+    }
+}
+
+TEST(RegionShade, AboveIsTheComplementOfBelowWhereTheFormulaIsDefined) {
     // Pixel columns from 264 on have x >= 0, where all of these are defined.
     for (const char* formula : {"x^2+y^2-1", "sqrt(x)-y", "1/x", "sin(3*x)*cos(2*y)-0.3*y"}) {
         const TRegionShade below = ShadeOf(formula, TInsideSide::Below);
@@ -208,14 +225,14 @@ TEST(ShadeRegion, AboveIsTheComplementOfBelowWhereTheFormulaIsDefined) {
     }
 }
 
-TEST(ShadeRegion, ADoubleZeroHasOneSignOnBothSides) {
+TEST(RegionShade, ADoubleZeroHasOneSignOnBothSides) {
     // (x^2 + y^2 - 1)^2 is 0 on the circle and positive off it: nothing is
     // below 0, and all but the circle itself is above.
     EXPECT_EQ(ShadeOf("(x^2+y^2-1)^2", TInsideSide::Below).InsideShare(), 0.0);
     EXPECT_GT(ShadeOf("(x^2+y^2-1)^2", TInsideSide::Above).InsideShare(), 1.0 - 1.0 / (kPanelSize * kPanelSize));
 }
 
-TEST(ShadeRegion, WithoutABoundaryShadesThePanelByTheFormulasSign) {
+TEST(RegionShade, WithoutABoundaryShadesThePanelByTheFormulasSign) {
     const struct {
         const char* formula;
         TInsideSide side;
@@ -239,7 +256,7 @@ TEST(ShadeRegion, WithoutABoundaryShadesThePanelByTheFormulasSign) {
     }
 }
 
-TEST(ShadeRegion, GivesTheSamePictureOnAnyNumberOfThreads) {
+TEST(RegionShade, GivesTheSamePictureOnAnyNumberOfThreads) {
     for (const char* formula : {"x^2+y^2-1", "sin(5*x)*sin(5*y)-0.1", "1/x-y", "sqrt(x)-y^2"}) {
         const TRegionShade serial = ShadeOf(formula, TInsideSide::Below, {-2, -2}, {2, 2}, 1);
         for (const std::int32_t threads : {2, 3, 4})
@@ -247,7 +264,7 @@ TEST(ShadeRegion, GivesTheSamePictureOnAnyNumberOfThreads) {
     }
 }
 
-TEST(ShadeRegion, AShadeShadedAgainKeepsNothingOfItsLastFormula) {
+TEST(RegionShade, AShadeShadedAgainKeepsNothingOfItsLastFormula) {
     auto disc = DrawnUnchanged("x^2+y^2-1");
     auto line = DrawnUnchanged("x-0.3");
     TTaskRunner runner;
@@ -259,7 +276,7 @@ TEST(ShadeRegion, AShadeShadedAgainKeepsNothingOfItsLastFormula) {
     EXPECT_EQ(shade, ShadeOf("x-0.3", TInsideSide::Below));
 }
 
-TEST(ShadeRegion, WithoutAnEvaluatorIsEmpty) {
+TEST(RegionShade, WithoutAnEvaluatorIsEmpty) {
     TTaskRunner runner;
     TRegionShade shade{std::vector<std::uint8_t>(4, 255)};
     ShadeRegion(shade, DomainOf({-2, -2}, {2, 2}), WireArray{}, TInsideSide::Below, {}, runner);
