@@ -38,10 +38,15 @@ struct TRegionShade {
 
 // Shades the region where the formula's value lies on `side` of 0, over the
 // panel of `domain`, whose boundary was traced as `boundary` (panel
-// coordinates). Only pixels the boundary passes through are shaded by part;
-// a pixel where the formula is not defined is outside. evaluators[w] is a
-// copy of the formula that worker w of `runner` alone calls; up to
-// evaluators.size() workers run.
+// coordinates). Only pixels the boundary passes through, or near where the
+// formula stops being defined, are shaded by part, by their area inside; a
+// point where the formula is not defined is outside, and across a pole,
+// which is no boundary, each pixel is in or out by its centre. The formula
+// is evaluated on a coarse lattice and near the boundary, not at every
+// pixel. evaluators[w] is a copy of the formula that worker w of `runner`
+// alone calls; up to evaluators.size() workers run, and with none the shade
+// is empty. A shade shaded again reuses its buffer, and the calling thread
+// keeps its working buffers for the next shade.
 void ShadeRegion(TRegionShade& shade, const TDomainRecord& domain, const WireArray& boundary, TInsideSide side,
                  std::span<TEvaluatorBytes_64* const> evaluators, TTaskRunner& runner);
 

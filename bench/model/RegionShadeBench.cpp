@@ -1,0 +1,64 @@
+// One shade of the unit disc's inside on -2..2 from its traced circle, as a
+// drag shades it after each trace, on one and on four threads, with the
+// generated-code calls a shade makes against the panel's pixels.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/Drawing.h"
+#include "model/RegionShade.h"
+
+namespace vantorel::bench {
+namespace {
+
+// Stands in for one of an evaluator's entries and counts its calls; its
+// data word, which generated code never reads, points here.
+struct CountedEntry {
+    CodeEntry Original;
+    std::int64_t Calls = 0;
+
+    static double Call(const void* data, const double* input, std::int64_t highIndex) {
+        auto* self = static_cast<CountedEntry*>(const_cast<void*>(data));
+        ++self->Calls;
+        return self->Original(input, highIndex);
+    }
+};
+
+// The value and first-order calls of one shade on one thread.
+void CountCalls(benchmark::State& state, TDrawing& drawing, TTaskRunner& runner) {
+    TEvaluatorBytes_64& evaluator = drawing.Formulas.Evaluator(1);
+    CountedEntry value{evaluator.ValueCode};
+    CountedEntry firstOrder{evaluator.FirstOrderCode};
+    evaluator.ValueCode = {CountedEntry::Call, &value};
+    evaluator.FirstOrderCode = {CountedEntry::Call, &firstOrder};
+    TEvaluatorBytes_64* const evaluators[] = {&evaluator};
+    TRegionShade shade;
+    ShadeRegion(shade, drawing.Domain, drawing.Store.Curve(1), TInsideSide::Below, evaluators, runner);
+    evaluator.ValueCode = value.Original;
+    evaluator.FirstOrderCode = firstOrder.Original;
+    state.counters["values"] = static_cast<double>(value.Calls);
+    // The first-order code runs once per direction.
+    state.counters["gradients"] = static_cast<double>(firstOrder.Calls) / 2;
+    state.counters["pixels"] = static_cast<double>(kPanelSize) * kPanelSize;
+}
+
+void BM_ShadeDisc(benchmark::State& state) {
+    auto drawing = std::make_unique<TDrawing>();
+    drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2-1");
+    const auto threads = static_cast<std::int32_t>(state.range(0));
+    std::vector<TEvaluatorBytes_64*> evaluators;
+    for (std::int32_t w = 0; w < threads; ++w)
+        evaluators.push_back(&drawing->Formulas.EvaluatorForThread(1, static_cast<std::size_t>(w)));
+    TTaskRunner runner;
+    TRegionShade shade;
+    for (auto _ : state) {
+        ShadeRegion(shade, drawing->Domain, drawing->Store.Curve(1), TInsideSide::Below, evaluators, runner);
+        benchmark::DoNotOptimize(shade.Share.data());
+    }
+    CountCalls(state, *drawing, runner);
+}
+BENCHMARK(BM_ShadeDisc)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace vantorel::bench

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "common/Wire.h"
+
+namespace vantorel {
+
+// Sets to 1 the entries of `marks` (kPanelSize rows of kPanelSize pixels,
+// the row from the top first) of every pixel that lies within about a pixel
+// of a segment of `boundary`, a traced polyline in panel coordinates; leaves
+// the others as they are. Points that are not finite break their polyline.
+void MarkBoundaryPixels(std::span<std::uint8_t> marks, const WireArray& boundary);
+
+}  // namespace vantorel
