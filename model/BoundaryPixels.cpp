@@ -8,8 +8,10 @@
 namespace vantorel {
 namespace {
 
-// Pixels within this distance of the boundary, along each axis, are marked.
-constexpr double kReach = 1.0;
+// Pixels within this distance of the boundary, along each axis, are
+// marked: the pixels it crosses and a margin for the traced points, which
+// lie on the curve to a small part of a pixel, and the chords between them.
+constexpr double kReach = 0.25;
 // Segments are marked in pieces this long at most along their longer axis,
 // each by the box round it: a traced step is a single piece.
 constexpr double kPieceLength = 1.0;

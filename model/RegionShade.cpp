@@ -24,11 +24,13 @@ static_assert(kBlocks * kBlockSize == kPanelSize);
 constexpr std::int32_t kLatticeSide = kBlocks + 1;
 // How far, in pixels, the formula may bend away from its tangent plane
 // within a boundary pixel, over the pixel's corners, before the pixel is
-// split: the share is then off by about a byte's step at most.
-constexpr double kBendLimit = 1.0 / 128;
+// split: the share is then off by a few hundredths at most, which the
+// region's light tint turns into less than a step of a colour channel.
+constexpr double kBendLimit = 1.0 / 64;
 // Splits of a boundary pixel into four, at most; then sub-samples per axis
 // of a square whose value gives no distance or that still bends.
 constexpr std::int32_t kSplits = 2;
+constexpr double kHalfDiagonal = 0.7072;
 constexpr std::int32_t kSubSamples = 4;
 constexpr std::uint8_t kInsideShare = 255;
 
@@ -54,7 +56,15 @@ struct TShadeScratch {
     std::array<std::atomic<bool>, kLatticeSide> LatticeRowDone{};
     // [w]: worker w's definedness check, over worker w's constant table.
     std::vector<TFormulaDefinedness> Definedness;
+    // [w]: the values worker w found at the pixel corners of its row of
+    // blocks, and which of them it found.
+    std::vector<std::vector<double>> CornerValues;
+    std::vector<std::vector<std::uint8_t>> CornerKnown;
 };
+
+// The pixel corners of a row of blocks: kBlockSize + 1 rows of them.
+constexpr std::size_t kCornerColumns = kPanelSize + 1;
+constexpr std::size_t kRowCorners = (kBlockSize + 1) * kCornerColumns;
 
 // The formula as one worker sees it, at panel points: its value signed so
 // that the inside is positive, and the share of a pixel inside.
@@ -64,6 +74,17 @@ public:
                 const TFormulaDefinedness& definedness)
         : Domain(domain), Sign(side == TInsideSide::Below ? -1.0 : 1.0), Evaluator(evaluator),
           Definedness(definedness) {}
+
+    // Neighbouring boundary pixels share corners: from here on, the values
+    // at the pixel corners of rows top..top + kBlockSize are kept in
+    // `values`, found once each.
+    void KeepCorners(std::int32_t top, std::vector<double>& values, std::vector<std::uint8_t>& known) {
+        values.resize(kRowCorners);
+        known.assign(kRowCorners, 0);
+        CornerTop = top;
+        CornerValues = values.data();
+        CornerKnown = known.data();
+    }
 
     // NaN where the formula is not defined: its code gives a fallback value
     // there, or no finite one.
@@ -79,6 +100,8 @@ public:
         if (std::isnan(value)) return TPointSign::Undefined;
         return value > 0 ? TPointSign::Inside : value < 0 ? TPointSign::Outside : TPointSign::OnZero;
     }
+
+    bool HasPoles() const { return Definedness.HasPoles(); }
 
     std::uint8_t CentreShare(std::int32_t i, std::int32_t j) const {
         return InsideValue(i + 0.5, j + 0.5) > 0 ? kInsideShare : 0;
@@ -128,17 +151,32 @@ private:
         // -Sign * g / length . p < Sign * value / length.
         const double distance = Sign * value / length;
         const double share = CoverageBelowLine(gx / length, gy / length, distance / size);
-        // A square a side or more from the line lies on one side of it.
-        if (std::fabs(distance) >= size) return share;
+        // A square farther than half its diagonal from the line lies on one
+        // side of it.
+        if (std::fabs(distance) >= kHalfDiagonal * size) return share;
+        const bool pixel = splits == kSplits;
         for (std::int32_t corner = 0; corner < 4; ++corner) {
             const double dx = (corner % 2 - 0.5) * size;
             const double dy = (corner / 2 - 0.5) * size;
             const double planar = Sign * (value + gx * dx + gy * dy);
+            const double cornerValue = pixel ? PixelCorner(x + dx, y + dy) : InsideValue(x + dx, y + dy);
             // Not a number where the corner is not defined: split too.
-            if (!(std::fabs(InsideValue(x + dx, y + dy) - planar) <= kBendLimit * length))
+            if (!(std::fabs(cornerValue - planar) <= kBendLimit * length))
                 return splits == 0 ? SampledShare(x, y, size) : SplitShare(x, y, size, splits - 1);
         }
         return share;
+    }
+
+    // InsideValue at a pixel corner of the kept rows, found once.
+    double PixelCorner(double x, double y) {
+        const auto column = static_cast<std::size_t>(x);
+        const auto row = static_cast<std::size_t>(static_cast<std::int32_t>(y) - CornerTop);
+        const std::size_t index = row * kCornerColumns + column;
+        if (CornerKnown[index] == 0) {
+            CornerValues[index] = InsideValue(x, y);
+            CornerKnown[index] = 1;
+        }
+        return CornerValues[index];
     }
 
     double SplitShare(double x, double y, double size, std::int32_t splits) {
@@ -164,6 +202,9 @@ private:
     const double Sign;
     TEvaluatorBytes_64& Evaluator;
     const TFormulaDefinedness& Definedness;
+    std::int32_t CornerTop = 0;
+    double* CornerValues = nullptr;
+    std::uint8_t* CornerKnown = nullptr;
 };
 
 // Whether the boundary comes near a pixel of the block at (i0, j0): a row
@@ -222,6 +263,10 @@ void ShadeBlock(TPixelProbe& probe, std::int32_t bx, std::int32_t by, const std:
     const bool defined =
         std::none_of(corners.begin(), corners.end(), [](TPointSign s) { return s == TPointSign::Undefined; });
     const bool runs = marked && defined && !nearEdge;
+    // Without poles the sign changes only across the boundary, whose pixels
+    // are marked: an unmarked pixel under another has its sign, and a run
+    // needs no check at its far end.
+    const bool poleFree = !probe.HasPoles();
     for (std::int32_t j = j0; j < j0 + kBlockSize; ++j) {
         for (std::int32_t i = i0; i < i0 + kBlockSize;) {
             if (marks[PixelIndex(i, j)] != 0) {
@@ -238,8 +283,9 @@ void ShadeBlock(TPixelProbe& probe, std::int32_t bx, std::int32_t by, const std:
             while (end < i0 + kBlockSize && marks[PixelIndex(end, j)] == 0) ++end;
             // A pole can still cross the run: its ends disagree then, and
             // each of its pixels takes its own sign.
-            const std::uint8_t first = probe.CentreShare(i, j);
-            if (end - i == 1 || probe.CentreShare(end - 1, j) == first) {
+            const bool above = poleFree && j > j0 && marks[PixelIndex(i, j - 1)] == 0;
+            const std::uint8_t first = above ? share[PixelIndex(i, j - 1)] : probe.CentreShare(i, j);
+            if (poleFree || end - i == 1 || probe.CentreShare(end - 1, j) == first) {
                 std::fill_n(share.begin() + static_cast<std::ptrdiff_t>(PixelIndex(i, j)), end - i, first);
             } else {
                 share[PixelIndex(i, j)] = first;
@@ -277,8 +323,11 @@ void ShadeRegion(TRegionShade& shade, const TDomainRecord& domain, const WireArr
 
     constexpr std::int32_t kTasks = kLatticeSide + kBlocks;
     const auto workers = static_cast<std::int32_t>(std::min<std::size_t>(evaluators.size(), kTasks));
-    if (scratch.Definedness.size() < static_cast<std::size_t>(workers))
+    if (scratch.Definedness.size() < static_cast<std::size_t>(workers)) {
         scratch.Definedness.resize(static_cast<std::size_t>(workers));
+        scratch.CornerValues.resize(static_cast<std::size_t>(workers));
+        scratch.CornerKnown.resize(static_cast<std::size_t>(workers));
+    }
     for (std::int32_t w = 0; w < workers; ++w)
         scratch.Definedness[static_cast<std::size_t>(w)].Load(*evaluators[static_cast<std::size_t>(w)]);
     const auto probeOf = [&](std::int32_t worker) {
@@ -303,6 +352,8 @@ void ShadeRegion(TRegionShade& shade, const TDomainRecord& domain, const WireArr
             return;
         }
         const std::int32_t by = task - kLatticeSide;
+        const auto w = static_cast<std::size_t>(worker);
+        probe.KeepCorners(by * kBlockSize, scratch.CornerValues[w], scratch.CornerKnown[w]);
         for (std::int32_t b = std::max(0, by - 1); b <= std::min(kLatticeSide - 1, by + 2); ++b)
             while (!scratch.LatticeRowDone[static_cast<std::size_t>(b)].load(std::memory_order_acquire))
                 std::this_thread::yield();

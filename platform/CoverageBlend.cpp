@@ -1,6 +1,7 @@
 #include "platform/CoverageBlend.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace vantorel {
@@ -51,6 +52,35 @@ void BlendCoverage(QImage& image, const QRect& blended, TCoverageBytes coverage,
             if (IsClear(kept + x, end - x)) continue;
             for (int i = x; i < end; ++i)
                 if (kept[i] != 0) pixels[i] = Over(shade, kept[i], pixels[i]) | opaque;
+        }
+    }
+}
+
+void BlendWideCoverage(QImage& image, const QRect& blended, TCoverageBytes coverage, QRgb shade) {
+    // Over in full, channel by channel: each channel of the result depends
+    // on that channel of the pixel alone, and on its alpha.
+    std::array<std::array<std::uint8_t, 256>, 4> full;
+    for (std::uint32_t v = 0; v < 256; ++v) {
+        const QRgb over = Over(shade, 255, qRgba(static_cast<int>(v), static_cast<int>(v), static_cast<int>(v),
+                                                 static_cast<int>(v)));
+        for (std::size_t c = 0; c < 4; ++c) full[c][v] = static_cast<std::uint8_t>(over >> (8 * c));
+    }
+    const QRect& area = coverage.Area;
+    const QRgb opaque = image.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
+    for (int y = blended.top(); y <= blended.bottom(); ++y) {
+        QRgb* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const std::uint8_t* kept =
+            coverage.Bytes + static_cast<std::ptrdiff_t>(y - area.top()) * area.width() - area.left();
+        for (int x = blended.left(); x <= blended.right(); ++x) {
+            const std::uint8_t cover = kept[x];
+            if (cover == 0) continue;
+            const QRgb pixel = pixels[x];
+            pixels[x] = (cover == 255 ? static_cast<QRgb>(full[0][pixel & 0xFF]) |
+                                            static_cast<QRgb>(full[1][(pixel >> 8) & 0xFF]) << 8 |
+                                            static_cast<QRgb>(full[2][(pixel >> 16) & 0xFF]) << 16 |
+                                            static_cast<QRgb>(full[3][pixel >> 24]) << 24
+                                      : Over(shade, cover, pixel)) |
+                        opaque;
         }
     }
 }

@@ -22,6 +22,11 @@ struct TCoverageBytes {
 // is 32-bit RGB or premultiplied ARGB; blended lies within coverage.Area.
 void BlendCoverage(QImage& image, const QRect& blended, TCoverageBytes coverage, QRgb shade);
 
+// The same for a shade laid over large areas in full, a region's tint: the
+// pixels covered in full come out as BlendCoverage leaves them, looked up
+// channel by channel.
+void BlendWideCoverage(QImage& image, const QRect& blended, TCoverageBytes coverage, QRgb shade);
+
 // Lays the colour (and its alpha) over the image's pixels by the raster's
 // coverage; the raster is as large as the image.
 void BlendCoverage(QImage& image, const TCoverageRaster& raster, QRgb color);

@@ -55,13 +55,26 @@ void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
     // by a number other than 0 cannot): they are defined everywhere, and
     // their points need no walk.
     Partial = false;
+    Poles = false;
     for (std::size_t k = 0; k < Tokens.size(); ++k) {
-        if (Tokens[k].Code == '/')
+        const TokenRow row = Tokens[k].Row;
+        if (Tokens[k].Code == '/') {
+            const bool byConstant = k > 0 && ConstantOperand(Tokens[k - 1]);
             Partial = Partial || k == 0 || !NonZeroNumber(Tokens[k - 1]);
-        else if (Tokens[k].Class == TokenClass::Function)
+            Poles = Poles || !byConstant;
+        } else if (Tokens[k].Class == TokenClass::Function) {
             Partial = Partial || HasDomain(Tokens[k]);
+            // A power of a negative base changes sign with its exponent, and
+            // a negative exponent makes a pole at 0.
+            Poles = Poles || row == TokenRow(Function::Tan) || row == TokenRow(Function::Cot) || PowerAt[k];
+        }
     }
     Stack.assign(maxDepth, 0.0);
+}
+
+bool TFormulaDefinedness::ConstantOperand(const PostfixToken& token) {
+    return token.Code == kOneToken || token.Code == kPiToken ||
+           (token.Code == kOperandReference && (token.Kind == kNumberOperand || token.Kind == kParameterOperand));
 }
 
 bool TFormulaDefinedness::NonZeroNumber(const PostfixToken& token) const {

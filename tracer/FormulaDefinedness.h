@@ -31,7 +31,15 @@ public:
     // non-integer exponent (or a zero base and an exponent not above zero).
     bool IsDefinedAt(const DomainPoint& point) const;
 
+    // Whether the formula can change sign without a zero, through a pole: it
+    // divides by an expression, takes a tangent or a cotangent, or a power
+    // that is no whole power of few factors. A division by a number or a
+    // parameter cannot, nor can a logarithm.
+    bool HasPoles() const { return Poles; }
+
 private:
+    // Whether `token` is a number or a parameter, the same at every point.
+    static bool ConstantOperand(const PostfixToken& token);
     // Whether `token` is a constant other than 0.
     bool NonZeroNumber(const PostfixToken& token) const;
 
@@ -39,6 +47,7 @@ private:
     // Some function or division of the formula can meet an argument outside
     // its domain.
     bool Partial = false;
+    bool Poles = false;
     // Tokens[k] is the logarithm of a power b^a, coded as b, a, ln, *, exp.
     std::vector<bool> PowerAt;
     const double* Cells = nullptr;

@@ -12,6 +12,8 @@ namespace {
 constexpr TColor32 kPanelBackground = 0xFFFFFFFF;
 // Alpha zero: written as it is in opaque mode, never blended.
 constexpr TColor32 kAxesColor = 0x00CCCCCC;
+// Enough bands of rows for the threads to share the tinting evenly.
+constexpr std::int32_t kTintBands = 16;
 
 }  // namespace
 
@@ -50,11 +52,21 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
             version(k));
     });
     QImage pixels = buffer.View();
-    // Regions lie under every curve, so that no tint dims a curve.
-    for (std::int32_t k = 1; k <= count; ++k) {
-        const TRegionShade& shade = drawing.Store.Shade(k);
-        if (shown(k) && drawing.Store.Relations[static_cast<std::size_t>(k - 1)].IsRegion() && !shade.Empty())
-            LayRegionTint(pixels, shade, ScreenColour(drawing.Looks, k), DeviceShare);
+    // Regions lie under every curve, so that no tint dims a curve; bands of
+    // rows are tinted side by side.
+    std::vector<std::int32_t> regions;
+    for (std::int32_t k = 1; k <= count; ++k)
+        if (shown(k) && drawing.Store.Relations[static_cast<std::size_t>(k - 1)].IsRegion() &&
+            !drawing.Store.Shade(k).Empty())
+            regions.push_back(k);
+    if (!regions.empty()) {
+        const std::int32_t rows = pixels.height();
+        CurvePainters.Run(kTintBands, drawing.Threads, [&](std::int32_t band, std::int32_t) {
+            const std::int32_t top = rows * band / kTintBands;
+            const std::int32_t bottom = rows * (band + 1) / kTintBands;
+            for (const std::int32_t k : regions)
+                LayRegionTint(pixels, top, bottom, drawing.Store.Shade(k), ScreenColour(drawing.Looks, k));
+        });
     }
     for (std::int32_t k = 1; k <= count; ++k)
         if (shown(k))

@@ -28,8 +28,6 @@ private:
     std::vector<TCurveCoverage> CurveCoverage;
     // [k - 1]: the dashes of formula k's boundary, made as its coverage is.
     std::array<WireArray, kMaxFormulas> Strokes;
-    // A region's shade at the image's device pixels.
-    std::vector<std::uint8_t> DeviceShare;
     // The threads that find the coverages side by side.
     TTaskRunner CurvePainters;
 };

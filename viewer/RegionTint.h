@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include <QImage>
 
@@ -10,10 +9,10 @@
 
 namespace vantorel {
 
-// Lays a region's colour at its tint's strength over the panel image by each
-// pixel's share inside. The image may have more device pixels than the
-// panel has pixels: each device pixel then takes the share of the panel
-// pixel it lies in, made in `deviceShare`, which keeps its memory.
-void LayRegionTint(QImage& image, const TRegionShade& shade, TColor32 colour, std::vector<std::uint8_t>& deviceShare);
+// Lays a region's colour at its tint's strength over rows top <= y < bottom
+// of the panel image by each pixel's share inside. The image may have more
+// device pixels than the panel has pixels: each device pixel then takes the
+// share of the panel pixel it lies in. Rows apart may be laid side by side.
+void LayRegionTint(QImage& image, std::int32_t top, std::int32_t bottom, const TRegionShade& shade, TColor32 colour);
 
 }  // namespace vantorel

@@ -1,11 +1,13 @@
-// One shade of the unit disc's inside on -2..2 from its traced circle, as a
-// drag shades it after each trace, on one and on four threads, with the
-// generated-code calls a shade makes against the panel's pixels.
+// One shade on -2..2 from its traced boundary, as a drag shades it after
+// each trace, on one and on four threads, with the generated-code calls a
+// shade makes against the panel's pixels: the unit disc's inside, and where
+// the first default formula is below 0, with the other benchmarks' values.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "DefaultFormulas.h"
 #include "model/Drawing.h"
 #include "model/RegionShade.h"
 
@@ -43,9 +45,11 @@ void CountCalls(benchmark::State& state, TDrawing& drawing, TTaskRunner& runner)
     state.counters["pixels"] = static_cast<double>(kPanelSize) * kPanelSize;
 }
 
-void BM_ShadeDisc(benchmark::State& state) {
+void BM_Shade(benchmark::State& state, const char* formula) {
     auto drawing = std::make_unique<TDrawing>();
-    drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2-1");
+    for (std::int32_t i = 1; i <= kCommonParameters; ++i)
+        drawing->ParamValue.Value(1, i) = kParameters[static_cast<std::size_t>(i - 1)];
+    drawing->Draw({-2, -2}, {2, 2}, formula);
     const auto threads = static_cast<std::int32_t>(state.range(0));
     std::vector<TEvaluatorBytes_64*> evaluators;
     for (std::int32_t w = 0; w < threads; ++w)
@@ -58,7 +62,12 @@ void BM_ShadeDisc(benchmark::State& state) {
     }
     CountCalls(state, *drawing, runner);
 }
-BENCHMARK(BM_ShadeDisc)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Shade, Disc, "x^2+y^2-1")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Shade, FirstDefault, kDefaultFormulas[0])
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace vantorel::bench

@@ -77,9 +77,9 @@ void BM_DrawIt(benchmark::State& state) {
 BENCHMARK(BM_DrawIt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Every formula changed; without (argument 0) and with (1) the axis numbers
-// and grid.
+// and grid, and with them and the first formula a region, tinted (2).
 void BM_DrawCurves(benchmark::State& state) {
-    DrawnWindow drawn;
+    DrawnWindow drawn(state.range(0) == 2 ? DefaultFormulasWithARegion() : "");
     drawn.Window.AxisNumbersItem->setChecked(state.range(0) != 0);
     TVantorel2D& window = drawn.Window;
     // A new version of every curve at every painting, as after a retrace.
@@ -91,7 +91,7 @@ void BM_DrawCurves(benchmark::State& state) {
     }
     state.counters["points"] = static_cast<double>(StoredPoints(drawn.Window));
 }
-BENCHMARK(BM_DrawCurves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawCurves)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // A redraw where no curve changed (an axis moved, say), with the numbers.
 void BM_DrawCurvesUnchanged(benchmark::State& state) {

@@ -16,24 +16,25 @@ struct PixelBox {
     bool Holds(std::int32_t i, std::int32_t j) const { return i >= iFirst && i <= iLast && j >= jFirst && j <= jLast; }
 };
 
-TEST(RegionShadeBoundaryPixels, MarksThePixelsWithinAPixelOfEachSegment) {
+TEST(RegionShadeBoundaryPixels, MarksThePixelsEachSegmentCrossesAndAQuarterPixelRoundThem) {
     const float nan = NAN;
     const struct {
         const char* name;
         std::vector<TFloatPoint> points;
         PixelBox marked;
     } cases[] = {
-        // A pixel either side of the row of centres 20.5, from x 9.5 to 31.5.
-        {"along a row", {{10.5f, 20.5f}, {20.5f, 20.5f}, {30.5f, 20.5f}}, {9, 31, 19, 21}},
-        {"a single point", {{5.5f, 5.5f}}, {4, 6, 4, 6}},
-        // Only what lies on the panel; from x = 0 the reach is off the panel.
-        {"across the panel", {{-1e30f, 100.0f}, {1e30f, 100.0f}}, {0, kPanelSize - 1, 99, 101}},
-        // Pixels whose squares only touch the reach count too.
-        {"at a corner", {{0.0f, 0.0f}, {0.0f, 0.0f}}, {0, 1, 0, 1}},
+        // The row of centres 20.5, from x 10.25 to 30.75.
+        {"along a row", {{10.5f, 20.5f}, {20.5f, 20.5f}, {30.5f, 20.5f}}, {10, 30, 20, 20}},
+        {"a single point", {{5.5f, 5.5f}}, {5, 5, 5, 5}},
+        // Only what lies on the panel; the rows the reach meets either side of 100.
+        {"across the panel", {{-1e30f, 100.0f}, {1e30f, 100.0f}}, {0, kPanelSize - 1, 99, 100}},
+        // A pixel whose square only touches the reach counts too.
+        {"touching", {{1.75f, 1.75f}, {1.75f, 1.75f}}, {1, 2, 1, 2}},
+        {"at the panel's corner", {{0.0f, 0.0f}, {0.0f, 0.0f}}, {0, 0, 0, 0}},
         {"far above the panel", {{-1e30f, -1e30f}, {1e30f, -1e30f}}, {1, 0, 1, 0}},
-        {"down a column", {{40.25f, 1e30f}, {40.25f, 500.0f}}, {39, 41, 499, kPanelSize - 1}},
+        {"down a column", {{40.25f, 1e30f}, {40.25f, 500.0f}}, {40, 40, 499, kPanelSize - 1}},
         // A point that is not a number ends the segments that touch it.
-        {"after a gap", {{nan, 5.0f}, {10.0f, 10.0f}, {20.0f, 10.0f}}, {9, 21, 9, 11}},
+        {"after a gap", {{nan, 5.0f}, {10.0f, 10.0f}, {20.0f, 10.0f}}, {9, 20, 9, 10}},
         {"off the panel", {{-50.0f, -50.0f}, {-10.0f, -3.0f}}, {1, 0, 1, 0}},
     };
     for (const auto& c : cases) {

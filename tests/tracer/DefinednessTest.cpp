@@ -108,5 +108,24 @@ TEST(TraceCurve, ACurveFarBelowAPixelIsAtMostADot) {
     }
 }
 
+// A region's shade trusts that the sign changes only across its traced
+// boundary unless the formula can pass through a pole.
+TEST(FormulaDefinedness, KnowsWhetherAFormulaCanChangeSignThroughAPole) {
+    const struct {
+        const char* formula;
+        bool poles;
+    } cases[] = {
+        {"x^2+y^2-1", false}, {"x/2-y", false},      {"x/p-y", false},   {"sqrt(x)-y", false},
+        {"ln(x)-y", false},   {"sin(x)*exp(y)", false}, {"1/x-y", true},  {"y/(x-1)", true},
+        {"tan(x)-y", true},   {"cot(x)", true},       {"x^y", true},      {"x^-1", true},
+    };
+    for (const auto& c : cases) {
+        const auto evaluator = Compile(c.formula);
+        TFormulaDefinedness definedness;
+        definedness.Load(*evaluator);
+        EXPECT_EQ(definedness.HasPoles(), c.poles) << c.formula;
+    }
+}
+
 }  // namespace
 }  // namespace vantorel::testing
