@@ -4,7 +4,9 @@
 #include <atomic>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/CurveStore.h"
@@ -94,6 +96,12 @@ public:
     // retracing and handed their values. Returns whether a formula was
     // marked.
     bool TakeParameter(TParamAddress a, double value);
+
+    // New values of playing parameters, one frame of their motion: taken as
+    // TakeParameter takes them, but no change of the document. Exactly the
+    // formulas that use any parameter whose value changed are marked.
+    // Returns whether a formula was marked.
+    bool PlayParameters(std::span<const std::pair<TParamAddress, double>> values);
 
     // Gives the sixteen parameters, in the order of kParametersInOrder,
     // values uniform in [0, 1) drawn from random: 53 random bits each.

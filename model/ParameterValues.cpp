@@ -16,6 +16,18 @@ bool TDrawing::TakeParameter(TParamAddress a, double value) {
     return std::ranges::find(Retrace, true) != Retrace.end();
 }
 
+bool TDrawing::PlayParameters(std::span<const std::pair<TParamAddress, double>> values) {
+    const bool modified = Modified;
+    std::array<bool, kMaxFormulas> marked{};
+    for (const auto& [a, value] : values) {
+        if (!TakeParameter(a, value)) continue;
+        for (std::size_t k = 0; k < marked.size(); ++k) marked[k] = marked[k] || Retrace[k];
+    }
+    Retrace = marked;
+    Modified = modified;
+    return std::ranges::find(Retrace, true) != Retrace.end();
+}
+
 void TDrawing::TakeRandomParameters(std::mt19937_64& random) {
     for (const TParamAddress a : kParametersInOrder) {
         // 53 random bits: uniform in [0, 1), never 1.

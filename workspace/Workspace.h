@@ -15,6 +15,7 @@
 #include "model/Drawing.h"
 #include "model/DrawingHistory.h"
 #include "model/PanelDrag.h"
+#include "model/ParameterMotion.h"
 #include "model/ParameterAddress.h"
 #include "workspace/TraceJobs.h"
 
@@ -144,6 +145,28 @@ public:
     bool SetRange(TParamAddress a, const std::optional<TRangeTexts>& texts);
     const std::optional<TParameterRange>& Range(TParamAddress a) const { return Model.Range(a); }
 
+    // Parameter a plays from its value through its range (0 to 2pi without
+    // one) at the pace of Motion(), from `now` on: no change of the
+    // document. A parameter playing already goes on as it was.
+    void Play(TParamAddress a, TDrawingHistory::TClock::time_point now);
+    // Stops a playing parameter where it is: its value is then a change of
+    // the document and one step of the history, from the value it had when
+    // it started to play; within a step begun already it just stops. A
+    // parameter not playing changes nothing. Undo, Redo, Open, a typed
+    // value and SetParameter stop it first.
+    void Pause(TParamAddress a);
+    bool Playing(TParamAddress a) const { return Motions[static_cast<std::size_t>(ListPosition(a))].has_value(); }
+    bool AnyPlaying() const;
+    // One frame at `now`: each playing parameter takes its value, shown in
+    // its field, and the formulas that use one are traced off this thread
+    // without a wait. While the last frame's trace runs, the frame is left
+    // out, so that a long trace drops frames and never holds the caller up.
+    void PlayFrame(TDrawingHistory::TClock::time_point now);
+    // The pace and turn of every playing parameter; those playing go on
+    // from where they are at `now`.
+    void SetMotion(const TMotionSettings& settings, TDrawingHistory::TClock::time_point now);
+    const TMotionSettings& Motion() const { return MotionSettings; }
+
     // Steps of the history: see TDrawingHistory.
     void BeginStep() { Steps.BeginStep(); }
     void EndStep() { Steps.EndStep(); }
@@ -193,6 +216,8 @@ private:
     void ShowLooks();
     // The ranges as typed go with the drawing's, and every meter follows.
     void ShowRanges();
+    // Stops every playing parameter, each a step of its own.
+    void PauseAll();
 
     void TellFields(const TFieldSet& fields);
     void TellPicture();
@@ -207,6 +232,14 @@ private:
     std::array<std::uint64_t, kMaxFormulas> CurveVersions{};
     std::unique_ptr<TTraceJobs> Jobs;
     std::vector<TWorkspaceListener*> Listeners;
+    // A playing parameter's motion and the value it started from.
+    struct TPlaying {
+        TParameterMotion Motion;
+        double StartValue;
+    };
+    // By list position; none for a parameter that does not play.
+    std::array<std::optional<TPlaying>, kParameterCount> Motions;
+    TMotionSettings MotionSettings;
 };
 
 }  // namespace vantorel

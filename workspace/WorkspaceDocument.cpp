@@ -15,7 +15,8 @@ bool TWorkspace::Open(const std::string& fileName) {
         return false;
     }
     // The whole document is good: only now do the texts, the values and the
-    // document's name change.
+    // document's name change, and nothing of the last one plays on.
+    PauseAll();
     TFieldSet changed;
     for (std::int32_t field = 0; field < kDocumentFields; ++field)
         if (Text(field) != document.Fields[static_cast<std::size_t>(field)]) changed.set(static_cast<std::size_t>(field));

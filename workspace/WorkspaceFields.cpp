@@ -10,6 +10,7 @@ namespace vantorel {
 
 void TWorkspace::TakeField(std::int32_t field) {
     const std::string text = Text(field);
+    if (field >= kFirstParameterField) Pause(ParameterOfField(field));
     Steps.BeginStep();
     try {
         const double value = FieldValue(text);
@@ -74,6 +75,7 @@ void TWorkspace::ShowFormulaMessages() {
 }
 
 void TWorkspace::SetParameter(TParamAddress a, double value) {
+    Pause(a);
     // Before a good Draw, or when no formula uses the parameter, there is no
     // curve to trace again: only the value and its text change.
     const bool retrace = Model.TakeParameter(a, value);

@@ -8,6 +8,8 @@ void TWorkspace::Undo() { TravelHistory(&TDrawingHistory::Undo); }
 void TWorkspace::Redo() { TravelHistory(&TDrawingHistory::Redo); }
 
 void TWorkspace::TravelHistory(bool (TDrawingHistory::*travel)()) {
+    // A play stopped is a step of its own, the first to be undone.
+    PauseAll();
     const TDrawingState shown = StateOf(Model);
     try {
         if (!(Steps.*travel)()) return;
