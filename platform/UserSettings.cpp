@@ -15,6 +15,8 @@ const char* KeyOf(TUserSetting setting) {
         case TUserSetting::TransparentBackground: return "Export/TransparentBackground";
         case TUserSetting::InterfaceSize: return "interfaceSize";
         case TUserSetting::RecentDocuments: return "recentDocuments";
+        case TUserSetting::AnimationBackAndForth: return "Animation/BackAndForth";
+        case TUserSetting::AnimationSweepSeconds: return "Animation/SweepSeconds";
     }
     return "";
 }
@@ -53,6 +55,14 @@ void KeepRecentDocuments(const std::vector<std::string>& fileNames) {
     for (const std::string& fileName : fileNames) list.append(QString::fromStdString(fileName));
     Write(TUserSetting::RecentDocuments, list);
 }
+
+bool AnimationBackAndForthChosen() { return Read(TUserSetting::AnimationBackAndForth, false).toBool(); }
+
+void ChooseAnimationBackAndForth(bool backAndForth) { Write(TUserSetting::AnimationBackAndForth, backAndForth); }
+
+double AnimationSweepSecondsChosen() { return Read(TUserSetting::AnimationSweepSeconds, 4.0).toDouble(); }
+
+void ChooseAnimationSweepSeconds(double seconds) { Write(TUserSetting::AnimationSweepSeconds, seconds); }
 
 void ForgetUserSetting(TUserSetting setting) { QSettings(kSettingsOwner, kSettingsOwner).remove(KeyOf(setting)); }
 

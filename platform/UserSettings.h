@@ -8,7 +8,14 @@ namespace vantorel {
 // The user's preferences, kept between runs in the user's settings file
 // (~/.config/Vantorel2D/Vantorel2D.conf), never in documents. Each is read
 // when it is needed, so that every window takes the latest choice.
-enum class TUserSetting { AxisNumbersAndGrid, TransparentBackground, InterfaceSize, RecentDocuments };
+enum class TUserSetting {
+    AxisNumbersAndGrid,
+    TransparentBackground,
+    InterfaceSize,
+    RecentDocuments,
+    AnimationBackAndForth,
+    AnimationSweepSeconds
+};
 
 // View > "Axis Numbers and Grid", which the export dialog takes too: on
 // until the user turns it off.
@@ -26,6 +33,14 @@ void ChooseInterfaceSize(int percent);
 // File > Open Recent's documents, newest first.
 std::vector<std::string> RecentDocumentsKept();
 void KeepRecentDocuments(const std::vector<std::string>& fileNames);
+
+// View > Animation: whether a playing parameter turns back at the ends of
+// its range (off: it starts again from the minimum), and the seconds one
+// sweep of the range takes, 4 until chosen.
+bool AnimationBackAndForthChosen();
+void ChooseAnimationBackAndForth(bool backAndForth);
+double AnimationSweepSecondsChosen();
+void ChooseAnimationSweepSeconds(double seconds);
 
 // The setting goes back to its default.
 void ForgetUserSetting(TUserSetting setting);

@@ -177,6 +177,14 @@ public:
     std::array<TButton*, kMaxFormulas> ColourButtons{};
     // View > "Show Formula k", checked while it is shown.
     std::array<QAction*, kMaxFormulas> ShowItems{};
+    // Beside each meter: plays its parameter, or stops it while it plays.
+    TButton& PlayButton(TParamAddress a) { return *PlayButtons[a.Group - 1][a.Index - 1]; }
+    // The time playing parameters are at; the tests' own clock in tests.
+    std::function<TDrawingHistory::TClock::time_point()> Clock = [] { return TDrawingHistory::TClock::now(); };
+    // While a parameter plays, at the display's pace: the next frame.
+    void PlayFrame();
+    // Plays parameter a, or stops it where it is.
+    void TogglePlay(TParamAddress a);
     QMenu* RecentMenu = nullptr;
     TFileDialogOptions OpenDialog1;
     TFileDialogOptions SaveDialog1;
@@ -212,6 +220,14 @@ private:
     void AddAxisNumbersItem(QMenu& view);
     void CreateLookControls();
     void AddShowItems(QMenu& view);
+    void CreateAnimationMenu(QMenu& view);
+    void CreatePlayButton(TParamAddress a, int top);
+    // The buttons say what a click does, and frames come while any plays.
+    void ShowPlaying();
+    // The parameter of a meter the user takes in hand stops playing.
+    void StopPlayOf(TPaintBox32& meter);
+    // The parameter whose field or meter has the focus, if any.
+    std::optional<TParamAddress> FocusedParameter() const;
     void FormCreate();
 
     // The field's texts reach the workspace: every change as held, and the
@@ -273,6 +289,8 @@ private:
     TDesktop& Desktop;
     std::array<std::array<TEdit*, kCommonParameters>, kParameterGroups> ParamEdits{};
     std::array<std::array<TPaintBox32*, kCommonParameters>, kParameterGroups> ParamMeters{};
+    std::array<std::array<TButton*, kCommonParameters>, kParameterGroups> PlayButtons{};
+    QTimer FrameTimer;
     std::array<std::array<std::int32_t, kCommonParameters>, kParameterGroups> MeterPositions{};
     std::mt19937_64& Random;
     std::array<std::array<bool, kCommonParameters>, kParameterGroups> MeterDrags{};

@@ -9,9 +9,10 @@
 namespace vantorel {
 namespace {
 
-constexpr int kWindowWidth = 805;
+// Room right of the meters for their play buttons.
+constexpr int kWindowWidth = 825;
 constexpr int kWindowHeight = 708;
-// The menu bar takes what the client area of 805 x 685 leaves.
+// The menu bar takes what the client area of 825 x 685 leaves.
 constexpr int kMenuHeight = kWindowHeight - 685;
 
 constexpr const char* kDocumentFilter = "Vantorel2P  (*.vtl)|*.vtl";
@@ -188,6 +189,7 @@ void TVantorel2D::CreateParameterRows() {
         meter->setFocusPolicy(Qt::TabFocus);
         meter->ShowsFocus = true;
         ParamMeters[a.Group - 1][a.Index - 1] = meter;
+        CreatePlayButton(a, row.MeterTop);
     }
 }
 
@@ -222,6 +224,7 @@ void TVantorel2D::CreateMenus() {
     AddMenuItem(view, "&Reset View", [this] { AsHistoryStep([this] { ResetView(); }); }, QKeySequence(Qt::Key_Home));
     AddAxisNumbersItem(view);
     AddShowItems(view);
+    CreateAnimationMenu(view);
     CreateInterfaceSizeMenu(view);
 }
 

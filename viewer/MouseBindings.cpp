@@ -45,6 +45,8 @@ void TVantorel2D::BindMouseHandlers() {
                 AskMeterRange(sender);
                 return;
             }
+            // A play stops where it is, as a step of its own, before the drag's.
+            StopPlayOf(sender);
             Workspace.BeginStep();
             OnMouseDownInMeter(sender);
         };
@@ -56,6 +58,7 @@ void TVantorel2D::BindMouseHandlers() {
         };
         meter.OnKeyDown = [this](TPaintBox32& sender, int key) {
             Moves.Flush();
+            StopPlayOf(sender);
             bool used = false;
             AsHistoryStep([&] { used = OnKeyInMeter(sender, key); });
             return used;

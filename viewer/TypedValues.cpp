@@ -47,6 +47,8 @@ void TVantorel2D::FieldsChanged(const TFieldSet& fields) {
         if (MovingMeter != a) MeterPos(a) = MeterColumn(ParamValue(a), Workspace.Range(a));
         PaintMeter(ParamMeter(a));
     }
+    // A typed value or an Undo stops a play.
+    if ((fields >> kFirstParameterField).any()) ShowPlaying();
 }
 
 void TVantorel2D::Told(const std::string& message, bool fault) {

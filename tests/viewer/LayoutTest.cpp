@@ -27,10 +27,10 @@ protected:
 TEST_F(Layout, WindowHasAFixedSizeAndItsCaption) {
     EXPECT_EQ(Window->objectName().toStdString(), "Vantorel2D");
     EXPECT_EQ(Window->Caption(), "Vantorel");
-    EXPECT_EQ(Window->size(), QSize(805, 708));
-    EXPECT_EQ(Window->minimumSize(), QSize(805, 708));
-    EXPECT_EQ(Window->maximumSize(), QSize(805, 708));
-    EXPECT_EQ(Window->ClientArea().size(), QSize(805, 685));
+    EXPECT_EQ(Window->size(), QSize(825, 708));
+    EXPECT_EQ(Window->minimumSize(), QSize(825, 708));
+    EXPECT_EQ(Window->maximumSize(), QSize(825, 708));
+    EXPECT_EQ(Window->ClientArea().size(), QSize(825, 685));
     EXPECT_EQ(Window->ClientArea().palette().color(QPalette::Window), QColor(0xFF, 0xE8, 0xB0));
 }
 
@@ -177,7 +177,7 @@ TEST_F(Layout, MenusHoldTheFileAndEditCommands) {
     EXPECT_EQ(Items(bar, "View"),
               (std::vector<std::string>{"&Reset View Home", "Axis Numbers and Grid ", "-", "Show Formula &1 Ctrl+1",
                                         "Show Formula &2 Ctrl+2", "Show Formula &3 Ctrl+3", "Show Formula &4 Ctrl+4",
-                                        "-", "&Interface Size "}));
+                                        "-", "&Animation ", "&Interface Size "}));
 }
 
 TEST_F(Layout, DocumentDialogsAreSetUpForVtlFiles) {
