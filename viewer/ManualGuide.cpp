@@ -24,6 +24,11 @@ Turn the mouse wheel:      zooms about the point
 Shift + wheel, or a sideways wheel:
                            moves the view sideways.
 Drag a parameter's cursor: changes that parameter.
+Right-click a meter:       sets or removes the range
+                           its cursor runs over.
+Click a meter's play button:
+                           plays that parameter, or
+                           stops it.
 Move the mouse over the domain:
                            the status bar shows the
                            coordinates of the point
@@ -63,6 +68,10 @@ Left, Right (Down, Up)     on a meter that Tab has
                            reached: move its cursor
                            one step down or up, as
                            a drag does.
+Ctrl+Space                 in a parameter's field or
+                           on its meter: plays the
+                           parameter, or stops it
+                           (View > Animation).
 Alt+F, Alt+E, Alt+V        open the File, Edit and
                            View menus; in an open
                            menu, the underlined
@@ -135,6 +144,31 @@ Dragging the meter's cursor runs the parameter from
 about -31 to +31, in finer steps near the middle.
 The field itself takes any value: type it and press
 Enter.
+
+A right click on a meter sets its range: a minimum,
+a maximum and, if you like, a step, each typed as
+in the fields (0, 2pi, pi/8). The meter then runs
+evenly from the minimum to the maximum, on the
+steps if there is one, which tick the guide line.
+"No Range" gives the meter its own scale back. The
+ranges are saved in the document, and Edit > Undo
+takes a change of one back.
+
+The button right of each meter plays its parameter:
+the value runs through its range (0 to 2pi without
+one), and the curves that use it move with it;
+Ctrl+Space in the parameter's field does the same.
+Several parameters may play at once. View >
+Animation sets whether a value starts again from
+the minimum (Loop) or turns back at each end (Back
+and Forth), and how long one sweep of the range
+takes, from 1 to 60 seconds; the choice is kept for
+the next run. A playing parameter changes nothing
+in the document; the button stops it where it is,
+a change that Edit > Undo takes back. A drag of its
+meter, a typed value or Undo stops it too. A
+formula that takes long to draw skips frames and
+never holds the window up.
 
 "Draw It" draws the curves of every valid function,
 each in a colour of its own, the colour of the guide
@@ -347,7 +381,10 @@ Opening a document starts a new history.
 A document (a file ending in .vtl) keeps your input,
 not the picture: the formula field, the four domain
 fields and the sixteen parameter fields, each as you
-typed it. It is a small text file of 24 lines.
+typed it. It is a small text file of 24 lines; once
+a colour, a hidden function or a range is chosen,
+four lines for the functions' looks and a line for
+each range follow.
 
 File > Open... reads a document and draws it. The
 whole document is read first: one that cannot be
