@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "model/RegionShade.h"
-
 namespace vantorel {
+
+// Which sign of the formula's value is inside a region.
+enum class TInsideSide : std::uint8_t { Below, Above };
 
 // One inequality sign of a piece, as typed ("≤" is LessEqual).
 enum class TInequality : std::uint8_t { Less, LessEqual, Greater, GreaterEqual };

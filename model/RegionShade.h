@@ -9,6 +9,7 @@
 #include "common/Wire.h"
 #include "jit/EvaluatorBytes_64_Linux.h"
 #include "model/DomainRecord.h"
+#include "model/FormulaRelation.h"
 
 namespace vantorel {
 
@@ -16,9 +17,6 @@ namespace vantorel {
 // strength: the curves, the grid and other regions show through, and where
 // regions overlap their tints mix.
 constexpr std::uint8_t kRegionTintAlpha = 64;
-
-// Which sign of the formula's value is inside a region.
-enum class TInsideSide : std::uint8_t { Below, Above };
 
 // The share of each panel pixel that lies inside a region, as a byte (0
 // outside, 255 inside in full), kPanelSize rows of kPanelSize pixels; pixel
