@@ -1,11 +1,18 @@
 #include "common/TaskRunner.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <utility>
 
 namespace vantorel {
 
 std::int32_t HardwareThreads() {
+    // The processors this process may run on, which taskset or a container
+    // may hold below those the machine has.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
     return std::max(1, static_cast<std::int32_t>(std::thread::hardware_concurrency()));
 }
 

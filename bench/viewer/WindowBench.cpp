@@ -2,7 +2,8 @@
 // a full retrace and redraw, a redraw from storage alone (of changed curves
 // with and without the axis numbers and grid, and of unchanged ones), the steps the user repeats while a drag or the
 // wheel runs (a new value of p from its meter, one Ctrl-drag or plain-drag
-// step on the panel and one wheel notch), and Undo and Redo.
+// step on the panel and one wheel notch), a frame of p playing, and Undo and
+// Redo.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -131,6 +132,25 @@ void BM_MeterStep(benchmark::State& state) {
                                                      window.Drawing.Retrace[2] + window.Drawing.Retrace[3]);
 }
 BENCHMARK(BM_MeterStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One frame of p playing through 0..2pi at the default pace, its trace
+// ended and painted: formulas 1 and 4 traced again, all four drawn, the p
+// field and meter repainted. Run on two processors (taskset -c 0,1) for the
+// rate of a two-core machine.
+void BM_PlayFrame(benchmark::State& state) {
+    DrawnWindow drawn;
+    TVantorel2D& window = drawn.Window;
+    TDrawingHistory::TClock::time_point now{};
+    window.Clock = [&now] { return now; };
+    window.TogglePlay(kP);
+    for (auto _ : state) {
+        now += std::chrono::microseconds(16667);
+        window.PlayFrame();
+        window.Workspace.FinishTracing();
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The domain moves one pixel to and fro under a drag pressed at the point
 // with the keys: all four formulas are traced again and drawn, the four

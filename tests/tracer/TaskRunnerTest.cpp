@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -68,6 +70,24 @@ TEST(TaskRunner, RethrowsTheFirstFailureAfterTheOtherTasks) {
     runs = 0;
     runner.Run(4, 2, [&](std::int32_t, std::int32_t) { ++runs; });
     EXPECT_EQ(runs, 4);
+}
+
+// A process held to fewer processors (taskset, a container) runs as many
+// threads as it has processors, not as the machine has.
+TEST(HardwareThreads, CountsTheProcessorsTheProcessMayRunOn) {
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(HardwareThreads(), CPU_COUNT(&allowed));
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(HardwareThreads(), 1);
+    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
 }
 
 }  // namespace
