@@ -74,6 +74,21 @@ TEST_F(RenderAnimationTest, TheRenderOptionsApplyToEveryFrame) {
     for (const QImage& frame : read.Frames) EXPECT_EQ(qAlpha(frame.pixel(0, 0)), 0);
 }
 
+// With the line hidden, nothing on the page uses p: every frame is the
+// circle alone, the same, where a shown line would turn.
+TEST_F(RenderAnimationTest, AHiddenFormulaIsOffEveryFrame) {
+    for (const bool hidden : {false, true}) {
+        std::vector<std::string> arguments{"render",    Document,   File("hidden.gif"),
+                                           "--animate", "p=-1:1:3", "--no-input"};
+        if (hidden) arguments.insert(arguments.end(), {"--hide", "2"});
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.ExitCode, 0) << run.Output;
+        const TReadAnimation read = ReadGif(File("hidden.gif"));
+        ASSERT_EQ(read.Frames.size(), 3U);
+        EXPECT_EQ(read.Frames[0] == read.Frames[2], hidden);
+    }
+}
+
 TEST_F(RenderAnimationTest, ABadMotionIsNamedAndWritesNothing) {
     const struct {
         std::vector<std::string> Options;
