@@ -24,7 +24,7 @@ TAnimationFields DefaultAnimationFields(const TDrawing& drawing) {
     return fields;
 }
 
-TParameterMotion MotionOfFields(const TAnimationFields& fields) {
+TSavedMotion MotionOfFields(const TAnimationFields& fields) {
     if (fields.Parameter < 0 || fields.Parameter >= kParameterCount) throw Error("Choose the parameter that moves");
     return ReadMotion({ParameterAtPosition(fields.Parameter), fields.From, fields.To, fields.Frames, fields.Seconds});
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/Drawing.h"
-#include "model/ParameterMotion.h"
+#include "model/SavedMotion.h"
 #include "platform/Desktop.h"
 
 namespace vantorel {
@@ -22,6 +22,6 @@ std::vector<std::string> AnimatedParameterNames();
 TAnimationFields DefaultAnimationFields(const TDrawing& drawing);
 
 // The motion the dialog's fields mean; throws Error as ReadMotion does.
-TParameterMotion MotionOfFields(const TAnimationFields& fields);
+TSavedMotion MotionOfFields(const TAnimationFields& fields);
 
 }  // namespace vantorel

@@ -26,7 +26,7 @@ struct TFrameWorker {
 
 }  // namespace
 
-void ComposeFrames(const TDrawing& drawing, const TParameterMotion& motion, const TFramePainterMaker& makePainter,
+void ComposeFrames(const TDrawing& drawing, const TSavedMotion& motion, const TFramePainterMaker& makePainter,
                    std::int32_t threads, const TFrameTaker& take) {
     if (!drawing.CurvesValid) throw Error("There are no curves to animate: draw them first");
     const TDrawingState state = StateOf(drawing);

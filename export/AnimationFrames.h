@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "model/Drawing.h"
-#include "model/ParameterMotion.h"
+#include "model/SavedMotion.h"
 
 namespace vantorel {
 
@@ -28,7 +28,7 @@ using TFrameTaker = std::function<void(const QImage& frame)>;
 // made a few per thread at a time and handed to `take` in order, so that
 // they need not all be held at once. Throws Error when the drawing has no
 // curves drawn, and what the painter and `take` throw.
-void ComposeFrames(const TDrawing& drawing, const TParameterMotion& motion, const TFramePainterMaker& makePainter,
+void ComposeFrames(const TDrawing& drawing, const TSavedMotion& motion, const TFramePainterMaker& makePainter,
                    std::int32_t threads, const TFrameTaker& take);
 
 }  // namespace vantorel

@@ -4,7 +4,7 @@
 
 namespace vantorel {
 
-QSize WriteParameterAnimation(const std::string& fileName, const TDrawing& drawing, const TParameterMotion& motion,
+QSize WriteParameterAnimation(const std::string& fileName, const TDrawing& drawing, const TSavedMotion& motion,
                               const TFramePainterMaker& painters, std::int32_t threads) {
     TAnimationFile file(fileName, motion.Frames, motion.Seconds / motion.Frames);
     QSize size;

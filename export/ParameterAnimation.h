@@ -15,7 +15,7 @@ namespace vantorel {
 // size. Throws Error, before any frame is made, for an unknown extension
 // or a drawing without curves, and when a frame or the file fails; the
 // file is then as it was.
-QSize WriteParameterAnimation(const std::string& fileName, const TDrawing& drawing, const TParameterMotion& motion,
+QSize WriteParameterAnimation(const std::string& fileName, const TDrawing& drawing, const TSavedMotion& motion,
                               const TFramePainterMaker& painters, std::int32_t threads);
 
 }  // namespace vantorel

@@ -14,7 +14,7 @@ void TVantorel2D::SaveAnimation() {
     try {
         // The fields are read before the file is asked for, so that a
         // mistyped value is told at once.
-        const TParameterMotion motion = MotionOfFields(fields);
+        const TSavedMotion motion = MotionOfFields(fields);
         AnimationDialog.Title = "Save Animation";
         AnimationDialog.DefaultExt = ".gif";
         // The extension chooses the format.

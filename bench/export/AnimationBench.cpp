@@ -37,7 +37,7 @@ struct DefaultMotion {
         Drawing.Draw({-2, -2}, {2, 2}, vantorel::kDefaultFormulas);
     }
 
-    TParameterMotion Motion(std::int32_t frames) const { return {{1, 1}, 0, 2 * std::numbers::pi, frames, 4}; }
+    TSavedMotion Motion(std::int32_t frames) const { return {{1, 1}, 0, 2 * std::numbers::pi, frames, 4}; }
 
     TDrawing Drawing;
     TDocument Texts;

@@ -38,7 +38,7 @@ protected:
     void SetUp() override { Drawing.Draw({-2, -2}, {2, 2}, "x-p; y-0.5"); }
 
     // The columns of the frames, in the order they were handed on.
-    std::vector<int> Columns(const TParameterMotion& motion, std::int32_t threads) {
+    std::vector<int> Columns(const TSavedMotion& motion, std::int32_t threads) {
         std::vector<int> columns;
         ComposeFrames(Drawing, motion, LineColumnPainter, threads,
                       [&](const QImage& frame) { columns.push_back(frame.width() - 1); });

@@ -25,7 +25,7 @@ bool ReadWhole(const std::string& text, std::int32_t& number) {
 
 }  // namespace
 
-TParameterMotion ReadAnimateOption(const std::string& value, const std::string& seconds) {
+TSavedMotion ReadAnimateOption(const std::string& value, const std::string& seconds) {
     const std::size_t equals = value.find('=');
     const std::size_t firstColon = value.find(':', equals);
     const std::size_t secondColon =
@@ -34,7 +34,7 @@ TParameterMotion ReadAnimateOption(const std::string& value, const std::string& 
         value.find(':', secondColon + 1) != std::string::npos)
         Refuse("animate", value, "write it NAME=FROM:TO:FRAMES, such as p=0:6.283:48");
 
-    TParameterMotion motion;
+    TSavedMotion motion;
     const std::optional<TParamAddress> parameter = ParameterOfShortName(value.substr(0, equals));
     if (!parameter) Refuse("animate", value, "the parameter is one of p, q, r, s and t1, u1, v1 to t4, u4, v4");
     motion.Parameter = *parameter;

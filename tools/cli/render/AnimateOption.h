@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/ParameterMotion.h"
+#include "model/SavedMotion.h"
 
 namespace vantorel::cli {
 
@@ -12,6 +12,6 @@ namespace vantorel::cli {
 // whole number. Throws Error naming the option and its value when a part
 // is missing or not of its kind, or the motion is out of CheckedMotion's
 // bounds.
-TParameterMotion ReadAnimateOption(const std::string& value, const std::string& seconds);
+TSavedMotion ReadAnimateOption(const std::string& value, const std::string& seconds);
 
 }  // namespace vantorel::cli

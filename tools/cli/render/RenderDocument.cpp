@@ -33,7 +33,7 @@ std::string RenderDocument(const std::vector<std::string>& words) {
     const Arguments arguments = Arguments::Read(words, {"title", "text", "animate", "seconds"}, 2,
                                                 {"no-input", "transparent", "axis-numbers"}, {"colour", "hide"});
     // Read before the document, so that a mistyped motion costs no drawing.
-    std::optional<TParameterMotion> motion;
+    std::optional<TSavedMotion> motion;
     if (arguments.Options.count("animate") != 0)
         motion = ReadAnimateOption(arguments.Option("animate", ""), arguments.Option("seconds", ""));
     else if (arguments.Options.count("seconds") != 0)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "model/ParameterAddress.h"
@@ -20,24 +19,24 @@ inline constexpr double kDefaultSeconds = 4.0;
 
 // One parameter moving linearly from From to To over Frames frames, the
 // whole motion lasting Seconds.
-struct TParameterMotion {
+struct TSavedMotion {
     TParamAddress Parameter{1, 1};
     double From = 0.0;
     double To = 0.0;
     std::int32_t Frames = kMinFrames;
     double Seconds = kDefaultSeconds;
 
-    friend bool operator==(const TParameterMotion&, const TParameterMotion&) = default;
+    friend bool operator==(const TSavedMotion&, const TSavedMotion&) = default;
 };
 
 // The motion of these values. Throws Error when From or To is not a finite
 // number, Frames is outside kMinFrames..kMaxFrames or Seconds outside
 // kMinSeconds..kMaxSeconds.
-TParameterMotion CheckedMotion(const TParameterMotion& motion);
+TSavedMotion CheckedMotion(const TSavedMotion& motion);
 
 // The value of frame n (0 .. Frames - 1): From at the first, To at the
 // last, evenly between.
-double FrameValue(const TParameterMotion& motion, std::int32_t n);
+double FrameValue(const TSavedMotion& motion, std::int32_t n);
 
 // The motion typed in fields, each a constant formula as in every field.
 struct TMotionTexts {
@@ -51,9 +50,6 @@ struct TMotionTexts {
 // The motion the texts mean; throws Error naming the text at fault ("From:
 // The value is not defined"), a number of frames that is no whole number,
 // or what CheckedMotion throws.
-TParameterMotion ReadMotion(const TMotionTexts& texts);
-
-// The parameter ParameterShortName names, none for any other text.
-std::optional<TParamAddress> ParameterOfShortName(const std::string& name);
+TSavedMotion ReadMotion(const TMotionTexts& texts);
 
 }  // namespace vantorel

@@ -1,4 +1,4 @@
-#include "model/ParameterMotion.h"
+#include "model/SavedMotion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,7 @@ std::string Shortest(double value) {
 
 }  // namespace
 
-TParameterMotion CheckedMotion(const TParameterMotion& motion) {
+TSavedMotion CheckedMotion(const TSavedMotion& motion) {
     if (!std::isfinite(motion.From) || !std::isfinite(motion.To))
         throw Error("The first and the last value of an animation must be finite numbers");
     if (motion.Frames < kMinFrames || motion.Frames > kMaxFrames)
@@ -37,14 +37,14 @@ TParameterMotion CheckedMotion(const TParameterMotion& motion) {
     return motion;
 }
 
-double FrameValue(const TParameterMotion& motion, std::int32_t n) {
+double FrameValue(const TSavedMotion& motion, std::int32_t n) {
     // The last frame is To itself, whatever the rounding of the steps between.
     if (n == motion.Frames - 1) return motion.To;
     return motion.From + (motion.To - motion.From) * n / (motion.Frames - 1);
 }
 
-TParameterMotion ReadMotion(const TMotionTexts& texts) {
-    TParameterMotion motion;
+TSavedMotion ReadMotion(const TMotionTexts& texts) {
+    TSavedMotion motion;
     motion.Parameter = texts.Parameter;
     motion.From = ValueOf(texts.From, "From");
     motion.To = ValueOf(texts.To, "To");
@@ -55,12 +55,6 @@ TParameterMotion ReadMotion(const TMotionTexts& texts) {
     motion.Frames = static_cast<std::int32_t>(std::clamp(frames, -1.0, kMaxFrames + 1.0));
     motion.Seconds = ValueOf(texts.Seconds, "Seconds");
     return CheckedMotion(motion);
-}
-
-std::optional<TParamAddress> ParameterOfShortName(const std::string& name) {
-    for (std::int32_t position = 0; position < kParameterCount; ++position)
-        if (ParameterShortName(ParameterAtPosition(position)) == name) return ParameterAtPosition(position);
-    return std::nullopt;
 }
 
 }  // namespace vantorel

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/ParameterMotion.h"
+#include "model/SavedMotion.h"
 #include "support/TraceHelpers.h"
 
 namespace vantorel::testing {
@@ -24,7 +24,7 @@ TEST(FrameValue, RunsEvenlyFromTheFirstValueToTheLast) {
         {3, 3, 3, {3, 3, 3}},
     };
     for (const auto& c : cases) {
-        const TParameterMotion motion{{1, 1}, c.from, c.to, c.frames, 1};
+        const TSavedMotion motion{{1, 1}, c.from, c.to, c.frames, 1};
         for (std::int32_t n = 0; n < c.frames; ++n)
             EXPECT_EQ(FrameValue(motion, n), c.values[static_cast<std::size_t>(n)])
                 << c.from << ".." << c.to << " #" << n;
@@ -34,14 +34,14 @@ TEST(FrameValue, RunsEvenlyFromTheFirstValueToTheLast) {
 // The steps of 0.1 do not add up to 0.3 exactly; the last frame is still the
 // value typed, and the first the other.
 TEST(FrameValue, EndsExactlyOnTheValuesGiven) {
-    const TParameterMotion motion{{2, 1}, 0.1, 2 * kPi / 3, 997, 1};
+    const TSavedMotion motion{{2, 1}, 0.1, 2 * kPi / 3, 997, 1};
     EXPECT_EQ(FrameValue(motion, 0), 0.1);
     EXPECT_EQ(FrameValue(motion, 996), 2 * kPi / 3);
 }
 
 TEST(ReadMotion, TakesConstantFormulas) {
-    const TParameterMotion motion = ReadMotion({{3, 2}, "-pi", "2pi", "2*24", "sqrt(16)"});
-    EXPECT_EQ(motion, (TParameterMotion{{3, 2}, -kPi, 2 * kPi, 48, 4}));
+    const TSavedMotion motion = ReadMotion({{3, 2}, "-pi", "2pi", "2*24", "sqrt(16)"});
+    EXPECT_EQ(motion, (TSavedMotion{{3, 2}, -kPi, 2 * kPi, 48, 4}));
 }
 
 TEST(ReadMotion, RefusesWhatNoAnimationCanBe) {
@@ -66,17 +66,6 @@ TEST(ReadMotion, RefusesWhatNoAnimationCanBe) {
     // The bounds themselves are taken.
     EXPECT_EQ(ReadMotion({{1, 1}, "0", "1", "2", "0.1"}).Frames, 2);
     EXPECT_EQ(ReadMotion({{1, 1}, "0", "1", "1000", "600"}).Seconds, 600);
-}
-
-TEST(ParameterOfShortName, ReadsBackEveryShortName) {
-    for (std::int32_t position = 0; position < kParameterCount; ++position) {
-        const TParamAddress a = ParameterAtPosition(position);
-        EXPECT_EQ(ParameterOfShortName(ParameterShortName(a)), a) << ParameterShortName(a);
-    }
-    EXPECT_EQ(ParameterOfShortName("s"), (TParamAddress{1, 4}));
-    EXPECT_EQ(ParameterOfShortName("u3"), (TParamAddress{4, 2}));
-    for (const char* name : {"", "t", "t0", "t5", "P", "p1", "x", "v44"})
-        EXPECT_FALSE(ParameterOfShortName(name)) << name;
 }
 
 }  // namespace
