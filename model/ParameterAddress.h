@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <cstdint>
 
@@ -66,6 +67,13 @@ constexpr char ParameterLetter(TParamAddress address) {
 inline std::string ParameterShortName(TParamAddress address) {
     const std::string letter(1, ParameterLetter(address));
     return address.Group == 1 ? letter : letter + std::to_string(address.Group - 1);
+}
+
+// The parameter ParameterShortName names, none for any other text.
+inline std::optional<TParamAddress> ParameterOfShortName(const std::string& name) {
+    for (std::int32_t position = 0; position < kParameterCount; ++position)
+        if (ParameterShortName(ParameterAtPosition(position)) == name) return ParameterAtPosition(position);
+    return std::nullopt;
 }
 
 // The upper-case letter under which an evaluator records that it uses the

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/Colors.h"
 
@@ -36,9 +38,25 @@ struct TRangeFields {
 // The user set the range in the fields, asked for none, or cancelled.
 enum class TRangeAnswer { Set, Clear, Cancel };
 
+// What the animation dialog asks and answers: the parameter that moves, by
+// its place in the names offered; the texts of its first and last values,
+// of the number of frames and of the seconds the whole motion lasts; and
+// whether the frames are the exported page or the panel's picture.
+struct TAnimationFields {
+    std::int32_t Parameter = 0;
+    std::string From;
+    std::string To;
+    std::string Frames;
+    std::string Seconds;
+    bool Panel = false;
+
+    friend bool operator==(const TAnimationFields&, const TAnimationFields&) = default;
+};
+
 // What the windows ask of the desktop outside themselves: the file dialogs,
-// the colour chooser, the range dialog, the confirmation box, the message box and the bell. The program talks to
-// the real ones; tests answer in their place without showing anything.
+// the colour chooser, the range and animation dialogs, the confirmation
+// box, the message box and the bell. The program talks to the real ones;
+// tests answer in their place without showing anything.
 class TDesktop {
 public:
     virtual ~TDesktop() = default;
@@ -54,6 +72,11 @@ public:
     // The range dialog under `title`, opening on `fields`: Set with the
     // fields as the user left them, Clear or Cancel leaving them as they were.
     virtual TRangeAnswer AskRange(const std::string& title, TRangeFields& fields) = 0;
+
+    // The animation dialog, offering the parameters' names and opening on
+    // `fields`: true with the fields as the user left them, false when the
+    // user cancels, leaving them as they were.
+    virtual bool AskAnimation(const std::vector<std::string>& parameters, TAnimationFields& fields) = 0;
 
     // The text with the buttons Yes, No and Cancel; the button pressed.
     virtual TModalResult Confirm(const std::string& text) = 0;

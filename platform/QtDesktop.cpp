@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -110,6 +111,43 @@ TRangeAnswer TQtDesktop::AskRange(const std::string& title, TRangeFields& fields
     if (cleared) return TRangeAnswer::Clear;
     fields = {minimum->text().toStdString(), maximum->text().toStdString(), step->text().toStdString()};
     return TRangeAnswer::Set;
+}
+
+bool TQtDesktop::AskAnimation(const std::vector<std::string>& parameters, TAnimationFields& fields) {
+    QDialog dialog(Parent);
+    dialog.setWindowTitle("Save Animation");
+    auto* form = new QFormLayout(&dialog);
+    const auto edit = [](const char* name, const std::string& text) {
+        auto* field = new QLineEdit(QString::fromStdString(text));
+        field->setObjectName(name);
+        return field;
+    };
+    auto* parameter = new QComboBox;
+    parameter->setObjectName("Parameter");
+    for (const std::string& name : parameters) parameter->addItem(QString::fromStdString(name));
+    parameter->setCurrentIndex(fields.Parameter);
+    QLineEdit* from = edit("From", fields.From);
+    QLineEdit* to = edit("To", fields.To);
+    QLineEdit* frames = edit("Frames", fields.Frames);
+    QLineEdit* seconds = edit("Seconds", fields.Seconds);
+    auto* picture = new QComboBox;
+    picture->setObjectName("Picture");
+    picture->addItems({"The page", "The panel"});
+    picture->setCurrentIndex(fields.Panel ? 1 : 0);
+    form->addRow("Parameter:", parameter);
+    form->addRow("From:", from);
+    form->addRow("To:", to);
+    form->addRow("Frames:", frames);
+    form->addRow("Seconds:", seconds);
+    form->addRow("Frames show:", picture);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    fields = {parameter->currentIndex(), from->text().toStdString(), to->text().toStdString(),
+              frames->text().toStdString(), seconds->text().toStdString(), picture->currentIndex() == 1};
+    return true;
 }
 
 TModalResult TQtDesktop::Confirm(const std::string& text) {

@@ -17,6 +17,7 @@ public:
     bool RunSaveDialog(const TFileDialogOptions& options, std::string& fileName) override;
     bool ChooseColour(TColor32& colour) override;
     TRangeAnswer AskRange(const std::string& title, TRangeFields& fields) override;
+    bool AskAnimation(const std::vector<std::string>& parameters, TAnimationFields& fields) override;
     TModalResult Confirm(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
     void Beep() override;

@@ -6,6 +6,8 @@ packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+  # Animations are written as GIF and WebP files.
+  libgif-dev libwebp-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   xvfb xauth
   # The tests rasterise and read PDF pages; `cpack -G DEB` needs the

@@ -146,6 +146,11 @@ public:
     void OnSaveImages();
     // What an export draws: the drawing and the fields as they are now.
     TPageInput PageToExport();
+    // "Save Animation...": asks which parameter moves and how, then for the
+    // file, and writes the parameter's motion through the drawing as it is
+    // now, as pages or as the panel's picture; what fails is told in a
+    // message. The document does not change, and no step is recorded.
+    void SaveAnimation();
 
     TEdit& ParamEdit(TParamAddress a) { return *ParamEdits[a.Group - 1][a.Index - 1]; }
     TPaintBox32& ParamMeter(TParamAddress a) { return *ParamMeters[a.Group - 1][a.Index - 1]; }
@@ -188,6 +193,7 @@ public:
     QMenu* RecentMenu = nullptr;
     TFileDialogOptions OpenDialog1;
     TFileDialogOptions SaveDialog1;
+    TFileDialogOptions AnimationDialog;
 
     // What the window shows and the user works on; its traces' news comes
     // through the window's event queue.

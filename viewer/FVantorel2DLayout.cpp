@@ -206,6 +206,7 @@ void TVantorel2D::CreateMenus() {
     AddMenuItem(file, "&Save", [this] { Save(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
     AddMenuItem(file, "Save &As...", [this] { SaveAs(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     AddMenuItem(file, "Save &Curves as PNG, SVG or PDF...", [this] { OnSaveImages(); });
+    AddMenuItem(file, "Save A&nimation...", [this] { SaveAnimation(); });
     file.addSeparator();
     AddMenuItem(file, "E&xit", [this] { ExecuteQuit(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
 

@@ -61,10 +61,14 @@ void TWorkspace::ShowDomain() {
     TellFields(fields);
 }
 
-void TWorkspace::ShowParameter(TParamAddress a) {
+std::string ParameterFieldText(double value) {
     std::string text;
-    FormatCut(text, kParamTextLength, Model.ParamValue.Value(a.Group, a.Index));
-    Show(FieldOfParameter(a), text);
+    FormatCut(text, kParamTextLength, value);
+    return text;
+}
+
+void TWorkspace::ShowParameter(TParamAddress a) {
+    Show(FieldOfParameter(a), ParameterFieldText(Model.ParamValue.Value(a.Group, a.Index)));
 }
 
 void TWorkspace::TellFields(const TFieldSet& fields) {

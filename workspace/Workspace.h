@@ -24,6 +24,10 @@ namespace vantorel {
 // The caption of a workspace that no document named yet.
 inline constexpr const char* kUntitledCaption = "Vantorel";
 
+// A parameter's value as its field shows a value it was given, by a meter
+// say, rather than typed.
+std::string ParameterFieldText(double value);
+
 // The document fields (see Document.h) a change touched.
 using TFieldSet = std::bitset<kDocumentFields>;
 

@@ -169,8 +169,8 @@ TEST_F(Layout, MenusHoldTheFileAndEditCommands) {
     EXPECT_EQ(bar.objectName().toStdString(), "MainMenu1");
     EXPECT_EQ(Items(bar, "File"),
               (std::vector<std::string>{"&Manual... ", "-", "&Open... Ctrl+O", "Open &Recent ", "&Save Ctrl+S",
-                                        "Save &As... Ctrl+Shift+S", "Save &Curves as PNG, SVG or PDF... ", "-",
-                                        "E&xit Ctrl+Q"}));
+                                        "Save &As... Ctrl+Shift+S", "Save &Curves as PNG, SVG or PDF... ",
+                                        "Save A&nimation... ", "-", "E&xit Ctrl+Q"}));
     EXPECT_EQ(Items(bar, "Edit"), (std::vector<std::string>{"Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V",
                                                             "&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "-",
                                                             "Copy P&icture "}));

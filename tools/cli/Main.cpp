@@ -22,7 +22,7 @@ constexpr CommandInfo kCommands[] = {
      TraceCommand},
     {"render",
      "render DOCUMENT.vtl OUTPUT [--title TEXT] [--no-input] [--text TEXT] [--transparent] [--axis-numbers]"
-     " [--colour N=#rrggbb]... [--hide N]...",
+     " [--colour N=#rrggbb]... [--hide N]... [--animate NAME=FROM:TO:FRAMES [--seconds S]]",
      RenderCommand},
 };
 

@@ -54,6 +54,19 @@ TRangeAnswer TScriptedDesktop::AskRange(const std::string& title, TRangeFields& 
     return answer;
 }
 
+bool TScriptedDesktop::AskAnimation(const std::vector<std::string>& parameters, TAnimationFields& fields) {
+    AnimationQuestions.emplace_back(parameters, fields);
+    if (AnimationAnswers.empty()) {
+        ADD_FAILURE() << "unexpected animation dialog";
+        return false;
+    }
+    const std::optional<std::function<void(TAnimationFields&)>> answer = AnimationAnswers.front();
+    AnimationAnswers.pop_front();
+    if (!answer) return false;
+    (*answer)(fields);
+    return true;
+}
+
 TModalResult TScriptedDesktop::Confirm(const std::string& text) {
     ConfirmQuestions.push_back(text);
     if (ConfirmAnswers.empty()) {

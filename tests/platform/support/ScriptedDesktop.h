@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,11 +24,18 @@ public:
     void AnswerColour(TColor32 colour) { ColourAnswers.emplace_back(colour); }
     void CancelColour() { ColourAnswers.emplace_back(std::nullopt); }
     void AnswerRange(TRangeAnswer answer, TRangeFields fields = {}) { RangeAnswers.emplace_back(answer, std::move(fields)); }
+    // The fields the animation dialog is left with; an edit of those it
+    // opened on, so that a test sets only what it needs.
+    void AnswerAnimation(std::function<void(TAnimationFields&)> edit) {
+        AnimationAnswers.emplace_back(std::move(edit));
+    }
+    void CancelAnimation() { AnimationAnswers.emplace_back(std::nullopt); }
 
     bool RunOpenDialog(const TFileDialogOptions& options, std::string& fileName) override;
     bool RunSaveDialog(const TFileDialogOptions& options, std::string& fileName) override;
     bool ChooseColour(TColor32& colour) override;
     TRangeAnswer AskRange(const std::string& title, TRangeFields& fields) override;
+    bool AskAnimation(const std::vector<std::string>& parameters, TAnimationFields& fields) override;
     TModalResult Confirm(const std::string& text) override;
     // Taken as read at once.
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
@@ -40,6 +48,8 @@ public:
     std::vector<TColor32> ColourQuestions;
     // The title and the fields each range dialog opened with.
     std::vector<std::pair<std::string, TRangeFields>> RangeQuestions;
+    // The names offered and the fields each animation dialog opened with.
+    std::vector<std::pair<std::vector<std::string>, TAnimationFields>> AnimationQuestions;
     std::vector<std::string> Messages;
     int Beeps = 0;
 
@@ -49,6 +59,7 @@ private:
     std::deque<TModalResult> ConfirmAnswers;
     std::deque<std::optional<TColor32>> ColourAnswers;
     std::deque<std::pair<TRangeAnswer, TRangeFields>> RangeAnswers;
+    std::deque<std::optional<std::function<void(TAnimationFields&)>>> AnimationAnswers;
 };
 
 }  // namespace vantorel

@@ -1,12 +1,17 @@
+#include <optional>
+
 #include "cli/Arguments.h"
 #include "cli/Json.h"
+#include "cli/render/AnimateOption.h"
 #include "cli/render/LookOptions.h"
 #include "cli/render/OffscreenPainting.h"
 #include "cli/render/RenderDocument.h"
 #include "common/Error.h"
 #include "export/ExportFileName.h"
 #include "export/ExportPage.h"
+#include "export/PageFrames.h"
 #include "export/PageInput.h"
+#include "export/ParameterAnimation.h"
 #include "workspace/Workspace.h"
 
 namespace vantorel::cli {
@@ -25,8 +30,14 @@ public:
 }  // namespace
 
 std::string RenderDocument(const std::vector<std::string>& words) {
-    const Arguments arguments = Arguments::Read(words, {"title", "text"}, 2, {"no-input", "transparent", "axis-numbers"},
-                                                {"colour", "hide"});
+    const Arguments arguments = Arguments::Read(words, {"title", "text", "animate", "seconds"}, 2,
+                                                {"no-input", "transparent", "axis-numbers"}, {"colour", "hide"});
+    // Read before the document, so that a mistyped motion costs no drawing.
+    std::optional<TSavedMotion> motion;
+    if (arguments.Options.count("animate") != 0)
+        motion = ReadAnimateOption(arguments.Option("animate", ""), arguments.Option("seconds", ""));
+    else if (arguments.Options.count("seconds") != 0)
+        throw Error("--seconds is the length of an --animate motion, and needs one");
 
     // Opened and drawn as the window opens a document, its traces on this thread.
     const auto workspace = std::make_unique<TWorkspace>();
@@ -48,15 +59,25 @@ std::string RenderDocument(const std::vector<std::string>& words) {
                                  {!arguments.Flag("no-input"), arguments.Options.count("text") != 0},
                                  arguments.Option("text", ""), arguments.Flag("transparent"),
                                  arguments.Flag("axis-numbers")};
-    const std::string fileName = ExportFileName(arguments.Positional[1]);
     const TOffscreenPainting painting;
-    TExportPage page;
-    page.Write(fileName, PageInputOf(drawing, workspace->Texts()), settings);
+    // An animation's name is taken as given: only its extension chooses
+    // the format, and no other is guessed for it.
+    const std::string fileName = motion ? arguments.Positional[1] : ExportFileName(arguments.Positional[1]);
+    QSize size;
+    if (motion) {
+        size = WriteParameterAnimation(fileName, drawing, *motion,
+                                       PageFrames(workspace->Texts(), settings, motion->Parameter), HardwareThreads());
+    } else {
+        TExportPage page;
+        page.Write(fileName, PageInputOf(drawing, workspace->Texts()), settings);
+        size = {kPageWidth, page.PageHeight()};
+    }
     // The pieces Draw It would have named in the status bar, as trace lists them.
     std::string errors;
     for (const std::string& message : drawing.FormulaMessages) errors += (errors.empty() ? "" : ",") + JsonString(message);
-    return "{\"written\":" + JsonString(fileName) + ",\"width\":" + std::to_string(kPageWidth) +
-           ",\"height\":" + std::to_string(page.PageHeight()) + ",\"errors\":[" + errors + "]}";
+    const std::string frames = motion ? ",\"frames\":" + std::to_string(motion->Frames) : "";
+    return "{\"written\":" + JsonString(fileName) + ",\"width\":" + std::to_string(size.width()) +
+           ",\"height\":" + std::to_string(size.height()) + frames + ",\"errors\":[" + errors + "]}";
 }
 
 }  // namespace vantorel::cli

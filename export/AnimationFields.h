@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/Drawing.h"
+#include "model/SavedMotion.h"
+#include "platform/Desktop.h"
+
+namespace vantorel {
+
+// The frames an animation dialog proposes.
+inline constexpr std::int32_t kDefaultFrames = 48;
+
+// The parameters the animation dialog offers, in list order (ListPosition):
+// p, q, r, s, t1 .. v4.
+std::vector<std::string> AnimatedParameterNames();
+
+// What the animation dialog opens on: the first parameter whose meter has a
+// range, moving over that range as typed, else p from 0 to 2pi;
+// kDefaultFrames frames over kDefaultSeconds; the page.
+TAnimationFields DefaultAnimationFields(const TDrawing& drawing);
+
+// The motion the dialog's fields mean; throws Error as ReadMotion does.
+TSavedMotion MotionOfFields(const TAnimationFields& fields);
+
+}  // namespace vantorel

@@ -1,0 +1,73 @@
+#include "export/AnimationFrames.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "common/Error.h"
+#include "common/TaskRunner.h"
+#include "jit/X87ControlWord.h"
+#include "model/DrawingState.h"
+
+namespace vantorel {
+namespace {
+
+// Frames made per thread before they are handed on: enough that a slow
+// frame seldom leaves the other threads waiting at the batch's end.
+constexpr std::int32_t kFramesPerWorker = 4;
+
+// What one worker thread traces and paints its frames with.
+struct TFrameWorker {
+    TDrawing Drawing;
+    TFramePainter Paint;
+    // The drawing has its formulas compiled; until then it has no code.
+    bool Prepared = false;
+};
+
+}  // namespace
+
+void ComposeFrames(const TDrawing& drawing, const TSavedMotion& motion, const TFramePainterMaker& makePainter,
+                   std::int32_t threads, const TFrameTaker& take) {
+    if (!drawing.CurvesValid) throw Error("There are no curves to animate: draw them first");
+    const TDrawingState state = StateOf(drawing);
+    const TParamAddress a = motion.Parameter;
+    const std::int32_t workers = std::clamp(threads, 1, motion.Frames);
+    std::vector<std::unique_ptr<TFrameWorker>> byWorker(static_cast<std::size_t>(workers));
+    const std::int32_t batchSize = workers * kFramesPerWorker;
+    std::vector<QImage> batch(static_cast<std::size_t>(batchSize));
+    std::int32_t first = 0;
+    // Kept from batch to batch: a worker number stays with its thread, and
+    // with the drawing made on it.
+    TTaskRunner runner;
+    const TaskFunction compose = [&](std::int32_t task, std::int32_t worker) {
+        std::unique_ptr<TFrameWorker>& slot = byWorker[static_cast<std::size_t>(worker)];
+        if (!slot) {
+            // A helper thread runs generated code under the same control
+            // word as the program's own thread.
+            SetX87ControlWord();
+            slot = std::make_unique<TFrameWorker>();
+            slot->Drawing.Threads = 1;
+            slot->Paint = makePainter();
+        }
+        TFrameWorker& own = *slot;
+        const double value = FrameValue(motion, first + task);
+        if (own.Prepared) {
+            // Only the formulas that use the parameter are traced again.
+            own.Drawing.TakeParameter(a, value);
+        } else {
+            TDrawingState start = state;
+            start.Parameters.Value(a.Group, a.Index) = value;
+            TakeState(own.Drawing, start);
+            own.Prepared = true;
+        }
+        own.Drawing.ComputeCurves();
+        batch[static_cast<std::size_t>(task)] = own.Paint(own.Drawing, value);
+    };
+    for (; first < motion.Frames; first += batchSize) {
+        const std::int32_t count = std::min(batchSize, motion.Frames - first);
+        runner.Run(count, workers, compose);
+        for (std::int32_t task = 0; task < count; ++task) take(batch[static_cast<std::size_t>(task)]);
+    }
+}
+
+}  // namespace vantorel

@@ -1,0 +1,23 @@
+#include "export/PageFrames.h"
+
+#include <memory>
+
+#include "export/ExportPage.h"
+#include "workspace/Workspace.h"
+
+namespace vantorel {
+
+TFramePainterMaker PageFrames(const TDocument& texts, const TPageSettings& settings, TParamAddress moving) {
+    return [texts, settings, moving] {
+        // Each worker lays out and paints its pages with fonts of its own.
+        auto page = std::make_shared<TExportPage>();
+        return TFramePainter([texts, settings, moving, page](const TDrawing& drawing, double value) {
+            TPageInput input = PageInputOf(drawing, texts);
+            input.ParamCaptions[moving.Group - 1][moving.Index - 1] = ParameterFieldText(value);
+            page->Compose(input, settings);
+            return page->theBm->View().copy();
+        });
+    };
+}
+
+}  // namespace vantorel

@@ -1,0 +1,32 @@
+#include "viewer/PanelFrames.h"
+
+#include <memory>
+
+#include "viewer/PanelPainter.h"
+
+namespace vantorel {
+namespace {
+
+// One worker's panel: a painter keeps its coverages between frames, and
+// every frame's curves are new to it.
+struct TPanelFrame {
+    TPanelPainter Painter;
+    TBitmap32 Buffer{kPanelSize, kPanelSize};
+    std::uint64_t Version = 0;
+};
+
+}  // namespace
+
+TFramePainterMaker PanelFrames(bool axisNumbers) {
+    return [axisNumbers] {
+        auto panel = std::make_shared<TPanelFrame>();
+        return TFramePainter([axisNumbers, panel](const TDrawing& drawing, double) {
+            const std::uint64_t version = ++panel->Version;
+            panel->Painter.Paint(
+                panel->Buffer, drawing, [version](std::int32_t) { return version; }, axisNumbers);
+            return panel->Buffer.View().copy();
+        });
+    };
+}
+
+}  // namespace vantorel
