@@ -39,9 +39,7 @@ std::pair<TParamAddress, TRangeTexts> ReadRangeLine(const std::string& line, std
         refuseLine("is no range line such as \"range t1 0; 2pi; pi/8\"");
     const std::string_view rest = TrimBlanks(text.substr(kRangeWord.size()));
     const std::string_view name = rest.substr(0, rest.find_first_of(kBlanks));
-    std::optional<TParamAddress> address;
-    for (std::int32_t n = 0; n < kParameterCount && !address; ++n)
-        if (ParameterShortName(ParameterAtPosition(n)) == name) address = ParameterAtPosition(n);
+    const std::optional<TParamAddress> address = ParameterOfShortName(std::string(name));
     if (!address) refuseLine("names no parameter");
 
     std::vector<std::string> parts;
