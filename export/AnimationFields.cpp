@@ -12,15 +12,17 @@ std::vector<std::string> AnimatedParameterNames() {
     return names;
 }
 
-TAnimationFields DefaultAnimationFields(const TDrawing& drawing) {
+TAnimationFields DefaultAnimationFields(const TDrawing& drawing, std::optional<TParamAddress> playing) {
     TAnimationFields fields{0, "0", "2pi", std::to_string(kDefaultFrames), RoundTripText(kDefaultSeconds), false};
-    for (std::int32_t position = 0; position < kParameterCount; ++position)
-        if (const auto& range = drawing.Range(ParameterAtPosition(position))) {
-            fields.Parameter = position;
-            fields.From = range->Texts.Min;
-            fields.To = range->Texts.Max;
-            break;
-        }
+    if (!playing)
+        for (std::int32_t position = 0; position < kParameterCount && !playing; ++position)
+            if (drawing.Range(ParameterAtPosition(position))) playing = ParameterAtPosition(position);
+    if (!playing) return fields;
+    fields.Parameter = ListPosition(*playing);
+    if (const auto& range = drawing.Range(*playing)) {
+        fields.From = range->Texts.Min;
+        fields.To = range->Texts.Max;
+    }
     return fields;
 }
 

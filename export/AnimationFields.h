@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,11 @@ inline constexpr std::int32_t kDefaultFrames = 48;
 // p, q, r, s, t1 .. v4.
 std::vector<std::string> AnimatedParameterNames();
 
-// What the animation dialog opens on: the first parameter whose meter has a
-// range, moving over that range as typed, else p from 0 to 2pi;
-// kDefaultFrames frames over kDefaultSeconds; the page.
-TAnimationFields DefaultAnimationFields(const TDrawing& drawing);
+// What the animation dialog opens on: the parameter playing, if one is,
+// else the first whose meter has a range, else p; moving over its range as
+// typed, or from 0 to 2pi without one; kDefaultFrames frames over
+// kDefaultSeconds; the page.
+TAnimationFields DefaultAnimationFields(const TDrawing& drawing, std::optional<TParamAddress> playing = std::nullopt);
 
 // The motion the dialog's fields mean; throws Error as ReadMotion does.
 TSavedMotion MotionOfFields(const TAnimationFields& fields);

@@ -1,4 +1,7 @@
 #include <exception>
+#include <optional>
+
+#include <QApplication>
 
 #include "export/AnimationFields.h"
 #include "export/PageFrames.h"
@@ -9,7 +12,10 @@
 namespace vantorel {
 
 void TVantorel2D::SaveAnimation() {
-    TAnimationFields fields = DefaultAnimationFields(Drawing);
+    std::optional<TParamAddress> playing;
+    for (const TParamAddress a : kParametersInOrder)
+        if (!playing && Workspace.Playing(a)) playing = a;
+    TAnimationFields fields = DefaultAnimationFields(Drawing, playing);
     if (!Desktop.AskAnimation(AnimatedParameterNames(), fields)) return;
     try {
         // The fields are read before the file is asked for, so that a
@@ -26,7 +32,16 @@ void TVantorel2D::SaveAnimation() {
         page.AxisNumbers = axisNumbers;
         const TFramePainterMaker framePainters =
             fields.Panel ? PanelFrames(axisNumbers) : PageFrames(Workspace.Texts(), page, motion.Parameter);
-        WriteParameterAnimation(fileName, Drawing, motion, framePainters, HardwareThreads());
+        // The frames are traced and written before the window answers again.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Inform("Saving the animation...");
+        try {
+            WriteParameterAnimation(fileName, Drawing, motion, framePainters, HardwareThreads());
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+        QApplication::restoreOverrideCursor();
         Inform("Saved " + fileName);
     } catch (const std::exception& error) {
         Desktop.ShowMessage(error.what());

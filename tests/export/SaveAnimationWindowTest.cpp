@@ -47,7 +47,8 @@ protected:
     QTemporaryDir Animations;
 };
 
-// Without a range, p from 0 to 2pi; else the first parameter with one, over it.
+// Without a range, p from 0 to 2pi; else the first parameter with one, over
+// it; but first of all the parameter playing.
 TEST_F(SaveAnimationWindowTest, TheDialogOpensOnTheFirstRangedParameter) {
     Desktop.CancelAnimation();
     ChooseSaveAnimation();
@@ -60,6 +61,14 @@ TEST_F(SaveAnimationWindowTest, TheDialogOpensOnTheFirstRangedParameter) {
     EXPECT_EQ(Desktop.AnimationQuestions[0].second, (TAnimationFields{0, "0", "2pi", "48", "4", false}));
     // u1 is the sixth in the list.
     EXPECT_EQ(Desktop.AnimationQuestions[1].second, (TAnimationFields{5, "-1", "pi", "48", "4", false}));
+
+    // A playing parameter comes first, over its range or 0 to 2pi.
+    Window->TogglePlay({1, 2});
+    Desktop.CancelAnimation();
+    ChooseSaveAnimation();
+    Window->TogglePlay({1, 2});
+    ASSERT_EQ(Desktop.AnimationQuestions.size(), 3U);
+    EXPECT_EQ(Desktop.AnimationQuestions[2].second, (TAnimationFields{1, "0", "2pi", "48", "4", false}));
 }
 
 TEST_F(SaveAnimationWindowTest, PanelFramesAreWrittenWithoutChangingTheDocument) {
