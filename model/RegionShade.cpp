@@ -127,42 +127,47 @@ private:
     }
 
     // The share inside of the square of side `size` pixels centred at panel
-    // point (x, y): the part on the inside of the line where the tangent
-    // plane at the centre is 0, its distance being the value over the
-    // gradient in pixel units. Where the formula bends away from that plane
-    // within the square, the square is split into four, up to `splits`
-    // times, and then sampled; where the value gives no distance, at a
-    // double zero or where the centre is not defined, it is sampled.
+    // point (x, y): the part on the inside of the line where the plane
+    // through the centre's value, sloping as the corners do, is 0; its
+    // distance is the value over the slope in pixel units. A pixel's corners
+    // are shared with its neighbours', so that the slope costs about one
+    // value. Where the formula bends away from that plane at a corner, the
+    // square is split into four, up to `splits` times, and then sampled;
+    // where the centre is not defined, or the corners give no slope, it is
+    // sampled.
     double SquareShare(double x, double y, double size, std::int32_t splits) {
-        const DomainPoint centre = ToDomain(x, y);
-        const double value = Evaluator.Value(centre);
-        if (!std::isfinite(value) || !Definedness.IsDefinedAt(centre)) return SampledShare(x, y, size);
-        DomainPoint gradient;
-        Evaluator.EvalGradient(gradient, centre);
-        // Panel y runs downwards.
-        const double gx = gradient[0] / Domain.PanelScale[0];
-        const double gy = -gradient[1] / Domain.PanelScale[1];
+        const double value = InsideValue(x, y);
+        if (std::isnan(value)) return SampledShare(x, y, size);
+        const bool pixel = splits == kSplits;
+        std::array<double, 4> corners;
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            const double cornerX = x + (static_cast<double>(corner % 2) - 0.5) * size;
+            const double cornerY = y + (static_cast<double>(corner / 2) - 0.5) * size;
+            corners[corner] = pixel ? PixelCorner(cornerX, cornerY) : InsideValue(cornerX, cornerY);
+        }
+        const auto split = [&] { return splits == 0 ? SampledShare(x, y, size) : SplitShare(x, y, size, splits - 1); };
+        // Not a number where a corner is not defined.
+        if (std::any_of(corners.begin(), corners.end(), [](double c) { return std::isnan(c); })) return split();
+        // Positive towards the inside; panel y runs downwards, as the corners do.
+        const double gx = (corners[1] - corners[0] + corners[3] - corners[2]) / (2.0 * size);
+        const double gy = (corners[2] - corners[0] + corners[3] - corners[1]) / (2.0 * size);
         // hypot is slow, and its care for overflow is needed only at the ends
         // of the range.
         double length = std::sqrt(gx * gx + gy * gy);
         if (!std::isfinite(length) || !(length > 1e-150)) length = std::hypot(gx, gy);
         if (!std::isfinite(length) || !(length > 0)) return SampledShare(x, y, size);
-        // The inside is where Sign * (value + g . p) > 0, p from the centre:
-        // -Sign * g / length . p < Sign * value / length.
-        const double distance = Sign * value / length;
+        // The inside is where value + g . p > 0, p from the centre:
+        // -g / length . p < value / length.
+        const double distance = value / length;
         const double share = CoverageBelowLine(gx / length, gy / length, distance / size);
+        const bool oneSide = std::all_of(corners.begin(), corners.end(), [&](double c) { return (c > 0) == (value > 0); });
         // A square farther than half its diagonal from the line lies on one
-        // side of it.
-        if (std::fabs(distance) >= kHalfDiagonal * size) return share;
-        const bool pixel = splits == kSplits;
-        for (std::int32_t corner = 0; corner < 4; ++corner) {
-            const double dx = (corner % 2 - 0.5) * size;
-            const double dy = (corner / 2 - 0.5) * size;
-            const double planar = Sign * (value + gx * dx + gy * dy);
-            const double cornerValue = pixel ? PixelCorner(x + dx, y + dy) : InsideValue(x + dx, y + dy);
-            // Not a number where the corner is not defined: split too.
-            if (!(std::fabs(cornerValue - planar) <= kBendLimit * length))
-                return splits == 0 ? SampledShare(x, y, size) : SplitShare(x, y, size, splits - 1);
+        // side of it, as its corners say.
+        if (oneSide && std::fabs(distance) >= kHalfDiagonal * size) return share;
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            const double dx = (static_cast<double>(corner % 2) - 0.5) * size;
+            const double dy = (static_cast<double>(corner / 2) - 0.5) * size;
+            if (!(std::fabs(corners[corner] - (value + gx * dx + gy * dy)) <= kBendLimit * length)) return split();
         }
         return share;
     }
