@@ -96,6 +96,8 @@ void TVantorel2D::StopPlayOf(TPaintBox32& meter) {
 
 void TVantorel2D::PlayFrame() {
     Workspace.PlayFrame(Clock());
+    // The values under a still pointer change with the frame.
+    ShowValuesUnderPointer();
     ShowPlaying();
 }
 

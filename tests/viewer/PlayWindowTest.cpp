@@ -44,6 +44,12 @@ protected:
         Window->Workspace.FinishTracing();
     }
 
+    void CurvesBoxMove(std::int32_t x, std::int32_t y) {
+        TPaintBox32& box = *Window->CurvesBox;
+        box.OnMouseMove(box, {}, x, y);
+        QCoreApplication::sendPostedEvents();
+    }
+
     TClock::time_point Now{};
 };
 
@@ -90,6 +96,17 @@ TEST_F(PlayWindow, TheKeyPlaysTheFocusedParameterAtTheChosenPace) {
     EXPECT_DOUBLE_EQ(Window->ParamValue(kOwnT), 3.0);
     FrameAt(3000);
     EXPECT_DOUBLE_EQ(Window->ParamValue(kOwnT), 2.0);
+}
+
+// The read-out under a pointer that stays follows the playing value.
+TEST_F(PlayWindow, TheReadOutFollowsThePlayingValue) {
+    // Panel pixel (396, 264) is the point (1, 0): f1 = 1 - t.
+    CurvesBoxMove(396, 264);
+    Window->PlayButton(kOwnT).click();
+    FrameAt(1000);
+    EXPECT_NE(Window->InfoBar->Text().find("f1 = -0.5"), std::string::npos) << Window->InfoBar->Text();
+    FrameAt(2000);
+    EXPECT_NE(Window->InfoBar->Text().find("f1 = -1"), std::string::npos) << Window->InfoBar->Text();
 }
 
 // A drag of the playing parameter's meter stops the play first.
