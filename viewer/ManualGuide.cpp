@@ -451,6 +451,16 @@ Edit > Copy Picture puts the picture of the panel
 on the clipboard, as sharp as your screen shows it,
 to paste into other programs.
 
+File > Save Animation... saves a parameter's motion
+as an animated GIF or WebP image: choose the
+parameter (the one playing, if one is), the values
+it moves from and to (its range, or 0 to 2pi), the
+number of frames, the seconds the motion lasts, and
+whether each frame is the page above or the panel's
+picture. OK asks for a file name; its extension,
+.gif or .webp, chooses the type. The animation
+loops, and the document stays as it was.
+
 
 7. THANKS
 
