@@ -26,10 +26,9 @@ struct TFrameWorker {
 
 }  // namespace
 
-void ComposeFrames(const TDrawing& drawing, const TSavedMotion& motion, const TFramePainterMaker& makePainter,
+void ComposeFrames(const TDrawingState& state, const TSavedMotion& motion, const TFramePainterMaker& makePainter,
                    std::int32_t threads, const TFrameTaker& take) {
-    if (!drawing.CurvesValid) throw Error("There are no curves to animate: draw them first");
-    const TDrawingState state = StateOf(drawing);
+    if (!state.Drawn) throw Error("There are no curves to animate: draw them first");
     const TParamAddress a = motion.Parameter;
     const std::int32_t workers = std::clamp(threads, 1, motion.Frames);
     std::vector<std::unique_ptr<TFrameWorker>> byWorker(static_cast<std::size_t>(workers));

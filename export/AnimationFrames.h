@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "model/Drawing.h"
+#include "model/DrawingState.h"
 #include "model/SavedMotion.h"
 
 namespace vantorel {
@@ -20,15 +21,15 @@ using TFramePainterMaker = std::function<TFramePainter()>;
 // Takes the frames in order, on the caller's thread.
 using TFrameTaker = std::function<void(const QImage& frame)>;
 
-// The frames of the parameter's motion through the drawing: frame n is the
-// drawing with the parameter at FrameValue(motion, n), traced and painted.
-// The frames are made side by side on up to `threads` threads, each with a
-// drawing of its own made from the drawing's state, whose generated code
-// runs on that thread alone; the drawing itself is only read. They are
-// made a few per thread at a time and handed to `take` in order, so that
-// they need not all be held at once. Throws Error when the drawing has no
-// curves drawn, and what the painter and `take` throw.
-void ComposeFrames(const TDrawing& drawing, const TSavedMotion& motion, const TFramePainterMaker& makePainter,
+// The frames of the parameter's motion through a drawing in `state`: frame
+// n is the drawing with the parameter at FrameValue(motion, n), traced and
+// painted. The frames are made side by side on up to `threads` threads,
+// each with a drawing of its own made from the state, whose generated code
+// runs on that thread alone. They are made a few per thread at a time and
+// handed to `take` in order, so that they need not all be held at once.
+// Throws Error when the state is not of a good Draw, and what the painter
+// and `take` throw.
+void ComposeFrames(const TDrawingState& state, const TSavedMotion& motion, const TFramePainterMaker& makePainter,
                    std::int32_t threads, const TFrameTaker& take);
 
 }  // namespace vantorel

@@ -4,13 +4,15 @@
 
 namespace vantorel {
 
-QSize WriteParameterAnimation(const std::string& fileName, const TDrawing& drawing, const TSavedMotion& motion,
-                              const TFramePainterMaker& painters, std::int32_t threads) {
+QSize WriteParameterAnimation(const std::string& fileName, const TDrawingState& state, const TSavedMotion& motion,
+                              const TFramePainterMaker& painters, std::int32_t threads, const TFramesMade& made) {
     TAnimationFile file(fileName, motion.Frames, motion.Seconds / motion.Frames);
     QSize size;
-    ComposeFrames(drawing, motion, painters, threads, [&](const QImage& frame) {
+    std::int32_t frames = 0;
+    ComposeFrames(state, motion, painters, threads, [&](const QImage& frame) {
         size = frame.size();
         file.Add(frame);
+        if (made) made(++frames);
     });
     file.Write();
     return size;

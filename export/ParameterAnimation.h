@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <QSize>
@@ -9,13 +10,17 @@
 
 namespace vantorel {
 
-// Writes the parameter's motion through the drawing as an animation file:
-// the frames ComposeFrames makes with the painters, in the format of the
-// name's extension, the whole lasting motion.Seconds. Returns the frames'
-// size. Throws Error, before any frame is made, for an unknown extension
-// or a drawing without curves, and when a frame or the file fails; the
-// file is then as it was.
-QSize WriteParameterAnimation(const std::string& fileName, const TDrawing& drawing, const TSavedMotion& motion,
-                              const TFramePainterMaker& painters, std::int32_t threads);
+// Told the number of frames made so far, after each; it may throw to stop
+// the animation.
+using TFramesMade = std::function<void(std::int32_t frames)>;
+
+// Writes the parameter's motion through a drawing in `state` as an
+// animation file: the frames ComposeFrames makes with the painters, in the
+// format of the name's extension, the whole lasting motion.Seconds. Returns
+// the frames' size. Throws Error, before any frame is made, for an unknown
+// extension or a state without curves, and when a frame or the file fails,
+// or what `made` throws; the file is then as it was.
+QSize WriteParameterAnimation(const std::string& fileName, const TDrawingState& state, const TSavedMotion& motion,
+                              const TFramePainterMaker& painters, std::int32_t threads, const TFramesMade& made = {});
 
 }  // namespace vantorel

@@ -21,6 +21,7 @@
 #include "platform/PaintBox32.h"
 #include "platform/StatusBar.h"
 #include "document/Document.h"
+#include "export/AnimationJob.h"
 #include "export/PageInput.h"
 #include "model/Drawing.h"
 #include "model/PanelDrag.h"
@@ -148,7 +149,8 @@ public:
     TPageInput PageToExport();
     // "Save Animation...": asks which parameter moves and how, then for the
     // file, and writes the parameter's motion through the drawing as it is
-    // now, as pages or as the panel's picture; what fails is told in a
+    // now, as pages or as the panel's picture, off the window's thread,
+    // the status bar telling the frames made; what fails is told in a
     // message. The document does not change, and no step is recorded.
     void SaveAnimation();
 
@@ -194,6 +196,11 @@ public:
     TFileDialogOptions OpenDialog1;
     TFileDialogOptions SaveDialog1;
     TFileDialogOptions AnimationDialog;
+    // Writes File > Save Animation's file while the window goes on; closing
+    // the window gives it up.
+    TAnimationJob AnimationSaving{[this](std::function<void()> news) {
+        QMetaObject::invokeMethod(this, std::move(news), Qt::QueuedConnection);
+    }};
 
     // What the window shows and the user works on; its traces' news comes
     // through the window's event queue.

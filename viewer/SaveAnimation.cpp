@@ -1,7 +1,6 @@
 #include <exception>
 #include <optional>
-
-#include <QApplication>
+#include <string>
 
 #include "export/AnimationFields.h"
 #include "export/PageFrames.h"
@@ -12,6 +11,10 @@
 namespace vantorel {
 
 void TVantorel2D::SaveAnimation() {
+    if (AnimationSaving.Running()) {
+        Desktop.ShowMessage("An animation is being saved: wait until it is written.");
+        return;
+    }
     std::optional<TParamAddress> playing;
     for (const TParamAddress a : kParametersInOrder)
         if (!playing && Workspace.Playing(a)) playing = a;
@@ -32,17 +35,22 @@ void TVantorel2D::SaveAnimation() {
         page.AxisNumbers = axisNumbers;
         const TFramePainterMaker framePainters =
             fields.Panel ? PanelFrames(axisNumbers) : PageFrames(Workspace.Texts(), page, motion.Parameter);
-        // The frames are traced and written before the window answers again.
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // The frames are traced and written off the window's thread, from
+        // the drawing as it is now.
+        const std::int32_t frames = motion.Frames;
+        AnimationSaving.Start(
+            {fileName, StateOf(Drawing), motion, framePainters, HardwareThreads()},
+            [this, frames](std::int32_t made) {
+                Inform("Saving the animation: frame " + std::to_string(made) + " of " + std::to_string(frames));
+            },
+            [this, fileName](const std::string& failure) {
+                if (failure.empty()) {
+                    Inform("Saved " + fileName);
+                } else {
+                    Desktop.ShowMessage(failure);
+                }
+            });
         Inform("Saving the animation...");
-        try {
-            WriteParameterAnimation(fileName, Drawing, motion, framePainters, HardwareThreads());
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
-        }
-        QApplication::restoreOverrideCursor();
-        Inform("Saved " + fileName);
     } catch (const std::exception& error) {
         Desktop.ShowMessage(error.what());
     }

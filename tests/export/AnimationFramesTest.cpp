@@ -40,7 +40,7 @@ protected:
     // The columns of the frames, in the order they were handed on.
     std::vector<int> Columns(const TSavedMotion& motion, std::int32_t threads) {
         std::vector<int> columns;
-        ComposeFrames(Drawing, motion, LineColumnPainter, threads,
+        ComposeFrames(StateOf(Drawing), motion, LineColumnPainter, threads,
                       [&](const QImage& frame) { columns.push_back(frame.width() - 1); });
         return columns;
     }
@@ -80,7 +80,7 @@ TEST_F(AnimationFramesTest, ADrawingWithoutCurvesHasNoFrames) {
         return LineColumnPainter();
     };
     try {
-        ComposeFrames(undrawn, {{1, 1}, 0, 1, 3, 1}, makePainter, 2, [](const QImage&) {});
+        ComposeFrames(StateOf(undrawn), {{1, 1}, 0, 1, 3, 1}, makePainter, 2, [](const QImage&) {});
         ADD_FAILURE() << "frames were made";
     } catch (const std::exception& error) {
         EXPECT_EQ(std::string(error.what()), "There are no curves to animate: draw them first");

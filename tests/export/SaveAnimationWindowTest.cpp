@@ -35,6 +35,8 @@ protected:
         for (QAction* item : Window->menuBar()->actions().front()->menu()->actions())
             if (item->text() == "Save A&nimation...") {
                 item->trigger();
+                // The file is written off the window's thread.
+                Window->AnimationSaving.Wait();
                 return;
             }
         FAIL() << "no menu item \"Save Animation...\"";

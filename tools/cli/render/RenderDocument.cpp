@@ -65,7 +65,7 @@ std::string RenderDocument(const std::vector<std::string>& words) {
     const std::string fileName = motion ? arguments.Positional[1] : ExportFileName(arguments.Positional[1]);
     QSize size;
     if (motion) {
-        size = WriteParameterAnimation(fileName, drawing, *motion,
+        size = WriteParameterAnimation(fileName, StateOf(drawing), *motion,
                                        PageFrames(workspace->Texts(), settings, motion->Parameter), HardwareThreads());
     } else {
         TExportPage page;
