@@ -108,7 +108,7 @@ TReadDocument ReadDocumentLines(const TTextLines& lines) {
             read.Document.Looks[static_cast<std::size_t>(k - 1)] =
                 ReadLookLine(lines[kDocumentLines + k - 1], kDocumentLines + k, k);
         for (std::int32_t line = kLooksDocumentLines; line < lines.Count(); ++line) {
-            if (lines[line].find_first_not_of(" \t") == std::string::npos) continue;
+            if (TrimBlanks(lines[line]).empty()) continue;
             const auto [address, texts] = ReadRangeLine(lines[line], line + 1);
             std::optional<TRangeTexts>& range = read.Document.Ranges[static_cast<std::size_t>(ListPosition(address))];
             if (range)

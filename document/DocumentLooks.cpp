@@ -13,15 +13,8 @@ namespace {
 constexpr std::string_view kDefaultColourWord = "default";
 constexpr std::string_view kShownWord = "shown";
 constexpr std::string_view kHiddenWord = "hidden";
-constexpr std::string_view kBlanks = " \t";
 // "#" and six hex digits.
 constexpr std::size_t kColourWordLength = 7;
-
-std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 std::int32_t HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

@@ -11,14 +11,7 @@ namespace vantorel {
 namespace {
 
 constexpr std::string_view kRangeWord = "range";
-constexpr std::string_view kBlanks = " \t";
 constexpr char kSeparator = ';';
-
-std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 [[noreturn]] void Refuse(std::int32_t lineNumber, const std::string& field, const std::string& why) {
     throw Error("line " + std::to_string(lineNumber) + " (" + field + "): " + why);

@@ -12,6 +12,12 @@ constexpr std::size_t kMostQuotedCharacters = 40;
 
 }  // namespace
 
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 std::string QuotedLine(const std::string& line) {
     const std::string_view shown = Utf8Prefix(line, kMostQuotedCharacters);
     return "\"" + std::string(shown) + (shown.size() < line.size() ? "..." : "") + "\"";

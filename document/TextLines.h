@@ -15,6 +15,12 @@ public:
     using Error::Error;
 };
 
+// What separates the words of a line, and may stand around them.
+inline constexpr std::string_view kBlanks = " \t";
+
+// The text without the blanks at its ends.
+std::string_view TrimBlanks(std::string_view text);
+
 // A line in double quotes for a message, cut after a few characters (at a
 // character's end) and then followed by "...".
 std::string QuotedLine(const std::string& line);

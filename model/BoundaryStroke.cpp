@@ -91,7 +91,8 @@ const WireArray& StrokeOfCurve(WireArray& stroke, const WireArray& curve, const 
         stroked([](const TFloatPoint&, const TFloatPoint&) { return true; });
     } else {
         stroked([&](const TFloatPoint& a, const TFloatPoint& b) {
-            const bool first = formulas.OnFirstEdge(k, domain.FromPanelToDomainF(Between(a, b, 0.5f)));
+            const TFloatPoint middle = Between(a, b, 0.5f);
+            const bool first = formulas.OnFirstEdge(k, domain.FromPanelToDomain(middle.X, middle.Y));
             return relation.Strict(first ? 0 : 1);
         });
     }

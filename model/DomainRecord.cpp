@@ -74,8 +74,8 @@ DomainPoint TDomainRecord::FromPanelToDomain(const TPoint& pixel) const {
     return {(pixel.X - PanelOffset[0]) / PanelScale[0], (PanelOffset[1] - pixel.Y) / PanelScale[1]};
 }
 
-DomainPoint TDomainRecord::FromPanelToDomainF(const TFloatPoint& point) const {
-    return {(point.X - PanelOffset[0]) / PanelScale[0], (PanelOffset[1] - point.Y) / PanelScale[1]};
+DomainPoint TDomainRecord::FromPanelToDomain(double x, double y) const {
+    return {MinCorner[0] + x / PanelScale[0], MaxCorner[1] - y / PanelScale[1]};
 }
 
 bool TDomainRecord::InRange2DLine(double& margin, const DomainPoint& point) const {

@@ -29,7 +29,9 @@ struct TDomainRecord {
     TPoint FromDomainToPanel(const DomainPoint& point) const;
     TFloatPoint FromDomainToPanelF(const DomainPoint& point) const;
     DomainPoint FromPanelToDomain(const TPoint& pixel) const;
-    DomainPoint FromPanelToDomainF(const TFloatPoint& point) const;
+    // A point between pixels, from the corners and not the panel offset,
+    // which far from 0 is a large number that takes the pixel's digits.
+    DomainPoint FromPanelToDomain(double x, double y) const;
 
     // The tracer's range test: margin is the smaller of the distances to the
     // border in x and in y (dy when either is not a number), each in

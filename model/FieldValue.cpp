@@ -18,4 +18,12 @@ double FieldValue(const std::string& text) {
     return value;
 }
 
+double NamedFieldValue(const std::string& text, const std::string& name) {
+    try {
+        return FieldValue(text);
+    } catch (const Error& error) {
+        throw Error(name + ": " + error.what());
+    }
+}
+
 }  // namespace vantorel

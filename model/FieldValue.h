@@ -15,4 +15,8 @@ inline constexpr const char* kNotDefined = "The value is not defined";
 // kNotFinite.
 double FieldValue(const std::string& text);
 
+// FieldValue of one of several texts of a dialog or line, whose Error names
+// the text: "Minimum: The value is not defined".
+double NamedFieldValue(const std::string& text, const std::string& name);
+
 }  // namespace vantorel

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/Error.h"
+#include "model/FormulaPieces.h"
 #include "model/PieceMessages.h"
 
 namespace vantorel {
@@ -43,10 +44,6 @@ std::vector<TSign> FindSigns(std::string_view piece) {
 
 bool PointsDown(TInequality inequality) {
     return inequality == TInequality::Less || inequality == TInequality::LessEqual;
-}
-
-bool IsBlankText(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 33; });
 }
 
 std::string Difference(std::string_view a, std::string_view b) { return "(" + std::string(a) + ")-(" + std::string(b) + ")"; }
@@ -92,7 +89,8 @@ TFormulaPiece ReadRelation(const std::string& piece) {
         start = sign.Start + sign.Length;
     }
     sides.push_back(std::string_view(piece).substr(start));
-    if (std::any_of(sides.begin(), sides.end(), IsBlankText)) throw Error(kEmptyRelationSide);
+    if (std::any_of(sides.begin(), sides.end(), [](std::string_view side) { return TrimControls(std::string(side)).empty(); }))
+        throw Error(kEmptyRelationSide);
 
     TFormulaPiece read;
     for (const TSign& sign : signs) read.Relation.Inequalities.push_back(*sign.Inequality);

@@ -41,12 +41,7 @@ double ColumnValue(std::int32_t column) {
 
 double ColumnValue(std::int32_t column, const std::optional<TParameterRange>& range) {
     if (!range) return ColumnValue(column);
-    const long double share = (static_cast<long double>(column) - kFirstColumn) / kRangeColumns;
-    if (share <= 0) return range->Min;
-    const long double width = static_cast<long double>(range->Max) - range->Min;
-    if (!range->Step) return share >= 1 ? range->Max : static_cast<double>(range->Min + share * width);
-    const long double steps = std::min(std::nearbyint(share * width / *range->Step), std::floor(width / *range->Step));
-    return static_cast<double>(range->Min + steps * *range->Step);
+    return range->ValueAt(static_cast<double>((static_cast<long double>(column) - kFirstColumn) / kRangeColumns));
 }
 
 std::vector<std::int32_t> RangeTicks(const TParameterRange& range) {

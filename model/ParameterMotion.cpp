@@ -33,10 +33,7 @@ double TParameterMotion::ValueAt(TClock::time_point now) const {
         const double twice = std::fmod(sweeps, 2.0);
         share = twice <= 1.0 ? twice : 2.0 - twice;
     }
-    const double width = Range.Max - Range.Min;
-    if (!Range.Step) return Range.Min + share * width;
-    const double steps = std::min(std::nearbyint(share * width / *Range.Step), std::floor(width / *Range.Step));
-    return Range.Min + steps * *Range.Step;
+    return Range.ValueAt(share);
 }
 
 void TParameterMotion::Retime(const TMotionSettings& settings, TClock::time_point now) {

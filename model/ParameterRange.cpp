@@ -1,34 +1,34 @@
 #include "model/ParameterRange.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Error.h"
 #include "model/FieldValue.h"
+#include "model/FormulaPieces.h"
 
 namespace vantorel {
 namespace {
-
-double ValueOf(const std::string& text, const char* name) {
-    try {
-        return FieldValue(text);
-    } catch (const Error& error) {
-        throw Error(std::string(name) + ": " + error.what());
-    }
-}
 
 // A meter's 195 columns must be distinct values: the range must span far
 // more than the doubles' spacing where it lies.
 constexpr double kNarrowestShare = 1e-12;
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
 }  // namespace
+
+double TParameterRange::ValueAt(double share) const {
+    if (share <= 0) return Min;
+    const double width = Max - Min;
+    if (!Step) return share >= 1 ? Max : Min + share * width;
+    const double steps = std::min(std::nearbyint(share * width / *Step), std::floor(width / *Step));
+    return Min + steps * *Step;
+}
 
 TParameterRange ReadRange(const TRangeTexts& texts) {
     TParameterRange range;
-    range.Min = ValueOf(texts.Min, "Minimum");
-    range.Max = ValueOf(texts.Max, "Maximum");
-    if (!IsBlank(texts.Step)) range.Step = ValueOf(texts.Step, "Step");
+    range.Min = NamedFieldValue(texts.Min, "Minimum");
+    range.Max = NamedFieldValue(texts.Max, "Maximum");
+    if (!TrimControls(texts.Step).empty()) range.Step = NamedFieldValue(texts.Step, "Step");
     if (!(range.Min < range.Max)) throw Error(kRangeMinNotBelowMax);
     // The meter's columns must be distinct values, and so must the ends.
     if (!std::isfinite(range.Max - range.Min)) throw Error(kRangeTooWide);

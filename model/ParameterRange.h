@@ -28,6 +28,11 @@ struct TParameterRange {
     std::optional<double> Step;
     TRangeTexts Texts;
 
+    // The value at `share` of the way from Min (0) to Max (1), exactly
+    // either end; with a step, the step's multiple from Min nearest it,
+    // never beyond Max.
+    double ValueAt(double share) const;
+
     friend bool operator==(const TParameterRange&, const TParameterRange&) = default;
 };
 

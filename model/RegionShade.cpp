@@ -89,7 +89,7 @@ public:
     // NaN where the formula is not defined: its code gives a fallback value
     // there, or no finite one.
     double InsideValue(double x, double y) const {
-        const DomainPoint point = ToDomain(x, y);
+        const DomainPoint point = Domain.FromPanelToDomain(x, y);
         const double value = Evaluator.Value(point);
         if (!std::isfinite(value) || !Definedness.IsDefinedAt(point)) return NAN;
         return Sign * value;
@@ -120,12 +120,6 @@ public:
     }
 
 private:
-    // From the corners, not the panel offset, which far from 0 is a large
-    // number that takes the pixel's digits.
-    DomainPoint ToDomain(double x, double y) const {
-        return {Domain.MinCorner[0] + x / Domain.PanelScale[0], Domain.MaxCorner[1] - y / Domain.PanelScale[1]};
-    }
-
     // The share inside of the square of side `size` pixels centred at panel
     // point (x, y): the part on the inside of the line where the plane
     // through the centre's value, sloping as the corners do, is 0; its

@@ -9,14 +9,6 @@
 namespace vantorel {
 namespace {
 
-double ValueOf(const std::string& text, const char* name) {
-    try {
-        return FieldValue(text);
-    } catch (const Error& error) {
-        throw Error(std::string(name) + ": " + error.what());
-    }
-}
-
 std::string Shortest(double value) {
     std::string text = std::to_string(value);
     text.erase(text.find_last_not_of('0') + 1);
@@ -46,14 +38,14 @@ double FrameValue(const TSavedMotion& motion, std::int32_t n) {
 TSavedMotion ReadMotion(const TMotionTexts& texts) {
     TSavedMotion motion;
     motion.Parameter = texts.Parameter;
-    motion.From = ValueOf(texts.From, "From");
-    motion.To = ValueOf(texts.To, "To");
-    const double frames = ValueOf(texts.Frames, "Frames");
+    motion.From = NamedFieldValue(texts.From, "From");
+    motion.To = NamedFieldValue(texts.To, "To");
+    const double frames = NamedFieldValue(texts.Frames, "Frames");
     if (frames != std::floor(frames)) throw Error("Frames: the number of frames is a whole number");
     // Clamped before the conversion, which a huge count would overflow;
     // CheckedMotion then names the bounds.
     motion.Frames = static_cast<std::int32_t>(std::clamp(frames, -1.0, kMaxFrames + 1.0));
-    motion.Seconds = ValueOf(texts.Seconds, "Seconds");
+    motion.Seconds = NamedFieldValue(texts.Seconds, "Seconds");
     return CheckedMotion(motion);
 }
 

@@ -38,9 +38,10 @@ QRgb Over(QRgb shade, std::uint32_t coverage, QRgb pixel) {
     return source + ByteMul(pixel, 255 - qAlpha(source));
 }
 
-}  // namespace
-
-void BlendCoverage(QImage& image, const QRect& blended, TCoverageBytes coverage, QRgb shade) {
+// Gives each pixel within `blended` that the coverage touches what
+// over(coverage, pixel) makes of it; an opaque (RGB32) image stays opaque.
+template <class TOver>
+void BlendCovered(QImage& image, const QRect& blended, TCoverageBytes coverage, TOver over) {
     const QRect& area = coverage.Area;
     const QRgb opaque = image.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
     for (int y = blended.top(); y <= blended.bottom(); ++y) {
@@ -51,9 +52,15 @@ void BlendCoverage(QImage& image, const QRect& blended, TCoverageBytes coverage,
             const int end = std::min(x + kRun, blended.right() + 1);
             if (IsClear(kept + x, end - x)) continue;
             for (int i = x; i < end; ++i)
-                if (kept[i] != 0) pixels[i] = Over(shade, kept[i], pixels[i]) | opaque;
+                if (kept[i] != 0) pixels[i] = over(kept[i], pixels[i]) | opaque;
         }
     }
+}
+
+}  // namespace
+
+void BlendCoverage(QImage& image, const QRect& blended, TCoverageBytes coverage, QRgb shade) {
+    BlendCovered(image, blended, coverage, [shade](std::uint8_t cover, QRgb pixel) { return Over(shade, cover, pixel); });
 }
 
 void BlendWideCoverage(QImage& image, const QRect& blended, TCoverageBytes coverage, QRgb shade) {
@@ -65,24 +72,11 @@ void BlendWideCoverage(QImage& image, const QRect& blended, TCoverageBytes cover
                                                  static_cast<int>(v)));
         for (std::size_t c = 0; c < 4; ++c) full[c][v] = static_cast<std::uint8_t>(over >> (8 * c));
     }
-    const QRect& area = coverage.Area;
-    const QRgb opaque = image.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
-    for (int y = blended.top(); y <= blended.bottom(); ++y) {
-        QRgb* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const std::uint8_t* kept =
-            coverage.Bytes + static_cast<std::ptrdiff_t>(y - area.top()) * area.width() - area.left();
-        for (int x = blended.left(); x <= blended.right(); ++x) {
-            const std::uint8_t cover = kept[x];
-            if (cover == 0) continue;
-            const QRgb pixel = pixels[x];
-            pixels[x] = (cover == 255 ? static_cast<QRgb>(full[0][pixel & 0xFF]) |
-                                            static_cast<QRgb>(full[1][(pixel >> 8) & 0xFF]) << 8 |
-                                            static_cast<QRgb>(full[2][(pixel >> 16) & 0xFF]) << 16 |
-                                            static_cast<QRgb>(full[3][pixel >> 24]) << 24
-                                      : Over(shade, cover, pixel)) |
-                        opaque;
-        }
-    }
+    BlendCovered(image, blended, coverage, [&full, shade](std::uint8_t cover, QRgb pixel) {
+        if (cover != 255) return Over(shade, cover, pixel);
+        return static_cast<QRgb>(full[0][pixel & 0xFF]) | static_cast<QRgb>(full[1][(pixel >> 8) & 0xFF]) << 8 |
+               static_cast<QRgb>(full[2][(pixel >> 16) & 0xFF]) << 16 | static_cast<QRgb>(full[3][pixel >> 24]) << 24;
+    });
 }
 
 void BlendCoverage(QImage& image, const TCoverageRaster& raster, QRgb color) {

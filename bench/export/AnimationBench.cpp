@@ -4,11 +4,9 @@
 // as a WebP, timed apart.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -17,7 +15,6 @@
 #include "common/TaskRunner.h"
 #include "export/AnimationFile.h"
 #include "export/PageFrames.h"
-#include "jit/X87ControlWord.h"
 
 namespace vantorel::bench {
 namespace {
@@ -78,15 +75,3 @@ BENCHMARK_CAPTURE(BM_WriteAnimation, Webp, "motion.webp")->Unit(benchmark::kMill
 
 }  // namespace
 }  // namespace vantorel::bench
-
-// The page's fonts need Qt's painting, which runs without any display.
-int main(int argc, char** argv) {
-    vantorel::SetX87ControlWord();
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

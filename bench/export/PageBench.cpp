@@ -6,16 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "DefaultFormulas.h"
 #include "export/ExportPage.h"
-#include "jit/X87ControlWord.h"
 
 namespace vantorel::bench {
 namespace {
@@ -81,15 +78,3 @@ BENCHMARK_CAPTURE(BM_ComposeAndWrite, Pdf, "page.pdf")->Unit(benchmark::kMillise
 
 }  // namespace
 }  // namespace vantorel::bench
-
-// The page's fonts need Qt's painting, which runs without any display.
-int main(int argc, char** argv) {
-    vantorel::SetX87ControlWord();
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "CountedEntry.h"
 #include "DefaultFormulas.h"
 #include "model/Drawing.h"
 #include "model/RegionShade.h"
@@ -14,34 +15,17 @@
 namespace vantorel::bench {
 namespace {
 
-// Stands in for one of an evaluator's entries and counts its calls; its
-// data word, which generated code never reads, points here.
-struct CountedEntry {
-    CodeEntry Original;
-    std::int64_t Calls = 0;
-
-    static double Call(const void* data, const double* input, std::int64_t highIndex) {
-        auto* self = static_cast<CountedEntry*>(const_cast<void*>(data));
-        ++self->Calls;
-        return self->Original(input, highIndex);
-    }
-};
-
-// The value and first-order calls of one shade on one thread.
+// The value calls of one shade on one thread: its only calls of generated
+// code, since a boundary pixel takes its slope from its corners.
 void CountCalls(benchmark::State& state, TDrawing& drawing, TTaskRunner& runner) {
     TEvaluatorBytes_64& evaluator = drawing.Formulas.Evaluator(1);
-    CountedEntry value{evaluator.ValueCode};
-    CountedEntry firstOrder{evaluator.FirstOrderCode};
-    evaluator.ValueCode = {CountedEntry::Call, &value};
-    evaluator.FirstOrderCode = {CountedEntry::Call, &firstOrder};
+    CountedEntry value;
+    value.Install(evaluator.ValueCode);
     TEvaluatorBytes_64* const evaluators[] = {&evaluator};
     TRegionShade shade;
     ShadeRegion(shade, drawing.Domain, drawing.Store.Curve(1), TInsideSide::Below, evaluators, runner);
     evaluator.ValueCode = value.Original;
-    evaluator.FirstOrderCode = firstOrder.Original;
     state.counters["values"] = static_cast<double>(value.Calls);
-    // The first-order code runs once per direction.
-    state.counters["gradients"] = static_cast<double>(firstOrder.Calls) / 2;
     state.counters["pixels"] = static_cast<double>(kPanelSize) * kPanelSize;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CountedEntry.h"
 #include "DefaultFormulas.h"
 #include "model/Drawing.h"
 #include "tracer/FVantorelLine.h"
@@ -27,24 +28,6 @@ void SetFixedParameters(TParameterTable& table) {
     for (std::int32_t g = 2; g <= kMaxFormulas + 1; ++g)
         for (std::int32_t i = 1; i <= 3; ++i) table.Value(g, i) = kParameters[3 + i];
 }
-
-// Stands in for one of an evaluator's entries and counts its calls; its
-// data word, which generated code never reads, points here.
-struct CountedEntry {
-    CodeEntry Original;
-    std::int64_t Calls = 0;
-
-    static double Call(const void* data, const double* input, std::int64_t highIndex) {
-        auto* self = static_cast<CountedEntry*>(const_cast<void*>(data));
-        ++self->Calls;
-        return self->Original(input, highIndex);
-    }
-
-    void Install(CodeEntry& entry) {
-        Original = entry;
-        entry = {Call, this};
-    }
-};
 
 // A drawing of the default formulas, traced once.
 std::unique_ptr<TDrawing> DefaultDrawing() {

@@ -12,6 +12,7 @@
 #include "document/DocumentFile.h"
 #include "document/DocumentLayout.h"
 #include "tests/document/FileSizeLimit.h"
+#include "tests/support/MessageOf.h"
 #include "tests/document/TemporaryFolder.h"
 
 namespace vantorel {
@@ -46,15 +47,6 @@ std::string CurrentLayoutText() {
     std::string text;
     for (const std::string& line : DocumentLines(SampleDocument())) text += line + "\n";
     return text;
-}
-
-std::string FailureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "";
 }
 
 TEST(WriteDocument, WritesTheLinesEachEndedByLineFeed) {
@@ -139,7 +131,7 @@ TEST(WriteDocument, ALinkLoopFails) {
     TTemporaryFolder folder;
     const std::string link = folder.File("loop.vtl");
     fs::create_symlink("loop.vtl", link);
-    EXPECT_EQ(FailureOf([&] { WriteDocument(link, SampleDocument()); }),
+    EXPECT_EQ(MessageOf([&] { WriteDocument(link, SampleDocument()); }),
               "Cannot save \"" + link + "\": Too many levels of symbolic links");
     EXPECT_TRUE(fs::is_symlink(link));
 }
@@ -148,13 +140,13 @@ TEST(WriteDocument, AFifoIsRefusedAndStaysAsItWas) {
     TTemporaryFolder folder;
     const std::string name = folder.File("pipe.vtl");
     ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
-    EXPECT_EQ(FailureOf([&] { WriteDocument(name, SampleDocument()); }), "Cannot save \"" + name + "\": Not a regular file");
+    EXPECT_EQ(MessageOf([&] { WriteDocument(name, SampleDocument()); }), "Cannot save \"" + name + "\": Not a regular file");
     EXPECT_TRUE(fs::is_fifo(name));
     EXPECT_EQ(Entries(folder.Path), std::set<std::string>{"pipe.vtl"});
 }
 
 TEST(WriteDocument, ADeviceIsRefused) {
-    EXPECT_EQ(FailureOf([&] { WriteDocument("/dev/null", SampleDocument()); }),
+    EXPECT_EQ(MessageOf([&] { WriteDocument("/dev/null", SampleDocument()); }),
               "Cannot save \"/dev/null\": Not a regular file");
 }
 
@@ -175,11 +167,11 @@ TEST(WriteDocument, AFieldLongerThanADocumentOpensIsNotWritten) {
     const std::string name = folder.File("curve.vtl");
     TDocument document = SampleDocument();
     document.Fields[kFirstParameterField] = std::string(kMaxFieldText + 1, '1');
-    EXPECT_EQ(FailureOf([&] { WriteDocument(name, document); }),
+    EXPECT_EQ(MessageOf([&] { WriteDocument(name, document); }),
               "Cannot save \"" + name + "\": line 9 would be longer than 4096 characters");
     document.Fields[kFirstParameterField] = "1";
     document.Fields[kFormulaField] = std::string(kMaxFormulaText + 1, 'x');
-    EXPECT_EQ(FailureOf([&] { WriteDocument(name, document); }),
+    EXPECT_EQ(MessageOf([&] { WriteDocument(name, document); }),
               "Cannot save \"" + name + "\": line 4 would be longer than 65536 characters");
     EXPECT_TRUE(Entries(folder.Path).empty());
 }
@@ -192,7 +184,7 @@ TEST(WriteDocument, FailedWriteLeavesTheOldFileByteForByte) {
     std::string error;
     {
         const TFileSizeLimit limit(16);
-        error = FailureOf([&] { WriteDocument(name, SampleDocument()); });
+        error = MessageOf([&] { WriteDocument(name, SampleDocument()); });
     }
     EXPECT_EQ(error, "Cannot save \"" + name + "\": File too large");
     EXPECT_EQ(ReadBytes(name), old);
@@ -204,7 +196,7 @@ TEST(WriteDocument, FolderInTheWayFailsAndStaysAsItWas) {
     fs::create_directory(folder.Path / "curve.vtl");
     WriteBytes(folder.File("curve.vtl/inside"), "kept");
     const std::string name = folder.File("curve.vtl");
-    EXPECT_EQ(FailureOf([&] { WriteDocument(name, SampleDocument()); }), "Cannot save \"" + name + "\": Is a directory");
+    EXPECT_EQ(MessageOf([&] { WriteDocument(name, SampleDocument()); }), "Cannot save \"" + name + "\": Is a directory");
     EXPECT_EQ(ReadBytes(folder.File("curve.vtl/inside")), "kept");
     EXPECT_EQ(Entries(folder.Path), (std::set<std::string>{"curve.vtl", "curve.vtl/inside"}));
 }
@@ -212,7 +204,7 @@ TEST(WriteDocument, FolderInTheWayFailsAndStaysAsItWas) {
 TEST(WriteDocument, MissingFolderFails) {
     TTemporaryFolder folder;
     const std::string name = folder.File("nowhere/curve.vtl");
-    EXPECT_EQ(FailureOf([&] { WriteDocument(name, SampleDocument()); }),
+    EXPECT_EQ(MessageOf([&] { WriteDocument(name, SampleDocument()); }),
               "Cannot save \"" + name + "\": No such file or directory");
     EXPECT_TRUE(Entries(folder.Path).empty());
 }
@@ -255,7 +247,7 @@ TEST_P(ShortDocuments, SayWhereTheyEnd) {
     for (std::size_t k = 0; k < GetParam().Lines; ++k) content += lines[k] + "\n";
     WriteBytes(name, content);
     TDocument read = Untouched();
-    EXPECT_EQ(FailureOf([&] { read = ReadDocument(name); }),
+    EXPECT_EQ(MessageOf([&] { read = ReadDocument(name); }),
               "Cannot open \"" + name + "\": it ends after line " + std::to_string(GetParam().Lines) +
                   "; a document has 24 lines.");
 }
@@ -288,7 +280,7 @@ TEST_P(LongLines, AreRefusedBeyondTheirFieldsLimit) {
     for (const std::string& line : lines) content += line + "\n";
     WriteBytes(name, content);
     TDocument read = Untouched();
-    const std::string error = FailureOf([&] { read = ReadDocument(name); });
+    const std::string error = MessageOf([&] { read = ReadDocument(name); });
     if (c.Read) {
         EXPECT_EQ(error, "");
         EXPECT_EQ(read, document);
@@ -339,7 +331,7 @@ TEST_P(OneLineChanged, IsReadOrRefusedNamingTheLine) {
     const std::string name = folder.File("changed.vtl");
     WriteBytes(name, WithLine(c.Legacy ? LegacyLines() : DocumentLines(SampleDocument()), c.Line, c.Text));
     TDocument read;
-    const std::string error = FailureOf([&] { read = ReadDocument(name); });
+    const std::string error = MessageOf([&] { read = ReadDocument(name); });
     EXPECT_EQ(error, std::string(c.Reason).empty() ? "" : "Cannot open \"" + name + "\": " + c.Reason);
     const bool headerVariant = !c.Legacy && static_cast<std::int32_t>(c.Line) < kHeaderLines;
     if (headerVariant && error.empty()) {
@@ -397,7 +389,7 @@ TEST_P(RefusedFiles, GiveAMessageAndChangeNoField) {
     const std::string name = folder.File("document.vtl");
     GetParam().Make(name);
     TDocument read = Untouched();
-    const std::string error = FailureOf([&] { read = ReadDocument(name); });
+    const std::string error = MessageOf([&] { read = ReadDocument(name); });
     EXPECT_TRUE(error.ends_with("\"" + name + "\"" + GetParam().Reason)) << error;
     EXPECT_EQ(read, Untouched());
 }

@@ -8,6 +8,7 @@
 #include "document/DocumentFile.h"
 #include "document/DocumentLayout.h"
 #include "document/DocumentLooks.h"
+#include "tests/support/MessageOf.h"
 #include "tests/document/TemporaryFolder.h"
 
 namespace vantorel {
@@ -25,15 +26,6 @@ TDocument WithLooks(const TFormulaLooks& looks) {
     TDocument document = SampleDocument();
     document.Looks = looks;
     return document;
-}
-
-std::string FailureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "";
 }
 
 std::string Text(const std::vector<std::string>& lines) {
@@ -131,7 +123,7 @@ TEST_P(BadLookLine, IsRefusedNamingItsLineAndField) {
     std::vector<std::string> lines = DocumentLines(WithLooks({{{0xFF102030u, true}, {}, {}, {}}}));
     lines[static_cast<std::size_t>(GetParam().Line)] = GetParam().Text;
     WriteBytes(name, Text(lines));
-    EXPECT_EQ(FailureOf([&] { ReadDocument(name); }), "Cannot open \"" + name + "\": " + GetParam().Reason);
+    EXPECT_EQ(MessageOf([&] { ReadDocument(name); }), "Cannot open \"" + name + "\": " + GetParam().Reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,7 +152,7 @@ TEST(DocumentLooks, AShortVersionTwoDocumentNamesItsLength) {
     std::vector<std::string> lines = DocumentLines(WithLooks({{{}, {std::nullopt, false}, {}, {}}}));
     lines.resize(26);
     WriteBytes(name, Text(lines));
-    EXPECT_EQ(FailureOf([&] { ReadDocument(name); }),
+    EXPECT_EQ(MessageOf([&] { ReadDocument(name); }),
               "Cannot open \"" + name + "\": it ends after line 26; a document has 28 lines.");
 }
 

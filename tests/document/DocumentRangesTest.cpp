@@ -8,6 +8,7 @@
 #include "document/DocumentFile.h"
 #include "document/DocumentLayout.h"
 #include "document/DocumentRanges.h"
+#include "tests/support/MessageOf.h"
 #include "tests/document/TemporaryFolder.h"
 
 namespace vantorel {
@@ -19,15 +20,6 @@ TDocument SampleDocument() {
     for (std::int32_t n = 0; n < kDomainFields; ++n) document.Fields[kFirstDomainField + n] = n % 2 ? "2" : "-2";
     for (std::int32_t n = 0; n < kParameterFields; ++n) document.Fields[kFirstParameterField + n] = "1";
     return document;
-}
-
-std::string FailureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "";
 }
 
 // A range makes a version 2 document: the look lines, then a line a range
@@ -75,7 +67,7 @@ TEST(DocumentRanges, BadRangeLinesAreRefusedNamingTheirLine) {
         std::string text;
         for (const std::string& line : lines) text += line + "\n";
         WriteBytes(name, text);
-        EXPECT_EQ(FailureOf([&] { ReadDocument(name); }), "Cannot open \"" + name + "\": " + c.reason) << c.reason;
+        EXPECT_EQ(MessageOf([&] { ReadDocument(name); }), "Cannot open \"" + name + "\": " + c.reason) << c.reason;
     }
 }
 

@@ -4,15 +4,14 @@
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "export/AnimationJob.h"
 #include "tests/export/ReadAnimation.h"
+#include "tests/support/PostedTasks.h"
 
 namespace vantorel {
 namespace {
@@ -39,25 +38,11 @@ protected:
         return {File(name), StateOf(Drawing), {{1, 1}, 0, 1, frames, 1}, ValueWidthPainter, 2};
     }
 
-    // The tasks posted to the test's thread, run when the test says.
-    int RunPosted() {
-        std::deque<std::function<void()>> tasks;
-        {
-            const std::lock_guard<std::mutex> guard(Lock);
-            tasks.swap(Posted);
-        }
-        for (const auto& task : tasks) task();
-        return static_cast<int>(tasks.size());
-    }
-
     QTemporaryDir Folder;
     TDrawing Drawing;
-    std::mutex Lock;
-    std::deque<std::function<void()>> Posted;
-    TAnimationJob Job{[this](std::function<void()> task) {
-        const std::lock_guard<std::mutex> guard(Lock);
-        Posted.push_back(std::move(task));
-    }};
+    // The job's news waits here until the test runs it.
+    TPostedTasks Posted;
+    TAnimationJob Job{Posted.Post()};
 };
 
 // The file is written off the caller's thread; its news come through the
@@ -73,7 +58,7 @@ TEST_F(AnimationJobTest, WritesTheFileAndTellsItsProgressThroughThePost) {
     Job.Wait();
     EXPECT_FALSE(Job.Running());
     EXPECT_EQ(ends, std::vector<std::string>{""});
-    RunPosted();
+    Posted.Run();
     EXPECT_EQ(ends.size(), 1u);
     EXPECT_EQ(ReadGif(File("a.gif")).Frames.size(), 6u);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(File("b.gif"))));
@@ -100,7 +85,7 @@ TEST_F(AnimationJobTest, AStoppedJobLeavesNothing) {
     };
     Job.Start(std::move(request), {}, [&](const std::string&) { ended = true; });
     Job.Stop();
-    RunPosted();
+    Posted.Run();
     EXPECT_FALSE(ended);
     EXPECT_FALSE(Job.Running());
     EXPECT_TRUE(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());

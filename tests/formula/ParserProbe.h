@@ -9,6 +9,7 @@
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "formula/PostfixText.h"
 #include "formula/Tokens.h"
+#include "tests/support/MessageOf.h"
 
 namespace vantorel {
 
@@ -79,16 +80,5 @@ struct ParserProbe {
         return shown;
     }
 };
-
-// The message of the Error that action throws, or "" when it throws none.
-template <typename Action>
-std::string MessageOf(Action action) {
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
 
 }  // namespace vantorel

@@ -8,6 +8,7 @@
 #include "jit/EvaluatorBytes_64_Linux.h"
 #include "model/DomainRecord.h"
 #include "model/Drawing.h"
+#include "tests/support/MessageOf.h"
 #include "tracer/FVantorelLine.h"
 
 namespace vantorel::testing {
@@ -58,16 +59,5 @@ std::vector<Polyline> PolylinesOf(const TTilePolylines& output);
 
 // Distance in panel pixels between two domain points.
 double PixelDistance(const TDomainRecord& domain, const DomainPoint& a, const DomainPoint& b);
-
-// The message of the Error that `action` throws, or "" when it throws none.
-template <class Action>
-std::string MessageOf(Action action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "";
-}
 
 }  // namespace vantorel::testing

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 #include "model/Drawing.h"
+#include "tests/support/PostedTasks.h"
 #include "workspace/TraceJobs.h"
 #include "workspace/TraceRequest.h"
 
@@ -18,30 +17,7 @@ constexpr const char* kLongFormula =
     "(sin(6x)sin(10y)+sin(14x)sin(4y)+sin(8x)sin(18y)+sin(22x)sin(12y)+sin(16x)sin(26y)+sin(30x)sin(20y)"
     "+sin(24x)sin(34y)+sin(38x)sin(28y))^3";
 
-// An event queue the test empties itself, as a window's thread would.
-class TQueue {
-public:
-    TTraceJobs::TPost Post() {
-        return [this](std::function<void()> task) {
-            const std::lock_guard<std::mutex> guard(Lock);
-            Tasks.push_back(std::move(task));
-        };
-    }
-    // Runs the tasks posted so far; returns how many.
-    int Run() {
-        std::deque<std::function<void()>> tasks;
-        {
-            const std::lock_guard<std::mutex> guard(Lock);
-            tasks.swap(Tasks);
-        }
-        for (const auto& task : tasks) task();
-        return static_cast<int>(tasks.size());
-    }
-
-private:
-    std::mutex Lock;
-    std::deque<std::function<void()>> Tasks;
-};
+using TQueue = TPostedTasks;
 
 TTraceRequest RequestFor(TDrawing& drawing, const std::string& formulas) {
     drawing.Threads = 2;
