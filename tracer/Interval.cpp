@@ -9,15 +9,41 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// Below this a product's rounding error may itself underflow.
+constexpr double kSmallestExactProduct = 0x1p-960;
+
+// The bounds of a sum or product rounded to nearest, from the sign of its
+// rounding error: an exact result (0 + 0, 1 * 1, 0 * anything) stays as it
+// is, so that a sum of squares keeps 0 and 1 - x^2 on [-1, 1] keeps [0, 1].
+// Where the error cannot be had (overflow, underflow), a step outward.
+double SumBound(double a, double b, bool upper) {
+    const double sum = a + b;
+    if (!std::isfinite(sum)) return upper ? RoundUp(sum) : RoundDown(sum);
+    // The rounding error of the sum, exactly (Knuth's two-sum).
+    const double bPart = sum - a;
+    const double error = (a - (sum - bPart)) + (b - bPart);
+    if (upper) return error > 0 ? NextUp(sum) : sum;
+    return error < 0 ? NextDown(sum) : sum;
+}
+
+double ProductBound(double a, double b, bool upper) {
+    if (a == 0 || b == 0) return 0;
+    const double product = a * b;
+    if (!std::isfinite(product) || std::fabs(product) < kSmallestExactProduct)
+        return upper ? RoundUp(product) : RoundDown(product);
+    const double error = std::fma(a, b, -product);
+    if (upper) return error > 0 ? NextUp(product) : product;
+    return error < 0 ? NextDown(product) : product;
+}
+
 // A lower and an upper bound of v^n for v >= 0, by the squarings and
 // products of the power expansion: v^m is (v^(m div 2))^2, times v when m is
 // odd.
 double PowerBound(double v, std::uint32_t n, bool upper) {
-    const auto round = [upper](double r) { return upper ? RoundUp(r) : std::max(0.0, RoundDown(r)); };
     double result = v;
     for (std::int32_t bit = std::bit_width(n) - 2; bit >= 0; --bit) {
-        result = round(result * result);
-        if ((n >> bit) & 1u) result = round(result * v);
+        result = std::max(0.0, ProductBound(result, result, upper));
+        if ((n >> bit) & 1u) result = std::max(0.0, ProductBound(result, v, upper));
     }
     return result;
 }
@@ -45,20 +71,48 @@ double RoundDown(double value, std::int32_t ulps) {
 
 double RoundUp(double value, std::int32_t ulps) { return -RoundDown(-value, ulps); }
 
-TInterval operator+(TInterval a, TInterval b) { return {RoundDown(a.Low + b.Low), RoundUp(a.High + b.High)}; }
+double SqrtDown(double v) {
+    const double root = std::sqrt(v);
+    if (!std::isfinite(root) || root < kSmallestExactProduct) return std::max(0.0, RoundDown(root));
+    return std::fma(root, root, -v) > 0 ? NextDown(root) : root;
+}
 
-TInterval operator-(TInterval a, TInterval b) { return {RoundDown(a.Low - b.High), RoundUp(a.High - b.Low)}; }
+double SqrtUp(double v) {
+    const double root = std::sqrt(v);
+    if (!std::isfinite(root) || root < kSmallestExactProduct) return RoundUp(root);
+    return std::fma(root, root, -v) < 0 ? NextUp(root) : root;
+}
+
+TInterval operator+(TInterval a, TInterval b) {
+    return {SumBound(a.Low, b.Low, false), SumBound(a.High, b.High, true)};
+}
+
+TInterval operator-(TInterval a, TInterval b) {
+    return {SumBound(a.Low, -b.High, false), SumBound(a.High, -b.Low, true)};
+}
 
 TInterval operator-(TInterval a) { return {-a.High, -a.Low}; }
 
-// fmin and fmax pass over a NaN: a product 0 * infinity or a quotient of two
-// infinities is no bound, the other corners give the bounds.
+// The least and the greatest product lie at the corners whose products,
+// rounded to nearest, are least and greatest (rounding keeps the order,
+// ties aside); a product 0 * infinity is 0.
 TInterval operator*(TInterval a, TInterval b) {
-    const double p1 = a.Low * b.Low, p2 = a.Low * b.High, p3 = a.High * b.Low, p4 = a.High * b.High;
-    return {RoundDown(std::fmin(std::fmin(p1, p2), std::fmin(p3, p4))),
-            RoundUp(std::fmax(std::fmax(p1, p2), std::fmax(p3, p4)))};
+    const double x[4] = {a.Low, a.Low, a.High, a.High};
+    const double y[4] = {b.Low, b.High, b.Low, b.High};
+    double products[4];
+    for (std::size_t k = 0; k < 4; ++k) products[k] = x[k] == 0 || y[k] == 0 ? 0 : x[k] * y[k];
+    const double least = std::min(std::min(products[0], products[1]), std::min(products[2], products[3]));
+    const double greatest = std::max(std::max(products[0], products[1]), std::max(products[2], products[3]));
+    TInterval result = TInterval::Empty();
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (products[k] == least) result.Low = std::min(result.Low, ProductBound(x[k], y[k], false));
+        if (products[k] == greatest) result.High = std::max(result.High, ProductBound(x[k], y[k], true));
+    }
+    return result;
 }
 
+// fmin and fmax pass over a NaN: a quotient of two infinities is no bound,
+// the other corners give the bounds.
 TInterval operator/(TInterval a, TInterval b) {
     if (b.Low > 0 || b.High < 0) {
         const double q1 = a.Low / b.Low, q2 = a.Low / b.High, q3 = a.High / b.Low, q4 = a.High / b.High;

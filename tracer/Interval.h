@@ -10,6 +10,9 @@ namespace vantorel {
 // the result holds the exact result of the operation on every pair of reals
 // from its operands, and also the double-precision result a point
 // evaluation of the same operations computes (round to nearest is monotone).
+// Sums, products and square roots take the next double outward only where
+// the rounded bound is not exact, so 0 + 0 stays 0 and 1 * 1 stays 1; other
+// bounds step out always.
 struct TInterval {
     double Low;
     double High;
@@ -41,6 +44,11 @@ double NextUp(double value);
 // unit); a NaN, the trace of an indeterminate form, bounds nothing.
 double RoundDown(double value, std::int32_t ulps = 1);
 double RoundUp(double value, std::int32_t ulps = 1);
+
+// The bounds of the square root of v >= 0, the double below or above it
+// where it is not exact.
+double SqrtDown(double v);
+double SqrtUp(double v);
 
 // The operations take non-empty operands.
 TInterval operator+(TInterval a, TInterval b);

@@ -85,10 +85,7 @@ TBoxValue IntervalFunction(Function function, TInterval a) {
         return OnDomain(function, a, [](TInterval v) { return Rising([](double u) { return std::exp(u); }, v, 0); });
     case Function::Sqr: return TBoxValue::EverywhereContinuous(IntegerPower(a, 2));
     case Function::Sqrt:
-        // The square root rounds correctly, to within half a unit.
-        return OnDomain(function, a, [](TInterval v) -> TInterval {
-            return {std::max(0.0, RoundDown(std::sqrt(v.Low))), RoundUp(std::sqrt(v.High))};
-        });
+        return OnDomain(function, a, [](TInterval v) -> TInterval { return {SqrtDown(v.Low), SqrtUp(v.High)}; });
     case Function::Ln:
         return OnDomain(function, a, [](TInterval v) { return Rising([](double u) { return std::log(u); }, v); });
     case Function::Sinh:

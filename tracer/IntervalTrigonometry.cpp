@@ -80,7 +80,9 @@ TBoxValue IntervalTan(TInterval a) {
 }
 
 // Falling between its poles; its value is a quotient of two library values.
+// Of the doubles only 0 is a pole.
 TBoxValue IntervalCot(TInterval a) {
+    if (a.Low == 0 && a.High == 0) return TBoxValue::Undefined();
     if (PoleIn(a, 0)) return kAcrossPole;
     const auto cot = [](double v) { return std::cos(v) / std::sin(v); };
     return TBoxValue::EverywhereContinuous({LibraryDown(cot(a.High), 2), LibraryUp(cot(a.Low), 2)});
