@@ -93,22 +93,24 @@ TInterval operator-(TInterval a, TInterval b) {
 
 TInterval operator-(TInterval a) { return {-a.High, -a.Low}; }
 
-// The least and the greatest product lie at the corners whose products,
-// rounded to nearest, are least and greatest (rounding keeps the order,
-// ties aside); a product 0 * infinity is 0.
+// The corners that bound the product follow from the signs of the
+// operands; only where both hold 0 inside are there two candidates a side.
 TInterval operator*(TInterval a, TInterval b) {
-    const double x[4] = {a.Low, a.Low, a.High, a.High};
-    const double y[4] = {b.Low, b.High, b.Low, b.High};
-    double products[4];
-    for (std::size_t k = 0; k < 4; ++k) products[k] = x[k] == 0 || y[k] == 0 ? 0 : x[k] * y[k];
-    const double least = std::min(std::min(products[0], products[1]), std::min(products[2], products[3]));
-    const double greatest = std::max(std::max(products[0], products[1]), std::max(products[2], products[3]));
-    TInterval result = TInterval::Empty();
-    for (std::size_t k = 0; k < 4; ++k) {
-        if (products[k] == least) result.Low = std::min(result.Low, ProductBound(x[k], y[k], false));
-        if (products[k] == greatest) result.High = std::max(result.High, ProductBound(x[k], y[k], true));
+    const auto low = [](double x, double y) { return ProductBound(x, y, false); };
+    const auto high = [](double x, double y) { return ProductBound(x, y, true); };
+    if (a.Low >= 0) {
+        if (b.Low >= 0) return {low(a.Low, b.Low), high(a.High, b.High)};
+        if (b.High <= 0) return {low(a.High, b.Low), high(a.Low, b.High)};
+        return {low(a.High, b.Low), high(a.High, b.High)};
     }
-    return result;
+    if (a.High <= 0) {
+        if (b.Low >= 0) return {low(a.Low, b.High), high(a.High, b.Low)};
+        if (b.High <= 0) return {low(a.High, b.High), high(a.Low, b.Low)};
+        return {low(a.Low, b.High), high(a.Low, b.Low)};
+    }
+    if (b.Low >= 0) return {low(a.Low, b.High), high(a.High, b.High)};
+    if (b.High <= 0) return {low(a.High, b.Low), high(a.Low, b.Low)};
+    return {std::min(low(a.Low, b.High), low(a.High, b.Low)), std::max(high(a.Low, b.Low), high(a.High, b.High))};
 }
 
 // fmin and fmax pass over a NaN: a quotient of two infinities is no bound,
