@@ -9,6 +9,17 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// The double below and above `value`; the infinities stay, and the largest
+// finite double lies below +infinity.
+double NextDown(double value) {
+    if (value == -kInfinity || value != value) return value;
+    if (value == 0) return -std::numeric_limits<double>::denorm_min();
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    return std::bit_cast<double>(value > 0 ? bits - 1 : bits + 1);
+}
+
+double NextUp(double value) { return -NextDown(-value); }
+
 // Below this a product's rounding error may itself underflow.
 constexpr double kSmallestExactProduct = 0x1p-960;
 
@@ -53,15 +64,6 @@ double PowerBound(double v, std::uint32_t n, bool upper) {
 TInterval Hull(TInterval a, TInterval b) { return {std::min(a.Low, b.Low), std::max(a.High, b.High)}; }
 
 TInterval Intersection(TInterval a, TInterval b) { return {std::max(a.Low, b.Low), std::min(a.High, b.High)}; }
-
-double NextDown(double value) {
-    if (value == -kInfinity || value != value) return value;
-    if (value == 0) return -std::numeric_limits<double>::denorm_min();
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    return std::bit_cast<double>(value > 0 ? bits - 1 : bits + 1);
-}
-
-double NextUp(double value) { return -NextDown(-value); }
 
 double RoundDown(double value, std::int32_t ulps) {
     if (value != value) return -kInfinity;

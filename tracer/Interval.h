@@ -26,18 +26,12 @@ struct TInterval {
     static constexpr TInterval Point(double value) { return {value, value}; }
 
     constexpr bool IsEmpty() const { return !(Low <= High); }
-    constexpr bool Contains(double value) const { return Low <= value && value <= High; }
 };
 
 // The smallest interval holding both.
 TInterval Hull(TInterval a, TInterval b);
 // The reals both hold.
 TInterval Intersection(TInterval a, TInterval b);
-
-// The double below and above `value`; the infinities stay, and the largest
-// finite double lies below +infinity.
-double NextDown(double value);
-double NextUp(double value);
 
 // A lower and an upper bound for a result the machine rounded to nearest
 // (`ulps` steps for library functions, which may miss by more than half a

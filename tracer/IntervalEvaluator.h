@@ -14,7 +14,9 @@ namespace vantorel {
 // value it takes in the box, rounded outward, with whether it is defined
 // and continuous there. Definedness follows TFormulaDefinedness: a point
 // it takes as undefined lies in no box said to be defined Everywhere, and a
-// box said to be defined Nowhere holds no point it takes as defined.
+// box said to be defined Nowhere holds no point it takes as defined, but
+// for one where its double evaluation overflowed into a NaN (which it takes
+// as defined, while the interval keeps the value the NaN stands for).
 //
 // Evaluate works on a stack made at Load and allocates nothing; one
 // evaluator serves one thread at a time.

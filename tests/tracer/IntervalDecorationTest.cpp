@@ -20,6 +20,13 @@ TBoxValue EvaluateOver(const char* formula, TInterval x, TInterval y = {0, 0}) {
     return evaluator.Evaluate(x, y);
 }
 
+// A formula, a box, and the interval it takes there.
+struct ValueCase {
+    const char* formula;
+    TInterval x, y;
+    TInterval value;
+};
+
 TEST(IntervalEvaluator, TellsWhereAFormulaIsDefinedAndContinuous) {
     using enum TBoxDefined;
     const struct {
@@ -89,11 +96,7 @@ TEST(IntervalEvaluator, TellsWhereAFormulaIsDefinedAndContinuous) {
 // The values: tight where the formula is a polynomial of single uses, the
 // whole line across a pole, one side where a pole is an end.
 TEST(IntervalEvaluator, BoundsTheValuesClosely) {
-    const struct {
-        const char* formula;
-        TInterval x, y;
-        TInterval value;
-    } cases[] = {
+    const ValueCase cases[] = {
         {"x^2", {-1, 2}, {0, 0}, {0, 4}},
         {"sqr(x)", {-1, 2}, {0, 0}, {0, 4}},
         {"x*x", {-1, 2}, {0, 0}, {0, 4}},
@@ -136,11 +139,7 @@ TEST(IntervalEvaluator, BoundsTheValuesClosely) {
 // Bounds that are exact stay so: a box touching a domain edge is still
 // defined everywhere.
 TEST(IntervalEvaluator, KeepsExactBoundsExact) {
-    const struct {
-        const char* formula;
-        TInterval x, y;
-        TInterval value;
-    } cases[] = {
+    const ValueCase cases[] = {
         {"1-x^2", {-1, 1}, {0, 0}, {0, 1}},
         {"x^2+y^2", {-1, 1}, {-2, 2}, {0, 5}},
         {"x*y-y", {0, 2}, {0, 0.5}, {-0.5, 1}},
