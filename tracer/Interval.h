@@ -12,7 +12,8 @@ namespace vantorel {
 // evaluation of the same operations computes (round to nearest is monotone).
 // Sums, products and square roots take the next double outward only where
 // the rounded bound is not exact, so 0 + 0 stays 0 and 1 * 1 stays 1; other
-// bounds step out always.
+// bounds step out always. The processor rounds to nearest, as the program
+// never changes its SSE rounding.
 struct TInterval {
     double Low;
     double High;

@@ -67,8 +67,7 @@ void TIntervalEvaluator::Load(ByteSpan postfix, const double* cells) {
             StackEntry result = {left.Start, left.Start, k, 1};
             StepKind kind = StepKind::Add;
             std::uint32_t exponent = 0;
-            if (token.Code == '+') kind = StepKind::Add;
-            else if (token.Code == '-') kind = StepKind::Subtract;
+            if (token.Code == '-') kind = StepKind::Subtract;
             else if (token.Code == '/') kind = StepKind::Divide;
             else if (token.Code == '*') {
                 kind = StepKind::Multiply;
@@ -83,7 +82,7 @@ void TIntervalEvaluator::Load(ByteSpan postfix, const double* cells) {
                         result = {left.Start, right.BaseStart, right.BaseEnd, exponent};
                     }
                 }
-            } else {
+            } else if (token.Code != '+') {
                 kind = *BinaryFunctionOfCode(token.Code) == BinaryFunction::Min ? StepKind::Min : StepKind::Max;
             }
             Steps.push_back({kind, Function::Cos, exponent});
