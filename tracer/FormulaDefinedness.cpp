@@ -1,11 +1,11 @@
 #include "tracer/FormulaDefinedness.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "common/Error.h"
 #include "formula/Functions.h"
 #include "formula/Tokens.h"
+#include "tracer/PostfixTokens.h"
 
 namespace vantorel {
 namespace {
@@ -28,28 +28,12 @@ void TFormulaDefinedness::Load(const TEvaluatorBytes_64& evaluator) {
 }
 
 void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
-    Tokens.clear();
-    std::size_t depth = 0;
-    std::size_t maxDepth = 0;
-    for (std::size_t position = 0; position < postfix.size();) {
-        const PostfixToken token = ReadToken(postfix, position);
-        if (token.Class == TokenClass::Operand) ++depth;
-        if (token.Class == TokenClass::BinaryOperator) {
-            if (depth < 2) throw Error(EFailedAnalysis);
-            --depth;
-        }
-        if (token.Class == TokenClass::Function && depth < 1) throw Error(EFailedAnalysis);
-        maxDepth = std::max(maxDepth, depth);
-        Tokens.push_back(token);
-    }
+    TPostfixTokens read = ReadPostfixTokens(postfix);
+    Tokens = std::move(read.Tokens);
     // An evaluator without postfix code (its value code set by hand) is
     // taken as defined everywhere.
-    if (!Tokens.empty() && depth != 1) throw Error(EFailedAnalysis);
-
     PowerAt.assign(Tokens.size(), false);
-    for (std::size_t k = 0; k + 2 < Tokens.size(); ++k)
-        PowerAt[k] = Tokens[k].Row == TokenRow(Function::Ln) && Tokens[k + 1].Row == TokenRow(Operation::Multiply) &&
-                     Tokens[k + 2].Row == TokenRow(Function::Exp);
+    for (std::size_t k = 0; k < Tokens.size(); ++k) PowerAt[k] = IsPowerAt(Tokens, k);
     Cells = cells;
     // Most formulas have no function that can leave its domain (a division
     // by a number other than 0 cannot): they are defined everywhere, and
@@ -69,7 +53,7 @@ void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
             Poles = Poles || row == TokenRow(Function::Tan) || row == TokenRow(Function::Cot) || PowerAt[k];
         }
     }
-    Stack.assign(maxDepth, 0.0);
+    Stack.assign(read.MaxDepth, 0.0);
 }
 
 bool TFormulaDefinedness::ConstantOperand(const PostfixToken& token) {
