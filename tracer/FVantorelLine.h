@@ -11,6 +11,7 @@
 #include "jit/EvaluatorBytes_64_Linux.h"
 #include "tracer/CurveReach.h"
 #include "tracer/FormulaDefinedness.h"
+#include "tracer/IntervalEvaluator.h"
 #include "tracer/TilePolylines.h"
 #include "tracer/TracePlan.h"
 #include "tracer/TraceTiles.h"
@@ -22,6 +23,10 @@ constexpr double UndefinedValue = 1511724757.0;
 
 // A clipped step ends this far inside the drawable rectangle, in frame units.
 constexpr double kClipMargin = 1e-8;
+
+// A sign change this near a walk, in grid cells, lies on the curve walked:
+// half a pixel from the middle of a quarter-pixel leaf's side.
+constexpr double kCertifiedReach = 0.5;
 
 // A seed this near a walk, in grid cells, belongs to the curve walked.
 constexpr double kSeedWalkedReach = 1.0;
@@ -131,6 +136,25 @@ public:
     // than its cells) where a pixel-scale lattice over the tile shows a sign
     // change that no walk passed near, and follows them as seeds.
     void CompleteTrace();
+
+    // After the completion pass: proves that no piece of the curve in the
+    // tile is left out. A quadtree discards every box whose interval of F
+    // excludes 0 or where F is nowhere defined, refines the rest to a
+    // quarter of a pixel, and follows the curve from every leaf where F
+    // changes sign, proven where F is continuous there and found by finer
+    // samples elsewhere, that no walk passed within half a pixel of.
+    void CertifyTile();
+
+    // What the last CertifyTile did: the boxes it evaluated, the leaves it
+    // reached, the sign changes no walk had passed, and the walks it
+    // started from them.
+    struct TCertification {
+        std::int64_t Boxes = 0;
+        std::int64_t Leaves = 0;
+        std::int64_t Missed = 0;
+        std::int64_t Followed = 0;
+    };
+    const TCertification& LastCertification() const { return Certification; }
 
     // Newton's method along a fixed or gradient direction; result is written
     // only on success. Fails where it cannot move, on any value that is not
@@ -270,6 +294,23 @@ private:
     // points of the cell. Returns whether it met poles.
     bool CompleteSeedCell(std::int32_t i, std::int32_t j);
 
+    // A box of the frame.
+    struct TFrameBox {
+        DomainPoint Low;
+        DomainPoint High;
+    };
+
+    // The domain's coordinates of the frame's low to high on an axis, as an
+    // interval that holds what the frame-to-domain map rounds them to.
+    TInterval DomainInterval(double low, double high, int axis) const;
+
+    // Looks for sign changes of F in a leaf of the certification quadtree.
+    void ExamineLeaf(const TFrameBox& box, bool continuous);
+
+    // A sign change between a and b that the certification found: true
+    // where a walk passed within half a pixel, or does after following it.
+    bool FollowCertifiedChange(const DomainPoint& a, const DomainPoint& b, double fa, double fb);
+
     // Lattice point (a, b) of the tile.
     DomainPoint LatticePoint(std::int32_t a, std::int32_t b) const { return {LatticeLine[0][a], LatticeLine[1][b]}; }
 
@@ -309,6 +350,9 @@ private:
     // passed, whether its points were recorded or not.
     std::array<std::array<std::uint8_t, kMaxGridCells + 1>, kMaxGridCells + 1> Covered{};
     TFormulaDefinedness Definedness;
+    TIntervalEvaluator Intervals;
+    TCertification Certification;
+    std::vector<TFrameBox> CertificationBoxes;
     // Steps still allowed in this trace.
     std::int64_t StepsLeft = 0;
     // The flag of SetCancelRequest.

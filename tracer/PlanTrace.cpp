@@ -41,6 +41,7 @@ void TVantorelLine::PlanTrace(TEvaluatorBytes_64& evaluator, InRangeMethod inRan
     FirstStepLength = kFirstStepFraction * std::hypot(SeedStep[0], SeedStep[1]);
 
     Definedness.Load(evaluator);
+    Intervals.Load(evaluator);
     LastExpansion.Known = false;
 }
 

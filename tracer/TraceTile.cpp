@@ -32,6 +32,7 @@ void TVantorelLine::TakePlan(const TTracePlan& plan, TEvaluatorBytes_64& evaluat
     Evaluator = &evaluator;
     ValueOf = evaluator.ValueCode;
     Definedness.Load(evaluator);
+    Intervals.Load(evaluator);
     LastExpansion.Known = false;
 }
 
@@ -39,6 +40,7 @@ void TVantorelLine::TraceTile(const TTraceTile& tile, TTilePolylines& output) {
     BeginTile(tile, output);
     ScanSeeds();
     CompleteTrace();
+    CertifyTile();
 }
 
 void TVantorelLine::BeginTile(const TTraceTile& tile, TTilePolylines& output) {
