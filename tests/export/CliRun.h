@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@ struct CliRun {
 };
 
 // Runs the tool as a user without any display would: no display variables
-// and no Qt platform chosen.
-inline CliRun RunCli(const std::vector<std::string>& arguments) {
+// and no Qt platform chosen. `inChild` runs in the tool's process before
+// the tool starts, to set its limits.
+inline CliRun RunCli(const std::vector<std::string>& arguments, const std::function<void()>& inChild = {}) {
     QProcess process;
+    if (inChild) process.setChildProcessModifier(inChild);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
     process.setProcessEnvironment(environment);
