@@ -10,10 +10,12 @@
 
 namespace vantorel {
 
-// What one run of the command-line tool printed and its exit status.
+// What one run of the command-line tool printed, on its output and on its
+// error output, and its exit status.
 struct CliRun {
     std::string Output;
     int ExitCode = -1;
+    std::string Errors;
 };
 
 // Runs the tool as a user without any display would: no display variables
@@ -29,7 +31,8 @@ inline CliRun RunCli(const std::vector<std::string>& arguments, const std::funct
     for (const std::string& argument : arguments) words.append(QString::fromStdString(argument));
     process.start(VANTOREL_CLI, words);
     process.waitForFinished(60000);
-    return {process.readAllStandardOutput().toStdString(), process.exitCode()};
+    return {process.readAllStandardOutput().toStdString(), process.exitCode(),
+            process.readAllStandardError().toStdString()};
 }
 
 }  // namespace vantorel
