@@ -5,7 +5,9 @@
 #include "document/DocumentLayout.h"
 #include "tests/document/FileSizeLimit.h"
 #include "tests/viewer/DocumentWindowFixture.h"
+#include "jit/ConstantFields.h"
 #include "model/DefaultFormulas.h"
+#include "model/FieldValue.h"
 
 namespace vantorel {
 namespace {
@@ -33,10 +35,15 @@ TEST_F(Save, DefaultWindowSavedWithSaveAsGivesTheTwentyFourLines) {
     const std::vector<std::string> expectedStart{"KelVoru", "Vantorel2D", "version1", StripLineBreaks(kDefaultFormulas),
                                                  "-2",      "2",          "-2",       "2"};
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8), expectedStart);
+    // The random start values are no typed texts: each is written as the
+    // shortest text that reads back as it, while its field shows seven
+    // characters.
     for (std::int32_t field = kFirstParameterField; field < kDocumentFields; ++field) {
         const std::string& line = lines[kHeaderLines + field];
-        EXPECT_EQ(line, Window->ParamEdit(ParameterOfField(field)).Text());
-        EXPECT_EQ(line.size(), 7u) << line;
+        const double value = Window->ParamValue(ParameterOfField(field));
+        EXPECT_EQ(line, RoundTripText(value));
+        EXPECT_EQ(FieldValue(line), value);
+        EXPECT_EQ(Window->ParamEdit(ParameterOfField(field)).Text().size(), 7u);
     }
 }
 
@@ -77,9 +84,12 @@ TEST_F(Save, WrittenDocumentOpensAgainWithItsFormulaFields) {
     // As typed: the field's text was edited.
     Window->xMinEdit->setModified(true);
     Window->EditingDone(*Window->xMinEdit);
+    // The typed fields come back as typed, the memo's lines as one.
     std::vector<std::string> saved = FieldTexts();
-    // The memo's lines come back as one.
+    saved.resize(kFirstParameterField + 1);
     saved[kFormulaField] = StripLineBreaks(saved[kFormulaField]);
+    std::vector<double> values;
+    for (const TParamAddress a : kParametersInOrder) values.push_back(Window->ParamValue(a));
     Desktop.AnswerSave(Folder.File("formulas"));
     Window->SaveAs();
 
@@ -87,7 +97,13 @@ TEST_F(Save, WrittenDocumentOpensAgainWithItsFormulaFields) {
     Window->ParamEdit({1, 1}).SetText("0");
     Desktop.AnswerOpen(Folder.File("formulas.vtl"));
     Window->Open();
-    EXPECT_EQ(FieldTexts(), saved);
+    std::vector<std::string> opened = FieldTexts();
+    opened.resize(kFirstParameterField + 1);
+    EXPECT_EQ(opened, saved);
+    // Every value comes back exactly, the random ones too.
+    std::vector<double> openedValues;
+    for (const TParamAddress a : kParametersInOrder) openedValues.push_back(Window->ParamValue(a));
+    EXPECT_EQ(openedValues, values);
     EXPECT_DOUBLE_EQ(Window->ParamValue({1, 1}), std::numbers::pi / 2);
     EXPECT_TRUE(Window->Drawing.CurvesValid);
     EXPECT_EQ(Desktop.Beeps, 0);
