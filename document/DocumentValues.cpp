@@ -55,10 +55,16 @@ void CheckDocumentValues(const TDocument& document, const TFieldLines& lineOf) {
         throw Error(problem);
 }
 
-TFieldLines WrittenLines() {
-    TFieldLines lines{};
-    for (std::int32_t field = 0; field < kDocumentFields; ++field) lines[field] = kHeaderLines + field + 1;
-    return lines;
+std::string ReadBackProblem(const TDocument& document) {
+    std::string content;
+    for (const std::string& line : DocumentLines(document)) content += line + '\n';
+    TReadDocument read;
+    try {
+        read = ReadDocumentLines(TTextLines(content));
+    } catch (const Error&) {
+        return "";
+    }
+    return FirstProblem(DocumentProblems(read.Document), read.LineOf);
 }
 
 TParameterTable DocumentParameterValues(const TDocument& document, const TFieldProblems& problems) {

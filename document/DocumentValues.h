@@ -26,8 +26,10 @@ std::string FirstProblem(const TFieldProblems& problems, const TFieldLines& line
 // Throws Error with the first problem of the document, when it has one.
 void CheckDocumentValues(const TDocument& document, const TFieldLines& lineOf);
 
-// The line each field is written on in the current layout.
-TFieldLines WrittenLines();
+// The first problem of the document as the next Open reads it once it is
+// written (an empty field as " "), named by its line there; "" when every
+// field reads back. A line too long to be read is WriteDocument's to refuse.
+std::string ReadBackProblem(const TDocument& document);
 
 // The sixteen parameter values of a document; 0 for a field with a problem,
 // which holds no value.

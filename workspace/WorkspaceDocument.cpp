@@ -70,7 +70,7 @@ TDocument TWorkspace::Document() const {
     return document;
 }
 
-std::string TWorkspace::SaveProblem() const { return FirstProblem(DocumentProblems(Document()), WrittenLines()); }
+std::string TWorkspace::SaveProblem() const { return ReadBackProblem(Document()); }
 
 void TWorkspace::SaveAs(const std::string& fileName) {
     WriteDocument(fileName, Document());
