@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <numbers>
-#include <random>
 
 #include "common/Error.h"
 #include "jit/ConstantFields.h"
 #include "model/MeterScale.h"
 #include "model/ParameterRange.h"
+#include "support/RandomNumbers.h"
 #include "support/TraceHelpers.h"
 
 namespace vantorel::testing {
@@ -87,18 +87,12 @@ TEST(RangeMeter, ASnappedValueNeverLeavesTheRange) {
 // Over random ranges, steps and shares: every range taken gives finite values
 // inside it, on its steps.
 TEST(RangeMeter, ValuesOfAnyRangeTakenAreFiniteAndInside) {
-    std::mt19937_64 random(20270103);
-    std::uniform_real_distribution<double> exponent(-310, 308);
-    std::uniform_real_distribution<double> unit(0, 1);
-    const auto randomNumber = [&] {
-        const double magnitude = std::pow(10.0, exponent(random));
-        return unit(random) < 0.5 ? -magnitude : magnitude;
-    };
+    TRandomNumbers random(20270103, -310);
     std::int32_t taken = 0;
     for (std::int32_t n = 0; n < 20000; ++n) {
-        const double min = randomNumber();
-        const double max = unit(random) < 0.5 ? randomNumber() : min + std::abs(min) * std::pow(10.0, -unit(random) * 15);
-        const std::optional<double> step = unit(random) < 0.2 ? std::nullopt : std::optional(randomNumber());
+        const double min = random.Number();
+        const double max = random.Share() < 0.5 ? random.Number() : min + std::abs(min) * std::pow(10.0, -random.Share() * 15);
+        const std::optional<double> step = random.Share() < 0.2 ? std::nullopt : std::optional(random.Number());
         TParameterRange range;
         try {
             range = ReadRange({RoundTripText(min), RoundTripText(max), step ? RoundTripText(*step) : ""});
@@ -106,7 +100,7 @@ TEST(RangeMeter, ValuesOfAnyRangeTakenAreFiniteAndInside) {
             continue;
         }
         ++taken;
-        for (const double share : {0.0, 1.0, unit(random), 1 - 1e-17, 0.5, unit(random)}) {
+        for (const double share : {0.0, 1.0, random.Share(), 1 - 1e-17, 0.5, random.Share()}) {
             const double value = range.ValueAt(share);
             ASSERT_TRUE(std::isfinite(value)) << min << " " << max << " " << share;
             ASSERT_GE(value, range.Min) << min << " " << max << " " << share;

@@ -11,6 +11,7 @@
 #include "model/FieldValue.h"
 #include "model/MeterScale.h"
 #include "tests/document/TemporaryFolder.h"
+#include "tests/support/RandomNumbers.h"
 #include "tests/workspace/WorkspaceFixture.h"
 
 namespace vantorel {
@@ -144,29 +145,23 @@ TEST_F(SavedValues, AllTypedValuesKeepTheVersionOneLinesByteForByte) {
 // workspace writes opens again; a field that would not read back is named
 // before the save, and opens refused as it was saved.
 TEST_F(SavedValues, WhatIsWrittenAlwaysOpensAsItWas) {
-    std::mt19937_64 random(20270103);
-    std::uniform_real_distribution<double> exponent(-320, 308);
-    std::uniform_real_distribution<double> unit(0, 1);
-    const auto randomNumber = [&] {
-        const double magnitude = std::pow(10.0, exponent(random));
-        return unit(random) < 0.5 ? -magnitude : magnitude;
-    };
+    TRandomNumbers random(20270103, -320);
     const std::vector<std::string> typedTexts{"0.3.1", "", " ", "1/0", "2pi", "1e400", "-0", "sqrt(2)", "1e-320", "q"};
     for (std::int32_t round = 0; round < 60; ++round) {
         TWorkspace workspace;
         ASSERT_TRUE(workspace.Draw());
         for (const TParamAddress a : kParametersInOrder) {
-            const double choice = unit(random);
+            const double choice = random.Share();
             if (choice < 0.3) {
-                const double min = randomNumber();
-                const double max = unit(random) < 0.5 ? randomNumber() : min + std::abs(min) * unit(random);
-                const std::string step = unit(random) < 0.5 ? "" : RoundTripText(randomNumber());
+                const double min = random.Number();
+                const double max = random.Share() < 0.5 ? random.Number() : min + std::abs(min) * random.Share();
+                const std::string step = random.Share() < 0.5 ? "" : RoundTripText(random.Number());
                 if (workspace.SetRange(a, TRangeTexts{RoundTripText(min), RoundTripText(max), step}))
-                    workspace.SetParameter(a, ColumnValue(1 + static_cast<std::int32_t>(unit(random) * 195), workspace.Range(a)));
+                    workspace.SetParameter(a, ColumnValue(1 + static_cast<std::int32_t>(random.Share() * 195), workspace.Range(a)));
             } else if (choice < 0.6) {
-                workspace.SetParameter(a, randomNumber());
+                workspace.SetParameter(a, random.Number());
             } else if (choice < 0.7) {
-                workspace.Type(FieldOfParameter(a), typedTexts[random() % typedTexts.size()]);
+                workspace.Type(FieldOfParameter(a), typedTexts[random.Engine() % typedTexts.size()]);
                 workspace.TakeField(FieldOfParameter(a));
             }
         }
