@@ -19,8 +19,13 @@ constexpr double kNarrowestShare = 1e-12;
 double TParameterRange::ValueAt(double share) const {
     if (share <= 0) return Min;
     const double width = Max - Min;
-    if (!Step) return share >= 1 ? Max : Min + share * width;
-    const double steps = std::min(std::nearbyint(share * width / *Step), std::floor(width / *Step));
+    // Rounding may carry a value a hair past either end.
+    if (!Step) return share >= 1 ? Max : std::clamp(Min + share * width, Min, Max);
+    double steps = std::min(std::nearbyint(share * width / *Step), std::floor(width / *Step));
+    // The last step counted may still land past the maximum once rounded
+    // (1 + 90909090 x 1.1 > 1e8); a step is far above the rounding there, so
+    // the one before it is inside.
+    while (steps > 0 && Min + steps * *Step > Max) --steps;
     return Min + steps * *Step;
 }
 
@@ -35,6 +40,10 @@ TParameterRange ReadRange(const TRangeTexts& texts) {
     if (range.Max - range.Min <= std::abs(range.Max + range.Min) * kNarrowestShare) throw Error(kRangeTooNarrow);
     if (range.Step && !(*range.Step > 0)) throw Error(kRangeStepNotPositive);
     if (range.Step && *range.Step > range.Max - range.Min) throw Error(kRangeStepTooLarge);
+    // Steps finer than this cannot be counted across the range, nor told
+    // apart from the doubles' spacing at its ends.
+    if (range.Step && *range.Step < (std::abs(range.Min) + std::abs(range.Max)) * kNarrowestShare)
+        throw Error(kRangeStepTooSmall);
     range.Texts = texts;
     return range;
 }

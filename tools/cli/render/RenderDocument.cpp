@@ -82,10 +82,10 @@ std::string RenderDocument(const std::vector<std::string>& words) {
     QSize size;
     if (motion) {
         size = WriteParameterAnimation(fileName, StateOf(drawing), *motion,
-                                       PageFrames(workspace->Texts(), settings, motion->Parameter), HardwareThreads());
+                                       PageFrames(workspace->Document(), settings, motion->Parameter), HardwareThreads());
     } else {
         TExportPage page;
-        page.Write(fileName, PageInputOf(drawing, workspace->Texts()), settings);
+        page.Write(fileName, PageInputOf(drawing, workspace->Document()), settings);
         size = {kPageWidth, page.PageHeight()};
     }
     // The pieces Draw It would have named in the status bar, as trace lists them.
