@@ -101,6 +101,11 @@ TEST(PowerExpansionTest, ReferenceBytesAreNeverTakenForOperators) {
     parser.Parse(numbers(241) + "sin(x)^0*5^2", "xy", "pqrstuv");
     postfix = PostfixText(parser);
     EXPECT_TRUE(postfix.ends_with("c253 + 1 c256 c255 F * C * +")) << postfix.substr(postfix.size() - 40);
+    // There the "^" and "1" of cell 24113 are no power either, which would
+    // cut the reference in two.
+    parser.Parse(numbers(24099) + "sin(x)^0*5+x", "xy", "pqrstuv");
+    postfix = PostfixText(parser);
+    EXPECT_TRUE(postfix.ends_with("c24111 + 1 c24113 * + x +")) << postfix.substr(postfix.size() - 40);
 }
 
 TEST(PowerExpansionTest, LongChainsFailQuicklyWithAMessage) {
