@@ -135,19 +135,47 @@ inline constexpr auto kFirstMax = MakeTemplate(
     0xDD, 0xD8,   // fstp st(0)           a stays
     Label("done"));
 
-// `A` cos: f' = -sin a
+// The turn-limit fallback of cos, sin and tan: value 0, derivative 0, to
+// be stored.
+inline constexpr auto kFirstTurnFallback = MakeTemplate(
+    kTurnFallback,
+    0xD9, 0xEE);  // fldz
+
+// `A` cos: f' = -sin a; |a| >= 2^63 gives 0
 inline constexpr auto kFirstCos = MakeTemplate(
+    kTurnLimitAbove,
+    Jae("beyond"),
+    kTurnLimitBelow,
+    Jae("beyond"),
+    0xDD, 0xD8,   // fstp st(0)
     kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xE0,   // fchs
-    kFirstChain);
+    L1(i),        // a'
+    0xDE, 0xC9,   // fmulp st(1), st
+    Jmp("store"),
+    Label("beyond"),
+    kFirstTurnFallback,
+    Label("store"),
+    S1(i));
 
-// `B` sin: f' = cos a
+// `B` sin: f' = cos a; |a| >= 2^63 gives 0
 inline constexpr auto kFirstSin = MakeTemplate(
+    kTurnLimitAbove,
+    Jae("beyond"),
+    kTurnLimitBelow,
+    Jae("beyond"),
+    0xDD, 0xD8,   // fstp st(0)
     kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
-    kFirstChain);
+    L1(i),        // a'
+    0xDE, 0xC9,   // fmulp st(1), st
+    Jmp("store"),
+    Label("beyond"),
+    kFirstTurnFallback,
+    Label("store"),
+    S1(i));
 
 // `C` exp: f' = E, the computed value, saturated or not
 inline constexpr auto kFirstExp = MakeTemplate(
@@ -198,14 +226,25 @@ inline constexpr auto kFirstLn = MakeTemplate(
     Label("store"),
     S1(i));
 
-// `G` tan: f' = 1 + tan^2 a
+// `G` tan: f' = 1 + tan^2 a; |a| >= 2^63 gives 0
 inline constexpr auto kFirstTan = MakeTemplate(
+    kTurnLimitAbove,
+    Jae("beyond"),
+    kTurnLimitBelow,
+    Jae("beyond"),
+    0xDD, 0xD8,   // fstp st(0)
     kReducePi,
     0xD9, 0xF2,   // fptan
     0xD9, 0xC1,   // fld st(1)
     0xD8, 0xC8,   // fmul st, st(0)
     0xDE, 0xC1,   // faddp st(1), st
-    kFirstChain);
+    L1(i),        // a'
+    0xDE, 0xC9,   // fmulp st(1), st
+    Jmp("store"),
+    Label("beyond"),
+    kFirstTurnFallback,
+    Label("store"),
+    S1(i));
 
 // `H` sinh: f' = cosh a
 inline constexpr auto kFirstSinh = MakeTemplate(
@@ -294,8 +333,13 @@ inline constexpr auto kFirstAbs = MakeTemplate(
     kFirstNegate,
     Label("done"));
 
-// `O` cot: f' = -(1 + cot^2 a); a mod pi = 0 gives 0
+// `O` cot: f' = -(1 + cot^2 a); a mod pi = 0 or |a| >= 2^63 gives 0
 inline constexpr auto kFirstCot = MakeTemplate(
+    kTurnLimitAbove,
+    Jae("beyond"),
+    kTurnLimitBelow,
+    Jae("beyond"),
+    0xDD, 0xD8,   // fstp st(0)
     kReducePi,
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
@@ -309,6 +353,8 @@ inline constexpr auto kFirstCot = MakeTemplate(
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xE0,   // fchs
     Jmp("chain"),
+    Label("beyond"),
+    0xDD, 0xD8,   // fstp st(0)           drop L
     Label("outside"),
     0xDD, 0xD8,   // fstp st(0)
     0xD9, 0xEE,   // fldz
@@ -388,5 +434,16 @@ inline constexpr auto kFirstArcsinh = MakeTemplate(
     0xD9, 0xE8,   // fld1
     0xDE, 0xF1,   // fdivrp st(1), st
     kFirstChain);
+
+// A power a^b (b, a, ln, *, exp): the logarithm of |a|, whose derivative
+// abs and ln form together as a'/a, and the exponential times the power's
+// sign, the derivative with it (kPowerSign in SharedRuns.h).
+inline constexpr auto kFirstPowerLogarithm = MakeTemplate(kPowerSign, kFirstAbs, kFirstLn);
+inline constexpr auto kFirstPowerExponential = MakeTemplate(
+    kFirstExp,
+    kTimesPowerSign,
+    L1(i),        // the derivative
+    kTimesPowerSign,
+    S1(i));
 
 }  // namespace vantorel::derivative

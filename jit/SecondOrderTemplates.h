@@ -217,23 +217,47 @@ inline constexpr auto kSecondMax = MakeTemplate(
     0xDD, 0xD8,   // fstp st(0)           a stays
     Label("done"));
 
-// `A` cos: f'' = -cos a
+// The turn-limit fallback of cos, sin, tan and cot: L dropped, a dropped,
+// the value 0 and both derivatives 0.
+inline constexpr auto kSecondTurnFallback = MakeTemplate(
+    0xDD, 0xD8,   // fstp st(0)
+    kSecondAllZero);
+
+// `A` cos: f'' = -cos a; |a| >= 2^63 gives 0
 inline constexpr auto kSecondCos = MakeTemplate(
+    kTurnLimitAbove,
+    Jae("beyond"),
+    kTurnLimitBelow,
+    Jae("beyond"),
+    0xDD, 0xD8,   // fstp st(0)
     kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xE0,   // fchs
     kSecondChainProducts,
     0xDE, 0xE9,   // fsubp st(1), st
-    S2(i));
+    S2(i),
+    Jmp("done"),
+    Label("beyond"),
+    kSecondTurnFallback,
+    Label("done"));
 
-// `B` sin: f'' = -sin a
+// `B` sin: f'' = -sin a; |a| >= 2^63 gives 0
 inline constexpr auto kSecondSin = MakeTemplate(
+    kTurnLimitAbove,
+    Jae("beyond"),
+    kTurnLimitBelow,
+    Jae("beyond"),
+    0xDD, 0xD8,   // fstp st(0)
     kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
     kSecondChainProducts,
     0xDE, 0xE9,   // fsubp st(1), st
-    S2(i));
+    S2(i),
+    Jmp("done"),
+    Label("beyond"),
+    kSecondTurnFallback,
+    Label("done"));
 
 // `C` exp: f'' = f' = E, the computed value
 inline constexpr auto kSecondExp = MakeTemplate(
@@ -318,8 +342,13 @@ inline constexpr auto kSecondLn = MakeTemplate(
     S2(i),
     Label("done"));
 
-// `G` tan: f'' = 2 tan a (1 + tan^2 a)
+// `G` tan: f'' = 2 tan a (1 + tan^2 a); |a| >= 2^63 gives 0
 inline constexpr auto kSecondTan = MakeTemplate(
+    kTurnLimitAbove,
+    Jae("beyond"),
+    kTurnLimitBelow,
+    Jae("beyond"),
+    0xDD, 0xD8,   // fstp st(0)
     kReducePi,
     0xD9, 0xF2,   // fptan
     0xD9, 0xC1,   // fld st(1)
@@ -327,7 +356,11 @@ inline constexpr auto kSecondTan = MakeTemplate(
     0xDE, 0xC1,   // faddp st(1), st
     kSecondTangentProducts,
     0xDE, 0xC1,   // faddp st(1), st
-    S2(i));
+    S2(i),
+    Jmp("done"),
+    Label("beyond"),
+    kSecondTurnFallback,
+    Label("done"));
 
 // `H` sinh: f'' = sinh a
 inline constexpr auto kSecondSinh = MakeTemplate(
@@ -438,8 +471,13 @@ inline constexpr auto kSecondAbs = MakeTemplate(
     kSecondNegate,
     Label("done"));
 
-// `O` cot: f'' = 2 cot a (1 + cot^2 a); a mod pi = 0 gives 0
+// `O` cot: f'' = 2 cot a (1 + cot^2 a); a mod pi = 0 or |a| >= 2^63 gives 0
 inline constexpr auto kSecondCot = MakeTemplate(
+    kTurnLimitAbove,
+    Jae("beyond"),
+    kTurnLimitBelow,
+    Jae("beyond"),
+    0xDD, 0xD8,   // fstp st(0)
     kReducePi,
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
@@ -458,6 +496,9 @@ inline constexpr auto kSecondCot = MakeTemplate(
     kSecondTangentCurvature,
     0xDE, 0xE1,   // fsubrp st(1), st
     S2(i),
+    Jmp("done"),
+    Label("beyond"),
+    kSecondTurnFallback,
     Label("done"));
 
 // `P` arccosh: f'' = -a/(a^2 - 1)^(3/2); a <= 1 gives 0. The derivatives are
@@ -533,5 +574,19 @@ inline constexpr auto kSecondArcsinh = MakeTemplate(
     S2(i),
     0xDE, 0xC1,   // faddp st(1), st
     kNaturalLog);
+
+// A power a^b (b, a, ln, *, exp), as in the first-order code: the
+// logarithm of |a|, and the exponential times the power's sign, both
+// derivatives with it.
+inline constexpr auto kSecondPowerLogarithm = MakeTemplate(kPowerSign, kSecondAbs, kSecondLn);
+inline constexpr auto kSecondPowerExponential = MakeTemplate(
+    kSecondExp,
+    kTimesPowerSign,
+    L1(i),        // the first derivative
+    kTimesPowerSign,
+    S1(i),
+    L2(i),        // the second derivative
+    kTimesPowerSign,
+    S2(i));
 
 }  // namespace vantorel::derivative

@@ -69,15 +69,33 @@ inline constexpr auto kValueMax = MakeTemplate(
     0xDD, 0xD8,   // fstp st(0)           a stays
     Label("done"));
 
-// `A`: cos of (a mod 2 pi)
+// `A`: cos of (a mod 2 pi), and 0 when |a| >= 2^63
 inline constexpr auto kValueCos = MakeTemplate(
+    kTurnLimitAbove,
+    Jae("beyond"),
+    kTurnLimitBelow,
+    Jae("beyond"),
+    0xDD, 0xD8,   // fstp st(0)
     kReduceTwoPi,
-    0xD9, 0xFF);  // fcos
+    0xD9, 0xFF,   // fcos
+    Jmp("done"),
+    Label("beyond"),
+    kTurnFallback,
+    Label("done"));
 
-// `B`: sin of (a mod 2 pi)
+// `B`: sin of (a mod 2 pi), and 0 when |a| >= 2^63
 inline constexpr auto kValueSin = MakeTemplate(
+    kTurnLimitAbove,
+    Jae("beyond"),
+    kTurnLimitBelow,
+    Jae("beyond"),
+    0xDD, 0xD8,   // fstp st(0)
     kReduceTwoPi,
-    0xD9, 0xFE);  // fsin
+    0xD9, 0xFE,   // fsin
+    Jmp("done"),
+    Label("beyond"),
+    kTurnFallback,
+    Label("done"));
 
 // `C`: e^a
 inline constexpr auto kValueExp = kExponential;
@@ -109,11 +127,20 @@ inline constexpr auto kValueLn = MakeTemplate(
     kNaturalLog,
     Label("done"));
 
-// `G`: tan of (a mod pi)
+// `G`: tan of (a mod pi), and 0 when |a| >= 2^63
 inline constexpr auto kValueTan = MakeTemplate(
+    kTurnLimitAbove,
+    Jae("beyond"),
+    kTurnLimitBelow,
+    Jae("beyond"),
+    0xDD, 0xD8,   // fstp st(0)
     kReducePi,
     0xD9, 0xF2,   // fptan                pushes 1 above the tangent
-    0xDD, 0xD8);  // fstp st(0)
+    0xDD, 0xD8,   // fstp st(0)
+    Jmp("done"),
+    Label("beyond"),
+    kTurnFallback,
+    Label("done"));
 
 // Hyperbolic tails, applied to E, the exponential's result.
 inline constexpr auto kSinhDifference = MakeTemplate(
@@ -172,12 +199,22 @@ inline constexpr auto kValueArctan = MakeTemplate(
 inline constexpr auto kValueAbs = MakeTemplate(
     0xD9, 0xE1);  // fabs
 
-// `O`: cos/sin of (a mod pi), and 0 when that sine is exactly 0
+// `O`: cos/sin of (a mod pi), and 0 when that sine is exactly 0 or
+// |a| >= 2^63
 inline constexpr auto kValueCot = MakeTemplate(
+    kTurnLimitAbove,
+    Jae("beyond"),
+    kTurnLimitBelow,
+    Jae("beyond"),
+    0xDD, 0xD8,   // fstp st(0)
     kReducePi,
     0xD9, 0xFB,   // fsincos              cos above sin
     0xD9, 0xC9,   // fxch st(1)
-    kValueDivide);
+    kValueDivide,
+    Jmp("done"),
+    Label("beyond"),
+    kTurnFallback,
+    Label("done"));
 
 // `P`: ln(a + sqrt(a^2 - 1)), and 0 when a < 1
 inline constexpr auto kValueArccosh = MakeTemplate(
@@ -239,5 +276,11 @@ inline constexpr auto kValueArcsinh = MakeTemplate(
     Jbe("done"),
     0xD9, 0xE0,   // fchs
     Label("done"));
+
+// A power a^b, coded as b, a, ln, *, exp: its logarithm takes |a| once
+// the power's sign is in slot 2 (kPowerSign), and its exponential is
+// multiplied by that sign. Between them only the product runs.
+inline constexpr auto kValuePowerLogarithm = MakeTemplate(kPowerSign, kValueAbs, kValueLn);
+inline constexpr auto kValuePowerExponential = MakeTemplate(kValueExp, kTimesPowerSign);
 
 }  // namespace vantorel
