@@ -135,47 +135,36 @@ inline constexpr auto kFirstMax = MakeTemplate(
     0xDD, 0xD8,   // fstp st(0)           a stays
     Label("done"));
 
-// The turn-limit fallback of cos, sin and tan: value 0, derivative 0, to
-// be stored.
-inline constexpr auto kFirstTurnFallback = MakeTemplate(
-    kTurnFallback,
-    0xD9, 0xEE);  // fldz
+// The first-order code of cos, sin or tan: `body` leaves f'(a) on top of
+// f(a), and from |a| >= 2^63 on the value and the derivative are 0.
+template <class Body>
+consteval auto FirstWithinTurnLimit(const Body& body) {
+    return MakeTemplate(
+        kTurnRangeTest,
+        Jae("beyond"),
+        body,
+        L1(i),        // a'
+        0xDE, 0xC9,   // fmulp st(1), st
+        Jmp("store"),
+        Label("beyond"),
+        0xDD, 0xD8,   // fstp st(0)
+        0xD9, 0xEE,   // fldz
+        0xD9, 0xEE,   // fldz
+        Label("store"),
+        S1(i));
+}
 
 // `A` cos: f' = -sin a; |a| >= 2^63 gives 0
-inline constexpr auto kFirstCos = MakeTemplate(
-    kTurnLimitAbove,
-    Jae("beyond"),
-    kTurnLimitBelow,
-    Jae("beyond"),
-    0xDD, 0xD8,   // fstp st(0)
+inline constexpr auto kFirstCos = FirstWithinTurnLimit(MakeTemplate(
     kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
     0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xE0,   // fchs
-    L1(i),        // a'
-    0xDE, 0xC9,   // fmulp st(1), st
-    Jmp("store"),
-    Label("beyond"),
-    kFirstTurnFallback,
-    Label("store"),
-    S1(i));
+    0xD9, 0xE0));  // fchs
 
 // `B` sin: f' = cos a; |a| >= 2^63 gives 0
-inline constexpr auto kFirstSin = MakeTemplate(
-    kTurnLimitAbove,
-    Jae("beyond"),
-    kTurnLimitBelow,
-    Jae("beyond"),
-    0xDD, 0xD8,   // fstp st(0)
+inline constexpr auto kFirstSin = FirstWithinTurnLimit(MakeTemplate(
     kReduceTwoPi,
-    0xD9, 0xFB,   // fsincos
-    L1(i),        // a'
-    0xDE, 0xC9,   // fmulp st(1), st
-    Jmp("store"),
-    Label("beyond"),
-    kFirstTurnFallback,
-    Label("store"),
-    S1(i));
+    0xD9, 0xFB));  // fsincos
 
 // `C` exp: f' = E, the computed value, saturated or not
 inline constexpr auto kFirstExp = MakeTemplate(
@@ -227,24 +216,12 @@ inline constexpr auto kFirstLn = MakeTemplate(
     S1(i));
 
 // `G` tan: f' = 1 + tan^2 a; |a| >= 2^63 gives 0
-inline constexpr auto kFirstTan = MakeTemplate(
-    kTurnLimitAbove,
-    Jae("beyond"),
-    kTurnLimitBelow,
-    Jae("beyond"),
-    0xDD, 0xD8,   // fstp st(0)
+inline constexpr auto kFirstTan = FirstWithinTurnLimit(MakeTemplate(
     kReducePi,
     0xD9, 0xF2,   // fptan
     0xD9, 0xC1,   // fld st(1)
     0xD8, 0xC8,   // fmul st, st(0)
-    0xDE, 0xC1,   // faddp st(1), st
-    L1(i),        // a'
-    0xDE, 0xC9,   // fmulp st(1), st
-    Jmp("store"),
-    Label("beyond"),
-    kFirstTurnFallback,
-    Label("store"),
-    S1(i));
+    0xDE, 0xC1));  // faddp st(1), st
 
 // `H` sinh: f' = cosh a
 inline constexpr auto kFirstSinh = MakeTemplate(
@@ -335,11 +312,8 @@ inline constexpr auto kFirstAbs = MakeTemplate(
 
 // `O` cot: f' = -(1 + cot^2 a); a mod pi = 0 or |a| >= 2^63 gives 0
 inline constexpr auto kFirstCot = MakeTemplate(
-    kTurnLimitAbove,
-    Jae("beyond"),
-    kTurnLimitBelow,
-    Jae("beyond"),
-    0xDD, 0xD8,   // fstp st(0)
+    kTurnRangeTest,
+    Jae("outside"),
     kReducePi,
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
@@ -353,8 +327,6 @@ inline constexpr auto kFirstCot = MakeTemplate(
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xE0,   // fchs
     Jmp("chain"),
-    Label("beyond"),
-    0xDD, 0xD8,   // fstp st(0)           drop L
     Label("outside"),
     0xDD, 0xD8,   // fstp st(0)
     0xD9, 0xEE,   // fldz

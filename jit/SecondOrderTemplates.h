@@ -217,47 +217,37 @@ inline constexpr auto kSecondMax = MakeTemplate(
     0xDD, 0xD8,   // fstp st(0)           a stays
     Label("done"));
 
-// The turn-limit fallback of cos, sin, tan and cot: L dropped, a dropped,
-// the value 0 and both derivatives 0.
-inline constexpr auto kSecondTurnFallback = MakeTemplate(
-    0xDD, 0xD8,   // fstp st(0)
-    kSecondAllZero);
+// The second-order code of cos, sin or tan: `body` computes the value and
+// stores both derivatives, and from |a| >= 2^63 on all three are 0.
+template <class Body>
+consteval auto SecondWithinTurnLimit(const Body& body) {
+    return MakeTemplate(
+        kTurnRangeTest,
+        Jae("beyond"),
+        body,
+        Jmp("done"),
+        Label("beyond"),
+        kSecondAllZero,
+        Label("done"));
+}
 
 // `A` cos: f'' = -cos a; |a| >= 2^63 gives 0
-inline constexpr auto kSecondCos = MakeTemplate(
-    kTurnLimitAbove,
-    Jae("beyond"),
-    kTurnLimitBelow,
-    Jae("beyond"),
-    0xDD, 0xD8,   // fstp st(0)
+inline constexpr auto kSecondCos = SecondWithinTurnLimit(MakeTemplate(
     kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xE0,   // fchs
     kSecondChainProducts,
     0xDE, 0xE9,   // fsubp st(1), st
-    S2(i),
-    Jmp("done"),
-    Label("beyond"),
-    kSecondTurnFallback,
-    Label("done"));
+    S2(i)));
 
 // `B` sin: f'' = -sin a; |a| >= 2^63 gives 0
-inline constexpr auto kSecondSin = MakeTemplate(
-    kTurnLimitAbove,
-    Jae("beyond"),
-    kTurnLimitBelow,
-    Jae("beyond"),
-    0xDD, 0xD8,   // fstp st(0)
+inline constexpr auto kSecondSin = SecondWithinTurnLimit(MakeTemplate(
     kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
     kSecondChainProducts,
     0xDE, 0xE9,   // fsubp st(1), st
-    S2(i),
-    Jmp("done"),
-    Label("beyond"),
-    kSecondTurnFallback,
-    Label("done"));
+    S2(i)));
 
 // `C` exp: f'' = f' = E, the computed value
 inline constexpr auto kSecondExp = MakeTemplate(
@@ -343,12 +333,7 @@ inline constexpr auto kSecondLn = MakeTemplate(
     Label("done"));
 
 // `G` tan: f'' = 2 tan a (1 + tan^2 a); |a| >= 2^63 gives 0
-inline constexpr auto kSecondTan = MakeTemplate(
-    kTurnLimitAbove,
-    Jae("beyond"),
-    kTurnLimitBelow,
-    Jae("beyond"),
-    0xDD, 0xD8,   // fstp st(0)
+inline constexpr auto kSecondTan = SecondWithinTurnLimit(MakeTemplate(
     kReducePi,
     0xD9, 0xF2,   // fptan
     0xD9, 0xC1,   // fld st(1)
@@ -356,11 +341,7 @@ inline constexpr auto kSecondTan = MakeTemplate(
     0xDE, 0xC1,   // faddp st(1), st
     kSecondTangentProducts,
     0xDE, 0xC1,   // faddp st(1), st
-    S2(i),
-    Jmp("done"),
-    Label("beyond"),
-    kSecondTurnFallback,
-    Label("done"));
+    S2(i)));
 
 // `H` sinh: f'' = sinh a
 inline constexpr auto kSecondSinh = MakeTemplate(
@@ -473,15 +454,13 @@ inline constexpr auto kSecondAbs = MakeTemplate(
 
 // `O` cot: f'' = 2 cot a (1 + cot^2 a); a mod pi = 0 or |a| >= 2^63 gives 0
 inline constexpr auto kSecondCot = MakeTemplate(
-    kTurnLimitAbove,
-    Jae("beyond"),
-    kTurnLimitBelow,
-    Jae("beyond"),
-    0xDD, 0xD8,   // fstp st(0)
+    kTurnRangeTest,
+    Jae("outside"),
     kReducePi,
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
     Jne("divide"),
+    Label("outside"),
     kSecondAllZero,
     Jmp("done"),
     Label("divide"),
@@ -496,9 +475,6 @@ inline constexpr auto kSecondCot = MakeTemplate(
     kSecondTangentCurvature,
     0xDE, 0xE1,   // fsubrp st(1), st
     S2(i),
-    Jmp("done"),
-    Label("beyond"),
-    kSecondTurnFallback,
     Label("done"));
 
 // `P` arccosh: f'' = -a/(a^2 - 1)^(3/2); a <= 1 gives 0. The derivatives are

@@ -25,24 +25,35 @@ inline constexpr auto kLoadTurnLimit = MakeTemplate(
     TurnLimitByte(4), TurnLimitByte(5), TurnLimitByte(6), TurnLimitByte(7),
     Label("past"));
 
-// The range test of cos, sin, tan and cot, in two halves that each end on a
-// jae to the template's fallback, both with L above a; a NaN takes neither.
-// a against L: jae leaves for a >= L ...
-inline constexpr auto kTurnLimitAbove = MakeTemplate(
+// The range test of cos, sin, tan and cot: the flags end as the first
+// comparison that leaves them, for a jae to the template's fallback with a
+// on top. a against L, a >= L leaving at once; then -L against a, a <= -L
+// leaving. A NaN takes neither.
+inline constexpr auto kTurnRangeTest = MakeTemplate(
     kLoadTurnLimit,
     0xD9, 0xC9,  // fxch st(1)           a on top of L
     0xDB, 0xF1,  // fcomi st, st(1)      a against L
-    0xD9, 0xC9); // fxch st(1)
-// ... then -L against a: jae leaves for a <= -L. Past both, -L is dropped.
-inline constexpr auto kTurnLimitBelow = MakeTemplate(
+    0xD9, 0xC9,  // fxch st(1)
+    Jae("tested"),
     0xD9, 0xE0,  // fchs                 -L
-    0xDB, 0xF1); // fcomi st, st(1)      -L against a
+    0xDB, 0xF1,  // fcomi st, st(1)      -L against a
+    Label("tested"),
+    0xDD, 0xD8); // fstp st(0)           drop L or -L
 
-// Beyond the turn limit: L and a dropped, 0 in their place.
-inline constexpr auto kTurnFallback = MakeTemplate(
-    0xDD, 0xD8,  // fstp st(0)
-    0xDD, 0xD8,  // fstp st(0)
-    0xD9, 0xEE); // fldz
+// The value code of cos, sin or tan: `body` computes the function of a, and
+// from |a| >= 2^63 on a is replaced by 0.
+template <class Body>
+consteval auto WithinTurnLimit(const Body& body) {
+    return MakeTemplate(
+        kTurnRangeTest,
+        Jae("beyond"),
+        body,
+        Jmp("done"),
+        Label("beyond"),
+        0xDD, 0xD8,   // fstp st(0)
+        0xD9, 0xEE,   // fldz
+        Label("done"));
+}
 
 // a mod 2 pi, for cos and sin; fprem keeps the sign of a.
 inline constexpr auto kReduceTwoPi = MakeTemplate(

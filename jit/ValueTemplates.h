@@ -70,32 +70,14 @@ inline constexpr auto kValueMax = MakeTemplate(
     Label("done"));
 
 // `A`: cos of (a mod 2 pi), and 0 when |a| >= 2^63
-inline constexpr auto kValueCos = MakeTemplate(
-    kTurnLimitAbove,
-    Jae("beyond"),
-    kTurnLimitBelow,
-    Jae("beyond"),
-    0xDD, 0xD8,   // fstp st(0)
+inline constexpr auto kValueCos = WithinTurnLimit(MakeTemplate(
     kReduceTwoPi,
-    0xD9, 0xFF,   // fcos
-    Jmp("done"),
-    Label("beyond"),
-    kTurnFallback,
-    Label("done"));
+    0xD9, 0xFF));  // fcos
 
 // `B`: sin of (a mod 2 pi), and 0 when |a| >= 2^63
-inline constexpr auto kValueSin = MakeTemplate(
-    kTurnLimitAbove,
-    Jae("beyond"),
-    kTurnLimitBelow,
-    Jae("beyond"),
-    0xDD, 0xD8,   // fstp st(0)
+inline constexpr auto kValueSin = WithinTurnLimit(MakeTemplate(
     kReduceTwoPi,
-    0xD9, 0xFE,   // fsin
-    Jmp("done"),
-    Label("beyond"),
-    kTurnFallback,
-    Label("done"));
+    0xD9, 0xFE));  // fsin
 
 // `C`: e^a
 inline constexpr auto kValueExp = kExponential;
@@ -128,19 +110,10 @@ inline constexpr auto kValueLn = MakeTemplate(
     Label("done"));
 
 // `G`: tan of (a mod pi), and 0 when |a| >= 2^63
-inline constexpr auto kValueTan = MakeTemplate(
-    kTurnLimitAbove,
-    Jae("beyond"),
-    kTurnLimitBelow,
-    Jae("beyond"),
-    0xDD, 0xD8,   // fstp st(0)
+inline constexpr auto kValueTan = WithinTurnLimit(MakeTemplate(
     kReducePi,
     0xD9, 0xF2,   // fptan                pushes 1 above the tangent
-    0xDD, 0xD8,   // fstp st(0)
-    Jmp("done"),
-    Label("beyond"),
-    kTurnFallback,
-    Label("done"));
+    0xDD, 0xD8));  // fstp st(0)
 
 // Hyperbolic tails, applied to E, the exponential's result.
 inline constexpr auto kSinhDifference = MakeTemplate(
@@ -201,20 +174,11 @@ inline constexpr auto kValueAbs = MakeTemplate(
 
 // `O`: cos/sin of (a mod pi), and 0 when that sine is exactly 0 or
 // |a| >= 2^63
-inline constexpr auto kValueCot = MakeTemplate(
-    kTurnLimitAbove,
-    Jae("beyond"),
-    kTurnLimitBelow,
-    Jae("beyond"),
-    0xDD, 0xD8,   // fstp st(0)
+inline constexpr auto kValueCot = WithinTurnLimit(MakeTemplate(
     kReducePi,
     0xD9, 0xFB,   // fsincos              cos above sin
     0xD9, 0xC9,   // fxch st(1)
-    kValueDivide,
-    Jmp("done"),
-    Label("beyond"),
-    kTurnFallback,
-    Label("done"));
+    kValueDivide));
 
 // `P`: ln(a + sqrt(a^2 - 1)), and 0 when a < 1
 inline constexpr auto kValueArccosh = MakeTemplate(
