@@ -135,36 +135,34 @@ inline constexpr auto kFirstMax = MakeTemplate(
     0xDD, 0xD8,   // fstp st(0)           a stays
     Label("done"));
 
-// The first-order code of cos, sin or tan: `body` leaves f'(a) on top of
-// f(a), and from |a| >= 2^63 on the value and the derivative are 0.
-template <class Body>
-consteval auto FirstWithinTurnLimit(const Body& body) {
+// a dropped, value 0 and slope 0 in its place.
+inline constexpr auto kFirstZeroAndSlope = MakeTemplate(
+    kZeroInPlace,
+    0xD9, 0xEE);  // fldz
+
+// The first-order code of cos, sin or tan: the pieces of `body` leave f'(a)
+// on top of f(a), and from |a| >= 2^63 on the value and the derivative are 0.
+template <class... Body>
+consteval auto FirstWithinTurnLimit(const Body&... body) {
     return MakeTemplate(
-        kTurnRangeTest,
-        Jae("beyond"),
-        body,
-        L1(i),        // a'
-        0xDE, 0xC9,   // fmulp st(1), st
-        Jmp("store"),
-        Label("beyond"),
-        0xDD, 0xD8,   // fstp st(0)
-        0xD9, 0xEE,   // fldz
-        0xD9, 0xEE,   // fldz
-        Label("store"),
+        WithinTurnLimit(kFirstZeroAndSlope,
+                        body...,
+                        L1(i),         // a'
+                        0xDE, 0xC9),   // fmulp st(1), st
         S1(i));
 }
 
 // `A` cos: f' = -sin a; |a| >= 2^63 gives 0
-inline constexpr auto kFirstCos = FirstWithinTurnLimit(MakeTemplate(
+inline constexpr auto kFirstCos = FirstWithinTurnLimit(
     kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
     0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xE0));  // fchs
+    0xD9, 0xE0);  // fchs
 
 // `B` sin: f' = cos a; |a| >= 2^63 gives 0
-inline constexpr auto kFirstSin = FirstWithinTurnLimit(MakeTemplate(
+inline constexpr auto kFirstSin = FirstWithinTurnLimit(
     kReduceTwoPi,
-    0xD9, 0xFB));  // fsincos
+    0xD9, 0xFB);  // fsincos
 
 // `C` exp: f' = E, the computed value, saturated or not
 inline constexpr auto kFirstExp = MakeTemplate(
@@ -216,12 +214,12 @@ inline constexpr auto kFirstLn = MakeTemplate(
     S1(i));
 
 // `G` tan: f' = 1 + tan^2 a; |a| >= 2^63 gives 0
-inline constexpr auto kFirstTan = FirstWithinTurnLimit(MakeTemplate(
+inline constexpr auto kFirstTan = FirstWithinTurnLimit(
     kReducePi,
     0xD9, 0xF2,   // fptan
     0xD9, 0xC1,   // fld st(1)
     0xD8, 0xC8,   // fmul st, st(0)
-    0xDE, 0xC1));  // faddp st(1), st
+    0xDE, 0xC1);  // faddp st(1), st
 
 // `H` sinh: f' = cosh a
 inline constexpr auto kFirstSinh = MakeTemplate(

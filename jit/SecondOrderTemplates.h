@@ -217,37 +217,23 @@ inline constexpr auto kSecondMax = MakeTemplate(
     0xDD, 0xD8,   // fstp st(0)           a stays
     Label("done"));
 
-// The second-order code of cos, sin or tan: `body` computes the value and
-// stores both derivatives, and from |a| >= 2^63 on all three are 0.
-template <class Body>
-consteval auto SecondWithinTurnLimit(const Body& body) {
-    return MakeTemplate(
-        kTurnRangeTest,
-        Jae("beyond"),
-        body,
-        Jmp("done"),
-        Label("beyond"),
-        kSecondAllZero,
-        Label("done"));
-}
-
 // `A` cos: f'' = -cos a; |a| >= 2^63 gives 0
-inline constexpr auto kSecondCos = SecondWithinTurnLimit(MakeTemplate(
+inline constexpr auto kSecondCos = WithinTurnLimit(kSecondAllZero,
     kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
     0xD9, 0xC9,   // fxch st(1)
     0xD9, 0xE0,   // fchs
     kSecondChainProducts,
     0xDE, 0xE9,   // fsubp st(1), st
-    S2(i)));
+    S2(i));
 
 // `B` sin: f'' = -sin a; |a| >= 2^63 gives 0
-inline constexpr auto kSecondSin = SecondWithinTurnLimit(MakeTemplate(
+inline constexpr auto kSecondSin = WithinTurnLimit(kSecondAllZero,
     kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
     kSecondChainProducts,
     0xDE, 0xE9,   // fsubp st(1), st
-    S2(i)));
+    S2(i));
 
 // `C` exp: f'' = f' = E, the computed value
 inline constexpr auto kSecondExp = MakeTemplate(
@@ -333,7 +319,7 @@ inline constexpr auto kSecondLn = MakeTemplate(
     Label("done"));
 
 // `G` tan: f'' = 2 tan a (1 + tan^2 a); |a| >= 2^63 gives 0
-inline constexpr auto kSecondTan = SecondWithinTurnLimit(MakeTemplate(
+inline constexpr auto kSecondTan = WithinTurnLimit(kSecondAllZero,
     kReducePi,
     0xD9, 0xF2,   // fptan
     0xD9, 0xC1,   // fld st(1)
@@ -341,7 +327,7 @@ inline constexpr auto kSecondTan = SecondWithinTurnLimit(MakeTemplate(
     0xDE, 0xC1,   // faddp st(1), st
     kSecondTangentProducts,
     0xDE, 0xC1,   // faddp st(1), st
-    S2(i)));
+    S2(i));
 
 // `H` sinh: f'' = sinh a
 inline constexpr auto kSecondSinh = MakeTemplate(

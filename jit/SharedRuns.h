@@ -40,18 +40,22 @@ inline constexpr auto kTurnRangeTest = MakeTemplate(
     Label("tested"),
     0xDD, 0xD8); // fstp st(0)           drop L or -L
 
-// The value code of cos, sin or tan: `body` computes the function of a, and
-// from |a| >= 2^63 on a is replaced by 0.
-template <class Body>
-consteval auto WithinTurnLimit(const Body& body) {
+// a dropped, 0 in its place.
+inline constexpr auto kZeroInPlace = MakeTemplate(
+    0xDD, 0xD8,  // fstp st(0)
+    0xD9, 0xEE); // fldz
+
+// Code of cos, sin, tan or cot: the pieces of `body` compute the function
+// of a (and its derivatives), `fallback` replaces a from |a| >= 2^63 on.
+template <class Fallback, class... Body>
+consteval auto WithinTurnLimit(const Fallback& fallback, const Body&... body) {
     return MakeTemplate(
         kTurnRangeTest,
         Jae("beyond"),
-        body,
+        body...,
         Jmp("done"),
         Label("beyond"),
-        0xDD, 0xD8,   // fstp st(0)
-        0xD9, 0xEE,   // fldz
+        fallback,
         Label("done"));
 }
 

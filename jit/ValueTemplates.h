@@ -70,14 +70,14 @@ inline constexpr auto kValueMax = MakeTemplate(
     Label("done"));
 
 // `A`: cos of (a mod 2 pi), and 0 when |a| >= 2^63
-inline constexpr auto kValueCos = WithinTurnLimit(MakeTemplate(
+inline constexpr auto kValueCos = WithinTurnLimit(kZeroInPlace,
     kReduceTwoPi,
-    0xD9, 0xFF));  // fcos
+    0xD9, 0xFF);  // fcos
 
 // `B`: sin of (a mod 2 pi), and 0 when |a| >= 2^63
-inline constexpr auto kValueSin = WithinTurnLimit(MakeTemplate(
+inline constexpr auto kValueSin = WithinTurnLimit(kZeroInPlace,
     kReduceTwoPi,
-    0xD9, 0xFE));  // fsin
+    0xD9, 0xFE);  // fsin
 
 // `C`: e^a
 inline constexpr auto kValueExp = kExponential;
@@ -110,10 +110,10 @@ inline constexpr auto kValueLn = MakeTemplate(
     Label("done"));
 
 // `G`: tan of (a mod pi), and 0 when |a| >= 2^63
-inline constexpr auto kValueTan = WithinTurnLimit(MakeTemplate(
+inline constexpr auto kValueTan = WithinTurnLimit(kZeroInPlace,
     kReducePi,
     0xD9, 0xF2,   // fptan                pushes 1 above the tangent
-    0xDD, 0xD8));  // fstp st(0)
+    0xDD, 0xD8);  // fstp st(0)
 
 // Hyperbolic tails, applied to E, the exponential's result.
 inline constexpr auto kSinhDifference = MakeTemplate(
@@ -174,11 +174,11 @@ inline constexpr auto kValueAbs = MakeTemplate(
 
 // `O`: cos/sin of (a mod pi), and 0 when that sine is exactly 0 or
 // |a| >= 2^63
-inline constexpr auto kValueCot = WithinTurnLimit(MakeTemplate(
+inline constexpr auto kValueCot = WithinTurnLimit(kZeroInPlace,
     kReducePi,
     0xD9, 0xFB,   // fsincos              cos above sin
     0xD9, 0xC9,   // fxch st(1)
-    kValueDivide));
+    kValueDivide);
 
 // `P`: ln(a + sqrt(a^2 - 1)), and 0 when a < 1
 inline constexpr auto kValueArccosh = MakeTemplate(
