@@ -1,11 +1,11 @@
 #include "tracer/FormulaDefinedness.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "common/Error.h"
 #include "formula/Functions.h"
 #include "formula/Tokens.h"
+#include "tracer/PostfixTokens.h"
 
 namespace vantorel {
 namespace {
@@ -32,24 +32,10 @@ void TFormulaDefinedness::Load(const TEvaluatorBytes_64& evaluator) {
 }
 
 void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
-    Tokens.clear();
-    std::size_t depth = 0;
-    std::size_t maxDepth = 0;
-    for (std::size_t position = 0; position < postfix.size();) {
-        const PostfixToken token = ReadToken(postfix, position);
-        if (token.Class == TokenClass::Operand) ++depth;
-        if (token.Class == TokenClass::BinaryOperator) {
-            if (depth < 2) throw Error(EFailedAnalysis);
-            --depth;
-        }
-        if (token.Class == TokenClass::Function && depth < 1) throw Error(EFailedAnalysis);
-        maxDepth = std::max(maxDepth, depth);
-        Tokens.push_back(token);
-    }
+    TPostfixTokens read = ReadPostfixTokens(postfix);
+    Tokens = std::move(read.Tokens);
     // An evaluator without postfix code (its value code set by hand) is
     // taken as defined everywhere.
-    if (!Tokens.empty() && depth != 1) throw Error(EFailedAnalysis);
-
     Cells = cells;
     // Most formulas have no function that can leave its domain (a division
     // by a number other than 0 cannot): they are defined everywhere, and
@@ -66,10 +52,10 @@ void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
             Partial = Partial || HasDomain(Tokens[k]);
             // A power of a negative base changes sign with its exponent, and
             // a negative exponent makes a pole at 0.
-            Poles = Poles || row == TokenRow(Function::Tan) || row == TokenRow(Function::Cot) || Tokens[k].Power == PowerPart::Logarithm;
+            Poles = Poles || row == TokenRow(Function::Tan) || row == TokenRow(Function::Cot) || IsPowerAt(Tokens, k);
         }
     }
-    Stack.assign(maxDepth, 0.0);
+    Stack.assign(read.MaxDepth, 0.0);
 }
 
 bool TFormulaDefinedness::ConstantOperand(const PostfixToken& token) {
@@ -110,7 +96,7 @@ bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
             break;
         }
         default:
-            if (token.Power == PowerPart::Logarithm) {
+            if (IsPowerAt(Tokens, k)) {
                 // The base is on top, the exponent beneath it; the product
                 // and the exponential that follow are the power's.
                 const double base = Stack[top - 1];
