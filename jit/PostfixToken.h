@@ -34,10 +34,10 @@ struct PostfixToken {
     PowerPart Power = PowerPart::None;
 };
 
-// Reads the token at `position` and moves `position` past it. A `^` throws
+// Reads the token at `position` and moves `position` past it; a ln followed
+// by * and exp is marked as a power's logarithm. A `^` throws
 // EUndigestedPower; any byte that is no token, or a reference cut short or of
 // an unknown kind, throws EFailedAnalysis.
-// A ln followed by * and exp is marked as a power's logarithm.
 PostfixToken ReadToken(ByteSpan postfix, std::size_t& position);
 
 // Reads tokens as ReadToken does and marks the power's exponential too.
