@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "formula/Functions.h"
+#include "jit/FrameTemplates.h"
 #include "jit/TemplateBuilder.h"
 
 // Instruction runs that several templates of the value and the derivative
@@ -190,11 +191,11 @@ inline constexpr auto kPowerSign = MakeTemplate(
     Label("positive"),
     0xD9, 0xE8,        // fld1
     Label("store"),
-    0xDD, 0x5D, 0xF0); // fstp qword [rbp-16]   slot 2
+    0xDD, 0x5D, SlotDisplacement8(kPowerSignSlot));  // fstp qword [rbp-16]
 
 // The top times the power's sign s, from slot 2.
 inline constexpr auto kTimesPowerSign = MakeTemplate(
-    0xDC, 0x4D, 0xF0); // fmul qword [rbp-16]
+    0xDC, 0x4D, SlotDisplacement8(kPowerSignSlot));  // fmul qword [rbp-16]
 
 // With |a| beyond 1 and dropped: pi/2 when a > 0, else -pi/2 (arcsin).
 inline constexpr auto kSignedHalfPi = MakeTemplate(
