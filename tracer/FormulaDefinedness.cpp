@@ -16,9 +16,13 @@ bool HasDomain(const PostfixToken& token) {
 }
 
 // Whether base^exponent is defined: a positive base, a zero base with a
-// positive exponent, or a negative base with a whole exponent.
+// positive exponent, or a negative base with a whole exponent; and, but for
+// the zero base, whose power is 0, not replaced by the saturated
+// exponential of exponent ln |base|.
 bool PowerDefined(double base, double exponent) {
-    return base > 0 || (base == 0 && exponent > 0) || (base < 0 && std::nearbyint(exponent) == exponent);
+    if (base == 0) return exponent > 0;
+    if (base < 0 && std::nearbyint(exponent) != exponent) return false;
+    return InDomain(InfoOf(Function::Exp).Domain, exponent * std::log(std::fabs(base)));
 }
 
 }  // namespace
@@ -32,8 +36,6 @@ void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
     Tokens = std::move(read.Tokens);
     // An evaluator without postfix code (its value code set by hand) is
     // taken as defined everywhere.
-    PowerAt.assign(Tokens.size(), false);
-    for (std::size_t k = 0; k < Tokens.size(); ++k) PowerAt[k] = IsPowerAt(Tokens, k);
     Cells = cells;
     // Most formulas have no function that can leave its domain (a division
     // by a number other than 0 cannot): they are defined everywhere, and
@@ -50,7 +52,7 @@ void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
             Partial = Partial || HasDomain(Tokens[k]);
             // A power of a negative base changes sign with its exponent, and
             // a negative exponent makes a pole at 0.
-            Poles = Poles || row == TokenRow(Function::Tan) || row == TokenRow(Function::Cot) || PowerAt[k];
+            Poles = Poles || row == TokenRow(Function::Tan) || row == TokenRow(Function::Cot) || IsPowerAt(Tokens, k);
         }
     }
     Stack.assign(read.MaxDepth, 0.0);
@@ -94,7 +96,7 @@ bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
             break;
         }
         default:
-            if (PowerAt[k]) {
+            if (IsPowerAt(Tokens, k)) {
                 // The base is on top, the exponent beneath it; the product
                 // and the exponential that follow are the power's.
                 const double base = Stack[top - 1];

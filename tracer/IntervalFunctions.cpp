@@ -16,6 +16,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kHalfPiAbove = 0x1.921fb54442d19p+0;
 constexpr double kPiAbove = 0x1.921fb54442d19p+1;
 
+// The largest argument of an exponential that does not saturate.
+const double kExponentLimit = kGuardValues[kLimitCell] / kLog2E;
+
 // A FunctionDomain as a set of reals: an interval, each end closed or open.
 struct RealDomain {
     double Low;
@@ -32,8 +35,10 @@ RealDomain RealDomainOf(FunctionDomain domain) {
     case FunctionDomain::UnitInterval: return {-1, 1, false, false};
     case FunctionDomain::OpenUnitInterval: return {-1, 1, true, true};
     case FunctionDomain::FromOne: return {1, kInfinity, false, false};
+    case FunctionDomain::BelowTurnLimit: return {-kTurnLimit, kTurnLimit, true, true};
+    case FunctionDomain::Unsaturated: return {-kExponentLimit, kExponentLimit, false, false};
     // The cotangent's poles are the periodic functions' business.
-    case FunctionDomain::NonZeroSine: return {-kInfinity, kInfinity, false, false};
+    case FunctionDomain::NonZeroSine: return {-kTurnLimit, kTurnLimit, true, true};
     }
     __builtin_unreachable();
 }
@@ -73,14 +78,24 @@ TBoxValue OnDomain(Function function, TInterval a, TInterval (*value)(TInterval 
     return {value(part.Inside), part.Defined, part.Defined == TBoxDefined::Everywhere};
 }
 
+// A trigonometric function over the part of `a` below the turn limit,
+// where the generated code has its value.
+TBoxValue WithinTurnLimit(Function function, TInterval a, TBoxValue (*periodic)(TInterval inside)) {
+    const InDomainPart part = PartInDomain(a, InfoOf(function).Domain);
+    if (part.Defined == TBoxDefined::Nowhere) return TBoxValue::Undefined();
+    const TBoxValue value = periodic(part.Inside);
+    if (part.Defined == TBoxDefined::Everywhere || value.Defined == TBoxDefined::Nowhere) return value;
+    return {value.Value, TBoxDefined::Somewhere, false};
+}
+
 }  // namespace
 
 TBoxValue IntervalFunction(Function function, TInterval a) {
     switch (function) {
-    case Function::Cos: return IntervalCos(a);
-    case Function::Sin: return IntervalSin(a);
-    case Function::Tan: return IntervalTan(a);
-    case Function::Cot: return IntervalCot(a);
+    case Function::Cos: return WithinTurnLimit(function, a, IntervalCos);
+    case Function::Sin: return WithinTurnLimit(function, a, IntervalSin);
+    case Function::Tan: return WithinTurnLimit(function, a, IntervalTan);
+    case Function::Cot: return WithinTurnLimit(function, a, IntervalCot);
     case Function::Exp:
         return OnDomain(function, a, [](TInterval v) { return Rising([](double u) { return std::exp(u); }, v, 0); });
     case Function::Sqr: return TBoxValue::EverywhereContinuous(IntegerPower(a, 2));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formula/ConstTableLayout.h"
 #include "tracer/LibraryRounding.h"
 
 namespace vantorel {
@@ -20,12 +21,23 @@ TInterval MagnitudePower(TInterval magnitude, TInterval exponent) {
 
 bool IsWhole(double v) { return std::nearbyint(v) == v; }
 
+// The generated code takes a power as 2^(b ln |a| log2 e), which saturates
+// beyond 2^+-230 (the limit cell) to a guard's value: no value of the power.
+// Within these bounds, a little inside the limit, it surely does not.
+const double kLargestUnsaturated = std::exp2(kGuardValues[kLimitCell] * (1 - 1e-9));
+const double kSmallestUnsaturated = 1 / kLargestUnsaturated;
+
 }  // namespace
 
 TBoxValue IntervalPower(TInterval base, TInterval exponent) {
     TInterval value = TInterval::Empty();
+    // The magnitudes of the powers of the bases other than 0.
+    TInterval magnitudes = TInterval::Empty();
     // The positive bases, 0 itself, and the negative bases.
-    if (base.High > 0) value = MagnitudePower({std::max(base.Low, 0.0), base.High}, exponent);
+    if (base.High > 0) {
+        value = MagnitudePower({std::max(base.Low, 0.0), base.High}, exponent);
+        magnitudes = value;
+    }
     const bool zeroBase = base.Low <= 0 && base.High >= 0;
     if (zeroBase && exponent.High > 0) value = Hull(value, TInterval::Point(0));
     // A negative base takes the whole exponents alone, and one of them
@@ -35,12 +47,17 @@ TBoxValue IntervalPower(TInterval base, TInterval exponent) {
     if (negativeBase && !wholeExponents.IsEmpty()) {
         const TInterval magnitude = Abs({base.Low, std::min(base.High, 0.0)});
         const TInterval power = MagnitudePower(magnitude, wholeExponents);
+        magnitudes = Hull(magnitudes, power);
         if (wholeExponents.Low != wholeExponents.High) value = Hull(value, {-power.High, power.High});
         else if (std::fmod(wholeExponents.Low, 2) == 0) value = Hull(value, power);
         else value = Hull(value, -power);
     }
-    if (value.IsEmpty()) return TBoxValue::Undefined();
-    const bool everywhere = (!zeroBase || exponent.Low > 0) &&
+    const bool saturates =
+        !magnitudes.IsEmpty() && (magnitudes.High > kLargestUnsaturated || magnitudes.Low < kSmallestUnsaturated);
+    const bool allSaturate = magnitudes.Low > kLargestUnsaturated * 2 || magnitudes.High < kSmallestUnsaturated / 2;
+    const bool zeroDefined = zeroBase && exponent.High > 0;
+    if (value.IsEmpty() || (allSaturate && !zeroDefined)) return TBoxValue::Undefined();
+    const bool everywhere = !saturates && (!zeroBase || exponent.Low > 0) &&
                             (!negativeBase || (exponent.Low == exponent.High && IsWhole(exponent.Low)));
     return {value, everywhere ? TBoxDefined::Everywhere : TBoxDefined::Somewhere, everywhere};
 }

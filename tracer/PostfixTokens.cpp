@@ -25,8 +25,7 @@ TPostfixTokens ReadPostfixTokens(ByteSpan postfix) {
 }
 
 bool IsPowerAt(const std::vector<PostfixToken>& tokens, std::size_t k) {
-    return k + 2 < tokens.size() && tokens[k].Row == TokenRow(Function::Ln) &&
-           tokens[k + 1].Row == TokenRow(Operation::Multiply) && tokens[k + 2].Row == TokenRow(Function::Exp);
+    return tokens[k].Power == PowerPart::Logarithm;
 }
 
 }  // namespace vantorel
