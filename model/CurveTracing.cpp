@@ -11,7 +11,7 @@ namespace vantorel {
 
 bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
                           const std::array<bool, kMaxFormulas>& which, TCurveStore& store, std::int32_t threads,
-                          const std::atomic<bool>* cancel) {
+                          const std::atomic<bool>* cancel, TTraceDepth depth) {
     // Generated code relies on the x87 settings of the thread it runs on.
     SetX87ControlWord();
     if (LineTracer.empty()) LineTracer.push_back(std::make_unique_for_overwrite<TVantorelLine>());
@@ -80,7 +80,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
         const auto w = static_cast<std::size_t>(worker);
         if (!LineTracer[w]) LineTracer[w] = std::make_unique_for_overwrite<TVantorelLine>();
         LineTracer[w]->SetCancelRequest(cancel);
-        TraceTileOf(k, t, *LineTracer[w], *evaluators[w][k - 1]);
+        TraceTileOf(k, t, *LineTracer[w], *evaluators[w][k - 1], depth);
     });
     // As a serial trace of every formula in turn leaves it.
     if (formulas.FunctionCount >= 1) store.CurrentCurve = formulas.FunctionCount;
@@ -105,11 +105,12 @@ void TCurveTracing::ShadeRegions(TFormulaSet& formulas, const TDomainRecord& dom
     }
 }
 
-void TCurveTracing::TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer, TEvaluatorBytes_64& evaluator) {
+void TCurveTracing::TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer, TEvaluatorBytes_64& evaluator,
+                                TTraceDepth depth) {
     TFormulaTrace& trace = Traces[k - 1];
     const auto start = std::chrono::steady_clock::now();
     tracer.TakePlan(trace.Plan, evaluator);
-    tracer.TraceTile(Tiles[t], trace.Tiles[t]);
+    tracer.TraceTile(Tiles[t], trace.Tiles[t], depth);
     trace.TileTime[t] = std::chrono::steady_clock::now() - start;
     {
         const std::lock_guard<std::mutex> guard(ProgressLock);

@@ -36,7 +36,8 @@ public:
     // the end is shaded by its boundary; any other formula traced has no
     // shade.
     bool Trace(TFormulaSet& formulas, const TDomainRecord& domain, const std::array<bool, kMaxFormulas>& which,
-               TCurveStore& store, std::int32_t threads, const std::atomic<bool>* cancel = nullptr);
+               TCurveStore& store, std::int32_t threads, const std::atomic<bool>* cancel = nullptr,
+               TTraceDepth depth = TTraceDepth::Certified);
 
     // What the running Trace has traced so far, for a picture that grows
     // while a long trace runs: for each formula being traced of which at
@@ -67,7 +68,8 @@ private:
     // Traces tile t of formula k with a tracer and an evaluator of formula
     // k that no other thread uses; the last tile of a formula to end joins
     // the formula's polylines into the store.
-    void TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer, TEvaluatorBytes_64& evaluator);
+    void TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer, TEvaluatorBytes_64& evaluator,
+                     TTraceDepth depth);
 
     // The tracer of each thread that traces, made when first needed.
     std::vector<std::unique_ptr<TVantorelLine>> LineTracer;

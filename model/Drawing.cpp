@@ -48,8 +48,8 @@ void TDrawing::ForgetFormulas() {
     Formulas.GetFunctions("");
 }
 
-bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {
-    return Tracing.Trace(Formulas, Domain, Retrace, Store, Threads, cancel);
+bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel, TTraceDepth depth) {
+    return Tracing.Trace(Formulas, Domain, Retrace, Store, Threads, cancel, depth);
 }
 
 }  // namespace vantorel

@@ -56,8 +56,9 @@ public:
     // their polylines. A formula's polylines are the same on any number of
     // threads. Returns
     // false when `cancel` was set before the traces ended: the formulas being
-    // retraced then hold what was traced so far.
-    bool ComputeCurves(const std::atomic<bool>* cancel = nullptr);
+    // retraced then hold what was traced so far. A certified trace proves
+    // that the picture misses nothing; a fast one is the picture alone.
+    bool ComputeCurves(const std::atomic<bool>* cancel = nullptr, TTraceDepth depth = TTraceDepth::Certified);
 
     // Marks every formula shown for the next ComputeCurves.
     void MarkAllForRetrace();

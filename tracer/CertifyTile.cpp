@@ -33,19 +33,26 @@ void TVantorelLine::CertifyTile() {
     Certification = {};
     const double leaf = kLeafCells * CellSize[0];
     // The tile's seed lines, which neighbouring tiles share.
-    TFrameBox tileBox{SeedLine[0][Tile.First[0]], SeedLine[0][Tile.End[0]], SeedLine[1][Tile.First[1]],
-                      SeedLine[1][Tile.End[1]]};
+    const TFrameBox tileBox{{SeedLine[0][Tile.First[0]], SeedLine[1][Tile.First[1]]},
+                            {SeedLine[0][Tile.End[0]], SeedLine[1][Tile.End[1]]}};
     std::vector<TFrameBox>& boxes = CertificationBoxes;
     boxes.assign(1, tileBox);
     while (!boxes.empty() && !Cancelled() && StepsLeft > 0) {
         const TFrameBox box = boxes.back();
         boxes.pop_back();
+        const double width = box.High[0] - box.Low[0];
+        const double height = box.High[1] - box.Low[1];
+        // A box every point of which lies within half a pixel of a walk
+        // holds nothing that a walk did not pass that near.
+        const double halfDiagonal = 0.5 * std::hypot(width, height) / CellSize[0];
+        if (halfDiagonal < kCertifiedReach &&
+            WalkedNear({0.5 * (box.Low[0] + box.High[0]), 0.5 * (box.Low[1] + box.High[1])},
+                       kCertifiedReach - halfDiagonal))
+            continue;
         ++Certification.Boxes;
         const TBoxValue value = Intervals.Evaluate(DomainInterval(box.Low[0], box.High[0], 0),
                                                    DomainInterval(box.Low[1], box.High[1], 1));
         if (value.Defined == TBoxDefined::Nowhere || !MayHoldZero(value.Value)) continue;
-        const double width = box.High[0] - box.Low[0];
-        const double height = box.High[1] - box.Low[1];
         if (width > leaf || height > leaf) {
             // Halved along the longer side, or both where they are alike.
             const bool splitX = width > leaf && width >= 0.5 * height;

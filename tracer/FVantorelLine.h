@@ -53,6 +53,10 @@ constexpr std::int32_t CellIndex(double v) {
     return std::numeric_limits<std::int32_t>::min();
 }
 
+// How far a trace goes: the fast picture alone, or that picture with the
+// proof that it misses nothing (see CertifyTile), which costs more.
+enum class TTraceDepth { Fast, Certified };
+
 // How CorrectToCurve moves a point: along the gradient (seed search), or
 // across the chord from the last curve point (curve following), which keeps
 // the step length.
@@ -115,8 +119,9 @@ public:
     // Traces one tile of the planned trace into `output`: seeds from the
     // tile's seed cells, each followed in both directions until it leaves
     // the tile, unless its cell of the fine grid is already traced, then the
-    // completion pass over the tile.
-    void TraceTile(const TTraceTile& tile, TTilePolylines& output);
+    // completion pass over the tile and, for a certified trace, the
+    // certification that nothing in the tile is left out.
+    void TraceTile(const TTraceTile& tile, TTilePolylines& output, TTraceDepth depth = TTraceDepth::Certified);
 
     // After every tile: where a walk left its tile and the neighbouring
     // tile has no walk to join it (a branch too narrow for its lattice),
@@ -361,7 +366,15 @@ private:
     // The segments walked in this trace, and where Covered is set, the last
     // of them that passed the cell.
     std::vector<std::array<DomainPoint, 2>> WalkSegments;
+    // Where Covered is set, the first of the cell's entries in CellEntries:
+    // each names a segment that passed the cell and the cell's next entry
+    // (-1 after the last), so that every segment through a cell is found.
+    struct TCellEntry {
+        std::int32_t Segment;
+        std::int32_t Next;
+    };
     std::array<std::array<std::int32_t, kMaxGridCells + 1>, kMaxGridCells + 1> CellSegment;
+    std::vector<TCellEntry> CellEntries;
     // The last walk point was left out: the next recorded one starts a
     // polyline.
     bool BranchBroken = false;

@@ -36,11 +36,11 @@ void TVantorelLine::TakePlan(const TTracePlan& plan, TEvaluatorBytes_64& evaluat
     LastExpansion.Known = false;
 }
 
-void TVantorelLine::TraceTile(const TTraceTile& tile, TTilePolylines& output) {
+void TVantorelLine::TraceTile(const TTraceTile& tile, TTilePolylines& output, TTraceDepth depth) {
     BeginTile(tile, output);
     ScanSeeds();
     CompleteTrace();
-    CertifyTile();
+    if (depth == TTraceDepth::Certified) CertifyTile();
 }
 
 void TVantorelLine::BeginTile(const TTraceTile& tile, TTilePolylines& output) {
@@ -62,6 +62,7 @@ void TVantorelLine::BeginTile(const TTraceTile& tile, TTilePolylines& output) {
         std::memset(&Covered[i][firstY], 0, lastY - firstY + 1);
     }
     WalkSegments.clear();
+    CellEntries.clear();
     LastExpansion.Known = false;
     StepsLeft = kMaxStepsPerTrace * tile.SeedCellCount() / (static_cast<std::int64_t>(SeedCells) * SeedCells);
     BranchBroken = false;

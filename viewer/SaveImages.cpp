@@ -9,6 +9,8 @@ void TVantorel2D::OnSaveImages() {
 }
 
 TPageInput TVantorel2D::PageToExport() {
+    // A page keeps the picture: it waits for the certified one.
+    Workspace.FinishTracing();
     return PageInputOf(Drawing, Workspace.Document());
 }
 

@@ -78,7 +78,8 @@ void TTraceJobs::RunJob() {
     }
     for (std::int32_t k = 1; k <= job.Formulas.FunctionCount; ++k)
         job.Formulas.SetParameters(k, request.Values.ForFormula(k));
-    job.Tracing.Trace(job.Formulas, request.Domain, request.Retrace, job.Store, request.Threads, &Cancel);
+    job.Tracing.Trace(job.Formulas, request.Domain, request.Retrace, job.Store, request.Threads, &Cancel,
+                      request.Depth);
 }
 
 std::array<bool, kMaxFormulas> TTraceJobs::HandOver(TCurveStore& store) {

@@ -69,6 +69,9 @@ public:
     // The formulas of the last job started.
     const std::array<bool, kMaxFormulas>& Traced() const { return Job->Request.Retrace; }
 
+    // The request of the last job started.
+    const TTraceRequest& LastRequest() const { return Job->Request; }
+
 private:
     // What the thread works on; the store records in the request's domain.
     struct TJob {

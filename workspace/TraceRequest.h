@@ -23,6 +23,9 @@ struct TTraceRequest {
     // [k - 1]: formula k is shown; a hidden one is traced by no job.
     std::array<bool, kMaxFormulas> Shown{true, true, true, true};
     std::int32_t Threads = 1;
+    // The fast picture first; the certified one follows it once the fast one
+    // has been shown and nothing newer was asked for.
+    TTraceDepth Depth = TTraceDepth::Fast;
 };
 
 // The formulas the drawing has marked for retracing, on its domain with its values.

@@ -99,6 +99,10 @@ public:
     // A trace runs whose curves are not yet in the drawing.
     bool Tracing() const { return Jobs && Jobs->Running(); }
 
+    // Whether the trace running is a fast one, not the certification that
+    // follows a fast picture.
+    bool TracingFast() const { return Tracing() && Jobs->LastRequest().Depth == TTraceDepth::Fast; }
+
     // How long a command waits for its trace before it returns, leaving the
     // trace to end in the background: short enough that a click is answered
     // at once, long enough that every step of a drag over ordinary formulas
@@ -207,8 +211,14 @@ public:
 
     // While a trace runs: its curves traced so far go into the picture.
     void ShowTracedSoFar();
-    // Waits for the running trace, if any, and takes its curves.
+    // Waits for the running trace, if any, and the certification that
+    // follows it, and takes their curves.
     void FinishTracing();
+    // Without trace jobs, where every step traces the fast picture: traces
+    // every shown formula again with the proof that nothing is missed, for
+    // a picture that is kept (a page). With jobs the certified picture
+    // follows each fast one by itself.
+    void CertifyCurves();
 
 private:
     // Traces the formulas marked for retracing: off this thread when jobs

@@ -47,7 +47,8 @@ bool TWorkspace::AnyPlaying() const {
 }
 
 void TWorkspace::PlayFrame(TDrawingHistory::TClock::time_point now) {
-    if (Tracing() || !AnyPlaying()) return;
+    // A frame waits for the last frame's picture, not for its certification.
+    if (TracingFast() || !AnyPlaying()) return;
     std::vector<std::pair<TParamAddress, double>> values;
     for (const TParamAddress a : kParametersInOrder)
         if (const std::optional<TPlaying>& playing = Motions[static_cast<std::size_t>(ListPosition(a))])

@@ -4,12 +4,21 @@
 namespace vantorel {
 
 void TWorkspace::StartTrace() {
+    // Without jobs every step traces the fast picture on this thread; who
+    // keeps the picture asks for its certification (CertifyCurves).
     if (!Jobs) {
-        Model.ComputeCurves();
+        Model.ComputeCurves(nullptr, TTraceDepth::Fast);
         CurvesChanged(Model.Retrace);
         return;
     }
     Jobs->Start(TraceRequestOf(Model), [this] { TakeTracedCurves(); });
+}
+
+void TWorkspace::CertifyCurves() {
+    if (Jobs) return;
+    Model.MarkAllForRetrace();
+    Model.ComputeCurves(nullptr, TTraceDepth::Certified);
+    CurvesChanged(Model.Retrace);
 }
 
 void TWorkspace::AwaitTrace() {
@@ -19,7 +28,15 @@ void TWorkspace::AwaitTrace() {
 
 void TWorkspace::TakeTracedCurves() {
     CurvesChanged(Jobs->HandOver(Model.Store));
+    // The fast picture is shown: the check that it misses nothing follows,
+    // unless a newer request replaces it first. A playing parameter asks for
+    // a new frame as soon as the last one is traced, so it waits for that.
     for (TWorkspaceListener* listener : Listeners) listener->TracingEnded();
+    if (Jobs->LastRequest().Depth == TTraceDepth::Fast && !AnyPlaying()) {
+        TTraceRequest certified = Jobs->LastRequest();
+        certified.Depth = TTraceDepth::Certified;
+        Jobs->Start(std::move(certified), [this] { TakeTracedCurves(); });
+    }
 }
 
 void TWorkspace::ShowTracedSoFar() {
@@ -29,7 +46,8 @@ void TWorkspace::ShowTracedSoFar() {
 }
 
 void TWorkspace::FinishTracing() {
-    if (Jobs) Jobs->Complete();
+    // Taking a fast picture starts its certification: that is waited for too.
+    while (Jobs && Jobs->Running()) Jobs->Complete();
 }
 
 void TWorkspace::CurvesChanged(const std::array<bool, kMaxFormulas>& which) {

@@ -68,6 +68,7 @@ std::string RenderDocument(const std::vector<std::string>& words) {
         if (look.Colour) workspace->SetColour(k, *look.Colour);
         workspace->SetShown(k, look.Shown);
     }
+    workspace->CertifyCurves();
     const TDrawing& drawing = workspace->Drawing();
 
     // As the export dialog's OK with these settings.
