@@ -43,7 +43,7 @@ private:
 
 vantorel::TDocument AsSaved(vantorel::TDocument document) {
     for (std::string& field : document.Fields)
-        if (field.empty()) field = " ";
+        if (field.empty()) field.assign(1, ' ');
     return document;
 }
 
