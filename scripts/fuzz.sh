@@ -19,6 +19,9 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVANTOREL_FUZZ=ON -DBUIL
   -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build-fuzz --target "${targets[@]/%/_fuzzer}"
 
+# Saving a document waits for the disk: in memory, where the system has a
+# folder there, the document target runs many times as many inputs.
+[ -d /dev/shm ] && export TMPDIR=/dev/shm
 failed=()
 for target in "${targets[@]}"; do
   learned="build-fuzz/corpus/$target"
