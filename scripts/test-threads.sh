@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 threaded_suites='TraceJobs|ParallelTrace|CancelledTrace|CancelledDraw|TaskRunner|RegionShade|AnimationJob|AnimationFrames|WriteDocument|ReplaceFile|AtomicFile|BackgroundTrace'
 threaded_words='Thread|Parallel|Concurren'
-programs=(tracer_tests model_tests workspace_tests document_tests export_tests viewer_tests)
+programs=(tracer_tests model_tests workspace_tests document_tests export_tests viewer_tests data_race)
 tests="(^|/)(($threaded_suites)[A-Za-z0-9_]*|[A-Za-z0-9_]*($threaded_words)[A-Za-z0-9_]*)\."
 
 bash scripts/install-deps.sh
