@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs; does nothing when all is there.
+# Usage: scripts/install-deps.sh [fuzz]   (fuzz: also clang and its libFuzzer, for scripts/fuzz.sh)
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,10 @@ packages=(
   poppler-utils dpkg-dev file
   lintian appstream desktop-file-utils
 )
+if [ "${1:-}" = fuzz ]; then
+  # The fuzz targets are built with clang's libFuzzer and sanitizer runtimes.
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
