@@ -13,15 +13,31 @@ namespace {
 // A meter's 195 columns must be distinct values: the range must span far
 // more than the doubles' spacing where it lies.
 constexpr double kNarrowestShare = 1e-12;
+// The share of a step by which the last whole step may miss the maximum and
+// still be taken for it.
+constexpr double kStepSlack = 1e-9;
 
 }  // namespace
 
 double TParameterRange::ValueAt(double share) const {
     if (share <= 0) return Min;
+    if (share >= 1) return Max;
     const double width = Max - Min;
-    if (!Step) return share >= 1 ? Max : Min + share * width;
-    const double steps = std::min(std::nearbyint(share * width / *Step), std::floor(width / *Step));
-    return Min + steps * *Step;
+    const double along = share * width;
+    if (!Step) return Min + along;
+    const double lastSteps = LastWholeSteps();
+    // Past the last whole step the maximum is the next stop, when it is
+    // the nearer one.
+    if (along > lastSteps * *Step && width - along < along - lastSteps * *Step) return Max;
+    return Min + std::min(std::nearbyint(along / *Step), lastSteps) * *Step;
+}
+
+double TParameterRange::LastWholeSteps() const {
+    const double width = Max - Min;
+    const double steps = std::floor(width / *Step);
+    // A step that divides the range but for rounding ends at the maximum,
+    // which is then a stop of its own.
+    return width - steps * *Step <= *Step * kStepSlack ? steps - 1 : steps;
 }
 
 TParameterRange ReadRange(const TRangeTexts& texts) {

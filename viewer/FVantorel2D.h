@@ -24,6 +24,7 @@
 #include "export/AnimationJob.h"
 #include "export/PageInput.h"
 #include "model/Drawing.h"
+#include "model/MeterScale.h"
 #include "model/PanelDrag.h"
 #include "model/ParameterAddress.h"
 #include "viewer/CoalescedMoves.h"
@@ -67,7 +68,8 @@ public:
     void OnMouseUpInMeter(TPaintBox32& sender);
     // A key while a meter has the focus: the arrow keys move its cursor a
     // column, as a drag's step does (Left and Down lower the value, Right
-    // and Up raise it). Returns whether the key was used.
+    // and Up raise it), PageUp and PageDown a tenth of its range, Home and
+    // End to its ends. Returns whether the key was used.
     bool OnKeyInMeter(TPaintBox32& sender, int key);
     // A right press on a meter: the range dialog of its parameter, opening
     // on its range (0 to 2pi without one).
@@ -275,8 +277,10 @@ private:
     void BindMouseHandlers();
     // Whether box is the meter its Tag names.
     bool IsMeter(const TPaintBox32& box);
-    // One step of a meter's cursor, from a drag or a key, to column.
-    void MoveMeterCursor(TPaintBox32& meter, std::int32_t column);
+    // One step of a meter's cursor, from a drag or a key, to the stop.
+    void MoveMeterCursor(TPaintBox32& meter, const TMeterStop& stop);
+    // The stop of parameter a's meter at column.
+    TMeterStop ColumnStop(TParamAddress a, std::int32_t column) const;
     // A move over the panel or a meter, as the coalesced moves deliver it.
     void HandleMove(TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y);
 

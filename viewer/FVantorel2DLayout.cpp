@@ -188,6 +188,8 @@ void TVantorel2D::CreateParameterRows() {
         // cursor; a click leaves the focus where it was.
         meter->setFocusPolicy(Qt::TabFocus);
         meter->ShowsFocus = true;
+        // Home and End go to the meter's ends; Reset View has Home elsewhere.
+        meter->OwnKeys = {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
         ParamMeters[a.Group - 1][a.Index - 1] = meter;
         CreatePlayButton(a, row.MeterTop);
     }

@@ -23,7 +23,9 @@ Turn the mouse wheel:      zooms about the point
                            turned away from you.
 Shift + wheel, or a sideways wheel:
                            moves the view sideways.
-Drag a parameter's cursor: changes that parameter.
+Drag a parameter's cursor: changes that parameter;
+                           past either end of the
+                           meter it is at that end.
 Right-click a meter:       sets or removes the range
                            its cursor runs over.
 Click a meter's play button:
@@ -68,6 +70,10 @@ Left, Right (Down, Up)     on a meter that Tab has
                            reached: move its cursor
                            one step down or up, as
                            a drag does.
+PageDown, PageUp           on a meter: a tenth of
+                           its range down or up.
+Home, End                  on a meter: its minimum
+                           or its maximum.
 Ctrl+Space                 in a parameter's field or
                            on its meter: plays the
                            parameter, or stops it
@@ -83,7 +89,8 @@ Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+4
                            second, third or fourth
                            function (View > Show
                            Formula 1 ... 4).
-Home, outside the fields:  View > Reset View, back
+Home, outside the fields and meters:
+                           View > Reset View, back
                            to the domain and axes of
                            the last Draw It or Open.
 After a click on the drawing panel:
@@ -149,7 +156,10 @@ A right click on a meter sets its range: a minimum,
 a maximum and, if you like, a step, each typed as
 in the fields (0, 2pi, pi/8). The meter then runs
 evenly from the minimum to the maximum, on the
-steps if there is one, which tick the guide line.
+steps if there is one, which tick the guide line;
+the maximum is the last stop, also when the step
+does not divide the range. The meter's tooltip
+names its range.
 "No Range" gives the meter its own scale back. The
 ranges are saved in the document, and Edit > Undo
 takes a change of one back.
