@@ -62,6 +62,7 @@ void TImagesToSave::SaveThePage() {
     Page.Write(PageFileName, PageInput(),
                {TitleEdit->Text(), TextChecked, SubTextEdit->Text(), TransparentCheck->isChecked(),
                 AxisNumbersCheck->isChecked()});
+    Inform("Saved the page as " + PageFileName);
     hide();
 }
 

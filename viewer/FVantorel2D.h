@@ -257,6 +257,7 @@ private:
     void FieldsChanged(const TFieldSet& fields) override;
     void PictureChanged() override { DrawCurves(); }
     void CaptionChanged() override { SetCaption(Workspace.Caption()); }
+    void ModifiedChanged() override { SetModifiedMark(Workspace.Modified()); }
     // The check boxes, buttons, items and meters follow the looks.
     void LooksChanged() override;
     void Told(const std::string& message, bool fault) override;

@@ -26,17 +26,20 @@ bool TVantorel2D::TryWriteToDisk(const std::function<void()>& write) {
     try {
         write();
         RememberRecent(Workspace.FileName());
+        Inform("Saved " + std::filesystem::path(Workspace.FileName()).filename().string());
         return true;
     } catch (const Error& error) {
+        // The status line alone is too easily missed for a document not written.
         Inform(error.what());
         Desktop.Beep();
+        Desktop.ShowMessage(error.what());
         return false;
     }
 }
 
 bool TVantorel2D::MayDropChanges(TDropReason reason) {
     const char* before = reason == TDropReason::Opening ? " before opening another document?" : " before exiting?";
-    switch (Desktop.Confirm("Save changes made to " + Caption() + before)) {
+    switch (Desktop.Confirm("Save changes made to " + Workspace.Caption() + before)) {
         case TModalResult::Yes:
             return WantToSave();
         case TModalResult::No:
@@ -74,11 +77,12 @@ bool TVantorel2D::OpenDocument(const std::string& fileName) {
 }
 
 void TVantorel2D::Save() {
-    if (!Workspace.Modified()) return;
+    // A document without a file gets one, changed or not.
     if (Workspace.FileName().empty()) {
         SaveAs();
         return;
     }
+    if (!Workspace.Modified()) return;
     // Save As and Open gave the file name its extension.
     TryWriteToDisk([this] { Workspace.Save(); });
 }

@@ -381,8 +381,10 @@ wheel of quick notches, one arrow or zoom key, one
 Reset View, one typed bound or value, or one Draw
 It with its formulas and domain.
 Undo and Redo draw again and count as a change of
-the document. While a field has the keyboard, these
-keys undo and redo the typing in that field instead.
+the document, unless they come back to it as it
+was last saved. While a field has the keyboard,
+these keys undo and redo the typing in that field
+instead.
 Opening a document starts a new history.
 
 
@@ -403,9 +405,14 @@ why, with the line at fault, for example
   line 5 (x minimum): You mispelled a function ...
 A document of another version is not opened.
 File > Save writes the document to its own file:
-the file it was opened from or last saved as. A
-document that has no file yet is saved as with
-Save As.
+the file it was opened from or last saved as, and
+the status bar says so ("Saved curves.vtl"). A
+document that has no file yet, changed or not, is
+saved as with Save As. A save that fails says why
+in a message box, and the document keeps its
+changes.
+The window's title shows the document's name, with
+a * after it while it has changes not yet saved.
 File > Save As... asks for a name; ".vtl" is added
 when the name has no extension. Before a file that
 exists is replaced, you are asked.

@@ -42,6 +42,8 @@ public:
     virtual void PictureChanged() {}
     // The document's name changed.
     virtual void CaptionChanged() {}
+    // Whether the document has changes not yet saved changed (Modified).
+    virtual void ModifiedChanged() {}
     // A formula's colour or visibility changed.
     virtual void LooksChanged() {}
     // A note for the status line; a fault is also a failure of what the
@@ -80,6 +82,9 @@ public:
     const std::string& Caption() const { return DocumentCaption; }
     // The file Save writes to, "" until Open or Save As named one.
     const std::string& FileName() const { return SaveFileName; }
+    // The document has changes that are not saved: none at the start, or
+    // once it is opened or saved, or when Undo and Redo come back to what
+    // was last saved.
     bool Modified() const { return Model.Modified; }
     // How each formula is shown, as the document keeps it.
     const TFormulaLooks& Looks() const { return Model.Looks; }
@@ -215,6 +220,10 @@ private:
     void TravelHistory(bool (TDrawingHistory::*travel)());
     bool StepDomain(bool taken);
     void Name(const std::string& fileName, std::string caption);
+    // The texts as they are now are the document's as saved: no changes.
+    void MarkSaved();
+    // Tells when Modified differs from what was told last.
+    void TellModified();
     void CurvesChanged(const std::array<bool, kMaxFormulas>& which);
     // The drawing's looks go into the document's, and are told.
     void ShowLooks();
@@ -230,6 +239,10 @@ private:
     TDrawing Model;
     TDrawingHistory Steps{Model};
     TDocument Typed;
+    // The texts as last saved, opened or started with, to which Undo and
+    // Redo may come back.
+    TDocument SavedTexts;
+    bool ToldModified = false;
     TFieldSet RefusedFields;
     std::string SaveFileName;
     std::string DocumentCaption;

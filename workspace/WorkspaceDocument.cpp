@@ -35,7 +35,7 @@ bool TWorkspace::Open(const std::string& fileName) {
     Name(fileName, NameWithoutExtension(fileName, kDocumentExtension));
     // A Draw that fails tells itself and does not undo the Open.
     Draw();
-    Model.Modified = false;
+    MarkSaved();
     // Steps of another document are not to be undone into this one.
     Steps.Clear();
     return true;
@@ -43,19 +43,20 @@ bool TWorkspace::Open(const std::string& fileName) {
 
 void TWorkspace::SaveAs(const std::string& fileName) {
     WriteDocument(fileName, Typed);
-    Model.Modified = false;
+    MarkSaved();
     Name(fileName, SavedCaption(fileName));
 }
 
 void TWorkspace::Save() {
     WriteDocument(SaveFileName, Typed);
-    Model.Modified = false;
+    MarkSaved();
 }
 
 void TWorkspace::Name(const std::string& fileName, std::string caption) {
     SaveFileName = fileName;
     DocumentCaption = std::move(caption);
     for (TWorkspaceListener* listener : Listeners) listener->CaptionChanged();
+    TellModified();
 }
 
 }  // namespace vantorel

@@ -132,7 +132,8 @@ TEST_F(ImagesToSaveTest, OkWritesThePageWithTheChosenTextsAndHides) {
     Desktop.AnswerSave(File("curves"));
     Dialog.OKButton->click();
 
-    EXPECT_TRUE(Informed.empty());
+    // The status line says where the page went.
+    EXPECT_EQ(Informed, std::vector<std::string>{"Saved the page as " + File("curves.png")});
     EXPECT_FALSE(Dialog.isVisible());
     EXPECT_TRUE(Desktop.Messages.empty());
     EXPECT_EQ(Dialog.PageFileName, File("curves.png"));
