@@ -5,6 +5,7 @@
 #include <QEvent>
 
 #include "export/ExportFileName.h"
+#include "platform/FileChooser.h"
 #include "platform/UserSettings.h"
 
 namespace vantorel {
@@ -57,7 +58,7 @@ void TImagesToSave::ClickOK() {
 
 void TImagesToSave::SaveThePage() {
     std::string chosenName;
-    if (!Desktop.RunSaveDialog(SaveDialog, chosenName)) return;
+    if (!ChooseFileToSave(Desktop, SaveDialog, chosenName)) return;
     PageFileName = ExportFileName(chosenName);
     Page.Write(PageFileName, PageInput(),
                {TitleEdit->Text(), TextChecked, SubTextEdit->Text(), TransparentCheck->isChecked(),

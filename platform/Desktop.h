@@ -19,6 +19,8 @@ struct TFileDialogOptions {
     bool NoChangeDir = false;
     bool Resizable = false;
     bool FileMustExist = false;
+    // The folder the dialog starts in; "" for the current one.
+    std::string Folder{};
 
     friend bool operator==(const TFileDialogOptions&, const TFileDialogOptions&) = default;
 };
@@ -55,8 +57,8 @@ struct TAnimationFields {
 
 // What the windows ask of the desktop outside themselves: the file dialogs,
 // the colour chooser, the range and animation dialogs, the confirmation
-// box, the message box and the bell. The program talks to the real ones;
-// tests answer in their place without showing anything.
+// box, the message and about boxes and the bell. The program talks to the
+// real ones; tests answer in their place without showing anything.
 class TDesktop {
 public:
     virtual ~TDesktop() = default;
@@ -84,6 +86,10 @@ public:
     // The text with an OK button, as a failure is reported; returns when the
     // user has read it.
     virtual void ShowMessage(const std::string& text) = 0;
+
+    // The about box of the program: its title and text, with an OK button;
+    // returns when the user has closed it.
+    virtual void ShowAbout(const std::string& title, const std::string& text) = 0;
 
     virtual void Beep() = 0;
 };

@@ -51,6 +51,7 @@ bool RunFileDialog(QWidget* parent, const TFileDialogOptions& options, QFileDial
     // A save replaces an existing file without asking.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setSizeGripEnabled(options.Resizable);
+    if (!options.Folder.empty()) dialog.setDirectory(QString::fromStdString(options.Folder));
     const QString defaultSuffix =
         QString::fromStdString(options.DefaultExt).remove(0, options.DefaultExt.starts_with('.') ? 1 : 0);
     const bool saving = mode == QFileDialog::AcceptSave;
@@ -161,6 +162,10 @@ TModalResult TQtDesktop::Confirm(const std::string& text) {
 
 void TQtDesktop::ShowMessage(const std::string& text) {
     QMessageBox::critical(Parent, QApplication::applicationDisplayName(), QString::fromStdString(text));
+}
+
+void TQtDesktop::ShowAbout(const std::string& title, const std::string& text) {
+    QMessageBox::about(Parent, QString::fromStdString(title), QString::fromStdString(text));
 }
 
 void TQtDesktop::Beep() { QApplication::beep(); }

@@ -118,6 +118,9 @@ public:
     // steps close together, the wheel's notches, are one step.
     void AsHistoryStep(const std::function<void()>& change, bool burst = false);
 
+    // File > New: the save question, then the window as at its start, with
+    // new parameter values and nothing drawn.
+    void NewDocument();
     // Documents: the File menu's Open, Save and Save As.
     void Open();
     void Save();
@@ -131,6 +134,8 @@ public:
     void ReadCommandLineDocument(const std::vector<std::string>& arguments);
 
     void ShowManual() { Manual.Show(*this); }
+    // Help > About: the program's version and licence.
+    void ShowAbout();
 
     // A document named by Open Recent or dropped on the window: the save
     // question first, as Open asks it, then the document is read and drawn.
@@ -230,6 +235,9 @@ private:
     void CreateControls();
     void CreateParameterRows();
     void CreateMenus();
+    void CreateHelpMenu();
+    // The panel's note of how to begin, until curves are drawn.
+    void ShowStartNote();
     void CreateRecentMenu(QMenu& file);
     void CreateInterfaceSizeMenu(QMenu& view);
     void AddAxisNumbersItem(QMenu& view);
@@ -286,7 +294,7 @@ private:
     void HandleMove(TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y);
 
     // The save question of Open and of closing: whether to go on.
-    enum class TDropReason { Opening, Exiting };
+    enum class TDropReason { Opening, Starting, Exiting };
     bool MayDropChanges(TDropReason reason);
     // Opens the document in the workspace and lists it in Open Recent;
     // false, once the user knows why, when it could not be read, and then

@@ -49,6 +49,7 @@ Enter in the formula field:
                            is a new function.
 Ctrl+Enter                 draws ("Draw It"), from
                            any field.
+Ctrl+N                     starts a new document.
 Ctrl+O                     opens a document.
 Ctrl+S                     saves the document.
 Ctrl+Shift+S               saves it as a new file.
@@ -82,6 +83,7 @@ Alt+F, Alt+E, Alt+V        open the File, Edit and
                            View menus; in an open
                            menu, the underlined
                            letter chooses an item.
+F1                         shows this manual.
 Esc                        closes the manual, as its
                            Close button does.
 Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+4
@@ -110,11 +112,13 @@ you change a parameter, the curves that depend on it
 are drawn again at once, so you watch them move in
 real time.
 
-Vantorel2D is free software: you may use, copy and
-share it freely. It comes without any warranty.
+Vantorel2D is free software under the MIT licence:
+you may use, copy and share it freely. It comes
+without any warranty. Help > About tells its
+version and licence.
 
-File > Manual... shows this manual beside the
-window.
+File > Manual... or Help > Manual (F1) shows this
+manual beside the window.
 
 
 2. INPUT AND OUTPUT
@@ -443,6 +447,20 @@ opens the same way.
 A document named on the command line is opened at
 start, as Open opens it:
   vantorel2d curves.vtl
+One that does not exist or cannot be opened is
+told of in the status bar.
+
+File > New (Ctrl+N) starts again as the program
+starts: its own functions, new parameter values and
+an empty panel, without a name. It asks first
+whether to save the changes.
+
+Open, Save As and the saving of pictures and
+animations start in the folder last used, also
+after the program was closed.
+
+While an animation is being saved, ending the
+program asks first whether to give it up.
 
 
 6. SAVING THE CURVES AS AN IMAGE

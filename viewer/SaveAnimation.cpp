@@ -5,6 +5,7 @@
 #include "export/AnimationFields.h"
 #include "export/PageFrames.h"
 #include "export/ParameterAnimation.h"
+#include "platform/FileChooser.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/PanelFrames.h"
 
@@ -29,7 +30,7 @@ void TVantorel2D::SaveAnimation() {
         // The extension chooses the format.
         AnimationDialog.Filter = "GIF animation (*.gif)|*.gif|WebP animation (*.webp)|*.webp";
         std::string fileName;
-        if (!Desktop.RunSaveDialog(AnimationDialog, fileName)) return;
+        if (!ChooseFileToSave(Desktop, AnimationDialog, fileName)) return;
         const bool axisNumbers = AxisNumbersItem->isChecked();
         TPageSettings page;
         page.AxisNumbers = axisNumbers;

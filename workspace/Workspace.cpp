@@ -35,6 +35,27 @@ void TWorkspace::StartValues(std::mt19937_64& random) {
     SavedTexts = Typed;
 }
 
+void TWorkspace::New(std::mt19937_64& random) {
+    PauseAll();
+    // No trace of the last document may come back into the new one.
+    if (Tracing()) {
+        Jobs->Stop();
+        for (TWorkspaceListener* listener : Listeners) listener->TracingEnded();
+    }
+    Model.StartOver();
+    Steps.Clear();
+    Typed = StartTexts();
+    RefusedFields.reset();
+    StartValues(random);
+    ShowLooks();
+    ShowRanges();
+    TellFields(TFieldSet().set());
+    for (std::uint64_t& version : CurveVersions) ++version;
+    TellPicture();
+    Name("", kUntitledCaption);
+    MarkSaved();
+}
+
 void TWorkspace::Type(std::int32_t field, const std::string& text) {
     Model.Modified = true;
     Typed.Fields[static_cast<std::size_t>(field)] = text;

@@ -186,6 +186,11 @@ public:
     void Undo();
     void Redo();
 
+    // File > New: the workspace as at its start, with the sixteen parameter
+    // values drawn anew from random and nothing drawn, unnamed, without
+    // changes or history.
+    void New(std::mt19937_64& random);
+
     // Reads the whole document and, when it is good, shows and draws it and
     // names the workspace after it; false, once told why, when it could not
     // be read, and then nothing has changed.
