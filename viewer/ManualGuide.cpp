@@ -257,6 +257,10 @@ and (x+1)(y-1) are all products.
 
 pi is known, and e is Euler's number 2.71828...:
 2pi, pi/2, e^x, 2e, ex (that is e*x).
+The signs √, π and ² may be typed as such:
+√(x+1), √x and √2 are roots, 2π is 2pi,
+and x² is x^2. A tab is a blank, as a space is:
+2<tab>3 is 2*3.
 
 The argument of a function needs its parentheses:
 sin(x), not sin x. Square and curly brackets may be
