@@ -189,6 +189,9 @@ each in a colour of its own, the colour of the guide
 lines of that function's meters, and two light-grey
 axes. Each axis stands at 0 when 0 lies inside its
 interval, and otherwise at the middle of it.
+Horizontal and vertical lines, such as x=0.5, are
+drawn on whole pixels, one pixel wide at full
+colour.
 
 Beside the heading of each function's parameters
 are a check box and a colour button. Without the
