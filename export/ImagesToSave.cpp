@@ -13,7 +13,8 @@ namespace vantorel {
 TImagesToSave::TImagesToSave(QWidget* owner, TDesktop& desktop, std::function<TPageInput()> pageInput,
                              std::function<void(const std::string&)> inform)
     : Desktop(desktop), PageInput(std::move(pageInput)), Inform(std::move(inform)) {
-    setParent(owner, Qt::Window);
+    // A dialog of its owner: kept over it by the window system.
+    setParent(owner, Qt::Dialog);
     CreateControls();
     SaveDialog.DefaultExt = ".png";
     // The extension chooses the format: an image, or a vector page.

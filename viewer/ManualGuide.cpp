@@ -473,7 +473,8 @@ program asks first whether to give it up.
 6. SAVING THE CURVES AS AN IMAGE
 
 File > Save Curves as PNG, SVG or PDF... opens a
-small window.
+small window over the main one: Enter in it is OK,
+Esc closes it.
 Type a title if you want one, and choose what the
 page shows under the curves: "The input" (the
 functions with their colours, the parameter values
