@@ -40,10 +40,20 @@ struct TRangeFields {
 // The user set the range in the fields, asked for none, or cancelled.
 enum class TRangeAnswer { Set, Clear, Cancel };
 
+// The texts of a parameter's first and last values in the animation dialog.
+struct TAnimationSpan {
+    std::string From;
+    std::string To;
+
+    friend bool operator==(const TAnimationSpan&, const TAnimationSpan&) = default;
+};
+
 // What the animation dialog asks and answers: the parameter that moves, by
 // its place in the names offered; the texts of its first and last values,
 // of the number of frames and of the seconds the whole motion lasts; and
-// whether the frames are the exported page or the panel's picture.
+// whether the frames are the exported page or the panel's picture. Spans,
+// by the same places, are the first and last values the dialog puts in
+// when the user chooses another parameter (its range); none keeps them.
 struct TAnimationFields {
     std::int32_t Parameter = 0;
     std::string From;
@@ -51,6 +61,7 @@ struct TAnimationFields {
     std::string Frames;
     std::string Seconds;
     bool Panel = false;
+    std::vector<TAnimationSpan> Spans{};
 
     friend bool operator==(const TAnimationFields&, const TAnimationFields&) = default;
 };

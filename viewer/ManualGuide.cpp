@@ -163,7 +163,9 @@ evenly from the minimum to the maximum, on the
 steps if there is one, which tick the guide line;
 the maximum is the last stop, also when the step
 does not divide the range. The meter's tooltip
-names its range.
+names its range. A range that cannot be taken is
+told in a message naming the field at fault, and
+the dialog opens again on what you typed.
 "No Range" gives the meter its own scale back. The
 ranges are saved in the document, and Edit > Undo
 takes a change of one back.
@@ -497,10 +499,13 @@ to paste into other programs.
 File > Save Animation... saves a parameter's motion
 as an animated GIF or WebP image: choose the
 parameter (the one playing, if one is), the values
-it moves from and to (its range, or 0 to 2pi), the
-number of frames, the seconds the motion lasts, and
-whether each frame is the page above or the panel's
-picture. OK asks for a file name; its extension,
+it moves from and to (its range, or 0 to 2pi, which
+follow the parameter chosen), the number of frames,
+the seconds the motion lasts, and whether each frame
+is the page above or the panel's picture. A value
+that cannot be read is told, naming its field, and
+the dialog opens again on what you typed. OK asks
+for a file name; its extension,
 .gif or .webp, chooses the type. The animation
 loops, and the document stays as it was.
 

@@ -1,3 +1,4 @@
+#include "common/Error.h"
 #include "model/ParameterNames.h"
 #include "viewer/FVantorel2D.h"
 #include "model/MeterScale.h"
@@ -75,10 +76,27 @@ void TVantorel2D::AskMeterRange(TPaintBox32& sender) {
     const std::optional<TParameterRange>& range = Workspace.Range(a);
     TRangeFields fields = range ? TRangeFields{range->Texts.Min, range->Texts.Max, range->Texts.Step}
                                 : TRangeFields{"0", "2pi", ""};
-    const TRangeAnswer answer = Desktop.AskRange("Range of " + ParameterName(a), fields);
-    if (answer == TRangeAnswer::Cancel) return;
-    Workspace.SetRange(a, answer == TRangeAnswer::Clear ? std::optional<TRangeTexts>()
-                                                        : TRangeTexts{fields.Min, fields.Max, fields.Step});
+    const std::string title = "Range of " + ParameterName(a);
+    // A range refused is told, naming the field at fault, and the dialog
+    // opens again on what was typed.
+    for (;;) {
+        const TRangeAnswer answer = Desktop.AskRange(title, fields);
+        if (answer == TRangeAnswer::Cancel) return;
+        if (answer == TRangeAnswer::Clear) {
+            Workspace.SetRange(a, std::nullopt);
+            return;
+        }
+        const TRangeTexts texts{fields.Min, fields.Max, fields.Step};
+        try {
+            ReadRange(texts);
+        } catch (const Error& error) {
+            Desktop.Beep();
+            Desktop.ShowMessage(title + ": " + error.what());
+            continue;
+        }
+        Workspace.SetRange(a, texts);
+        return;
+    }
 }
 
 // A release on any meter ends every meter's drag.

@@ -20,11 +20,20 @@ void TVantorel2D::SaveAnimation() {
     for (const TParamAddress a : kParametersInOrder)
         if (!playing && Workspace.Playing(a)) playing = a;
     TAnimationFields fields = DefaultAnimationFields(Drawing, playing);
-    if (!Desktop.AskAnimation(AnimatedParameterNames(), fields)) return;
+    // The fields are read before the file is asked for, so that a mistyped
+    // value is told at once, naming its field, and the dialog opens again
+    // on what was typed.
+    std::optional<TSavedMotion> read;
+    while (!read) {
+        if (!Desktop.AskAnimation(AnimatedParameterNames(), fields)) return;
+        try {
+            read = MotionOfFields(fields);
+        } catch (const std::exception& error) {
+            Desktop.ShowMessage(error.what());
+        }
+    }
     try {
-        // The fields are read before the file is asked for, so that a
-        // mistyped value is told at once.
-        const TSavedMotion motion = MotionOfFields(fields);
+        const TSavedMotion& motion = *read;
         AnimationDialog.Title = "Save Animation";
         AnimationDialog.DefaultExt = ".gif";
         // The extension chooses the format.
