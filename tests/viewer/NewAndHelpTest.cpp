@@ -4,6 +4,7 @@
 #include "export/ImagesToSave.h"
 #include "platform/UserSettings.h"
 #include "tests/viewer/DocumentWindowFixture.h"
+#include "tests/viewer/PanelPixels.h"
 #include "model/DefaultFormulas.h"
 
 namespace vantorel {
@@ -31,6 +32,7 @@ protected:
 
 TEST_F(NewAndHelp, NewAsksTheSaveQuestionAndStartsAgain) {
     Activate();
+    const std::vector<TColor32> freshPanel = PixelsOf(Panel());
     Draw("x^2+y^2-1");
     ASSERT_TRUE(Window->Workspace.SetRange({1, 1}, TRangeTexts{"0", "1", ""}));
     EditTheFormulas();
@@ -55,6 +57,7 @@ TEST_F(NewAndHelp, NewAsksTheSaveQuestionAndStartsAgain) {
     EXPECT_EQ(Window->ShownCaption(), "Vantorel");
     EXPECT_FALSE(Window->CurvesBox->Note().empty());
     EXPECT_EQ(Polylines(1).size(), 0u);
+    EXPECT_EQ(PixelsOf(Panel()), freshPanel);
 
     // Nothing changed since: no question.
     QTest::keyClick(Window.get(), Qt::Key_N, Qt::ControlModifier);
