@@ -1,12 +1,14 @@
 #include "common/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "common/Error.h"
 
@@ -24,26 +26,28 @@ constexpr int kMaxLinks = 40;
 // What a save onto a FIFO, a device or a socket is told.
 constexpr const char* kNotARegularFile = "Not a regular file";
 
-// The temporary file, removed unless it took the document's name.
+// A temporary file's name ends in this many of these letters, drawn at
+// random; a name already taken is drawn again, up to kNameDraws times.
+constexpr std::string_view kSuffixLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kSuffixLength = 6;
+constexpr int kNameDraws = 100;
+
+// The temporary file, held open, and so locked, until it has taken the
+// document's name, and removed unless it did.
 class TTemporaryFile {
 public:
     TTemporaryFile(int descriptor, std::string path) : Descriptor(descriptor), Path(std::move(path)) {}
     TTemporaryFile(const TTemporaryFile&) = delete;
     TTemporaryFile& operator=(const TTemporaryFile&) = delete;
     ~TTemporaryFile() {
-        if (Descriptor >= 0) ::close(Descriptor);
+        // Removed while still locked, so that the name is never another save's.
         if (!Kept) ::unlink(Path.c_str());
+        ::close(Descriptor);
     }
 
-    // Closes the file; false with errno when the last of its data failed to reach the disk.
-    bool Close() {
-        const int descriptor = Descriptor;
-        Descriptor = -1;
-        return ::close(descriptor) == 0;
-    }
     void Keep() { Kept = true; }
 
-    int Descriptor;
+    const int Descriptor;
     const std::string Path;
 
 private:
@@ -65,19 +69,78 @@ std::filesystem::path LinkTarget(const std::string& fileName, const std::string&
     FailSaving(subject, ELOOP);
 }
 
-// A save goes through this name beside the document. A save that was cut
-// short (the program killed) leaves it behind, and the next save of the
-// same document takes it over, so such files never pile up.
-std::string TemporaryName(const std::filesystem::path& target) {
-    return (target.parent_path() / ("." + target.filename().string() + ".saving")).string();
+// Every save of "name" writes a file of its own beside it,
+// ".name.saving.XXXXXX", so that saves of one document at the same moment,
+// from two threads or two programs, never write into each other's. Older
+// versions wrote ".name.saving" alone.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".saving";
 }
 
-// The mode a new file gets from the process: read and write for all, less the umask.
-mode_t NewFileMode() {
-    // The umask can only be read by setting it; the program runs on one thread.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+    if (name.substr(0, prefix.size()) != prefix) return false;
+    const std::string_view rest = name.substr(prefix.size());
+    return rest.empty() || (rest.size() == kSuffixLength + 1 && rest[0] == '.' &&
+                            rest.find_first_not_of(kSuffixLetters, 1) == std::string_view::npos);
+}
+
+std::string RandomSuffix() {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> letter(0, kSuffixLetters.size() - 1);
+    std::string suffix(kSuffixLength, ' ');
+    for (char& c : suffix) c = kSuffixLetters[letter(random)];
+    return suffix;
+}
+
+// Waits for the lock, which a save that looks for leftovers holds only for
+// a moment. Where the file system has no locks, none is taken, and then
+// no leftover is ever taken for one either.
+void LockTemporary(int descriptor) {
+    while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+// The save's own temporary file, created and locked. Its mode is the one
+// the system gives any new file (the umask, or the folder's default
+// access list), which is asked of no process-wide setting.
+TTemporaryFile CreateTemporary(const std::filesystem::path& folder, const std::string& prefix,
+                               const std::string& subject) {
+    for (int draw = 0; draw < kNameDraws; ++draw) {
+        const std::string path = (folder / (prefix + "." + RandomSuffix())).string();
+        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno == EEXIST) continue;
+        if (descriptor < 0) FailSaving(subject, errno);
+        LockTemporary(descriptor);
+        // Another save may have taken it for a leftover before it was
+        // locked, and removed it: then it is drawn again.
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && status.st_nlink > 0) return {descriptor, path};
+        ::close(descriptor);
+    }
+    FailSaving(subject, EEXIST);
+}
+
+// A temporary file that no save holds was left by one that was cut short
+// (the program killed), whose lock ended with it: it is removed, so such
+// files never pile up. One that is still linked under its name once
+// locked is that file, and no other save's.
+void RemoveIfLeftOver(const std::filesystem::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return;
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(descriptor, &held) == 0 && S_ISREG(held.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstat(descriptor, &held) == 0 && held.st_nlink > 0 && ::lstat(path.c_str(), &named) == 0 &&
+        named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+        ::unlink(path.c_str());
+    ::close(descriptor);
+}
+
+void RemoveLeftovers(const std::filesystem::path& folder, const std::string& prefix) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (IsTemporaryName(entry->path().filename().string(), prefix)) RemoveIfLeftOver(entry->path());
 }
 
 bool WriteAll(int descriptor, std::string_view content) {
@@ -116,19 +179,14 @@ void ReplaceFile(const std::string& fileName, std::string_view content, std::str
     if (exists && S_ISDIR(old.st_mode)) FailSaving(subject, EISDIR);
     if (exists && !S_ISREG(old.st_mode)) throw Error(subject + ": " + kNotARegularFile);
 
-    const std::string temporaryName = TemporaryName(target);
-    ::unlink(temporaryName.c_str());
-    const int descriptor = ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor < 0) FailSaving(subject, errno);
-    TTemporaryFile temporary(descriptor, temporaryName);
-
-    // The temporary file starts private; the document keeps the mode of the
-    // file it replaces, or gets the one any new file would.
-    const mode_t mode = exists ? (old.st_mode & 07777) : NewFileMode();
-    if (::fchmod(temporary.Descriptor, mode) != 0) FailSaving(subject, errno);
+    const std::string prefix = TemporaryPrefix(target);
+    RemoveLeftovers(folder, prefix);
+    TTemporaryFile temporary = CreateTemporary(folder, prefix, subject);
+    // The document keeps the mode of the file it replaces, set while the
+    // temporary file is still empty.
+    if (exists && ::fchmod(temporary.Descriptor, old.st_mode & 07777) != 0) FailSaving(subject, errno);
     if (!WriteAll(temporary.Descriptor, content)) FailSaving(subject, errno);
     if (::fsync(temporary.Descriptor) != 0) FailSaving(subject, errno);
-    if (!temporary.Close()) FailSaving(subject, errno);
     if (::rename(temporary.Path.c_str(), target.c_str()) != 0) FailSaving(subject, errno);
     temporary.Keep();
     SyncFolder(folder);

@@ -22,6 +22,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Quoted(const std::string& fileName) { return "\"" + fileName + "\""; }
 
+std::string CannotOpen(const std::string& fileName) { return "Cannot open " + Quoted(fileName) + ": "; }
+
 [[noreturn]] void FailReading(const char* what, const std::string& fileName, int error) {
     throw Error(std::string(what) + " " + Quoted(fileName) + ": " + std::strerror(error));
 }
@@ -79,18 +81,30 @@ std::string LoadDocumentText(const std::string& fileName) {
     return text;
 }
 
-TDocument ReadDocument(const std::string& fileName) {
+TReadDocument ReadDocumentFields(const std::string& fileName) {
     const TTextLines lines(LoadDocumentText(fileName));
     try {
-        const TReadDocument read = ReadDocumentLines(lines);
-        CheckDocumentValues(read.Document, read.LineOf);
-        return read.Document;
+        TReadDocument read = ReadDocumentLines(lines);
+        // Without the header, a text whose fields are no values is more
+        // likely some other file than a document.
+        if (read.OlderLayout) CheckDocumentValues(read.Document, read.LineOf);
+        return read;
     } catch (const TMissingLine&) {
-        throw Error("Cannot open " + Quoted(fileName) + ": it ends after line " + std::to_string(lines.Count()) +
+        throw Error(CannotOpen(fileName) + "it ends after line " + std::to_string(lines.Count()) +
                     "; a document has " + std::to_string(LayoutLineCount(lines)) + " lines.");
     } catch (const Error& error) {
-        throw Error("Cannot open " + Quoted(fileName) + ": " + error.what());
+        throw Error(CannotOpen(fileName) + error.what());
     }
+}
+
+TDocument ReadDocument(const std::string& fileName) {
+    const TReadDocument read = ReadDocumentFields(fileName);
+    try {
+        CheckDocumentValues(read.Document, read.LineOf);
+    } catch (const Error& error) {
+        throw Error(CannotOpen(fileName) + error.what());
+    }
+    return read.Document;
 }
 
 void WriteDocument(const std::string& fileName, const TDocument& document) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/Document.h"
+#include "document/DocumentLayout.h"
 
 namespace vantorel {
 
@@ -22,12 +23,18 @@ inline constexpr const char* kNotUtf8Text = "is not a text document in UTF-8";
 // a NUL byte or bytes that are not UTF-8 (a binary file).
 std::string LoadDocumentText(const std::string& fileName);
 
-// Reads a whole document: its fields (see ReadDocumentLines), each domain
-// and parameter field checked to hold a value (CheckDocumentValues). Throws
-// Error "Cannot open "name": " and what is wrong, naming the line where
-// one is: "it ends after line N; a document has 24 lines.", "line N is
-// longer than L characters", "line 5 (x minimum): ...". Nothing of a
+// Reads a whole document's fields (see ReadDocumentLines), whatever the
+// domain and parameter fields of the current layout hold; those of the
+// older layout, which no save writes, must hold values (CheckDocumentValues).
+// Throws Error "Cannot open "name": " and what is wrong, naming the line
+// where one is: "it ends after line N; a document has 24 lines.", "line N
+// is longer than L characters", "line 2 (x minimum): ...". Nothing of a
 // document that fails is returned, so nothing the user sees changes.
+TReadDocument ReadDocumentFields(const std::string& fileName);
+
+// The same, each domain and parameter field checked to hold a value
+// (CheckDocumentValues): throws also for the first that does not, "Cannot
+// open "name": line 5 (x minimum): ...".
 TDocument ReadDocument(const std::string& fileName);
 
 // Writes the current layout, each line ended by LF. The file is replaced

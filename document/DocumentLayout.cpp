@@ -118,6 +118,7 @@ TReadDocument ReadDocumentLines(const TTextLines& lines) {
         }
         return read;
     }
+    read.OlderLayout = true;
     for (const TLegacyItem& item : kLegacyItems) take(item.Line, item.Field);
     for (std::int32_t field = kFirstOwnParameterField; field < kDocumentFields; ++field)
         read.Document.Fields[field] = std::string(kLegacyOwnParameter);

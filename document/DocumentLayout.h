@@ -41,6 +41,8 @@ using TFieldLines = std::array<std::int32_t, kDocumentFields>;
 struct TReadDocument {
     TDocument Document;
     TFieldLines LineOf{};
+    // Read without the header: a layout this program never writes.
+    bool OlderLayout = false;
 };
 
 // Reads every field from a document's lines, whatever its layout:

@@ -8,8 +8,8 @@ namespace vantorel {
 
 // Frames that are the page an export writes of the drawing with these
 // settings, its texts those of the document's fields, except that the
-// moving parameter's field shows each frame's value as a meter would set
-// it. Frames of one motion share their size, since only a value changes.
+// moving parameter's line shows each frame's exact value (the shortest text
+// that reads back as it). Frames of one motion share their size, since only a value changes.
 TFramePainterMaker PageFrames(const TDocument& texts, const TPageSettings& settings, TParamAddress moving);
 
 }  // namespace vantorel

@@ -19,7 +19,9 @@ struct TPageInput {
     std::array<std::string, 4> DomainCaptions;
 };
 
-// The page of a drawing whose fields hold the document's texts.
+// The page of a drawing whose fields hold the document's texts: those Save
+// writes (TWorkspace::Document), so that a parameter set by a meter is
+// listed by its exact value.
 TPageInput PageInputOf(const TDrawing& drawing, const TDocument& texts);
 
 // What the user chose to show under the curves, and the title.

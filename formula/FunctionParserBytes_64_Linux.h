@@ -50,10 +50,6 @@ public:
     // Whether Tokens[first..last] is an integer constant exponent, and which.
     bool IsIntegerExponent(std::int32_t first, std::int32_t last, std::int32_t& exponent) const;
 
-    // First token of the operand that ends at position, scanning back to a
-    // byte of stopSet or an unmatched "(".
-    std::int32_t FindOperandStart(std::int32_t position, std::string_view stopSet) const;
-
     std::string Text;
     std::string NormalText;
     OpenByteArray Tokens;

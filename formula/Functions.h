@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/ByteArray.h"
+#include "formula/ConstTableLayout.h"
 
 namespace vantorel {
 
@@ -18,16 +19,27 @@ enum class Function : std::uint8_t {
 };
 inline constexpr std::size_t kFunctionCount = static_cast<std::size_t>(Function::Arcsinh) + 1;
 
+// From this magnitude on a double is a multiple of 2048 and the FPU cannot
+// reduce it by a turn in one step: sine, cosine, tangent and cotangent have
+// no meaningful value there, and the generated code returns 0 in their place.
+inline constexpr double kTurnLimit = 0x1p63;
+
+// log2 e: the generated exponential works on a log2 e, which saturates
+// beyond the limit cell.
+inline constexpr double kLog2E = 1.4426950408889634074;
+
 // Where a function is defined. Outside it the generated code returns a
 // stand-in value instead of trapping, whose zeros are no curve.
 enum class FunctionDomain : std::uint8_t {
     Everywhere,
+    BelowTurnLimit,    // |a| < kTurnLimit
+    Unsaturated,       // |a log2 e| <= the limit cell: e^a is not replaced by a guard
     NotNegative,       // a >= 0
     Positive,          // a > 0
     UnitInterval,      // |a| <= 1
     OpenUnitInterval,  // |a| < 1
     FromOne,           // a >= 1
-    NonZeroSine,       // sin a != 0
+    NonZeroSine,       // sin a != 0 and |a| < kTurnLimit
 };
 
 // Whether a lies in the domain; a NaN counts as inside every one.
@@ -47,11 +59,11 @@ struct FunctionInfo {
 
 // One row per Function, in its order.
 inline constexpr std::array<FunctionInfo, kFunctionCount> kFunctions = {{
-    {Function::Cos, 'A', "COS", FunctionDomain::Everywhere,
+    {Function::Cos, 'A', "COS", FunctionDomain::BelowTurnLimit,
      [](double a) { return std::cos(a); }},
-    {Function::Sin, 'B', "SIN SEN", FunctionDomain::Everywhere,
+    {Function::Sin, 'B', "SIN SEN", FunctionDomain::BelowTurnLimit,
      [](double a) { return std::sin(a); }},
-    {Function::Exp, 'C', "EXP", FunctionDomain::Everywhere,
+    {Function::Exp, 'C', "EXP", FunctionDomain::Unsaturated,
      [](double a) { return std::exp(a); }},
     {Function::Sqr, 'D', "SQR", FunctionDomain::Everywhere,
      [](double a) { return a * a; }},
@@ -59,12 +71,14 @@ inline constexpr std::array<FunctionInfo, kFunctionCount> kFunctions = {{
      [](double a) { return std::sqrt(a); }},
     {Function::Ln, 'F', "LN LOG", FunctionDomain::Positive,
      [](double a) { return std::log(a); }},
-    {Function::Tan, 'G', "TG TAN", FunctionDomain::Everywhere,
+    {Function::Tan, 'G', "TG TAN", FunctionDomain::BelowTurnLimit,
      [](double a) { return std::tan(a); }},
-    {Function::Sinh, 'H', "SH SINH", FunctionDomain::Everywhere,
+    {Function::Sinh, 'H', "SH SINH", FunctionDomain::Unsaturated,
      [](double a) { return std::sinh(a); }},
-    {Function::Cosh, 'I', "CH COSH", FunctionDomain::Everywhere,
+    {Function::Cosh, 'I', "CH COSH", FunctionDomain::Unsaturated,
      [](double a) { return std::cosh(a); }},
+    // Where its exponential saturates, tanh is +-1 to the last digit: its
+    // value there is no stand-in.
     {Function::Tanh, 'J', "TH TANH", FunctionDomain::Everywhere,
      [](double a) { return std::tanh(a); }},
     {Function::Arcsin, 'K', "ARCSEN ASEN ARCSIN ASIN", FunctionDomain::UnitInterval,

@@ -1,135 +1,163 @@
 #include "formula/PostfixConversion.h"
 
+#include <utility>
+
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "formula/Functions.h"
-#include "formula/InfByteArrays.h"
 #include "formula/Tokens.h"
 
 namespace vantorel {
 
+std::vector<std::int32_t> ClosingBrackets(const OpenByteArray& tokens) {
+    std::vector<std::int32_t> closing(static_cast<std::size_t>(tokens.Count()), -1);
+    std::vector<std::int32_t> open;
+    for (std::int32_t at = 0; at <= tokens.LastIndex;) {
+        const Byte b = tokens.Data[at];
+        if (b == '(') open.push_back(at);
+        if (b == ')' && !open.empty()) {
+            closing[static_cast<std::size_t>(open.back())] = at;
+            open.pop_back();
+        }
+        at += b == kOperandReference ? kReferenceLength : 1;
+    }
+    return closing;
+}
+
 OperatorFound FindOperator(std::int32_t start, const Byte* tokens, std::int32_t highIndex,
-                           std::string_view operators) {
-    std::int32_t depth = 0;
+                           std::string_view operators, const std::vector<std::int32_t>& closing) {
     for (std::int32_t at = start; at <= highIndex;) {
         const Byte b = tokens[at];
         if (b == kOperandReference) {
             at += kReferenceLength;
-            continue;
-        }
-        if (b == '(') ++depth;
-        if (b == ')') --depth;
-        if (depth < 0 || (depth == 0 && operators.find(static_cast<char>(b)) != std::string_view::npos))
+        } else if (b == '(') {
+            // A group that the range does not close hides every operator after it.
+            const std::int32_t close = closing[static_cast<std::size_t>(at)];
+            if (close < 0 || close > highIndex) break;
+            at = close + 1;
+        } else if (b == ')' || operators.find(static_cast<char>(b)) != std::string_view::npos) {
             return {at - 1, static_cast<char>(b)};
-        ++at;
+        } else {
+            ++at;
+        }
     }
     return {highIndex, '?'};
 }
 
 namespace {
 
-// Four mutually recursive levels over token ranges [first .. last]; an empty
-// range gives an empty code.
+// Four mutually recursive levels over token ranges [first .. last], each
+// appending its code to one output; an empty range adds nothing. Every
+// token is scanned a bounded number of times, at its own bracket level, and
+// written once.
 class PostfixWriter {
 public:
-    explicit PostfixWriter(const Byte* tokens) : tokens_(tokens) {}
+    PostfixWriter(const OpenByteArray& tokens, ByteArray& code)
+        : tokens_(tokens.Data), closing_(ClosingBrackets(tokens)), code_(code) {}
 
     // <sum> = <product> {("+" | "-") <product>}, left to right
-    ByteArray Sum(std::int32_t first, std::int32_t last) const {
-        return Chain(first, last, "+-", &PostfixWriter::Product);
-    }
+    void Sum(std::int32_t first, std::int32_t last) { Chain(first, last, "+-", &PostfixWriter::Product); }
 
 private:
-    using Level = ByteArray (PostfixWriter::*)(std::int32_t, std::int32_t) const;
+    using Level = void (PostfixWriter::*)(std::int32_t, std::int32_t);
 
-    ByteArray Chain(std::int32_t first, std::int32_t last, std::string_view operators,
-                    Level next) const {
-        ByteArray code;
-        if (last < first) return code;
-        OperatorFound found = FindOperator(first, tokens_, last, operators);
-        code = (this->*next)(first, found.End);
+    OperatorFound Find(std::int32_t start, std::int32_t last, std::string_view operators) const {
+        return FindOperator(start, tokens_, last, operators, closing_);
+    }
+
+    void Chain(std::int32_t first, std::int32_t last, std::string_view operators, Level next) {
+        if (last < first) return;
+        OperatorFound found = Find(first, last, operators);
+        (this->*next)(first, found.End);
         while (found.Operator != '?') {
             const auto op = static_cast<Byte>(found.Operator);
             const std::int32_t start = found.End + 2;
-            found = FindOperator(start, tokens_, last, operators);
-            AppendBytes(code, (this->*next)(start, found.End));
-            AppendByte(code, op);
+            found = Find(start, last, operators);
+            (this->*next)(start, found.End);
+            code_.push_back(op);
         }
-        return code;
     }
 
     // <product> = <power> {("*" | "/") <power>}, left to right
-    ByteArray Product(std::int32_t first, std::int32_t last) const {
-        return Chain(first, last, "*/", &PostfixWriter::Power);
-    }
+    void Product(std::int32_t first, std::int32_t last) { Chain(first, last, "*/", &PostfixWriter::Power); }
 
     // <power> = ["#"] <primary> {"^" ["#"] <primary>}; a^b^c is (a^b)^c, a^b
     // is exp(b ln a), a leading minus negates the whole chain and one after
-    // "^" only the primary it stands before: 2^-x*3 is (2^(-x))*3.
-    ByteArray Power(std::int32_t first, std::int32_t last) const {
-        ByteArray code;
-        if (last < first) return code;
+    // "^" only the primary it stands before: 2^-x*3 is (2^(-x))*3. The chain
+    // e1^e2^...^en is coded en ... e2 e1, then "ln * exp" n - 1 times.
+    void Power(std::int32_t first, std::int32_t last) {
+        if (last < first) return;
         const bool negated = tokens_[first] == kNegateToken;
         if (negated) ++first;
-        OperatorFound found = FindOperator(first, tokens_, last, "^");
-        code = Primary(first, found.End);
-        while (found.Operator != '?') {
-            const std::int32_t start = found.End + 2;
-            found = FindOperator(start, tokens_, last, "^");
-            PrependBytes(code, Exponent(start, found.End));
-            AppendBytes(code, ByteArray{CodeOf(Function::Ln), '*', CodeOf(Function::Exp)});
+        OperatorFound found = Find(first, last, "^");
+        if (found.Operator == '?') {
+            Primary(first, found.End);
+        } else {
+            std::vector<std::pair<std::int32_t, std::int32_t>> elements = {{first, found.End}};
+            while (found.Operator != '?') {
+                const std::int32_t start = found.End + 2;
+                found = Find(start, last, "^");
+                elements.emplace_back(start, found.End);
+            }
+            for (std::size_t k = elements.size() - 1; k > 0; --k) Exponent(elements[k].first, elements[k].second);
+            Primary(elements[0].first, elements[0].second);
+            for (std::size_t k = 1; k < elements.size(); ++k)
+                code_.insert(code_.end(), {CodeOf(Function::Ln), '*', CodeOf(Function::Exp)});
         }
-        if (negated) AppendByte(code, kNegateToken);
-        return code;
+        if (negated) code_.push_back(kNegateToken);
     }
 
     // <exponent> = ["#"] <primary>
-    ByteArray Exponent(std::int32_t first, std::int32_t last) const {
-        if (last < first || tokens_[first] != kNegateToken) return Primary(first, last);
-        ByteArray code = Primary(first + 1, last);
-        AppendByte(code, kNegateToken);
-        return code;
+    void Exponent(std::int32_t first, std::int32_t last) {
+        if (last < first || tokens_[first] != kNegateToken) {
+            Primary(first, last);
+            return;
+        }
+        Primary(first + 1, last);
+        code_.push_back(kNegateToken);
     }
 
     // <primary> = "(" <sum> ")" | function "(" <sum> ")" |
     //             binary-function "(" <sum> {"," <sum>} ")" | operand
-    ByteArray Primary(std::int32_t first, std::int32_t last) const {
-        ByteArray code;
-        if (last < first) return code;
+    void Primary(std::int32_t first, std::int32_t last) {
+        if (last < first) return;
         const Byte b = tokens_[first];
-        if (b == '(') return Sum(first + 1, last - 1);
-        if (IsBinaryFunctionCode(b)) return Arguments(b, first + 2, last - 1);
-        if (IsFunctionCode(b)) {
-            code = Sum(first + 2, last - 1);
-            AppendByte(code, b);
+        if (b == '(') {
+            Sum(first + 1, last - 1);
+        } else if (IsBinaryFunctionCode(b)) {
+            Arguments(b, first + 2, last - 1);
+        } else if (IsFunctionCode(b)) {
+            Sum(first + 2, last - 1);
+            code_.push_back(b);
         } else if (b == kOneToken || b == kPiToken) {
-            AppendByte(code, b);
+            code_.push_back(b);
         } else if (b == kOperandReference) {
-            AppendBytes(code, ByteSpan(tokens_ + first, kReferenceLength));
+            code_.insert(code_.end(), tokens_ + first, tokens_ + first + kReferenceLength);
         }
-        return code;
     }
 
     // The arguments first..last of a binary function, chained left to
     // right; a single argument is its own value.
-    ByteArray Arguments(Byte function, std::int32_t first, std::int32_t last) const {
-        OperatorFound found = FindOperator(first, tokens_, last, ",");
-        ByteArray code = Sum(first, found.End);
+    void Arguments(Byte function, std::int32_t first, std::int32_t last) {
+        OperatorFound found = Find(first, last, ",");
+        Sum(first, found.End);
         while (found.Operator != '?') {
             const std::int32_t start = found.End + 2;
-            found = FindOperator(start, tokens_, last, ",");
-            AppendBytes(code, Sum(start, found.End));
-            AppendByte(code, function);
+            found = Find(start, last, ",");
+            Sum(start, found.End);
+            code_.push_back(function);
         }
-        return code;
     }
 
     const Byte* tokens_;
+    const std::vector<std::int32_t> closing_;
+    ByteArray& code_;
 };
 
 }  // namespace
 
 void TFunctionParserBytes_64::ConvertToPostfix() {
-    PostfixCode = PostfixWriter(Tokens.Data).Sum(0, Tokens.LastIndex);
+    PostfixCode.clear();
+    PostfixWriter(Tokens, PostfixCode).Sum(0, Tokens.LastIndex);
 }
 
 void TFunctionParserBytes_64::MeasureDepth() {

@@ -5,56 +5,36 @@
 #include <vector>
 
 #include "common/Error.h"
+#include "formula/ExpandedTokens.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
-#include "formula/Functions.h"
-#include "formula/InfByteArrays.h"
 #include "formula/Limits.h"
 #include "formula/ParserMessages.h"
 #include "formula/PostfixConversion.h"
+#include "formula/PowerShape.h"
 #include "formula/Tokens.h"
 
 namespace vantorel {
 namespace {
 
-// P(0) = 1, P(1) = base, P(m) = D(P(m div 2)) followed by *base when m is odd.
-ByteArray RepeatedSquares(ByteSpan base, std::uint32_t m) {
-    if (m == 0) return {kOneToken};
-    if (m == 1) return ByteArray(base.begin(), base.end());
-    ByteArray tokens = {CodeOf(Function::Sqr), '('};
-    AppendBytes(tokens, RepeatedSquares(base, m / 2));
-    AppendByte(tokens, ')');
-    if (m % 2 == 1) {
-        AppendByte(tokens, '*');
-        AppendBytes(tokens, base);
-    }
-    return tokens;
-}
+// Writes a power around copies of its base's bytes.
+class CopySink {
+public:
+    CopySink(ByteSpan base, ByteArray& tokens) : base_(base), tokens_(tokens) {}
 
-// Deepest bracket nesting of a token sequence.
-std::int32_t BracketDepth(const OpenByteArray& tokens) {
-    std::int32_t depth = 0;
-    std::int32_t deepest = 0;
-    for (std::int32_t at = 0; at <= tokens.LastIndex;) {
-        const Byte b = tokens.Data[at];
-        if (b == '(' && ++depth > deepest) deepest = depth;
-        if (b == ')') --depth;
-        at += b == kOperandReference ? kReferenceLength : 1;
-    }
-    return deepest;
-}
+    void Bytes(ByteSpan bytes) { tokens_.insert(tokens_.end(), bytes.begin(), bytes.end()); }
+    void Base() { tokens_.insert(tokens_.end(), base_.begin(), base_.end()); }
+
+private:
+    ByteSpan base_;
+    ByteArray& tokens_;
+};
 
 }  // namespace
 
 ByteArray PowerTokens(ByteSpan base, std::int32_t n) {
-    const std::uint32_t m = n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
-    ByteArray tokens = RepeatedSquares(base, m);
-    if (n >= 0) {
-        PrependByte(tokens, '(');
-        AppendByte(tokens, ')');
-    } else {
-        PrependBytes(tokens, ByteArray{'(', '1', '/', '('});
-        AppendBytes(tokens, ByteArray{')', ')'});
-    }
+    ByteArray tokens;
+    CopySink sink(base, tokens);
+    WritePower(sink, n);
     return tokens;
 }
 
@@ -88,63 +68,59 @@ bool TFunctionParserBytes_64::IsIntegerExponent(std::int32_t first, std::int32_t
     return true;
 }
 
-// A reference cannot be recognised reading backwards (its index bytes may
-// equal 0xFF or a bracket), so token starts are found by a forward walk.
-std::int32_t TFunctionParserBytes_64::FindOperandStart(std::int32_t position,
-                                                       std::string_view stopSet) const {
-    std::vector<std::int32_t> starts;
-    for (std::int32_t at = 0; at <= position;) {
-        starts.push_back(at);
-        at += Tokens.Data[at] == kOperandReference ? kReferenceLength : 1;
-    }
-    std::int32_t depth = 0;
-    for (auto token = starts.rbegin(); token != starts.rend(); ++token) {
-        const Byte b = Tokens.Data[*token];
-        if (b == kOperandReference) continue;
-        if (b == ')') ++depth;
-        if (b == '(') --depth;
-        if (depth < 0 || (depth == 0 && stopSet.find(static_cast<char>(b)) != std::string_view::npos))
-            return *token + 1;
-    }
-    return 0;
-}
-
+// The tokens are read once, left to right, into ExpandedTokens; everything
+// to the right of the scan is still the input, so the exponent is found
+// there, a bracket group stepped over at once. Each byte position from 1 is
+// passed in turn, stopping after the first one at or past the third last
+// byte of the tokens (whose count changes with each expansion), so a final
+// ^1 is left to the general power code. The bytes of a reference are passed
+// without being examined, up to the last position of the reference met last:
+// a position the scan keeps while an expansion moves the tokens after it, so
+// that an expansion shorter than what it replaces (x^0 is "(1)") has the
+// scan pass over the first bytes after it unexamined, as it does the bytes
+// of a reference. A byte inside a reference is never taken for a "^".
 void TFunctionParserBytes_64::ExpandPowers() {
     if (Tokens.LastIndex < 2) return;
-    // Positions are examined one by one from 1, stopping after the first one
-    // at or past LastIndex - 2 (re-read after each change), so a final ^1 is
-    // left to the general power code. Bytes inside a reference are never
-    // taken for "^".
-    std::int32_t referenceEnd = Tokens.Data[0] == kOperandReference ? kReferenceLength - 1 : -1;
-    for (std::int32_t at = 1;;) {
-        std::int32_t next = at + 1;
-        if (at > referenceEnd) {
-            if (Tokens.Data[at] == kOperandReference) {
-                referenceEnd = at + kReferenceLength - 1;
-            } else if (Tokens.Data[at] == '^') {
-                const OperatorFound exponentEnd = FindOperator(at + 1, Tokens.Data, Tokens.LastIndex, "+-*/^,");
-                std::int32_t n;
-                if (IsIntegerExponent(at + 1, exponentEnd.End, n)) {
-                    const std::int32_t baseStart = FindOperandStart(at - 1, "+-*/^#,");
-                    const ByteArray replacement = PowerTokens(
-                        ByteSpan(Tokens.Data + baseStart, static_cast<std::size_t>(at - baseStart)), n);
-                    DeleteBytes(Tokens, baseStart, exponentEnd.End);
-                    const auto needed = static_cast<std::int64_t>(replacement.size()) + Tokens.LastIndex + 1;
-                    if (needed > kMaxExpandedTokenBytes) throw Error(kPowersTooLarge);
-                    if (Tokens.MaxIndex < needed) {
-                        TokenStore.resize(static_cast<std::size_t>(needed + 50));
-                        Tokens.MaxIndex = static_cast<std::int32_t>(TokenStore.size()) - 1;
-                        Tokens.Data = TokenStore.data();
-                    }
-                    InsertBytes(replacement, Tokens, baseStart);
-                    next = baseStart + static_cast<std::int32_t>(replacement.size());
-                }
+    const Byte* input = Tokens.Data;
+    const std::int32_t last = Tokens.LastIndex;
+    const std::vector<std::int32_t> closing = ClosingBrackets(Tokens);
+    ExpandedTokens expanded(input);
+    std::int64_t referenceEnd = -1;
+    bool scanning = true;
+    bool changed = false;
+    for (std::int32_t at = 0; at <= last;) {
+        const std::int64_t position = expanded.Size();
+        if (scanning && at > 0 && position > referenceEnd && input[at] == '^') {
+            const std::int32_t exponentEnd = FindOperator(at + 1, input, last, "+-*/^,", closing).End;
+            std::int32_t n;
+            if (IsIntegerExponent(at + 1, exponentEnd, n)) {
+                expanded.RaiseLastOperand(n, "+-*/^#,");
+                const std::int32_t rest = last - exponentEnd;
+                if (expanded.Size() + rest > kMaxExpandedTokenBytes) throw Error(kPowersTooLarge);
+                // The scan goes on after the power when tokens remain and the
+                // position of its "^" is still before the third last byte.
+                scanning = rest > 0 && position < expanded.Size() + rest - 3;
+                changed = true;
+                at = exponentEnd + 1;
+                continue;
             }
         }
-        if (!(at < Tokens.LastIndex - 2) || next > Tokens.LastIndex) break;
-        at = next;
+        const std::int32_t length = input[at] == kOperandReference ? kReferenceLength : 1;
+        const std::int64_t lastIndex = position + (last - at);
+        for (std::int32_t k = 0; k < length && scanning; ++k) {
+            const std::int64_t passed = position + k;
+            if (passed > referenceEnd && input[at + k] == kOperandReference)
+                referenceEnd = passed + kReferenceLength - 1;
+            if (passed >= 1) scanning = passed < lastIndex - 2;
+        }
+        expanded.Push(at, length);
+        at += length;
     }
-    if (BracketDepth(Tokens) > kMaxBracketDepth) throw Error(kNestedTooDeeply);
+    if (expanded.Depth() > kMaxBracketDepth) throw Error(kNestedTooDeeply);
+    if (!changed) return;
+    TokenStore = expanded.Bytes();
+    const auto lastIndex = static_cast<std::int32_t>(TokenStore.size()) - 1;
+    Tokens = {lastIndex, lastIndex, TokenStore.data()};
 }
 
 }  // namespace vantorel

@@ -27,8 +27,8 @@ void GenerateCode(const CodeSource& source, const CodeKind& kind, Generator& gen
 }  // namespace
 
 void WalkPostfix(const CodeSource& source, const CodeKind& kind, Generator& generator) {
-    for (std::size_t position = 0; position < source.Postfix.size();) {
-        const PostfixToken token = ReadToken(source.Postfix, position);
+    for (PostfixReader reader(source.Postfix); !reader.AtEnd();) {
+        const PostfixToken token = reader.Next();
         switch (token.Class) {
         case TokenClass::Operand:
             Require(token.Kind != kVariableOperand ||
@@ -48,6 +48,11 @@ void WalkPostfix(const CodeSource& source, const CodeKind& kind, Generator& gene
             break;
         case TokenClass::Function:
             Require(generator.ValuesHeld() >= 1);
+            // A power's logarithm reads its exponent beneath it.
+            if (token.Power == PowerPart::Logarithm) {
+                Require(generator.ValuesHeld() >= 2);
+                if (generator.FreeRegs == 7) generator.ReloadSpilled();
+            }
             generator.MakeRoom(kind.Room(token));
             kind.Append(token, generator);
             break;

@@ -15,14 +15,14 @@ public:
 
     std::int32_t Room(const PostfixToken& token) const override {
         if (token.Code == kOperandReference) return kOperandRoom;
-        return (RowFor(kTokenCodes, token.Row).*Tables.Column).Room;
+        return (CodesOf(token).*Tables.Column).Room;
     }
 
     void Append(const PostfixToken& token, Generator& generator) const override {
         CodeSink& sink = generator.Sink;
         const std::int32_t position = generator.StackPos;
         if (token.Code != kOperandReference) {
-            Cells.Append(sink, (RowFor(kTokenCodes, token.Row).*Tables.Column).Template, position);
+            Cells.Append(sink, (CodesOf(token).*Tables.Column).Template, position);
         } else if (token.Kind == kVariableOperand) {
             // The seed of order n is input element n NumVars + index - 1.
             std::int32_t seed = token.Index - 1;

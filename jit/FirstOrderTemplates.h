@@ -135,19 +135,34 @@ inline constexpr auto kFirstMax = MakeTemplate(
     0xDD, 0xD8,   // fstp st(0)           a stays
     Label("done"));
 
-// `A` cos: f' = -sin a
-inline constexpr auto kFirstCos = MakeTemplate(
+// a dropped, value 0 and slope 0 in its place.
+inline constexpr auto kFirstZeroAndSlope = MakeTemplate(
+    kZeroInPlace,
+    0xD9, 0xEE);  // fldz
+
+// The first-order code of cos, sin or tan: the pieces of `body` leave f'(a)
+// on top of f(a), and from |a| >= 2^63 on the value and the derivative are 0.
+template <class... Body>
+consteval auto FirstWithinTurnLimit(const Body&... body) {
+    return MakeTemplate(
+        WithinTurnLimit(kFirstZeroAndSlope,
+                        body...,
+                        L1(i),         // a'
+                        0xDE, 0xC9),   // fmulp st(1), st
+        S1(i));
+}
+
+// `A` cos: f' = -sin a; |a| >= 2^63 gives 0
+inline constexpr auto kFirstCos = FirstWithinTurnLimit(
     kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
     0xD9, 0xC9,   // fxch st(1)
-    0xD9, 0xE0,   // fchs
-    kFirstChain);
+    0xD9, 0xE0);  // fchs
 
-// `B` sin: f' = cos a
-inline constexpr auto kFirstSin = MakeTemplate(
+// `B` sin: f' = cos a; |a| >= 2^63 gives 0
+inline constexpr auto kFirstSin = FirstWithinTurnLimit(
     kReduceTwoPi,
-    0xD9, 0xFB,   // fsincos
-    kFirstChain);
+    0xD9, 0xFB);  // fsincos
 
 // `C` exp: f' = E, the computed value, saturated or not
 inline constexpr auto kFirstExp = MakeTemplate(
@@ -198,14 +213,13 @@ inline constexpr auto kFirstLn = MakeTemplate(
     Label("store"),
     S1(i));
 
-// `G` tan: f' = 1 + tan^2 a
-inline constexpr auto kFirstTan = MakeTemplate(
+// `G` tan: f' = 1 + tan^2 a; |a| >= 2^63 gives 0
+inline constexpr auto kFirstTan = FirstWithinTurnLimit(
     kReducePi,
     0xD9, 0xF2,   // fptan
     0xD9, 0xC1,   // fld st(1)
     0xD8, 0xC8,   // fmul st, st(0)
-    0xDE, 0xC1,   // faddp st(1), st
-    kFirstChain);
+    0xDE, 0xC1);  // faddp st(1), st
 
 // `H` sinh: f' = cosh a
 inline constexpr auto kFirstSinh = MakeTemplate(
@@ -294,8 +308,10 @@ inline constexpr auto kFirstAbs = MakeTemplate(
     kFirstNegate,
     Label("done"));
 
-// `O` cot: f' = -(1 + cot^2 a); a mod pi = 0 gives 0
+// `O` cot: f' = -(1 + cot^2 a); a mod pi = 0 or |a| >= 2^63 gives 0
 inline constexpr auto kFirstCot = MakeTemplate(
+    kTurnRangeTest,
+    Jae("outside"),
     kReducePi,
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
@@ -388,5 +404,16 @@ inline constexpr auto kFirstArcsinh = MakeTemplate(
     0xD9, 0xE8,   // fld1
     0xDE, 0xF1,   // fdivrp st(1), st
     kFirstChain);
+
+// A power a^b (b, a, ln, *, exp): the logarithm of |a|, whose derivative
+// abs and ln form together as a'/a, and the exponential times the power's
+// sign, the derivative with it (kPowerSign in SharedRuns.h).
+inline constexpr auto kFirstPowerLogarithm = MakeTemplate(kPowerSign, kFirstAbs, kFirstLn);
+inline constexpr auto kFirstPowerExponential = MakeTemplate(
+    kFirstExp,
+    kTimesPowerSign,
+    L1(i),        // the derivative
+    kTimesPowerSign,
+    S1(i));
 
 }  // namespace vantorel::derivative

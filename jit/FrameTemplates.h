@@ -9,10 +9,14 @@
 // its named patch points.
 namespace vantorel {
 
-// 52 slots of 8 bytes: slot 1 carries the result, slots 2 to 4 are reserved,
+// 52 slots of 8 bytes: slot 1 carries the result, slot 2 a power's sign from
+// its logarithm to its exponential (SharedRuns.h), slots 3 and 4 are reserved,
 // so 48 spilled values fit. Deeper formulas get a larger frame.
 inline constexpr std::int32_t kStandardFrameBytes = 0x1A0;
 inline constexpr std::int32_t kFirstSpillSlot = 5;
+inline constexpr std::int32_t kPowerSignSlot = 2;
+// The d8 of [rbp - 8n] for slot n.
+consteval int SlotDisplacement8(std::int32_t slot) { return (-8 * slot) & 0xFF; }
 
 // Entry: rsi holds the input vector, rdx (its high index) is not needed, so
 // the vector's address moves there and rsi is free.

@@ -62,6 +62,18 @@ PostfixToken ReadToken(ByteSpan postfix, std::size_t& position) {
     token.Row = RowOf(code);
     token.Class = ClassOf(token.Row);
     ++position;
+    // A power's * and exp are one byte each: the bytes after the ln are theirs.
+    if (token.Row == TokenRow(Function::Ln) && postfix.size() - position >= 2 && postfix[position] == '*' &&
+        postfix[position + 1] == CodeOf(Function::Exp))
+        token.Power = PowerPart::Logarithm;
+    return token;
+}
+
+PostfixToken PostfixReader::Next() {
+    const std::size_t start = Position;
+    PostfixToken token = ReadToken(Postfix, Position);
+    if (token.Power == PowerPart::Logarithm) PowerExponentialAt = Position + 1;
+    if (start == PowerExponentialAt) token.Power = PowerPart::Exponential;
     return token;
 }
 

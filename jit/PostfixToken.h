@@ -17,6 +17,11 @@ inline constexpr const char* EFailedAnalysis = "I did fail in analysing the func
 // the top.
 enum class TokenClass { Operand, BinaryOperator, Function };
 
+// The parts of a power a^b that its code b, a, ln, *, exp takes apart from
+// a logarithm and an exponential of their own (the parser writes every
+// power that is no whole number so).
+enum class PowerPart : std::uint8_t { None, Logarithm, Exponential };
+
 // One token of postfix code. Operand references carry their kind and their
 // index: the variable number (1-based) or the constant-table cell; every
 // other token its row in the token tables.
@@ -26,11 +31,28 @@ struct PostfixToken {
     TokenRow Row = Operation::One;
     Byte Kind = 0;
     std::uint16_t Index = 0;
+    PowerPart Power = PowerPart::None;
 };
 
-// Reads the token at `position` and moves `position` past it. A `^` throws
+// Reads the token at `position` and moves `position` past it; a ln followed
+// by * and exp is marked as a power's logarithm. A `^` throws
 // EUndigestedPower; any byte that is no token, or a reference cut short or of
 // an unknown kind, throws EFailedAnalysis.
 PostfixToken ReadToken(ByteSpan postfix, std::size_t& position);
+
+// Reads tokens as ReadToken does and marks the power's exponential too.
+class PostfixReader {
+public:
+    explicit PostfixReader(ByteSpan postfix) : Postfix(postfix) {}
+
+    bool AtEnd() const { return Position >= Postfix.size(); }
+    PostfixToken Next();
+
+private:
+    ByteSpan Postfix;
+    std::size_t Position = 0;
+    // Where the exponential of the power whose logarithm was read last lies.
+    std::size_t PowerExponentialAt = SIZE_MAX;
+};
 
 }  // namespace vantorel

@@ -217,8 +217,8 @@ inline constexpr auto kSecondMax = MakeTemplate(
     0xDD, 0xD8,   // fstp st(0)           a stays
     Label("done"));
 
-// `A` cos: f'' = -cos a
-inline constexpr auto kSecondCos = MakeTemplate(
+// `A` cos: f'' = -cos a; |a| >= 2^63 gives 0
+inline constexpr auto kSecondCos = WithinTurnLimit(kSecondAllZero,
     kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
     0xD9, 0xC9,   // fxch st(1)
@@ -227,8 +227,8 @@ inline constexpr auto kSecondCos = MakeTemplate(
     0xDE, 0xE9,   // fsubp st(1), st
     S2(i));
 
-// `B` sin: f'' = -sin a
-inline constexpr auto kSecondSin = MakeTemplate(
+// `B` sin: f'' = -sin a; |a| >= 2^63 gives 0
+inline constexpr auto kSecondSin = WithinTurnLimit(kSecondAllZero,
     kReduceTwoPi,
     0xD9, 0xFB,   // fsincos
     kSecondChainProducts,
@@ -318,8 +318,8 @@ inline constexpr auto kSecondLn = MakeTemplate(
     S2(i),
     Label("done"));
 
-// `G` tan: f'' = 2 tan a (1 + tan^2 a)
-inline constexpr auto kSecondTan = MakeTemplate(
+// `G` tan: f'' = 2 tan a (1 + tan^2 a); |a| >= 2^63 gives 0
+inline constexpr auto kSecondTan = WithinTurnLimit(kSecondAllZero,
     kReducePi,
     0xD9, 0xF2,   // fptan
     0xD9, 0xC1,   // fld st(1)
@@ -438,12 +438,15 @@ inline constexpr auto kSecondAbs = MakeTemplate(
     kSecondNegate,
     Label("done"));
 
-// `O` cot: f'' = 2 cot a (1 + cot^2 a); a mod pi = 0 gives 0
+// `O` cot: f'' = 2 cot a (1 + cot^2 a); a mod pi = 0 or |a| >= 2^63 gives 0
 inline constexpr auto kSecondCot = MakeTemplate(
+    kTurnRangeTest,
+    Jae("outside"),
     kReducePi,
     0xD9, 0xEE,   // fldz
     0xDF, 0xF1,   // fcomip st, st(1)
     Jne("divide"),
+    Label("outside"),
     kSecondAllZero,
     Jmp("done"),
     Label("divide"),
@@ -533,5 +536,19 @@ inline constexpr auto kSecondArcsinh = MakeTemplate(
     S2(i),
     0xDE, 0xC1,   // faddp st(1), st
     kNaturalLog);
+
+// A power a^b (b, a, ln, *, exp), as in the first-order code: the
+// logarithm of |a|, and the exponential times the power's sign, both
+// derivatives with it.
+inline constexpr auto kSecondPowerLogarithm = MakeTemplate(kPowerSign, kSecondAbs, kSecondLn);
+inline constexpr auto kSecondPowerExponential = MakeTemplate(
+    kSecondExp,
+    kTimesPowerSign,
+    L1(i),        // the first derivative
+    kTimesPowerSign,
+    S1(i),
+    L2(i),        // the second derivative
+    kTimesPowerSign,
+    S2(i));
 
 }  // namespace vantorel::derivative

@@ -1,11 +1,64 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
+#include "formula/Functions.h"
+#include "jit/FrameTemplates.h"
 #include "jit/TemplateBuilder.h"
 
 // Instruction runs that several templates of the value and the derivative
 // codes share. a is the value on top when a run starts; the guard cells they
 // load are named in formula/ConstTableLayout.h.
 namespace vantorel {
+
+// Byte k (from 0, little-endian) of the double kTurnLimit.
+consteval int TurnLimitByte(int k) {
+    return static_cast<int>((std::bit_cast<std::uint64_t>(kTurnLimit) >> (8 * k)) & 0xFF);
+}
+
+// L = 2^63 (kTurnLimit) on top of a, read from the eight bytes the jump
+// passes: the load's displacement, 2, counts from its end over the jump.
+inline constexpr auto kLoadTurnLimit = MakeTemplate(
+    0xDD, 0x05, 0x02, 0x00, 0x00, 0x00,  // fld qword [rip+2]
+    Jmp("past"),
+    TurnLimitByte(0), TurnLimitByte(1), TurnLimitByte(2), TurnLimitByte(3),
+    TurnLimitByte(4), TurnLimitByte(5), TurnLimitByte(6), TurnLimitByte(7),
+    Label("past"));
+
+// The range test of cos, sin, tan and cot: the flags end as the first
+// comparison that leaves them, for a jae to the template's fallback with a
+// on top. a against L, a >= L leaving at once; then -L against a, a <= -L
+// leaving. A NaN takes neither.
+inline constexpr auto kTurnRangeTest = MakeTemplate(
+    kLoadTurnLimit,
+    0xD9, 0xC9,  // fxch st(1)           a on top of L
+    0xDB, 0xF1,  // fcomi st, st(1)      a against L
+    0xD9, 0xC9,  // fxch st(1)
+    Jae("tested"),
+    0xD9, 0xE0,  // fchs                 -L
+    0xDB, 0xF1,  // fcomi st, st(1)      -L against a
+    Label("tested"),
+    0xDD, 0xD8); // fstp st(0)           drop L or -L
+
+// a dropped, 0 in its place.
+inline constexpr auto kZeroInPlace = MakeTemplate(
+    0xDD, 0xD8,  // fstp st(0)
+    0xD9, 0xEE); // fldz
+
+// Code of cos, sin, tan or cot: the pieces of `body` compute the function
+// of a (and its derivatives), `fallback` replaces a from |a| >= 2^63 on.
+template <class Fallback, class... Body>
+consteval auto WithinTurnLimit(const Fallback& fallback, const Body&... body) {
+    return MakeTemplate(
+        kTurnRangeTest,
+        Jae("beyond"),
+        body...,
+        Jmp("done"),
+        Label("beyond"),
+        fallback,
+        Label("done"));
+}
 
 // a mod 2 pi, for cos and sin; fprem keeps the sign of a.
 inline constexpr auto kReduceTwoPi = MakeTemplate(
@@ -100,6 +153,49 @@ inline constexpr auto kSaturatedPowerOfTwo = MakeTemplate(
 
 // e^a = 2^(a log2 e).
 inline constexpr auto kExponential = MakeTemplate(kTimesLog2E, kSaturatedPowerOfTwo);
+
+// A power a^b is compiled as exp(b ln a), b beneath a. Its sign s goes to
+// frame slot 2 before the logarithm, which takes |a|, and multiplies the
+// exponential's result: s is 1 for a > 0 (and a NaN), 1 or -1 for a < 0 and
+// b whole, even or odd, and 0 where a = 0 (0^b is 0 where it is defined)
+// or a < 0 and b has a fraction (no real power, 0 its stand-in). a and b
+// stay.
+inline constexpr auto kPowerSign = MakeTemplate(
+    0xD9, 0xEE,        // fldz
+    0xDF, 0xF1,        // fcomip st, st(1)      0 against a
+    Jb("positive"),
+    Je("zero"),
+    0xD9, 0xC1,        // fld st(1)             b
+    0xD9, 0xC0,        // fld st(0)
+    0xD9, 0xFC,        // frndint
+    0xDF, 0xF1,        // fcomip st, st(1)      b rounded against b
+    Jne("fraction"),
+    0xD9, 0xE8,        // fld1
+    0xD9, 0xE0,        // fchs                  -1
+    0xD9, 0xC9,        // fxch st(1)
+    0xD9, 0xFD,        // fscale                b/2
+    0xDD, 0xD9,        // fstp st(1)
+    0xD9, 0xC0,        // fld st(0)
+    0xD9, 0xFC,        // frndint
+    0xDF, 0xF1,        // fcomip st, st(1)      b/2 rounded against b/2
+    0xDD, 0xD8,        // fstp st(0)
+    Je("positive"),
+    0xD9, 0xE8,        // fld1
+    0xD9, 0xE0,        // fchs                  -1: b is odd
+    Jmp("store"),
+    Label("fraction"),
+    0xDD, 0xD8,        // fstp st(0)            drop b
+    Label("zero"),
+    0xD9, 0xEE,        // fldz
+    Jmp("store"),
+    Label("positive"),
+    0xD9, 0xE8,        // fld1
+    Label("store"),
+    0xDD, 0x5D, SlotDisplacement8(kPowerSignSlot));  // fstp qword [rbp-16]
+
+// The top times the power's sign s, from slot 2.
+inline constexpr auto kTimesPowerSign = MakeTemplate(
+    0xDC, 0x4D, SlotDisplacement8(kPowerSignSlot));  // fmul qword [rbp-16]
 
 // With |a| beyond 1 and dropped: pi/2 when a > 0, else -pi/2 (arcsin).
 inline constexpr auto kSignedHalfPi = MakeTemplate(

@@ -40,4 +40,23 @@ constexpr TokenTable<TokenCodes> kTokenCodes = {{
 }};
 static_assert(OneRowPerToken(kTokenCodes), "one row per TokenRow, in its order");
 
+namespace {
+
+// The power's sign takes two registers beyond a and b.
+constexpr TokenCodes kPowerLogarithmCodes = {
+    Function::Ln, {2, kValuePowerLogarithm}, {2, kFirstPowerLogarithm}, {3, kSecondPowerLogarithm}};
+constexpr TokenCodes kPowerExponentialCodes = {
+    Function::Exp, {2, kValuePowerExponential}, {2, kFirstPowerExponential}, {2, kSecondPowerExponential}};
+
+}  // namespace
+
+const TokenCodes& CodesOf(const PostfixToken& token) {
+    switch (token.Power) {
+    case PowerPart::Logarithm: return kPowerLogarithmCodes;
+    case PowerPart::Exponential: return kPowerExponentialCodes;
+    case PowerPart::None: break;
+    }
+    return RowFor(kTokenCodes, token.Row);
+}
+
 }  // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "jit/PostfixToken.h"
 #include "jit/TemplateBuilder.h"
 #include "jit/TokenRow.h"
 
@@ -25,5 +26,10 @@ struct TokenCodes {
 
 // One row per TokenRow, in its order.
 extern const TokenTable<TokenCodes> kTokenCodes;
+
+// The codes of a token other than an operand reference: its row's, or for
+// the logarithm and the exponential of a power a^b those that give it its
+// sign (a real power of a negative base where b is whole).
+const TokenCodes& CodesOf(const PostfixToken& token);
 
 }  // namespace vantorel

@@ -18,13 +18,13 @@ class ValueCodeKind final : public CodeKind {
 public:
     std::int32_t Room(const PostfixToken& token) const override {
         if (token.Code == kOperandReference) return kOperandRoom;
-        return RowFor(kTokenCodes, token.Row).Value.Room;
+        return CodesOf(token).Value.Room;
     }
 
     void Append(const PostfixToken& token, Generator& generator) const override {
         CodeSink& sink = generator.Sink;
         if (token.Code != kOperandReference) {
-            sink.Append(RowFor(kTokenCodes, token.Row).Value.Template.Bytes);
+            sink.Append(CodesOf(token).Value.Template.Bytes);
         } else if (token.Kind == kVariableOperand) {
             AppendInputLoad(sink, token.Index - 1, kLongestOperand);
         } else if (token.Kind == kParameterOperand) {

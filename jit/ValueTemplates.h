@@ -69,13 +69,13 @@ inline constexpr auto kValueMax = MakeTemplate(
     0xDD, 0xD8,   // fstp st(0)           a stays
     Label("done"));
 
-// `A`: cos of (a mod 2 pi)
-inline constexpr auto kValueCos = MakeTemplate(
+// `A`: cos of (a mod 2 pi), and 0 when |a| >= 2^63
+inline constexpr auto kValueCos = WithinTurnLimit(kZeroInPlace,
     kReduceTwoPi,
     0xD9, 0xFF);  // fcos
 
-// `B`: sin of (a mod 2 pi)
-inline constexpr auto kValueSin = MakeTemplate(
+// `B`: sin of (a mod 2 pi), and 0 when |a| >= 2^63
+inline constexpr auto kValueSin = WithinTurnLimit(kZeroInPlace,
     kReduceTwoPi,
     0xD9, 0xFE);  // fsin
 
@@ -109,8 +109,8 @@ inline constexpr auto kValueLn = MakeTemplate(
     kNaturalLog,
     Label("done"));
 
-// `G`: tan of (a mod pi)
-inline constexpr auto kValueTan = MakeTemplate(
+// `G`: tan of (a mod pi), and 0 when |a| >= 2^63
+inline constexpr auto kValueTan = WithinTurnLimit(kZeroInPlace,
     kReducePi,
     0xD9, 0xF2,   // fptan                pushes 1 above the tangent
     0xDD, 0xD8);  // fstp st(0)
@@ -172,8 +172,9 @@ inline constexpr auto kValueArctan = MakeTemplate(
 inline constexpr auto kValueAbs = MakeTemplate(
     0xD9, 0xE1);  // fabs
 
-// `O`: cos/sin of (a mod pi), and 0 when that sine is exactly 0
-inline constexpr auto kValueCot = MakeTemplate(
+// `O`: cos/sin of (a mod pi), and 0 when that sine is exactly 0 or
+// |a| >= 2^63
+inline constexpr auto kValueCot = WithinTurnLimit(kZeroInPlace,
     kReducePi,
     0xD9, 0xFB,   // fsincos              cos above sin
     0xD9, 0xC9,   // fxch st(1)
@@ -239,5 +240,11 @@ inline constexpr auto kValueArcsinh = MakeTemplate(
     Jbe("done"),
     0xD9, 0xE0,   // fchs
     Label("done"));
+
+// A power a^b, coded as b, a, ln, *, exp: its logarithm takes |a| once
+// the power's sign is in slot 2 (kPowerSign), and its exponential is
+// multiplied by that sign. Between them only the product runs.
+inline constexpr auto kValuePowerLogarithm = MakeTemplate(kPowerSign, kValueAbs, kValueLn);
+inline constexpr auto kValuePowerExponential = MakeTemplate(kValueExp, kTimesPowerSign);
 
 }  // namespace vantorel

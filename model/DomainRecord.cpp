@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <string_view>
 
 #include "model/DrawMessages.h"
 #include "tracer/TraceFrame.h"
@@ -52,6 +53,21 @@ const char* TDomainRecord::SizeProblem() const {
     // Two finite ranges whose diagonal overflows: the larger is too large.
     if (!std::isfinite(Diagonal)) return Extent[0] >= Extent[1] ? tooLarge[0] : tooLarge[1];
     return "";
+}
+
+std::optional<TDomainProblem> DomainProblem(const DomainPoint& minCorner, const DomainPoint& maxCorner) {
+    // Written as "not below" so that a bound that is not a number fails too.
+    if (!(minCorner[0] < maxCorner[0])) return TDomainProblem{0, kEmptyXRange};
+    if (!(minCorner[1] < maxCorner[1])) return TDomainProblem{1, kEmptyYRange};
+    TDomainRecord domain;
+    domain.MinCorner = minCorner;
+    domain.MaxCorner = maxCorner;
+    domain.SetBasicData();
+    const char* problem = domain.SizeProblem();
+    if (*problem == '\0') return std::nullopt;
+    const bool x = problem == std::string_view(kXRangeTooSmall) || problem == std::string_view(kXRangeTooLarge) ||
+                   problem == std::string_view(kXRangeBelowPrecision);
+    return TDomainProblem{x ? 0 : 1, problem};
 }
 
 void TDomainRecord::PlaceAxes() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "common/Points.h"
 
 namespace vantorel {
@@ -52,5 +56,17 @@ struct TDomainRecord {
     DomainPoint AxesPoint{};
     TPoint AxesPixel{};
 };
+
+// Why the panel cannot show the domain between two corners, and the axis
+// (0 for x, 1 for y) the message names.
+struct TDomainProblem {
+    std::int32_t Axis;
+    std::string Message;
+};
+
+// None when the panel can show the domain between the corners; else the
+// first axis whose minimum is not below its maximum (kEmptyXRange), or
+// SizeProblem's.
+std::optional<TDomainProblem> DomainProblem(const DomainPoint& minCorner, const DomainPoint& maxCorner);
 
 }  // namespace vantorel

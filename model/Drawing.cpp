@@ -19,11 +19,8 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
     Domain.MinCorner = minCorner;
     Domain.MaxCorner = maxCorner;
     FormulaText = formulaText;
-    // Written as "not below" so that a bound that is not a number fails too.
-    if (!(minCorner[0] < maxCorner[0])) throw Error(kEmptyXRange);
-    if (!(minCorner[1] < maxCorner[1])) throw Error(kEmptyYRange);
+    if (const std::optional<TDomainProblem> problem = DomainProblem(minCorner, maxCorner)) throw Error(problem->Message);
     Domain.SetBasicData();
-    if (const std::string problem = Domain.SizeProblem(); !problem.empty()) throw Error(problem);
 
     if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
     Formulas.FunctionText[0] = TrimControls(formulaText);
@@ -43,6 +40,12 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
     MarkAllForRetrace();
     // Ready to trace: the domain, the formulas and their values are usable.
     CurvesValid = true;
+}
+
+void TDrawing::ForgetFormulas() {
+    CurvesValid = false;
+    // An empty text has no piece: every evaluator is released.
+    Formulas.GetFunctions("");
 }
 
 bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel) {

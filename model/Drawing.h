@@ -62,6 +62,10 @@ public:
     // Marks every formula shown for the next ComputeCurves.
     void MarkAllForRetrace();
 
+    // No formula and no curve, as before the first Draw, and CurvesValid
+    // cleared: the panel shows its axes alone until a Draw succeeds.
+    void ForgetFormulas();
+
     // One step of a panel drag by (dx, dy) pixels: Pan moves the domain with
     // the content under the pointer; Zoom scales it about its middle (to the
     // right shrinks the x range, downwards widens the y range). A step

@@ -24,7 +24,8 @@ double TParameterRange::ValueAt(double share) const {
     if (share >= 1) return Max;
     const double width = Max - Min;
     const double along = share * width;
-    if (!Step) return Min + along;
+    // Rounding may carry a value a hair past either end.
+    if (!Step) return std::clamp(Min + along, Min, Max);
     const double lastSteps = LastWholeSteps();
     // Past the last whole step the maximum is the next stop, when it is
     // the nearer one.
@@ -34,10 +35,15 @@ double TParameterRange::ValueAt(double share) const {
 
 double TParameterRange::LastWholeSteps() const {
     const double width = Max - Min;
-    const double steps = std::floor(width / *Step);
+    double steps = std::floor(width / *Step);
     // A step that divides the range but for rounding ends at the maximum,
     // which is then a stop of its own.
-    return width - steps * *Step <= *Step * kStepSlack ? steps - 1 : steps;
+    if (width - steps * *Step <= *Step * kStepSlack) --steps;
+    // The last step counted may still land on or past the maximum once
+    // rounded (1 + 90909090 x 1.1 > 1e8); a step is far above the rounding
+    // there, so the one before it is inside.
+    while (steps > 0 && Min + steps * *Step >= Max) --steps;
+    return steps;
 }
 
 TParameterRange ReadRange(const TRangeTexts& texts) {
@@ -51,6 +57,10 @@ TParameterRange ReadRange(const TRangeTexts& texts) {
     if (range.Max - range.Min <= std::abs(range.Max + range.Min) * kNarrowestShare) throw Error(kRangeTooNarrow);
     if (range.Step && !(*range.Step > 0)) throw Error(kRangeStepNotPositive);
     if (range.Step && *range.Step > range.Max - range.Min) throw Error(kRangeStepTooLarge);
+    // Steps finer than this cannot be counted across the range, nor told
+    // apart from the doubles' spacing at its ends.
+    if (range.Step && *range.Step < (std::abs(range.Min) + std::abs(range.Max)) * kNarrowestShare)
+        throw Error(kRangeStepTooSmall);
     range.Texts = texts;
     return range;
 }

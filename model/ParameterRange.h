@@ -29,9 +29,9 @@ struct TParameterRange {
     TRangeTexts Texts;
 
     // The value at `share` of the way from Min (0) to Max (1), exactly
-    // either end; with a step, the nearest of the stops: the step's
-    // multiples from Min below Max, and Max itself, the last stop also when
-    // the step does not divide the range.
+    // either end and never outside them; with a step, the nearest of the
+    // stops: the step's multiples from Min below Max, and Max itself, the
+    // last stop also when the step does not divide the range.
     double ValueAt(double share) const;
     // With a step: how many whole steps from Min lie below Max, the stops
     // before the last.
@@ -48,13 +48,15 @@ using TParameterRanges = std::array<std::optional<TParameterRange>, kParameterCo
 inline constexpr const char* kRangeMinNotBelowMax = "The minimum of a range must be less than its maximum";
 inline constexpr const char* kRangeStepNotPositive = "The step of a range must be more than 0";
 inline constexpr const char* kRangeStepTooLarge = "The step of a range must not be larger than the range";
+inline constexpr const char* kRangeStepTooSmall = "The step of a range is too small for its steps to be counted";
 inline constexpr const char* kRangeTooNarrow = "The range is too narrow to be told apart on a meter";
 inline constexpr const char* kRangeTooWide = "The range is too wide to be drawn on a meter";
 
 // The range the texts mean. Throws Error naming the text at fault ("Minimum:
 // The value is not defined") when one has no value (FieldValue) or the
 // range is empty, too narrow or too wide for a meter's columns, or its step
-// not above 0 or larger than the range.
+// not above 0, larger than the range or too small to count its steps (below
+// a millionth of a millionth of the ends' size).
 TParameterRange ReadRange(const TRangeTexts& texts);
 
 }  // namespace vantorel

@@ -7,8 +7,8 @@
 namespace vantorel {
 
 // Writes a page's bytes under the name as one step (ReplaceFile): a write
-// that is cut short leaves the earlier file, and the one temporary file it
-// may leave, ".name.saving", is taken over by the next write of that page.
+// that is cut short leaves the earlier file, and the temporary file it may
+// leave, ".name.saving.XXXXXX", is removed by the next write of that page.
 // Throws Error "Cannot write "name": reason".
 void WritePageFile(const std::string& fileName, const QByteArray& bytes);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tracer/CurveReach.h"
 #include "tracer/FVantorelLine.h"
 
 namespace vantorel {
@@ -26,12 +27,6 @@ constexpr double kCrossingWalkedReach = 0.5;
 // edges to each of its edges: a quarter of its spacing, under half a pixel,
 // parts zero lines 2.3 pixels apart from the poles between them.
 constexpr std::int32_t kFineDivisions = 4;
-
-// Steps that narrow a lattice edge: enough for halvings alone to go from two
-// pixels to below a double's resolution of any coordinate.
-constexpr int kMaxEdgeSteps = 64;
-
-bool OppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
 
 }  // namespace
 
@@ -166,55 +161,17 @@ bool TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
         const double between = ValueAt(crossing);
         return std::isfinite(between) && std::fabs(between) > std::max(std::fabs(fa), std::fabs(fb));
     }
-    Tolerance = StartTolerance;
-
-    // Narrow the edge by regula falsi in the Illinois form (the end that
-    // stays twice in a row has its value halved), keeping the sign change,
-    // until a point is on the curve or the two ends are neighbouring doubles
-    // or closer than a visible distance.
-    DomainPoint low = a;
-    DomainPoint high = b;
-    double fLow = fa;
-    double fHigh = fb;
-    DomainPoint point = crossing;
-    double f = fb;
-    bool collapsed = false;
-    int keptSide = 0;
-    for (int step = 0; step < kMaxEdgeSteps; ++step) {
-        const double t = fLow / (fLow - fHigh);
-        point = {low[0] + t * (high[0] - low[0]), low[1] + t * (high[1] - low[1])};
-        // Where the secant runs out of precision, halve instead.
-        if (!(t > 0 && t < 1) || point == low || point == high)
-            point = {(low[0] + high[0]) * 0.5, (low[1] + high[1]) * 0.5};
-        f = ValueAt(point);
-        collapsed = point == low || point == high ||
-                    std::hypot(high[0] - low[0], high[1] - low[1]) < kNegligibleCells * CellSize[0];
-        if (!(std::fabs(f) >= Tolerance) || collapsed) break;
-        if ((f < 0) == (fLow < 0)) {
-            low = point;
-            fLow = f;
-            if (keptSide == 1) fHigh *= 0.5;
-            keptSide = 1;
-        } else {
-            high = point;
-            fHigh = f;
-            if (keptSide == -1) fLow *= 0.5;
-            keptSide = -1;
-        }
-    }
-    if (!std::isfinite(f)) return false;
-    DomainPoint seed = point;
-    if (!(std::fabs(f) < Tolerance)) {
-        // Where the values grew on the way, a pole (F jumping across zero,
-        // no curve); where they shrank and the sign changes within a
-        // negligible distance, a zero; else the steps ran out, far from one.
-        if (std::fabs(f) > std::min(std::fabs(fa), std::fabs(fb))) {
-            // The edges of the lattice rows beside it cross the same pole:
-            // they need not search it again.
-            CoverCells(point, true);
-            return true;
-        }
-        if (!collapsed) return false;
+    DomainPoint seed;
+    switch (NarrowBracket(a, b, fa, fb, seed)) {
+    case TBracketEnd::Curve:
+        break;
+    case TBracketEnd::Pole:
+        // The edges of the lattice rows beside it cross the same pole: they
+        // need not search it again.
+        CoverCells(seed, true);
+        return true;
+    case TBracketEnd::Undecided:
+        return false;
     }
     // The lattice's outer edges run along the border, where no walk starts.
     double margin;

@@ -1,18 +1,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tracer/CurveReach.h"
 #include "tracer/FVantorelLine.h"
 
 namespace vantorel {
 namespace {
 
-// Below this a product or dot product counts as zero.
-constexpr double kTiny = 1e-64;
+// A chord whose normal is closer than this to a right angle with the
+// gradient gives no step: the line it moves along runs beside the curve.
+constexpr double kLeastCosine = 1e-12;
 
 // Newton steps must shrink by at least this factor, or the iteration stops.
 constexpr double kShrink = 0.9;
 
-constexpr int kMaxHalvings = 100;
+// Steps that narrow a bracket: regula falsi in the Illinois form gains
+// digits superlinearly, and halving, where the secant runs out of
+// precision, goes from any bracket a trace makes to neighbouring doubles
+// well within this.
+constexpr int kMaxBracketSteps = 200;
 
 // Newton iterations of one correction. Each one either ends it or shrinks the
 // step by a tenth, so ordinary corrections take a few and a slow one a few
@@ -23,111 +29,119 @@ constexpr int kMaxNewtonSteps = 1000;
 
 bool TVantorelLine::CorrectToCurve(const DomainPoint& start, const DomainPoint& reference,
                                    CorrectionMode mode, DomainPoint& result) {
-    return CorrectFrom(start, ValueAt(start), reference, mode, result);
+    return CorrectFrom(ExpansionAt(start), reference, mode, result);
 }
 
-bool TVantorelLine::CorrectFrom(const DomainPoint& start, double startValue, const DomainPoint& reference,
-                                CorrectionMode mode, DomainPoint& result) {
+bool TVantorelLine::CorrectFrom(const TLocalExpansion& start, const DomainPoint& reference, CorrectionMode mode,
+                                DomainPoint& result) {
     // The chord mode moves across the chord reference -> start, so the step
     // from the last curve point keeps about its length.
-    DomainPoint d{start[1] - reference[1], reference[0] - start[0]};
+    DomainPoint d{start.Point[1] - reference[1], reference[0] - start.Point[0]};
 
-    DomainPoint x = start;
-    double f = startValue;
-    if (f == UndefinedValue || !std::isfinite(f)) return false;
-    double sum = std::fabs(f);
-    int n = 1;
-    if (std::fabs(f) < Tolerance) {
-        result = x;
+    TLocalExpansion at = start;
+    if (at.Value == UndefinedValue || !std::isfinite(at.Value)) return false;
+    if (OnCurve(at)) {
+        result = at.Point;
         return true;
     }
-
     // Stands for the previous step length in the first iteration.
     double length = FirstStepLength;
     for (int iteration = 0; iteration < kMaxNewtonSteps; ++iteration) {
         const double previousLength = length;
-        std::array<double, 2> g;
-        GradientAt(x, g);
+        const std::array<double, 2>& g = at.Gradient;
         if (mode == CorrectionMode::Gradient) d = g;
-        const double q = g[0] * d[0] + g[1] * d[1];
-        // An overflowing gradient gives no step.
-        if (!std::isfinite(q)) return false;
-        // Nowhere to go: the gradient vanishes (a critical point of F that is
-        // not on the curve, or a constant F), or the chord runs along it.
-        if (std::fabs(q) < kTiny) return false;
+        // In unit vectors and F over its slope, so that no size of F
+        // overflows or underflows the step. A gradient that vanishes (a
+        // critical point of F that is not on the curve, or a constant F) or
+        // is not finite, or a chord along it, has nowhere to go.
+        const double slope = std::hypot(g[0], g[1]);
+        const double dLength = std::hypot(d[0], d[1]);
+        if (!(slope > 0) || !std::isfinite(slope) || !(dLength > 0) || !std::isfinite(dLength)) return false;
+        const double cosine = (g[0] / slope) * (d[0] / dLength) + (g[1] / slope) * (d[1] / dLength);
+        if (!(std::fabs(cosine) >= kLeastCosine)) return false;
 
-        const double tau = -f / q;
+        const double tau = -(at.Value / slope) / cosine / dLength;
         const DomainPoint delta{tau * d[0], tau * d[1]};
-        DomainPoint next{x[0] + delta[0], x[1] + delta[1]};
+        const DomainPoint next{at.Point[0] + delta[0], at.Point[1] + delta[1]};
         length = std::hypot(delta[0], delta[1]);
         // A step that underflows to nothing (or overflows) cannot shrink.
         if (!(length > 0) || !std::isfinite(length)) return false;
 
-        double fNext = ValueAt(next);
         double margin;
-        if (fNext == UndefinedValue || !std::isfinite(fNext) || !InRangeAt(margin, next)) return false;
-        sum += std::fabs(fNext);
-        ++n;
-
-        bool success = std::fabs(fNext) < Tolerance;
-        if (!success) {
-            const bool slow = length > kShrink * previousLength;
-            if (!slow && fNext * f < -kTiny) {
-                fNext = BisectAlongLine(x, d, tau, f, fNext, next);
-                // The bisection may have raised the tolerance to what double
-                // precision allows here.
-                if (!(std::fabs(fNext) <= Tolerance)) return false;
-                success = true;
-            } else if (slow) {
-                // Newton no longer converges: F is down to its rounding
-                // here, which the tolerance adapted elsewhere may be below.
-                // A point within the starting tolerance, or one the steps
-                // no longer move by a visible amount, is as close as the
-                // numbers allow.
-                if (!(std::fabs(fNext) < StartTolerance) && !(length < kNegligibleCells * CellSize[0])) return false;
-                success = true;
-            }
-        }
-        if (success) {
+        if (!InRangeAt(margin, next)) return false;
+        const TLocalExpansion atNext = ExpansionAt(next);
+        if (atNext.Value == UndefinedValue || !std::isfinite(atNext.Value)) return false;
+        if (OnCurve(atNext)) {
+            // The next step of a walk starts from here.
+            LastExpansion = atNext;
             result = next;
-            // A tenth of the mean abs(F) along the iterates: what this formula
-            // can reach near here, within fixed bounds.
-            Tolerance = std::min(std::max(ToleranceFloor, 0.1 * sum / n), ToleranceCeiling);
             return true;
         }
-        x = next;
-        f = fNext;
+        // Newton no longer converges: F is down to its rounding here, or
+        // the step overshoots; the point is not within reach of the curve.
+        if (length > kShrink * previousLength) return false;
+        if (OppositeSigns(at.Value, atNext.Value))
+            return NarrowBracket(at.Point, next, at.Value, atNext.Value, result) == TBracketEnd::Curve;
+        at = atNext;
     }
     return false;
 }
 
-double TVantorelLine::BisectAlongLine(const DomainPoint& a, const DomainPoint& d, double tau, double fa,
-                                      double fb, DomainPoint& point) {
-    double lo = 0.0;
-    double hi = tau;
-    point = a;
-    // Callers come here only after a sign change, so at least one halving
-    // replaces this.
-    double fm = fb;
-    for (int halvings = 0; fa * fb < 0 && halvings < kMaxHalvings; ++halvings) {
-        const double mid = (lo + hi) * 0.5;
-        point = {a[0] + mid * d[0], a[1] + mid * d[1]};
-        fm = ValueAt(point);
-        // No progress is possible in double precision: accept what is here.
-        if (fm == fa || fm == fb) {
-            if (std::isfinite(fm)) Tolerance = 10 * std::fabs(fm);
+TVantorelLine::TBracketEnd TVantorelLine::NarrowBracket(const DomainPoint& a, const DomainPoint& b, double fa,
+                                                        double fb, DomainPoint& where) {
+    // Regula falsi in the Illinois form: the end that stays twice in a row
+    // has its value halved, so that both ends close in.
+    DomainPoint low = a;
+    DomainPoint high = b;
+    double fLow = fa;
+    double fHigh = fb;
+    int keptSide = 0;
+    bool pinned = false;
+    for (int step = 0; step < kMaxBracketSteps && !pinned; ++step) {
+        pinned = BracketPinsCurve(std::hypot(high[0] - low[0], high[1] - low[1]), CellSize[0]);
+        if (pinned) break;
+        const double t = fLow / (fLow - fHigh);
+        DomainPoint point{low[0] + t * (high[0] - low[0]), low[1] + t * (high[1] - low[1])};
+        // Where the secant runs out of precision, halve instead.
+        if (!(t > 0 && t < 1) || point == low || point == high)
+            point = {(low[0] + high[0]) * 0.5, (low[1] + high[1]) * 0.5};
+        // The two ends are neighbouring doubles: as close as the numbers go.
+        pinned = point == low || point == high;
+        if (pinned) break;
+        const double f = ValueAt(point);
+        if (f == UndefinedValue || !std::isfinite(f)) return TBracketEnd::Undecided;
+        if (f == 0) {
+            low = high = point;
+            pinned = true;
             break;
         }
-        if (std::fabs(fm) < Tolerance) break;
-        if (fm * fa > 0) {
-            fa = fm;
-            lo = mid;
+        if ((f < 0) == (fLow < 0)) {
+            low = point;
+            fLow = f;
+            if (keptSide == 1) fHigh *= 0.5;
+            keptSide = 1;
         } else {
-            fb = fm;
-            hi = mid;
+            high = point;
+            fHigh = f;
+            if (keptSide == -1) fLow *= 0.5;
+            keptSide = -1;
         }
     }
-    return fm;
+    if (!pinned) return TBracketEnd::Undecided;
+    const DomainPoint middle{(low[0] + high[0]) * 0.5, (low[1] + high[1]) * 0.5};
+    const TLocalExpansion atMiddle = ExpansionAt(middle);
+    if (atMiddle.Value == UndefinedValue) return TBracketEnd::Undecided;
+    where = middle;
+    // The sign change is the curve only where F at the point says so too: a
+    // jump of F has no slope to reach zero with.
+    if (OnCurve(atMiddle)) {
+        LastExpansion = atMiddle;
+        return TBracketEnd::Curve;
+    }
+    // Across a pole F grows towards the narrowed ends instead of shrinking.
+    if (!std::isfinite(atMiddle.Value) || std::fabs(atMiddle.Value) > std::min(std::fabs(fa), std::fabs(fb)))
+        return TBracketEnd::Pole;
+    return TBracketEnd::Undecided;
 }
 
 }  // namespace vantorel

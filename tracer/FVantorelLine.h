@@ -9,7 +9,9 @@
 #include "common/Points.h"
 #include "jit/CodeBuffer.h"
 #include "jit/EvaluatorBytes_64_Linux.h"
+#include "tracer/CurveReach.h"
 #include "tracer/FormulaDefinedness.h"
+#include "tracer/IntervalEvaluator.h"
 #include "tracer/TilePolylines.h"
 #include "tracer/TracePlan.h"
 #include "tracer/TraceTiles.h"
@@ -22,14 +24,9 @@ constexpr double UndefinedValue = 1511724757.0;
 // A clipped step ends this far inside the drawable rectangle, in frame units.
 constexpr double kClipMargin = 1e-8;
 
-// The most abs(F) that counts as on the curve, in the frame, where F's
-// typical size is 1 to 2, unless the numbers cannot resolve that.
-constexpr double kToleranceCeiling = 1e-14;
-
-// A move shorter than this many grid cells changes no pixel: a search that
-// gets no closer to the curve than that, where the rounding of F hides it
-// (tan(35.6x) far from 0), has found it as well as the numbers allow.
-constexpr double kNegligibleCells = 1e-6;
+// A sign change this near a walk, in grid cells, lies on the curve walked:
+// half a pixel from the middle of a quarter-pixel leaf's side.
+constexpr double kCertifiedReach = 0.5;
 
 // A seed this near a walk, in grid cells, belongs to the curve walked.
 constexpr double kSeedWalkedReach = 1.0;
@@ -67,21 +64,31 @@ enum class CorrectionMode { Gradient, Chord };
 // tracer in turn, or by several side by side, with the same polylines.
 // Every trace and every tile starts from scratch; the object is kept only so
 // that its grids need no allocation. Inside, everything is in the trace
-// frame: points in the square -2..2 that the domain is mapped onto, and F
-// scaled to a typical size of 1 to 2 (see TTraceFrame); points leave the
-// frame only for the callbacks and the definedness check.
+// frame: points in the square -2..2 that the domain is mapped onto (see
+// TTraceFrame); points leave the frame only for the callbacks and the
+// definedness check. Whether a point lies on the curve is decided at the
+// point alone (see CurveReach.h).
 class TVantorelLine : private TTracePlan {
 public:
+    // F's value, gradient and Hessian at a point of the frame, in the
+    // frame's coordinates.
+    struct TLocalExpansion {
+        DomainPoint Point;
+        double Value;
+        std::array<double, 2> Gradient;
+        std::array<double, 4> Hessian;
+        bool Known;
+    };
+
     // Traces the formula: plans the trace, traces every tile in turn and
     // joins their polylines into the sink.
     void TraceCurve(TEvaluatorBytes_64& evaluator, InRangeMethod inRange, RecordNodeMethod recordNode,
                     double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
                     std::int32_t seedCells, std::int32_t gridCells);
 
-    // Binds the formula and the range test, fits the frame to the domain,
-    // builds both grids and estimates the formula's scale, which scales F
-    // in the frame and from which the tolerance starts. h is the base step
-    // in domain units along the domain's diagonal.
+    // Binds the formula and the range test, fits the frame to the domain
+    // and builds both grids. h is the base step in domain units along the
+    // domain's diagonal.
     void PlanTrace(TEvaluatorBytes_64& evaluator, InRangeMethod inRange, double h, const DomainPoint& domainMin,
                    const DomainPoint& domainMax, std::int32_t seedCells, std::int32_t gridCells);
 
@@ -130,17 +137,41 @@ public:
     // change that no walk passed near, and follows them as seeds.
     void CompleteTrace();
 
+    // After the completion pass: proves that no piece of the curve in the
+    // tile is left out. A quadtree discards every box whose interval of F
+    // excludes 0 or where F is nowhere defined, refines the rest to a
+    // quarter of a pixel, and follows the curve from every leaf where F
+    // changes sign, proven where F is continuous there and found by finer
+    // samples elsewhere, that no walk passed within half a pixel of.
+    void CertifyTile();
+
+    // What the last CertifyTile did: the boxes it evaluated, the leaves it
+    // reached, the sign changes no walk had passed, and the walks it
+    // started from them.
+    struct TCertification {
+        std::int64_t Boxes = 0;
+        std::int64_t Leaves = 0;
+        std::int64_t Missed = 0;
+        std::int64_t Followed = 0;
+    };
+    const TCertification& LastCertification() const { return Certification; }
+
     // Newton's method along a fixed or gradient direction; result is written
     // only on success. Fails where it cannot move, on any value that is not
     // finite, and after a bounded number of iterations.
     bool CorrectToCurve(const DomainPoint& start, const DomainPoint& reference, CorrectionMode mode,
                         DomainPoint& result);
 
-    // Halves the segment a + sigma d, sigma from 0 (value fa) to tau (value
-    // fb), keeping a sign change; point receives the last point computed and
-    // the result is its value.
-    double BisectAlongLine(const DomainPoint& a, const DomainPoint& d, double tau, double fa, double fb,
-                           DomainPoint& point);
+    // What a sign change of F between two points turned out to be: the
+    // curve, a pole (F grows towards it instead of shrinking), or neither,
+    // where F is undefined on the way or its steps ran out.
+    enum class TBracketEnd { Curve, Pole, Undecided };
+
+    // Narrows the segment from a (value fa) to b (value fb), where F
+    // changes sign, until it pins the curve or shows a pole; `where`
+    // receives the middle of the narrowed segment in both cases, and is
+    // left alone otherwise.
+    TBracketEnd NarrowBracket(const DomainPoint& a, const DomainPoint& b, double fa, double fb, DomainPoint& where);
 
     // Marks the cells from (a, b) to (c, e) in Visited; true when a cell after
     // the first was already marked.
@@ -148,11 +179,6 @@ public:
 
     // Walks the curve from a seed in its free grid cell (ix, iy), both ways.
     void FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std::int32_t iy);
-
-    // The bound below which abs(F), in the frame, counts as on the curve:
-    // where the plan or the last seed search started it, as the corrections
-    // since have adapted it.
-    double CurrentTolerance() const { return Tolerance; }
 
     // Whether grid cell (i, j) is traced, and whether a walk passed it.
     bool IsVisited(std::int32_t i, std::int32_t j) const { return Visited[i][j] != 0; }
@@ -172,8 +198,14 @@ private:
     bool FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& seed);
 
     // CorrectToCurve from a start whose value is known.
-    bool CorrectFrom(const DomainPoint& start, double startValue, const DomainPoint& reference,
-                     CorrectionMode mode, DomainPoint& result);
+    bool CorrectFrom(const TLocalExpansion& start, const DomainPoint& reference, CorrectionMode mode,
+                     DomainPoint& result);
+
+    // Whether the curve passes within the share of a pixel of the point F
+    // was expanded at.
+    bool OnCurve(const TLocalExpansion& at) const {
+        return at.Value != UndefinedValue && LiesOnCurve(DistanceToCurve(at.Value, at.Gradient, at.Hessian), CellSize[0]);
+    }
 
     // Walks the curve from `start`, on it and in grid cell (cellX, cellY),
     // in the direction of travel `direction`, recording every point after
@@ -201,12 +233,11 @@ private:
     // or the trace is cancelled.
     bool MayStep() { return --StepsLeft >= 0 && !Cancelled(); }
 
-    // F, its gradient, and its value, gradient and Hessian, at a point of
-    // the frame, in the frame; UndefinedValue stays as it is.
+    // F, its gradient, and its second-order expansion, at a point of the
+    // frame; UndefinedValue stays as it is.
     double ValueAt(const DomainPoint& point) const;
     void GradientAt(const DomainPoint& point, std::array<double, 2>& gradient) const;
-    void SecondOrderAt(const DomainPoint& point, double& value, std::array<double, 2>& gradient,
-                       std::array<double, 4>& hessian) const;
+    TLocalExpansion ExpansionAt(const DomainPoint& point) const;
 
     // The caller's range test at a point of the frame.
     bool InRangeAt(double& margin, const DomainPoint& point) const {
@@ -242,9 +273,16 @@ private:
     // Whether a walk of this trace passed within `reach` cells of `point`.
     bool WalkedNear(const DomainPoint& point, double reach) const;
 
-    // Marks the cells the polylines of tile number tileIndex pass as traced,
-    // where a continued walk collides, and as that tile's in CellTile.
-    void MarkWalked(const TTilePolylines& tile, std::int16_t tileIndex);
+    // Marks the cells the polylines of tile number tileIndex pass, from
+    // polyline `from` on, as traced, where a continued walk collides, and as
+    // that tile's in CellTile.
+    void MarkWalked(const TTilePolylines& tile, std::int16_t tileIndex, std::int32_t from = 0);
+
+    // While walks are continued across tiles: whether `point` lies within
+    // joining reach of an open end of a tile's walk other than the one at
+    // `start`, where the continued walk began; that end is then met, and
+    // needs no continued walk of its own.
+    bool ReachesOpenEnd(const DomainPoint& point, const DomainPoint& start);
 
     // Whether a polyline of a tile other than `tile` passes within a cell of
     // a point: the curve there is traced, and a walk that reached the point
@@ -255,6 +293,23 @@ private:
     // follows every uncovered sign change between neighbouring lattice
     // points of the cell. Returns whether it met poles.
     bool CompleteSeedCell(std::int32_t i, std::int32_t j);
+
+    // A box of the frame.
+    struct TFrameBox {
+        DomainPoint Low;
+        DomainPoint High;
+    };
+
+    // The domain's coordinates of the frame's low to high on an axis, as an
+    // interval that holds what the frame-to-domain map rounds them to.
+    TInterval DomainInterval(double low, double high, int axis) const;
+
+    // Looks for sign changes of F in a leaf of the certification quadtree.
+    void ExamineLeaf(const TFrameBox& box, bool continuous);
+
+    // A sign change between a and b that the certification found: true
+    // where a walk passed within half a pixel, or does after following it.
+    bool FollowCertifiedChange(const DomainPoint& a, const DomainPoint& b, double fa, double fb);
 
     // Lattice point (a, b) of the tile.
     DomainPoint LatticePoint(std::int32_t a, std::int32_t b) const { return {LatticeLine[0][a], LatticeLine[1][b]}; }
@@ -279,9 +334,9 @@ private:
     std::array<std::array<std::uint8_t, kMaxGridCells + 1>, kMaxGridCells + 1> Visited{};
     // Sample positions inside a seed cell.
     std::array<double, 3> SampleFraction{1.0 / 6.0, 1.0 / 2.0, 5.0 / 6.0};
-    // A point is on the curve when abs(F) is below it; it starts each seed
-    // search at StartTolerance and adapts to what the formula reaches.
-    double Tolerance = 0.0;
+    // The expansion at the point the last step ended on, which the next
+    // step starts from.
+    TLocalExpansion LastExpansion{};
     // The tile being traced, and its sides in the frame: minus and plus
     // infinity where the side is the domain's.
     TTraceTile Tile;
@@ -295,6 +350,9 @@ private:
     // passed, whether its points were recorded or not.
     std::array<std::array<std::uint8_t, kMaxGridCells + 1>, kMaxGridCells + 1> Covered{};
     TFormulaDefinedness Definedness;
+    TIntervalEvaluator Intervals;
+    TCertification Certification;
+    std::vector<TFrameBox> CertificationBoxes;
     // Steps still allowed in this trace.
     std::int64_t StepsLeft = 0;
     // The flag of SetCancelRequest.
@@ -319,6 +377,10 @@ private:
     std::vector<double> FineLattice;
     // The tiles of TraceCurve's trace.
     std::vector<TTilePolylines> TileOutputs;
+    // While walks are continued across tiles, the tiles' open ends that no
+    // neighbouring tile's end matched; empty otherwise.
+    std::vector<DomainPoint> OpenEnds;
+    std::vector<std::uint8_t> OpenEndMet;
     // [cell along x * (GridCells + 1) + cell along y]: while walks are
     // continued across tiles, the tile whose polyline has a point in the
     // cell, or -1. A trace has a few dozen tiles at most.

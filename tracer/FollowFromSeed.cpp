@@ -37,7 +37,7 @@ DomainPoint TVantorelLine::OntoCurveAlongTileSide(const DomainPoint& clipped, co
     reference[axis] = beyond[axis];
     DomainPoint corrected;
     double margin;
-    if (!CorrectFrom(clipped, ValueAt(clipped), reference, CorrectionMode::Chord, corrected) ||
+    if (!CorrectFrom(ExpansionAt(clipped), reference, CorrectionMode::Chord, corrected) ||
         !InTileAt(margin, corrected) || std::hypot(corrected[0] - clipped[0], corrected[1] - clipped[1]) > StepLength)
         return clipped;
     return corrected;
@@ -126,7 +126,11 @@ TVantorelLine::TWalkEnd TVantorelLine::WalkOneWay(const DomainPoint& start, cons
         cellX = GridCellOf(current[0], 0);
         cellY = GridCellOf(current[1], 1);
 
-        if (RecordWalkPoint(current, 0) && leavesTile) Output->EndAtTileBorder(current);
+        const bool meetsEnd = !leavesTile && ReachesOpenEnd(current, start);
+        if (RecordWalkPoint(current, 0) && (leavesTile || meetsEnd)) Output->EndAtTileBorder(current);
+        // A continued walk that reaches another walk's open end is joined to
+        // it there rather than run on beside it.
+        if (meetsEnd) return TWalkEnd::Walked;
 
         if (std::abs(cellX - previousCellX) + std::abs(cellY - previousCellY) > 1) {
             const bool collided = MarkSegment(previousCellX, previousCellY, cellX, cellY);

@@ -1,11 +1,11 @@
 #include "tracer/FormulaDefinedness.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "common/Error.h"
 #include "formula/Functions.h"
 #include "formula/Tokens.h"
+#include "tracer/PostfixTokens.h"
 
 namespace vantorel {
 namespace {
@@ -16,9 +16,13 @@ bool HasDomain(const PostfixToken& token) {
 }
 
 // Whether base^exponent is defined: a positive base, a zero base with a
-// positive exponent, or a negative base with a whole exponent.
+// positive exponent, or a negative base with a whole exponent; and, but for
+// the zero base, whose power is 0, not replaced by the saturated
+// exponential of exponent ln |base|.
 bool PowerDefined(double base, double exponent) {
-    return base > 0 || (base == 0 && exponent > 0) || (base < 0 && std::nearbyint(exponent) == exponent);
+    if (base == 0) return exponent > 0;
+    if (base < 0 && std::nearbyint(exponent) != exponent) return false;
+    return InDomain(InfoOf(Function::Exp).Domain, exponent * std::log(std::fabs(base)));
 }
 
 }  // namespace
@@ -28,28 +32,10 @@ void TFormulaDefinedness::Load(const TEvaluatorBytes_64& evaluator) {
 }
 
 void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
-    Tokens.clear();
-    std::size_t depth = 0;
-    std::size_t maxDepth = 0;
-    for (std::size_t position = 0; position < postfix.size();) {
-        const PostfixToken token = ReadToken(postfix, position);
-        if (token.Class == TokenClass::Operand) ++depth;
-        if (token.Class == TokenClass::BinaryOperator) {
-            if (depth < 2) throw Error(EFailedAnalysis);
-            --depth;
-        }
-        if (token.Class == TokenClass::Function && depth < 1) throw Error(EFailedAnalysis);
-        maxDepth = std::max(maxDepth, depth);
-        Tokens.push_back(token);
-    }
+    TPostfixTokens read = ReadPostfixTokens(postfix);
+    Tokens = std::move(read.Tokens);
     // An evaluator without postfix code (its value code set by hand) is
     // taken as defined everywhere.
-    if (!Tokens.empty() && depth != 1) throw Error(EFailedAnalysis);
-
-    PowerAt.assign(Tokens.size(), false);
-    for (std::size_t k = 0; k + 2 < Tokens.size(); ++k)
-        PowerAt[k] = Tokens[k].Row == TokenRow(Function::Ln) && Tokens[k + 1].Row == TokenRow(Operation::Multiply) &&
-                     Tokens[k + 2].Row == TokenRow(Function::Exp);
     Cells = cells;
     // Most formulas have no function that can leave its domain (a division
     // by a number other than 0 cannot): they are defined everywhere, and
@@ -66,10 +52,10 @@ void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
             Partial = Partial || HasDomain(Tokens[k]);
             // A power of a negative base changes sign with its exponent, and
             // a negative exponent makes a pole at 0.
-            Poles = Poles || row == TokenRow(Function::Tan) || row == TokenRow(Function::Cot) || PowerAt[k];
+            Poles = Poles || row == TokenRow(Function::Tan) || row == TokenRow(Function::Cot) || IsPowerAt(Tokens, k);
         }
     }
-    Stack.assign(maxDepth, 0.0);
+    Stack.assign(read.MaxDepth, 0.0);
 }
 
 bool TFormulaDefinedness::ConstantOperand(const PostfixToken& token) {
@@ -110,7 +96,7 @@ bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
             break;
         }
         default:
-            if (PowerAt[k]) {
+            if (IsPowerAt(Tokens, k)) {
                 // The base is on top, the exponent beneath it; the product
                 // and the exponential that follow are the power's.
                 const double base = Stack[top - 1];

@@ -28,7 +28,10 @@ public:
     // False where a square root, logarithm, inverse trigonometric or
     // hyperbolic function gets an argument outside its domain, a division
     // or cotangent meets an exact zero, or a power has a negative base and a
-    // non-integer exponent (or a zero base and an exponent not above zero).
+    // non-integer exponent (or a zero base and an exponent not above zero);
+    // and where the generated code puts a guard's value in place of the
+    // function's: a trigonometric argument of 2^63 or more, an exponential
+    // (of exp, sinh, cosh or a power) that saturates.
     bool IsDefinedAt(const DomainPoint& point) const;
 
     // Whether the formula can change sign without a zero, through a pole: it
@@ -48,8 +51,6 @@ private:
     // its domain.
     bool Partial = false;
     bool Poles = false;
-    // Tokens[k] is the logarithm of a power b^a, coded as b, a, ln, *, exp.
-    std::vector<bool> PowerAt;
     const double* Cells = nullptr;
     mutable std::vector<double> Stack;
 };

@@ -8,26 +8,24 @@ namespace vantorel {
 
 double TVantorelLine::ValueAt(const DomainPoint& point) const {
     const DomainPoint x = Frame.ToDomain(point);
-    const double value = ValueOf(x.data(), 1);
-    return value == UndefinedValue ? value : value * Frame.ValueScale;
+    return ValueOf(x.data(), 1);
 }
 
 void TVantorelLine::GradientAt(const DomainPoint& point, std::array<double, 2>& gradient) const {
     Evaluator->EvalGradient(gradient, Frame.ToDomain(point));
-    for (int k = 0; k < 2; ++k) gradient[k] = gradient[k] * Frame.ValueScale * Frame.Unit[k];
+    for (int k = 0; k < 2; ++k) gradient[k] = gradient[k] * Frame.Unit[k];
 }
 
-void TVantorelLine::SecondOrderAt(const DomainPoint& point, double& value, std::array<double, 2>& gradient,
-                                  std::array<double, 4>& hessian) const {
-    Evaluator->EvalSecondOrder(Frame.ToDomain(point), value, gradient, hessian);
-    const double scale = Frame.ValueScale;
+TVantorelLine::TLocalExpansion TVantorelLine::ExpansionAt(const DomainPoint& point) const {
+    TLocalExpansion e{point, 0.0, {}, {}, true};
+    Evaluator->EvalSecondOrder(Frame.ToDomain(point), e.Value, e.Gradient, e.Hessian);
     const DomainPoint& unit = Frame.Unit;
-    if (value != UndefinedValue) value *= scale;
-    for (int k = 0; k < 2; ++k) gradient[k] = gradient[k] * scale * unit[k];
-    hessian[0] = hessian[0] * scale * unit[0] * unit[0];
-    hessian[1] = hessian[1] * scale * unit[0] * unit[1];
-    hessian[2] = hessian[2] * scale * unit[1] * unit[0];
-    hessian[3] = hessian[3] * scale * unit[1] * unit[1];
+    for (int k = 0; k < 2; ++k) e.Gradient[k] = e.Gradient[k] * unit[k];
+    e.Hessian[0] = e.Hessian[0] * unit[0] * unit[0];
+    e.Hessian[1] = e.Hessian[1] * unit[0] * unit[1];
+    e.Hessian[2] = e.Hessian[2] * unit[1] * unit[0];
+    e.Hessian[3] = e.Hessian[3] * unit[1] * unit[1];
+    return e;
 }
 
 }  // namespace vantorel

@@ -8,9 +8,6 @@ void TVantorelLine::ScanSeeds() {
     for (std::int32_t i = Tile.First[0]; i < Tile.End[0]; ++i) {
         for (std::int32_t j = Tile.First[1]; j < Tile.End[1]; ++j) {
             if (Cancelled()) return;
-            // Each seed and its walk adapt the tolerance from the start:
-            // what one part of the curve reaches says little of another.
-            Tolerance = StartTolerance;
             DomainPoint seed;
             // A correction may end beyond the tile: that seed is the
             // neighbouring tile's to follow.
@@ -30,7 +27,6 @@ void TVantorelLine::ScanSeeds() {
 
 bool TVantorelLine::FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& seed) {
     double best = 1e30;
-    double bestValue = 0.0;
     DomainPoint bestSample{};
     bool found = false;
     int k = 0;
@@ -46,7 +42,6 @@ bool TVantorelLine::FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& 
             // not-a-number never qualifies.
             if (a < best) {
                 best = a;
-                bestValue = value;
                 bestSample = sample;
                 found = true;
             }
@@ -54,7 +49,7 @@ bool TVantorelLine::FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& 
     }
     if (!found) return false;
     seed = bestSample;
-    return CorrectFrom(bestSample, bestValue, bestSample, CorrectionMode::Gradient, seed);
+    return CorrectFrom(ExpansionAt(bestSample), bestSample, CorrectionMode::Gradient, seed);
 }
 
 }  // namespace vantorel

@@ -19,7 +19,12 @@ void TVantorelLine::ContinueAcrossTiles(std::vector<TTilePolylines>& tiles) {
     CellTile.assign(static_cast<std::size_t>((GridCells + 1) * (GridCells + 1)), -1);
     for (std::size_t t = 0; t + 1 < tiles.size(); ++t) MarkWalked(tiles[t], static_cast<std::int16_t>(t));
 
-    for (const auto& [t, e] : unmatched) {
+    OpenEnds.clear();
+    for (const auto& [t, e] : unmatched) OpenEnds.push_back(tiles[t].BorderEnds[e].FramePoint);
+    OpenEndMet.assign(OpenEnds.size(), 0);
+    for (std::size_t u = 0; u < unmatched.size(); ++u) {
+        if (OpenEndMet[u] != 0) continue;
+        const auto& [t, e] = unmatched[u];
         const TTilePolylines& tile = tiles[t];
         const TTilePolylines::TBorderEnd& end = tile.BorderEnds[e];
         const std::int32_t last = tile.EndOf(end.Polyline) - 1;
@@ -30,7 +35,6 @@ void TVantorelLine::ContinueAcrossTiles(std::vector<TTilePolylines>& tiles) {
         if (!InTileAt(margin, end.FramePoint) || Cancelled() ||
             TracedByAnotherTile(end.FramePoint, static_cast<std::int16_t>(t)))
             continue;
-        Tolerance = StartTolerance;
         try {
             if (!RecordWalkPoint(end.FramePoint, 1)) continue;
             continuations.Continuations.push_back({continuations.Count() - 1, t, end.Polyline});
@@ -39,7 +43,23 @@ void TVantorelLine::ContinueAcrossTiles(std::vector<TTilePolylines>& tiles) {
         } catch (const Error&) {
             // What the continued walk recorded stays.
         }
+        // Later ends that this walk passed need no walk of their own.
+        MarkWalked(continuations, static_cast<std::int16_t>(tiles.size() - 1), continuations.Count() - 1);
     }
+    OpenEnds.clear();
+}
+
+bool TVantorelLine::ReachesOpenEnd(const DomainPoint& point, const DomainPoint& start) {
+    const double reach = TileJoinReach();
+    for (std::size_t u = 0; u < OpenEnds.size(); ++u) {
+        const DomainPoint& end = OpenEnds[u];
+        if (end == start || OpenEndMet[u] != 0) continue;
+        if (std::hypot(point[0] - end[0], point[1] - end[1]) <= reach) {
+            OpenEndMet[u] = 1;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TVantorelLine::TracedByAnotherTile(const DomainPoint& point, std::int16_t tile) const {
@@ -53,8 +73,8 @@ bool TVantorelLine::TracedByAnotherTile(const DomainPoint& point, std::int16_t t
     return false;
 }
 
-void TVantorelLine::MarkWalked(const TTilePolylines& tile, std::int16_t tileIndex) {
-    for (std::int32_t n = 0; n < tile.Count(); ++n) {
+void TVantorelLine::MarkWalked(const TTilePolylines& tile, std::int16_t tileIndex, std::int32_t from) {
+    for (std::int32_t n = std::max(from, 0); n < tile.Count(); ++n) {
         const std::int32_t first = tile.Starts[n];
         const std::int32_t end = tile.EndOf(n);
         std::int32_t cellX = 0;

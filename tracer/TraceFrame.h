@@ -11,20 +11,14 @@ constexpr double kFrameHalfSide = 2.0;
 // the finest step a coordinate between them can take.
 double DoubleSpacingAt(double a, double b);
 
-// The coordinates and the scale of F a trace works in: the domain mapped
-// onto -2..2 on each axis, and F times a power of two that brings its
-// typical size into [1, 2). Every step, tolerance and threshold of the
-// tracer is a number in this frame, so that the picture depends only on the
-// curve's shape in the panel: not on how far the domain is stretched,
-// scaled or shifted, nor on a constant factor of F. On the square -2..2
-// with F of typical size 1 to 2 the frame is the domain and F itself,
-// exactly.
+// The coordinates a trace works in: the domain mapped onto -2..2 on each
+// axis. Every step and threshold of the tracer is a number in this frame,
+// so that the picture depends only on the curve's shape in the panel: not
+// on how far the domain is stretched, scaled or shifted. On the square -2..2
+// the frame is the domain, exactly.
 struct TTraceFrame {
     // Places the square over the domain from `domainMin` to `domainMax`.
     void Fit(const DomainPoint& domainMin, const DomainPoint& domainMax);
-
-    // Sets ValueScale from the typical magnitude of F (positive).
-    void ScaleValues(double typicalMagnitude);
 
     DomainPoint ToDomain(const DomainPoint& u) const {
         return {Centre[0] + Unit[0] * u[0], Centre[1] + Unit[1] * u[1]};
@@ -38,8 +32,6 @@ struct TTraceFrame {
     // The domain's centre, and domain units per frame unit on each axis.
     DomainPoint Centre{0.0, 0.0};
     DomainPoint Unit{1.0, 1.0};
-    // F in the frame is F times this power of two, which changes no digit.
-    double ValueScale = 1.0;
 };
 
 }  // namespace vantorel

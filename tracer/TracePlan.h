@@ -23,8 +23,7 @@ constexpr std::int32_t kMaxSeedCells = 40;
 constexpr std::int32_t kMaxGridCells = 528;
 
 // What a trace settles before it looks for the curve, and what every part of
-// it then reads without changing: the range test, the frame with the
-// formula's scale, the grids and the tolerances. The parts of one trace that
+// it then reads without changing: the range test, the frame and the grids. The parts of one trace that
 // run side by side share it, so it is made once a trace and copied; the
 // formula is not part of it, since each thread calls its own copy.
 struct TTracePlan {
@@ -45,10 +44,6 @@ struct TTracePlan {
     // What stands for the previous step length in a correction's first
     // Newton iteration: a part of the seed cell's diagonal.
     double FirstStepLength = 0.0;
-    // Where the tolerance starts, and the bounds it adapts within.
-    double StartTolerance = 0.0;
-    double ToleranceFloor = 0.0;
-    double ToleranceCeiling = 0.0;
 
     // How far apart, in the frame, the ends of two walks that left
     // neighbouring tiles may be and still be joined: two grid cells, since

@@ -32,12 +32,15 @@ void TVantorelLine::TakePlan(const TTracePlan& plan, TEvaluatorBytes_64& evaluat
     Evaluator = &evaluator;
     ValueOf = evaluator.ValueCode;
     Definedness.Load(evaluator);
+    Intervals.Load(evaluator);
+    LastExpansion.Known = false;
 }
 
 void TVantorelLine::TraceTile(const TTraceTile& tile, TTilePolylines& output) {
     BeginTile(tile, output);
     ScanSeeds();
     CompleteTrace();
+    CertifyTile();
 }
 
 void TVantorelLine::BeginTile(const TTraceTile& tile, TTilePolylines& output) {
@@ -59,7 +62,7 @@ void TVantorelLine::BeginTile(const TTraceTile& tile, TTilePolylines& output) {
         std::memset(&Covered[i][firstY], 0, lastY - firstY + 1);
     }
     WalkSegments.clear();
-    Tolerance = StartTolerance;
+    LastExpansion.Known = false;
     StepsLeft = kMaxStepsPerTrace * tile.SeedCellCount() / (static_cast<std::int64_t>(SeedCells) * SeedCells);
     BranchBroken = false;
 }

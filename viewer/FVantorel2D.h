@@ -303,7 +303,9 @@ private:
     // The document opened or saved becomes the newest of Open Recent.
     void RememberRecent(const std::string& fileName);
     void ShowRecentDocuments();
-    // Writes the document as `write` does, or tells the user why it could not.
+    // Writes the document as `write` does, or tells the user why it could
+    // not; a field that would not read back is asked about first, and only
+    // Yes writes it.
     bool TryWriteToDisk(const std::function<void()>& write);
     // Save As: asks for a name (and before an existing file is replaced),
     // writes and names the document; true when it was written.

@@ -23,9 +23,19 @@ std::string ReplaceQuestion(const std::string& fileName) {
     return "\"" + std::filesystem::path(fileName).filename().string() + "\" already exists. Do you want to replace it?";
 }
 
+std::string UnreadableFieldQuestion(const std::string& problem) {
+    return "This field will not read back when the document opens:\n" + problem +
+           "\n\nSave it anyway? The document will then open with the field not taken.";
+}
+
 }  // namespace
 
 bool TVantorel2D::TryWriteToDisk(const std::function<void()>& write) {
+    // A field that would not read back is named before anything is
+    // written; the user may still save it as it is.
+    if (const std::string problem = Workspace.SaveProblem();
+        !problem.empty() && Desktop.Confirm(UnreadableFieldQuestion(problem)) != TModalResult::Yes)
+        return false;
     try {
         write();
         RememberRecent(Workspace.FileName());

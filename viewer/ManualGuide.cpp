@@ -406,7 +406,11 @@ Opening a document starts a new history.
 A document (a file ending in .vtl) keeps your input,
 not the picture: the formula field, the four domain
 fields and the sixteen parameter fields, each as you
-typed it. It is a small text file of 24 lines; once
+typed it. A value you did not type (set by a meter,
+a play, Undo or the start) is kept to its last
+digit, though its field shows seven characters, so
+the curves open as they were saved. It is a small
+text file of 24 lines; once
 a colour, a hidden function or a range is chosen,
 four lines for the functions' looks and a line for
 each range follow.
@@ -414,9 +418,14 @@ each range follow.
 File > Open... reads a document and draws it. The
 whole document is read first: one that cannot be
 opened changes nothing, and the status bar says
-why, with the line at fault, for example
+why. A document of another version is not opened.
+A field that holds no value opens as it was saved,
+in red, and the status bar names it, for example
   line 5 (x minimum): You mispelled a function ...
-A document of another version is not opened.
+A parameter in red is 0, and with a domain field in
+red nothing is drawn, until you type a good value.
+Before a field that would not read back is saved,
+you are asked.
 File > Save writes the document to its own file:
 the file it was opened from or last saved as, and
 the status bar says so ("Saved curves.vtl"). A

@@ -44,7 +44,7 @@ void TVantorel2D::SaveAnimation() {
         TPageSettings page;
         page.AxisNumbers = axisNumbers;
         const TFramePainterMaker framePainters =
-            fields.Panel ? PanelFrames(axisNumbers) : PageFrames(Workspace.Texts(), page, motion.Parameter);
+            fields.Panel ? PanelFrames(axisNumbers) : PageFrames(Workspace.Document(), page, motion.Parameter);
         // The frames are traced and written off the window's thread, from
         // the drawing as it is now.
         const std::int32_t frames = motion.Frames;

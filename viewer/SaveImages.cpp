@@ -14,7 +14,7 @@ void TVantorel2D::OnSaveImages() {
 }
 
 TPageInput TVantorel2D::PageToExport() {
-    return PageInputOf(Drawing, Workspace.Texts());
+    return PageInputOf(Drawing, Workspace.Document());
 }
 
 }  // namespace vantorel

@@ -91,7 +91,9 @@ std::string ParameterFieldText(double value) {
 }
 
 void TWorkspace::ShowParameter(TParamAddress a) {
-    Show(FieldOfParameter(a), ParameterFieldText(Model.ParamValue.Value(a.Group, a.Index)));
+    std::string& text = ValueTexts[static_cast<std::size_t>(ListPosition(a))];
+    text = ParameterFieldText(Model.ParamValue.Value(a.Group, a.Index));
+    Show(FieldOfParameter(a), text);
 }
 
 void TWorkspace::TellFields(const TFieldSet& fields) {

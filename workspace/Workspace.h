@@ -74,7 +74,17 @@ public:
 
     const TDrawing& Drawing() const { return Model; }
     const TDrawingHistory& History() const { return Steps; }
+    // The fields' texts as the window shows them.
     const TDocument& Texts() const { return Typed; }
+    // The document as Save writes it and a page lists it: the fields' texts
+    // as typed, but the exact value (the shortest text that reads back as
+    // it) of a parameter whose field still shows the short text it was
+    // given for a value not typed, by a meter, a play, an Undo or the start.
+    TDocument Document() const;
+    // Why the document Save would write would not open as it is: its first
+    // field that does not read back, by line and name ("line 11 (r): A
+    // number is miswritten."); "" when every field does.
+    std::string SaveProblem() const;
     const std::string& Text(std::int32_t field) const { return Typed.Fields[static_cast<std::size_t>(field)]; }
     // The field's text was refused when last taken; it says nothing of the drawing.
     bool Refused(std::int32_t field) const { return RefusedFields.test(static_cast<std::size_t>(field)); }
@@ -193,10 +203,13 @@ public:
 
     // Reads the whole document and, when it is good, shows and draws it and
     // names the workspace after it; false, once told why, when it could not
-    // be read, and then nothing has changed.
+    // be read, and then nothing has changed. A domain or parameter field
+    // that holds no value is shown as saved, refused, and told with the
+    // file's name; such a parameter is 0, and with such a domain nothing is
+    // drawn. A document that does not draw leaves no curve of the last one.
     bool Open(const std::string& fileName);
-    // Writes the fields' texts as a document and names the workspace after
-    // it, unmodified; throws Error when it could not, changing nothing.
+    // Writes Document() and names the workspace after it, unmodified;
+    // throws Error when it could not, changing nothing.
     // The caption is the one Save As gives.
     void SaveAs(const std::string& fileName);
     // Writes the document to its own file; throws as SaveAs.
@@ -249,6 +262,9 @@ private:
     TDocument SavedTexts;
     bool ToldModified = false;
     TFieldSet RefusedFields;
+    // By list position: the text a parameter's field was given for its
+    // value; while the field shows it, the document keeps the exact value.
+    std::array<std::string, kParameterCount> ValueTexts;
     std::string SaveFileName;
     std::string DocumentCaption;
     std::array<std::uint64_t, kMaxFormulas> CurveVersions{};

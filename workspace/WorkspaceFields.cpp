@@ -21,6 +21,8 @@ void TWorkspace::TakeField(std::int32_t field) {
             retrace = Model.TakeParameter(ParameterOfField(field), value);
         }
         RefusedFields.reset(static_cast<std::size_t>(field));
+        // The value is now the one the text reads as.
+        if (field >= kFirstParameterField) ValueTexts[static_cast<std::size_t>(field - kFirstParameterField)].clear();
         // An equal value is told too: its meter goes back to the value's column.
         TellFields(TFieldSet().set(static_cast<std::size_t>(field)));
         if (retrace) {

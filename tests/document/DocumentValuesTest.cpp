@@ -6,6 +6,7 @@
 
 #include "common/Error.h"
 #include "document/DocumentValues.h"
+#include "model/DrawMessages.h"
 
 namespace vantorel {
 namespace {
@@ -67,12 +68,42 @@ TEST(CheckDocumentValues, NamesTheLineAndTheFieldOfTheFirstThatFails) {
     }
 }
 
+TEST(CheckDocumentValues, NamesTheMinimumOfAnAxisTheBoundsMakeNoRangeOf) {
+    const struct {
+        std::int32_t Field;
+        const char* Text;
+        std::string Message;
+    } cases[] = {
+        {kFirstDomainField, "2", "line 5 (x minimum): The minimum of 'x' must be less than its maximum"},
+        {kFirstDomainField + 1, "0.5", "line 5 (x minimum): The minimum of 'x' must be less than its maximum"},
+        {kFirstDomainField + 3, "3", "line 7 (y minimum): The minimum of 'y' must be less than its maximum"},
+        {kFirstDomainField + 3, "3+1e-13", "line 7 (y minimum): " + std::string(kYRangeBelowPrecision)},
+    };
+    for (const auto& c : cases) {
+        TDocument document = NumberedDocument();
+        document.Fields[c.Field] = c.Text;
+        EXPECT_EQ(FailureOf(document), c.Message) << c.Text;
+        EXPECT_EQ(DocumentProblems(document)[kFirstParameterField], "") << c.Text;
+    }
+}
+
 TEST(DocumentParameterValues, EachFieldGivesItsParameter) {
-    const TParameterTable values = DocumentParameterValues(NumberedDocument());
+    const TParameterTable values = DocumentParameterValues(NumberedDocument(), {});
     for (std::int32_t field = kFirstParameterField; field < kDocumentFields; ++field) {
         const TParamAddress a = ParameterOfField(field);
         EXPECT_EQ(values.Value(a.Group, a.Index), field) << field;
     }
+}
+
+TEST(DocumentParameterValues, AFieldWithoutAValueGivesZeroAndTheOthersTheirs) {
+    TDocument document = NumberedDocument();
+    document.Fields[kFirstParameterField + 2] = "0.3.1";
+    const TFieldProblems problems = DocumentProblems(document);
+    EXPECT_EQ(FirstProblem(problems, CurrentLines()), "line 11 (r): A number is miswritten.");
+    const TParameterTable values = DocumentParameterValues(document, problems);
+    EXPECT_EQ(values.Value(1, 3), 0);
+    EXPECT_EQ(values.Value(1, 2), kFirstParameterField + 1);
+    EXPECT_EQ(values.Value(1, 4), kFirstParameterField + 3);
 }
 
 }  // namespace

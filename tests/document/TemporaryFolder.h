@@ -9,12 +9,12 @@
 
 namespace vantorel {
 
-// A fresh folder under the system's temporary folder, removed with all it
-// holds when the test ends.
+// A fresh folder under the system's temporary folder, or under `parent`,
+// removed with all it holds when the test ends.
 class TTemporaryFolder {
 public:
-    TTemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vantorel2d-test-XXXXXX").string();
+    explicit TTemporaryFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = (parent / "vantorel2d-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
         Path = pattern;
     }

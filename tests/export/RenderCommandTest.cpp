@@ -111,18 +111,23 @@ TEST_F(RenderCommandTest, RejectedPiecesAndShortDocumentsAreNamedAsInTheWindow) 
     EXPECT_EQ(run.ExitCode, 1);
 }
 
-// A document the window would not open is not drawn either: never the
-// window's own formulas in its place.
+// A document the window would not open, or would open with a field it does
+// not take, is not drawn: never the window's own formulas in its place, nor
+// a value the document does not hold.
 TEST_F(RenderCommandTest, ADocumentTheWindowRefusesIsNamedWithItsLineAndNothingIsWritten) {
+    const std::string notOpened = "Cannot open \\\"";
+    const std::string notTaken = "\\\"";
     const struct {
         const char* Name;
         const char* From;
         const char* To;
+        const std::string& Start;
         const char* Reason;
     } cases[] = {
-        {"caf\xC3\xA9.vtl", "version1", "version3", "line 3 is \\\"version3\\\"; this program reads \\\"version1\\\" and \\\"version2\\\" documents"},
-        {"domain.vtl", "\n-2\n2\n", "\n-2\n1/0\n", "line 6 (x maximum): The value is not defined"},
-        {"parameter.vtl", "0.5\n", "0.5g\n", "line 9 (p): You mispelled a function or variable"},
+        {"caf\xC3\xA9.vtl", "version1", "version3", notOpened, "\\\": line 3 is \\\"version3\\\"; this program reads \\\"version1\\\" and \\\"version2\\\" documents"},
+        {"domain.vtl", "\n-2\n2\n", "\n-2\n1/0\n", notTaken, "\\\" holds a field that is not taken: line 6 (x maximum): The value is not defined"},
+        {"order.vtl", "\n-2\n2\n", "\n3\n2\n", notTaken, "\\\" holds a field that is not taken: line 5 (x minimum): The minimum of 'x' must be less than its maximum"},
+        {"parameter.vtl", "0.5\n", "0.5g\n", notTaken, "\\\" holds a field that is not taken: line 9 (p): You mispelled a function or variable"},
     };
     for (const auto& c : cases) {
         const std::string name = File(c.Name);
@@ -132,7 +137,7 @@ TEST_F(RenderCommandTest, ADocumentTheWindowRefusesIsNamedWithItsLineAndNothingI
             document.write(QByteArray(kSmallDocument).replace(c.From, c.To));
         }
         const CliRun run = RunCli({"render", name, File("page")});
-        EXPECT_EQ(run.Output, "{\"error\":\"Cannot open \\\"" + name + "\\\": " + c.Reason + "\"}\n");
+        EXPECT_EQ(run.Output, "{\"error\":\"" + c.Start + name + c.Reason + "\"}\n");
         EXPECT_EQ(run.ExitCode, 1);
         EXPECT_FALSE(QFile::exists(QString::fromStdString(File("page.png"))));
     }

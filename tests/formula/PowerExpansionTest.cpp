@@ -28,6 +28,13 @@ TEST(PowerExpansionTest, RewritesIntegerPowers) {
         {"x^63", "(D(D(D(D(D(x)*x)*x)*x)*x)*x)"},
         {"x^2^3", "(D((D(x)))*(D(x)))"},
         {"x^y^2", "x^(D(y))"},
+        // A power written shorter than its base leaves as many bytes after
+        // it unexamined as the base's last reference reached past it.
+        {"x^0^2", "(1)^2"},
+        {"2^0^3", "(1)^3"},
+        {"y^2^0^2", "(1)^2"},
+        {"x^0*y^2", "(1)*(D(y))"},
+        {"(x+y)^0+x^2+y^2", "(1)+x^2+(D(y))"},
         // Left to the general power code:
         {"x^2.5", "x^2.5"},
         {"x^p", "x^p"},
@@ -87,6 +94,18 @@ TEST(PowerExpansionTest, ReferenceBytesAreNeverTakenForOperators) {
     parser.Parse(numbers(242) + "7*((x))^2", "xy", "pqrstuv");
     postfix = PostfixText(parser);
     EXPECT_TRUE(postfix.ends_with("c254 + c255 x D * +")) << postfix.substr(postfix.size() - 40);
+
+    // Where a power shorter than its base leaves bytes unexamined, the scan
+    // meets the 0xFF of cell 255 on its own, takes it for the start of a
+    // reference and passes the "^" after it: 5^2 stays a general power.
+    parser.Parse(numbers(241) + "sin(x)^0*5^2", "xy", "pqrstuv");
+    postfix = PostfixText(parser);
+    EXPECT_TRUE(postfix.ends_with("c253 + 1 c256 c255 F * C * +")) << postfix.substr(postfix.size() - 40);
+    // There the "^" and "1" of cell 24113 are no power either, which would
+    // cut the reference in two.
+    parser.Parse(numbers(24099) + "sin(x)^0*5+x", "xy", "pqrstuv");
+    postfix = PostfixText(parser);
+    EXPECT_TRUE(postfix.ends_with("c24111 + 1 c24113 * + x +")) << postfix.substr(postfix.size() - 40);
 }
 
 TEST(PowerExpansionTest, LongChainsFailQuicklyWithAMessage) {

@@ -18,7 +18,12 @@ namespace {
 // six guards, seven parameters and RandomPostfix::kNumberCells numbers; the
 // table address in the code, which differs from run to run, is written as
 // zeros. The lines were recorded once and are never regenerated: the
-// templates, however they are written, must emit exactly these bytes.
+// templates, however they are written, must emit exactly these bytes. The
+// lines of the formulas with cos, sin, tan, cot or a power (b, a, ln, *,
+// exp) alone were recorded again, when those templates came to return 0 for
+// an argument of 2^63 or more (where the FPU leaves it unreduced) and to give
+// a power of a negative base the sign of its whole exponent; every other line
+// kept its bytes.
 constexpr int kRecordedFormulas = 320;
 constexpr std::size_t kTableAddress = 16;  // the imm64 of movabs rax, after the prologue
 constexpr std::size_t kAddressLength = 8;

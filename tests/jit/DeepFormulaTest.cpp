@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "CompiledFormula.h"
@@ -96,6 +97,31 @@ TEST(DeepFormula, DerivativeCodesGrowTheirFrameToo) {
     EXPECT_EQ(output.Gradient, (std::array<double, 2>{35, 35}));
     EXPECT_EQ(output.SecondOrderGradient, output.Gradient);
     EXPECT_EQ(output.Hessian, (std::array<double, 4>{0, 0, 0, 0}));
+}
+
+// y, then x * 1 * ... with eight 1s pushed before their products: y is
+// spilled when x's products leave x alone in the registers, so the power
+// x^y (y, x, ln, *, exp) must bring y back before its logarithm reads it.
+TEST(DeepFormula, APowerReloadsItsSpilledExponentBeforeItsLogarithm) {
+    ByteArray postfix = Join({kY, kX});
+    for (int i = 0; i < 8; ++i) postfix = Join({postfix, Tokens("1")});
+    postfix.insert(postfix.end(), 8, '*');
+    postfix = Join({postfix, Tokens("F*C")});
+    TFunctionParserBytes_64 parser;
+    SetParserResult(parser, postfix, MakeTable());
+    TEvaluatorBytes_64 evaluator;
+    evaluator.LoadFromParser(parser);
+    // x^y at (-2, 3): -8, gradient (y x^(y-1), x^y ln|x|), Hessian from
+    // the real branch -|x|^y.
+    const double ln2 = std::log(2.0);
+    const EvaluatorOutput output = EvaluateAll(evaluator, {-2, 3});
+    EXPECT_EQ(output.Value, -8);
+    EXPECT_EQ(output.SecondOrderValue, -8);
+    EXPECT_NEAR(output.Gradient[0], 12, 1e-14);
+    EXPECT_NEAR(output.Gradient[1], -8 * ln2, 1e-14);
+    EXPECT_NEAR(output.Hessian[0], -12, 1e-13);
+    EXPECT_NEAR(output.Hessian[1], 4 + 12 * ln2, 1e-13);
+    EXPECT_NEAR(output.Hessian[3], -8 * ln2 * ln2, 1e-13);
 }
 
 TEST(DeepFormula, RejectsFormulasBeyondAnyReasonableFrame) {

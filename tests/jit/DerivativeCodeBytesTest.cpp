@@ -77,7 +77,10 @@ TEST(DerivativeCodeBytes, SizePassCountsTheLongestOperandFormsAndTheTemplates) {
         {"parameter", Parameter(6), 24 + 11 + 10, 24 + 20 + 10 + 54},
         {"number", Number(12), 24 + 14 + 10, 24 + 20 + 10 + 54},
         {"pi", Tokens("p"), 24 + 10 + 10, 24 + 16 + 10 + 54},
-        {"sin x", Join({kX, Tokens("B")}), 24 + 12 + 26 + 10, 24 + 21 + 50 + 10 + 54},
+        // sin tests its argument against 2^63 before reducing it and falls
+        // back on 0 from there: 40 bytes more than the bare sine in the first
+        // order, 50 in the second.
+        {"sin x", Join({kX, Tokens("B")}), 24 + 12 + 66 + 10, 24 + 21 + 100 + 10 + 54},
         {"x / y", Join({kX, kY, Tokens("/")}), 24 + 24 + 60 + 10, 24 + 42 + 98 + 10 + 54},
     };
     for (const SizeCase& c : cases) {

@@ -68,13 +68,13 @@ struct BranchCase {
 
 const BranchCase kBranches[] = {
     {'#', {1.5}},
-    {'A', {0.5, -7}},
-    {'B', {0.5, -7}},
+    {'A', {0.5, -7, 1e300, -0x1p63}},
+    {'B', {0.5, -7, 1e300, -0x1p63}},
     {'C', {1, 200, -200}},
     {'D', {-3}},
     {'E', {4, 0, -1}},
     {'F', {2, 0, -1}},
-    {'G', {1, -2}},
+    {'G', {1, -2, 0x1p63, -1e20}},
     {'H', {1, 200, -200}},
     {'I', {1, 200, -200}},
     {'J', {1, 200, -200}},
@@ -82,7 +82,7 @@ const BranchCase kBranches[] = {
     {'L', {0.5, -0.5, 1, -1, 2, -2}},
     {'M', {-1}},
     {'N', {-1, 0, 1}},
-    {'O', {1, -1, 0}},
+    {'O', {1, -1, 0, 1e300, -0x1p63}},
     {'P', {2, 1, 0.5}},
     {'Q', {0.5, -0.5, 1, -1, 2, -2}},
     {'R', {-1, 0, 1}},
@@ -116,6 +116,23 @@ TEST(DerivativeCodeValues, EveryBranchOfEveryFunctionLeavesOneValue) {
             ExpectReference(formula.SecondOrder({a, 0, 0.7, 0, 0.3, 0}), reference, true,
                             what + ", second order");
         }
+    }
+}
+
+// A power y^x, coded as x, y, ln, *, exp, on every branch of its sign: a
+// positive base, a negative one with an odd, an even and a fractional
+// exponent, a zero base, and a saturating exponential.
+TEST(DerivativeCodeValues, EveryBranchOfThePowerLeavesOneValue) {
+    const std::vector<double> table = MakeTable();
+    DerivativeFormula formula(Join({Tokens("1"), kX, kY, Tokens("F*C-")}), table);
+    const std::array<double, 2> points[] = {{3, 2}, {3, -2}, {2, -2}, {-3, -2}, {0.5, -2}, {2, 0}, {-1, 0}, {400, 2}};
+    for (const auto& [x, y] : points) {
+        const ReferenceInput input{{x, y}, {0.7, -0.4}, {0.3, 0.9}};
+        const ReferenceResult reference =
+            EvaluateReference(formula.Postfix, formula.Table.data(), input, ReferenceCode::Derivative);
+        const std::string what = std::to_string(y) + "^" + std::to_string(x);
+        ExpectReference(formula.FirstOrder({x, y, 0.7, -0.4}), reference, false, what + ", first order");
+        ExpectReference(formula.SecondOrder({x, y, 0.7, -0.4, 0.3, 0.9}), reference, true, what + ", second order");
     }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 
 #include "CompiledFormula.h"
@@ -25,16 +24,7 @@ namespace {
 constexpr long double kValueUnits = 4;
 constexpr long double kDerivativeUnits = 256;
 
-constexpr int kDefaultFormulas = 10000;
 constexpr int kPointsPerFormula = 2;
-
-// VANTOREL_DIFFERENTIAL_FORMULAS=n runs n formulas instead (README.md,
-// "Longer test runs").
-int FormulaCount() {
-    const char* text = std::getenv("VANTOREL_DIFFERENTIAL_FORMULAS");
-    const int count = text == nullptr ? 0 : std::atoi(text);
-    return count > 0 ? count : kDefaultFormulas;
-}
 
 bool Trusted(const ReferenceResult& reference) { return !reference.NearEdge && !reference.OutOfRange; }
 
@@ -133,7 +123,7 @@ int DifferencedShare(BinaryTokens binary) { return binary == BinaryTokens::Arith
 
 void ExpectAgreementOverRandomFormulas(std::uint64_t seed, BinaryTokens binary) {
     RandomPostfix random(seed, binary);
-    const int formulas = FormulaCount();
+    const int formulas = DifferentialFormulaCount();
     int evaluated = 0, compared = 0, comparedWithSpills = 0, differenced = 0;
     std::bitset<256> tokensCompared, fallbacksCompared;
     TFunctionParserBytes_64 parser;

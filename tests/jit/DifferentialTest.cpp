@@ -38,13 +38,13 @@ CodeTraits ReadTraits(ByteSpan postfix) {
 
 TEST(Differential, GeneratedCodeAgreesWithTheReference) {
     RandomPostfix random(0x5EED2D);
-    constexpr int kFormulas = 10000;
+    const int formulas = DifferentialFormulaCount();
     constexpr int kPointsPerFormula = 4;
     int evaluated = 0;
     int compared = 0;
     int comparedWithReloads = 0;  // deeper than 9: spilled left operands were reloaded
     std::bitset<256> tokensCompared, fallbacksCompared;
-    for (int n = 0; n < kFormulas; ++n) {
+    for (int n = 0; n < formulas; ++n) {
         const CompiledFormula formula(random.Code(n % 2 == 0 ? 40 : 2 + n % 20), random.Table());
         const CodeTraits traits = ReadTraits(formula.Postfix);
         for (int k = 0; k < kPointsPerFormula; ++k) {

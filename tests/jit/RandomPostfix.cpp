@@ -1,6 +1,7 @@
 #include "RandomPostfix.h"
 
 #include <array>
+#include <cstdlib>
 
 #include "PostfixBuilder.h"
 #include "formula/Functions.h"
@@ -91,5 +92,12 @@ std::vector<double> RandomPostfix::Table() {
 }
 
 std::vector<double> RandomPostfix::Point() { return {Value(), Value()}; }
+
+int DifferentialFormulaCount() {
+    constexpr int kDefaultFormulas = 10000;
+    const char* text = std::getenv("VANTOREL_DIFFERENTIAL_FORMULAS");
+    const int count = text == nullptr ? 0 : std::atoi(text);
+    return count > 0 ? count : kDefaultFormulas;
+}
 
 }  // namespace vantorel::testing

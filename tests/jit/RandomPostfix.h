@@ -39,4 +39,8 @@ private:
     std::string_view Operators;
 };
 
+// How many random formulas a differential test runs: 10,000, or n with
+// VANTOREL_DIFFERENTIAL_FORMULAS=n (README.md, "Longer test runs").
+int DifferentialFormulaCount();
+
 }  // namespace vantorel::testing

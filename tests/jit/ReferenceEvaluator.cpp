@@ -1,6 +1,8 @@
 #include "ReferenceEvaluator.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "formula/ConstTableLayout.h"
@@ -71,10 +73,17 @@ public:
                 const ReferenceValue b = Pop();
                 const ReferenceValue a = Pop();
                 Keep(Binary(code, a, b));
+            } else if (code == CodeOf(Function::Ln) && i + 2 < postfix.size() && postfix[i + 1] == '*' &&
+                       postfix[i + 2] == CodeOf(Function::Exp)) {
+                Current = code;
+                const ReferenceValue a = Pop();
+                Keep(PowerLogarithm(a, Stack.back()));
+                PowerExponentialAt = i + 2;
             } else {
                 const ReferenceValue a = Pop();
                 Current = code;
-                Keep(Compose(Unary(code, a), a));
+                const ReferenceValue result = Compose(Unary(code, a), a);
+                Keep(i == PowerExponentialAt ? Scaled(result, PowerSign) : result);
             }
         }
         Outcome.Result = Stack.back();
@@ -242,8 +251,36 @@ private:
         }
     }
 
-    // Reduction as fprem does it: the remainder keeps the sign of a.
-    long double Reduce(const ReferenceValue& a, long double divisor) {
+    // A power a^b, coded as b, a, ln, *, exp: ln |a|, its sign going to the
+    // exponential. It is 1 for a > 0, for a < 0 and b whole 1 or -1 as b is
+    // even or odd, and 0 where a = 0 or a < 0 and b has a fraction.
+    ReferenceValue PowerLogarithm(const ReferenceValue& a, const ReferenceValue& b) {
+        Edge(a, a.Value);
+        const long double whole = std::nearbyint(b.Value);
+        if (a.Value < 0 && whole != b.Value) Edge(b, b.Value - whole);
+        if (a.Value > 0 || std::isnan(a.Value))
+            PowerSign = 1;
+        else if (a.Value == 0 || whole != b.Value)
+            PowerSign = 0;
+        else
+            PowerSign = std::fmod(whole, 2.0L) == 0 ? 1 : -1;
+        const ReferenceValue magnitude = Compose(Apply(Function::Abs, a), a);
+        return Compose(Apply(Function::Ln, magnitude), magnitude);
+    }
+
+    static ReferenceValue Scaled(ReferenceValue value, long double sign) {
+        value.Value *= sign;
+        value.First *= sign;
+        value.Second *= sign;
+        if (sign == 0) value.ErrorScale = value.FirstErrorScale = value.SecondErrorScale = 0;
+        return value;
+    }
+
+    // Reduction as fprem does it: the remainder keeps the sign of a. Beyond
+    // the turn limit the function falls back on 0: nullopt.
+    std::optional<long double> Reduce(const ReferenceValue& a, long double divisor) {
+        Edge(a, std::fabs(a.Value) - kTurnLimit);
+        if (std::fabs(a.Value) >= kTurnLimit) return std::nullopt;
         if (std::fabs(a.Value) > kLargestReducible) Outcome.OutOfRange = true;
         return std::fmod(a.Value, divisor);
     }
@@ -271,12 +308,16 @@ private:
         const long double a = argument.Value;
         switch (function) {
         case Function::Cos: {
-            const long double r = Reduce(argument, kPi + kPi);
+            const std::optional<long double> reduced = Reduce(argument, kPi + kPi);
+            if (!reduced) return Fallback(0);
+            const long double r = *reduced;
             const long double c = std::cos(r), s = std::sin(r);
             return {.Value = c, .Slope = -s, .Curvature = -c, .Third = s};
         }
         case Function::Sin: {
-            const long double r = Reduce(argument, kPi + kPi);
+            const std::optional<long double> reduced = Reduce(argument, kPi + kPi);
+            if (!reduced) return Fallback(0);
+            const long double r = *reduced;
             const long double c = std::cos(r), s = std::sin(r);
             return {.Value = s, .Slope = c, .Curvature = -s, .Third = -c};
         }
@@ -304,7 +345,9 @@ private:
                     .Third = 2 / (a * a * a),
                     .Extra = 1};
         case Function::Tan: {
-            const long double r = Reduce(argument, kPi);
+            const std::optional<long double> reduced = Reduce(argument, kPi);
+            if (!reduced) return Fallback(0);
+            const long double r = *reduced;
             Edge(argument, std::fabs(r) - kPi / 2);
             const long double t = std::tan(r);
             const long double slope = 1 + t * t;
@@ -369,7 +412,9 @@ private:
             Edge(argument, a);  // the sign of the slope
             return {.Value = std::fabs(a), .Slope = a < 0 ? -1.0L : 1.0L};
         case Function::Cot: {
-            const long double r = Reduce(argument, kPi);
+            const std::optional<long double> reduced = Reduce(argument, kPi);
+            if (!reduced) return Fallback(0);
+            const long double r = *reduced;
             Edge(argument, r);
             Edge(argument, std::fabs(r) - kPi);
             if (r == 0) return Fallback(0);
@@ -435,6 +480,10 @@ private:
     std::vector<ReferenceValue> Stack;
     ReferenceResult Outcome;
     Byte Current = 0;
+    // The sign of the power whose logarithm was met last, and where its
+    // exponential lies.
+    long double PowerSign = 1;
+    std::size_t PowerExponentialAt = SIZE_MAX;
 };
 
 }  // namespace

@@ -52,7 +52,9 @@ struct ReferenceInput {
 // Evaluates postfix code with the operations of the templates and their
 // out-of-domain fallbacks: extended precision, pi as loaded by the FPU, mod
 // 2 pi and mod pi reductions with the sign of the dividend, the exponential
-// saturating where |a log2 e| exceeds the limit cell. Derivatives follow
+// saturating where |a log2 e| exceeds the limit cell, 0 for the
+// trigonometric functions from 2^63 on, a power's sign (b, a, ln, *, exp is
+// a^b) restored for a negative base and a whole exponent. Derivatives follow
 // forward-mode rules: 0 on a fallback, the saturated value itself as the
 // exponential's slope. The code must be well formed.
 ReferenceResult EvaluateReference(ByteSpan postfix, const double* table, const ReferenceInput& input,

@@ -72,6 +72,14 @@ TEST(ValueCodeValues, FunctionsAndTheirFallbacks) {
         {"x*0.5", Join({kX, kHalf, Tokens("*")}), 5, 2.5, 0},
         {"pi", Tokens("p"), 0, kPi, 0},
         {"x^2 as exp(2 ln x)", Join({kTwo, kX, Tokens("F*C")}), 3, 9, 1e-15},
+        {"x^2 as exp(2 ln x) at -3", Join({kTwo, kX, Tokens("F*C")}), -3, 9, 1e-15},
+        {"x^0.5 as exp(0.5 ln x) at -3", Join({kHalf, kX, Tokens("F*C")}), -3, 0, 0},
+        {"x^x as exp(x ln x) at -3", Join({kX, kX, Tokens("F*C")}), -3, -1.0 / 27, 1e-15},
+        {"x^x as exp(x ln x) at 0", Join({kX, kX, Tokens("F*C")}), 0, 0, 0},
+        {"sin(1e300)", Apply("B"), 1e300, 0, 0},
+        {"cos(-1e20)", Apply("A"), -1e20, 0, 0},
+        {"tan(2^63)", Apply("G"), 0x1p63, 0, 0},
+        {"cot(-2^63)", Apply("O"), -0x1p63, 0, 0},
     };
     for (const ValueCase& c : cases) {
         const CompiledFormula formula(c.Postfix, MakeTable({2.0, 0.5}));

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
+#include "common/Error.h"
+#include "jit/ConstantFields.h"
 #include "model/MeterScale.h"
 #include "model/MeterTip.h"
 #include "model/ParameterRange.h"
+#include "support/RandomNumbers.h"
 #include "support/TraceHelpers.h"
 
 namespace vantorel::testing {
@@ -31,6 +35,9 @@ TEST(ReadRange, RefusesARangeAMeterCannotShow) {
         {{"0", "1", "0"}, kRangeStepNotPositive},
         {{"0", "1", "-0.5"}, kRangeStepNotPositive},
         {{"0", "1", "2"}, kRangeStepTooLarge},
+        // The width over this step is beyond every double: the value at a share would be infinite.
+        {{"0", "1", "1e-320"}, kRangeStepTooSmall},
+        {{"1e6", "1e6+1", "1e-7"}, kRangeStepTooSmall},
         {{"1e15", "1e15+0.5", ""}, kRangeTooNarrow},
         {{"-1e308", "1e308", ""}, kRangeTooWide},
         {{"sqrt(-1)", "1", ""}, "Minimum: The value is not defined"},
@@ -81,6 +88,42 @@ TEST(RangeMeter, TheMaximumIsTheNearestStopPastTheLastWholeStep) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(range.ValueAt(c.share), c.value) << c.share;
     // A step that divides the range ends at the maximum exactly.
     EXPECT_EQ(ReadRange({"0", "0.3", "0.1"}).ValueAt(0.99), 0.3);
+}
+
+TEST(RangeMeter, ASnappedValueNeverLeavesTheRange) {
+    // 90909090 steps of 1.1 from 1 round to 100000000.00000001.
+    const TParameterRange range = ReadRange({"1", "1e8", "1.1"});
+    EXPECT_EQ(range.ValueAt(1), 1e8);
+    EXPECT_LE(ColumnValue(195, range), 1e8);
+    // The last whole step is the one before, inside; the maximum is the next stop.
+    EXPECT_EQ(range.ValueAt(90909089 * 1.1 / (1e8 - 1)), 1 + 90909089 * 1.1);
+}
+
+// Over random ranges, steps and shares: every range taken gives finite values
+// inside it, on its steps.
+TEST(RangeMeter, ValuesOfAnyRangeTakenAreFiniteAndInside) {
+    TRandomNumbers random(20270103, -310);
+    std::int32_t taken = 0;
+    for (std::int32_t n = 0; n < 20000; ++n) {
+        const double min = random.Number();
+        const double max = random.Share() < 0.5 ? random.Number() : min + std::abs(min) * std::pow(10.0, -random.Share() * 15);
+        const std::optional<double> step = random.Share() < 0.2 ? std::nullopt : std::optional(random.Number());
+        TParameterRange range;
+        try {
+            range = ReadRange({RoundTripText(min), RoundTripText(max), step ? RoundTripText(*step) : ""});
+        } catch (const Error&) {
+            continue;
+        }
+        ++taken;
+        for (const double share : {0.0, 1.0, random.Share(), 1 - 1e-17, 0.5, random.Share()}) {
+            const double value = range.ValueAt(share);
+            ASSERT_TRUE(std::isfinite(value)) << min << " " << max << " " << share;
+            ASSERT_GE(value, range.Min) << min << " " << max << " " << share;
+            ASSERT_LE(value, range.Max) << min << " " << max << " " << share;
+        }
+    }
+    // Enough of the random ranges were good ones to tell something.
+    EXPECT_GT(taken, 2000);
 }
 
 TEST(RangeMeter, TicksStandAtTheStepsWhenTheyAreApart) {

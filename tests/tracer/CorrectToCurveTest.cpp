@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/TraceHelpers.h"
+#include "tracer/CurveReach.h"
 #include "model/Drawing.h"
 
 namespace vantorel::testing {
@@ -17,6 +18,17 @@ protected:
         Tracer->PlanTrace(*Evaluator, Sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner,
                           kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
     }
+
+    // How far a point is from the curve, in pixels, as F and its gradient
+    // there estimate it.
+    double PixelsFromCurveAt(const DomainPoint& point) const {
+        std::array<double, 2> gradient;
+        Evaluator->EvalGradient(gradient, point);
+        return DistanceToCurve(Evaluator->Value(point), gradient) / kPixel;
+    }
+
+    // A pixel of the 528-pixel panel over -2..2.
+    static constexpr double kPixel = 4.0 / kDrawGridCells;
 
     std::unique_ptr<TVantorelLine> Tracer = std::make_unique<TVantorelLine>();
     std::unique_ptr<TEvaluatorBytes_64> Evaluator;
@@ -57,39 +69,44 @@ TEST_F(CorrectToCurveTest, MovesAlongTheGradientOrAcrossTheChord) {
             EXPECT_EQ(result, untouched) << c.name;
             continue;
         }
-        // The first correction of a trace accepts abs(F), in the frame,
-        // below the ceiling.
-        EXPECT_LT(std::fabs(Evaluator->Value(result)) * Tracer->Plan().Frame.ValueScale, kToleranceCeiling) << c.name;
+        // Within the share of a pixel of the curve, as F and its gradient
+        // at the point tell it.
+        EXPECT_LE(PixelsFromCurveAt(result), kOnCurveShare) << c.name;
         EXPECT_NEAR(result[0], c.result[0], 1e-4) << c.name;
         EXPECT_NEAR(result[1], c.result[1], 1e-4) << c.name;
     }
 }
 
-TEST_F(CorrectToCurveTest, ASuccessfulCorrectionAdaptsTheTolerance) {
+TEST_F(CorrectToCurveTest, WhereTheCurveLiesIsDecidedAtThePointAlone) {
+    // F times a positive factor that varies over the panel by 1e34 has the
+    // same zero set: each correction ends within reach of the same curve,
+    // whatever F is elsewhere in the panel. The first-order estimate puts a
+    // zero of order n at 1/n of its distance.
+    const DomainPoint starts[] = {{-1.9, 0.01}, {-0.99, 0.02}, {0.7, 0.72}, {1.01, -0.01}};
+    const struct {
+        const char* formula;
+        double order;
+    } cases[] = {{"x^2+y^2-1", 1}, {"exp(10x)*(x^2+y^2-1)", 1}, {"(x^2+y^2-1)*(1+x^2+y^2)^40", 1},
+                 {"(x^2+y^2-1)^3", 3}};
+    for (const auto& [formula, order] : cases) {
+        Prepare(formula);
+        for (const DomainPoint& start : starts) {
+            DomainPoint result = start;
+            if (!Tracer->CorrectToCurve(start, {}, CorrectionMode::Gradient, result)) continue;
+            EXPECT_NEAR(std::hypot(result[0], result[1]), 1.0, order * kOnCurveShare * kPixel) << formula;
+        }
+        // Where the circle is near, the correction finds it.
+        DomainPoint result{-0.99, 0.02};
+        EXPECT_TRUE(Tracer->CorrectToCurve({-0.99, 0.02}, {}, CorrectionMode::Gradient, result)) << formula;
+    }
+}
+
+TEST_F(CorrectToCurveTest, AStartAlreadyWithinReachIsKept) {
     Prepare("x-0.5");
-    ASSERT_EQ(Tracer->CurrentTolerance(), kToleranceCeiling);
-    const double scale = Tracer->Plan().Frame.ValueScale;
-    DomainPoint result;
-    ASSERT_TRUE(Tracer->CorrectToCurve({0.46, 0}, {}, CorrectionMode::Gradient, result));
-    // A tenth of the mean abs(F) along the iterates, 0.002, is above the ceiling.
-    EXPECT_EQ(Tracer->CurrentTolerance(), kToleranceCeiling);
-
-    // Iterates closer to the curve bring it down to a tenth of their mean.
-    const DomainPoint start{0.5 + 1e-13, 0};
-    ASSERT_TRUE(Tracer->CorrectToCurve(start, {}, CorrectionMode::Gradient, result));
-    const double mean = (std::fabs(Evaluator->Value(start)) + std::fabs(Evaluator->Value(result))) * scale / 2;
-    EXPECT_EQ(Tracer->CurrentTolerance(), std::max(Tracer->Plan().ToleranceFloor, 0.1 * mean));
-    EXPECT_LT(Tracer->CurrentTolerance(), kToleranceCeiling);
-
-    // A start already on the curve, within the tolerance the last correction
-    // left, leaves the tolerance alone.
-    const double adapted = Tracer->CurrentTolerance();
-    const DomainPoint onCurve{0.5 + 1e-15, 0};
-    ASSERT_LT(std::fabs(Evaluator->Value(onCurve)) * scale, adapted);
-    result = {7, 7};
+    const DomainPoint onCurve{0.5 + 0.5 * kOnCurveShare * kPixel, 0};
+    DomainPoint result{7, 7};
     ASSERT_TRUE(Tracer->CorrectToCurve(onCurve, {}, CorrectionMode::Gradient, result));
     EXPECT_EQ(result, onCurve);
-    EXPECT_EQ(Tracer->CurrentTolerance(), adapted);
 }
 
 TEST_F(CorrectToCurveTest, AFlatStartOffTheCurveFailsWithoutMoving) {
@@ -98,7 +115,6 @@ TEST_F(CorrectToCurveTest, AFlatStartOffTheCurveFailsWithoutMoving) {
     DomainPoint result{0.25, 0.5};
     EXPECT_FALSE(Tracer->CorrectToCurve({0.25, 0.5}, {}, CorrectionMode::Gradient, result));
     EXPECT_EQ(result, (DomainPoint{0.25, 0.5}));
-    EXPECT_EQ(Tracer->CurrentTolerance(), kToleranceCeiling);
 }
 
 TEST_F(CorrectToCurveTest, AChordAlongTheGradientFails) {
@@ -119,28 +135,29 @@ TEST_F(CorrectToCurveTest, AStepThatUnderflowsEndsTheIteration) {
     EXPECT_FALSE(Tracer->CorrectToCurve({1.7, 0.5}, {1.7, 0.5}, CorrectionMode::Gradient, result));
 }
 
-TEST_F(CorrectToCurveTest, BisectionKeepsTheSignChange) {
-    Prepare("x-0.3");
-    DomainPoint point;
-    // Values in the frame, where F is scaled by a power of two.
-    const double scale = Tracer->Plan().Frame.ValueScale;
-    const double value = Tracer->BisectAlongLine({0, 1}, {1, 0}, 1, -0.3 * scale, 0.7 * scale, point);
-    EXPECT_LT(std::fabs(value), Tracer->CurrentTolerance());
-    EXPECT_EQ(value, Evaluator->Value(point) * scale);
-    EXPECT_NEAR(point[0], 0.3, 1e-9);
-    EXPECT_EQ(point[1], 1);
-}
-
-TEST_F(CorrectToCurveTest, BisectionWithoutProgressRaisesTheTolerance) {
-    // The sign of x jumps at 0: the first halving already meets a value it
-    // had, so no halving can get closer.
-    Prepare("x/abs(x)");
-    DomainPoint point;
-    const double scale = Tracer->Plan().Frame.ValueScale;
-    const double value = Tracer->BisectAlongLine({-1, 0}, {1, 0}, 1.5, -scale, scale, point);
-    EXPECT_EQ(point, (DomainPoint{-0.25, 0}));
-    EXPECT_EQ(value, -scale);
-    EXPECT_EQ(Tracer->CurrentTolerance(), 10 * scale);
+TEST_F(CorrectToCurveTest, ANarrowedBracketPinsTheCurveOrShowsAPole) {
+    const struct {
+        const char* formula;
+        bool curve;
+    } cases[] = {
+        {"x-0.3", true},
+        {"(x-0.3)*exp(20x)", true},
+        {"(x-0.3)^3", true},
+        {"1/(x-0.3)", false},
+        {"tan(x-0.3+pi/2)", false},
+    };
+    for (const auto& c : cases) {
+        Prepare(c.formula);
+        const DomainPoint a{0, 1};
+        const DomainPoint b{1, 1};
+        DomainPoint where{7, 7};
+        const auto end = Tracer->NarrowBracket(a, b, Evaluator->Value(a), Evaluator->Value(b), where);
+        EXPECT_EQ(end == TVantorelLine::TBracketEnd::Curve, c.curve) << c.formula;
+        // Either way the narrowed bracket is within the share of a pixel of
+        // where F changes sign.
+        EXPECT_NEAR(where[0], 0.3, kOnCurveShare * kPixel) << c.formula;
+        EXPECT_EQ(where[1], 1) << c.formula;
+    }
 }
 
 }  // namespace

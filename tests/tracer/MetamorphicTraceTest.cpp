@@ -109,5 +109,35 @@ TEST(MetamorphicTrace, ACurveLooksTheSameOnEveryPlacementAndForEveryFactor) {
     }
 }
 
+// The same zero set written otherwise: F times a positive function that
+// varies over the panel by many orders of magnitude, and powers of F that
+// keep its sign, in the panel's X and Y. Where a point counts as on the
+// curve by F's size elsewhere in the panel, these draw what is not there.
+const char* const kSameZeroSet[] = {"(F)*exp(10X)", "(F)*exp(-8Y)", "(F)*(1+X^2+Y^2)^40", "(F)*10^(6Y)",
+                                    "(F)^3", "(F)*abs(F)"};
+
+std::string Rewritten(const char* form, const std::string& f) {
+    std::string out;
+    for (const char* c = form; *c != 0; ++c) out += *c == 'F' ? f : std::string(1, *c);
+    return out;
+}
+
+TEST(MetamorphicTrace, ACurveLooksTheSameWhateverPositiveFunctionItIsMultipliedBy) {
+    for (const ShapeCase& shape : Shapes()) {
+        const std::vector<Polyline> square = TraceAsDrawn(Replaced(Replaced(shape.Formula, 'X', "x"), 'Y', "y"), kSquare);
+        for (const Placement& placement : Placements()) {
+            const TDomainRecord domain = PlacedDomain(placement);
+            for (const char* form : kSameZeroSet) {
+                const std::string formula = PlacedFormula({shape.Name, Rewritten(form, shape.Formula).c_str(), shape.G,
+                                                           shape.SingularPoints},
+                                                          placement, "1");
+                const std::vector<Polyline> placed = TraceAsDrawn(formula, domain);
+                const double distance = PictureDistance(square, kSquare, placed, domain);
+                EXPECT_LE(distance, 0.5) << shape.Name << ", " << placement.Name << ", " << form << ": " << formula;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantorel::testing

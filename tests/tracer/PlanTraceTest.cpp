@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 
 #include "support/TraceHelpers.h"
@@ -15,10 +14,6 @@ const TDomainRecord kSquare = DomainOf({-2, -2}, {2, 2});
 // Value codes written by hand: the tracer takes whatever the evaluator's
 // value entry is, including code that raises.
 double AlwaysRaises(const void*, const double*, std::int64_t) { throw Error("undefined"); }
-double RaisesLeftOfZero(const void*, const double* point, std::int64_t) {
-    if (point[0] < 0) throw Error("undefined");
-    return 1e-8;
-}
 
 void Prepare(TVantorelLine& tracer, TEvaluatorBytes_64& evaluator, const TDomainRecord& domain,
              std::int32_t seedCells = kDrawSeedCells, std::int32_t gridCells = kDrawGridCells) {
@@ -90,61 +85,13 @@ TEST(BeginTile, ClearsTheCellsOfTheTileThatTheLastTraceMarked) {
     EXPECT_EQ(markedInTile(), 0u);
 }
 
-// The typical size of F in the frame: F's scaled by a power of two into [1, 2).
-bool ScaledIntoOneToTwo(const TVantorelLine& tracer, double typical) {
-    const double scale = tracer.Plan().Frame.ValueScale;
-    const double scaled = typical * scale;
-    const int exponent = std::ilogb(scale);
-    return scaled >= 1 && scaled < 2 && scale == std::ldexp(1.0, exponent);
-}
-
-TEST(PlanTrace, FIsScaledByItsMeanMagnitudeWithoutTheLargestSample) {
-    const auto tracer = std::make_unique<TVantorelLine>();
-    const struct {
-        const char* formula;
-        double typical;
-    } cases[] = {
-        // A constant: 100 samples less the largest, over 101.
-        {"0.00000001", 99 * 1e-8 / 101},
-        {"10^300", 99 * 1e300 / 101},
-        {"(x^2+y^2+1)*10^(-200)", 0},
-    };
-    for (const auto& c : cases) {
-        const auto evaluator = Compile(c.formula);
-        Prepare(*tracer, *evaluator, kSquare);
-        if (c.typical > 0) {
-            EXPECT_TRUE(ScaledIntoOneToTwo(*tracer, c.typical)) << c.formula;
-        }
-        EXPECT_GE(std::ilogb(tracer->Plan().Frame.ValueScale), c.typical > 0 ? -1000 : 600) << c.formula;
-        // In the frame the tolerance starts at its ceiling whatever F's size.
-        EXPECT_EQ(tracer->CurrentTolerance(), kToleranceCeiling) << c.formula;
-        // What F, of typical size 1 to 2 in the frame, changes by from one
-        // double to the next at the domain's corners, +-2: 2 DBL_EPSILON.
-        EXPECT_GE(tracer->Plan().ToleranceFloor, 2 * DBL_EPSILON) << c.formula;
-        EXPECT_LT(tracer->Plan().ToleranceFloor, 4 * DBL_EPSILON) << c.formula;
-    }
-
-    // All zero: nothing to scale; the mean is the 1e-15 start, over 101.
-    const auto zero = Compile("0");
-    Prepare(*tracer, *zero, kSquare);
-    EXPECT_EQ(tracer->Plan().Frame.ValueScale, 1);
-    EXPECT_DOUBLE_EQ(tracer->CurrentTolerance(), 1e-15 / 101 * 1e-6);
-}
-
-TEST(PlanTrace, SamplesThatRaiseAreLeftOutOfTheMean) {
+TEST(PlanTrace, CallsNoneOfTheFormula) {
+    // Whether a point lies on the curve is decided at the point: the plan
+    // needs nothing of F, not even where it raises everywhere.
     const auto tracer = std::make_unique<TVantorelLine>();
     TEvaluatorBytes_64 evaluator;
-
     evaluator.ValueCode.Code = AlwaysRaises;
-    Prepare(*tracer, evaluator, kSquare);
-    EXPECT_EQ(tracer->Plan().Frame.ValueScale, 1);
-    EXPECT_DOUBLE_EQ(tracer->CurrentTolerance(), 1e-21);
-
-    // Half the samples raise: 50 values of 1e-8 less the largest, over 51.
-    evaluator.ValueCode.Code = RaisesLeftOfZero;
-    Prepare(*tracer, evaluator, kSquare);
-    EXPECT_TRUE(ScaledIntoOneToTwo(*tracer, 49 * 1e-8 / 51));
-    EXPECT_FALSE(ScaledIntoOneToTwo(*tracer, 49 * 1e-8 / 101));
+    EXPECT_NO_THROW(Prepare(*tracer, evaluator, kSquare));
     evaluator.ValueCode = {};
 }
 

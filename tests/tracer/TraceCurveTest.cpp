@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/TraceHelpers.h"
+#include "tracer/CurveReach.h"
 #include "common/Error.h"
 #include "model/Drawing.h"
 
@@ -54,8 +55,9 @@ TEST(TraceCurve, ALineLeavingTheDomainEndsJustInsideTheBorder) {
             std::vector<DomainPoint> end;
             for (const Polyline& polyline : polylines) {
                 if (polyline.size() < 2) continue;
-                if (PixelDistance(kSquare, polyline.back(), exit) < 1e-4) end = {polyline.back(), polyline.end()[-2]};
-                if (PixelDistance(kSquare, polyline.front(), exit) < 1e-4) end = {polyline[0], polyline[1]};
+                if (PixelDistance(kSquare, polyline.back(), exit) < kOnCurveShare)
+                    end = {polyline.back(), polyline.end()[-2]};
+                if (PixelDistance(kSquare, polyline.front(), exit) < kOnCurveShare) end = {polyline[0], polyline[1]};
             }
             ASSERT_EQ(end.size(), 2u) << c.formula << " exit " << exit[0] << ", " << exit[1];
             EXPECT_NEAR(BorderMargin(end[0]), 1e-8, 1e-14) << c.formula;
@@ -167,22 +169,27 @@ TEST(TraceCurve, AWalkThatCreepsStopsAfterFiftyShortMoves) {
 
 // Stands in for an evaluator's second-order entry, which only walks call
 // (three times a step), and raises once, on the n-th call.
+// Second-order code that raises once, at the first point it is called at
+// near `Where`: a walk passes there, no seed search does.
 struct FailingSecondOrder {
     CodeEntry Original;
-    int FailingCall;
-    int Calls = 0;
+    DomainPoint Where;
+    bool Failed = false;
 
     static double Call(const void* data, const double* input, std::int64_t highIndex) {
         auto* self = static_cast<FailingSecondOrder*>(const_cast<void*>(data));
-        if (++self->Calls == self->FailingCall) throw Error("evaluation failure");
+        if (!self->Failed && std::hypot(input[0] - self->Where[0], input[1] - self->Where[1]) < 0.05) {
+            self->Failed = true;
+            throw Error("evaluation failure");
+        }
         return self->Original(input, highIndex);
     }
 };
 
 TEST(TraceCurve, AnErrorDuringAWalkEndsOnlyThatWalk) {
     const auto evaluator = Compile("x^2+y^2-1");
-    // The first call of the third step.
-    FailingSecondOrder failing{evaluator->SecondOrderCode, 7};
+    // The bottom of the circle, far from the seed cells scanned first.
+    FailingSecondOrder failing{evaluator->SecondOrderCode, {0, -1}};
     evaluator->SecondOrderCode = {FailingSecondOrder::Call, &failing};
     const auto tracer = std::make_unique<TVantorelLine>();
     RecordingSink sink(kSquare);
@@ -191,14 +198,19 @@ TEST(TraceCurve, AnErrorDuringAWalkEndsOnlyThatWalk) {
     TTilePolylines output;
     tracer->BeginTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
     tracer->ScanSeeds();
+    ASSERT_TRUE(failing.Failed);
 
+    // What the failed walk recorded stays, and later seeds trace the rest:
+    // every part of the circle is drawn.
     const std::vector<Polyline> polylines = PolylinesOf(output);
     ASSERT_GE(polylines.size(), 2u);
-    // The seed and two steps stay; later seeds trace the circle.
-    EXPECT_EQ(polylines[0].size(), 3u);
-    std::size_t traced = 0;
-    for (std::size_t n = 1; n < polylines.size(); ++n) traced += polylines[n].size();
-    EXPECT_GT(traced, 500u);
+    for (int degree = 0; degree < 360; ++degree) {
+        const DomainPoint onCircle{std::cos(degree * M_PI / 180), std::sin(degree * M_PI / 180)};
+        double nearest = 1e9;
+        for (const Polyline& polyline : polylines)
+            for (const DomainPoint& point : polyline) nearest = std::min(nearest, PixelDistance(kSquare, point, onCircle));
+        EXPECT_LT(nearest, 2.5) << degree << " degrees";
+    }
 }
 
 TEST(TraceCurve, AWalkBeyondTheGridButInsideTheRangeStaysInsideTheGrid) {
@@ -214,7 +226,7 @@ TEST(TraceCurve, AWalkBeyondTheGridButInsideTheRangeStaysInsideTheGrid) {
     bool beyond = false;
     for (const Polyline& polyline : sink.Polylines)
         for (const DomainPoint& p : polyline) {
-            EXPECT_NEAR(std::hypot(p[0], p[1]), 2.5, 1e-9);
+            EXPECT_NEAR(std::hypot(p[0], p[1]), 2.5, kOnCurveShare * 4.0 / kDrawGridCells);
             beyond = beyond || std::fabs(p[0]) > 2.2;
         }
     EXPECT_TRUE(beyond);

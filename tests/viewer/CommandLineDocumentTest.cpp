@@ -114,12 +114,10 @@ TEST_F(CommandLineDocument, AMissingDocumentIsTold) {
 // A document that cannot be opened is told of, and the window starts as
 // always: its own formulas, random parameter values, no document.
 TEST_F(CommandLineDocument, ADocumentThatFailsIsToldAndChangesNothing) {
-    std::vector<std::string> fields = kFields;
-    fields[kFirstParameterField + 1] = "q?";
-    const std::string bad = WriteDocument("bad.vtl", fields);
+    WriteBytes(Folder.File("future.vtl"), "KelVoru\nVantorel2D\nversion3\n");
     WriteBytes(Folder.File("short.vtl"), "x^2+y^2-p\n-3\n3\n");
     const std::pair<std::string, std::string> cases[] = {
-        {bad, "line 10 (q): You have used an illegal character."},
+        {Folder.File("future.vtl"), "line 3 is \"version3\"; this program reads \"version1\" and \"version2\" documents"},
         {Folder.File("short.vtl"), "it ends after line 3; a document has 24 lines."},
     };
     for (const auto& [fileName, reason] : cases) {

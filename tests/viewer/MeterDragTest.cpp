@@ -212,5 +212,28 @@ INSTANTIATE_TEST_SUITE_P(Moves, MeterMoveTest,
                                          MoveCase{"WithoutTheLeftButton", 120, false, false, 98}),
                          [](const testing::TestParamInfo<MoveCase>& testCase) { return testCase.param.Name; });
 
+// The field shows seven characters of a dragged value; the document keeps
+// all of it, and opening it gives back the same value and the same curves.
+TEST_F(MeterDrag, ADraggedValueIsSavedAndOpenedExactly) {
+    Window->DrawIt->click();
+    Drag(kP, 99);
+    const double dragged = Window->ParamValue(kP);
+    ASSERT_EQ(dragged, ColumnValue(99));
+    EXPECT_EQ(Window->ParamEdit(kP).Text(), "0.01586");
+    const auto before = AllPolylines();
+    Desktop.AnswerSave(Folder.File("dragged"));
+    Window->SaveAs();
+
+    Window->ParamEdit(kP).SetText("0");
+    Window->ParamEdit(kP).setModified(true);
+    Window->EditingDone(Window->ParamEdit(kP));
+    ASSERT_NE(Window->ParamValue(kP), dragged);
+    Desktop.AnswerConfirm(TModalResult::No);
+    Desktop.AnswerOpen(Folder.File("dragged.vtl"));
+    Window->Open();
+    EXPECT_EQ(Window->ParamValue(kP), dragged);
+    EXPECT_EQ(AllPolylines(), before);
+}
+
 }  // namespace
 }  // namespace vantorel

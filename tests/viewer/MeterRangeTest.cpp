@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "model/MeterScale.h"
@@ -84,6 +85,29 @@ TEST_F(MeterRange, ARefusedRangeIsToldAndTheDialogKeepsWhatWasTyped) {
     EXPECT_NE(Desktop.Messages[0].find("Maximum: The value is not defined"), std::string::npos) << Desktop.Messages[0];
     ASSERT_TRUE(Window->Workspace.Range(kOwnT));
     EXPECT_EQ(Window->Workspace.Range(kOwnT)->Max, 3.0);
+}
+
+// A step whose steps cannot be counted across the range is refused: no drag
+// can then make the value infinite, and Save writes a document that opens.
+TEST_F(MeterRange, AStepTooSmallToCountIsRefusedAndADragStaysFinite) {
+    Desktop.AnswerRange(TRangeAnswer::Set, {"0", "1", "1e-320"});
+    Desktop.AnswerRange(TRangeAnswer::Cancel);
+    RightClick();
+    EXPECT_FALSE(Window->Workspace.Range(kOwnT));
+    EXPECT_EQ(Desktop.Messages, std::vector<std::string>{
+                                    "Range of t of the first function: The step of a range is too small for its steps "
+                                    "to be counted"});
+    EXPECT_EQ(Desktop.Beeps, 1);
+
+    Desktop.AnswerRange(TRangeAnswer::Set, {"1", "1e8", "1.1"});
+    RightClick();
+    ASSERT_TRUE(Window->Workspace.Range(kOwnT));
+    Press(Meter(), Window->MeterPos(kOwnT), 8);
+    Move(Meter(), 195, 8);
+    Release(Meter(), 195, 8);
+    EXPECT_TRUE(std::isfinite(Window->ParamValue(kOwnT)));
+    EXPECT_LE(Window->ParamValue(kOwnT), 1e8);
+    EXPECT_EQ(Window->Workspace.SaveProblem(), "");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "document/DocumentLayout.h"
 #include "tests/document/FileSizeLimit.h"
 #include "tests/viewer/DocumentWindowFixture.h"
+#include "jit/ConstantFields.h"
 #include "model/DefaultFormulas.h"
+#include "model/FieldValue.h"
 
 namespace vantorel {
 namespace {
@@ -33,10 +35,15 @@ TEST_F(Save, DefaultWindowSavedWithSaveAsGivesTheTwentyFourLines) {
     const std::vector<std::string> expectedStart{"KelVoru", "Vantorel2D", "version1", StripLineBreaks(kDefaultFormulas),
                                                  "-2",      "2",          "-2",       "2"};
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8), expectedStart);
+    // The random start values are no typed texts: each is written as the
+    // shortest text that reads back as it, while its field shows seven
+    // characters.
     for (std::int32_t field = kFirstParameterField; field < kDocumentFields; ++field) {
         const std::string& line = lines[kHeaderLines + field];
-        EXPECT_EQ(line, Window->ParamEdit(ParameterOfField(field)).Text());
-        EXPECT_EQ(line.size(), 7u) << line;
+        const double value = Window->ParamValue(ParameterOfField(field));
+        EXPECT_EQ(line, RoundTripText(value));
+        EXPECT_EQ(FieldValue(line), value);
+        EXPECT_EQ(Window->ParamEdit(ParameterOfField(field)).Text().size(), 7u);
     }
 }
 
@@ -77,9 +84,12 @@ TEST_F(Save, WrittenDocumentOpensAgainWithItsFormulaFields) {
     // As typed: the field's text was edited.
     Window->xMinEdit->setModified(true);
     Window->EditingDone(*Window->xMinEdit);
+    // The typed fields come back as typed, the memo's lines as one.
     std::vector<std::string> saved = FieldTexts();
-    // The memo's lines come back as one.
+    saved.resize(kFirstParameterField + 1);
     saved[kFormulaField] = StripLineBreaks(saved[kFormulaField]);
+    std::vector<double> values;
+    for (const TParamAddress a : kParametersInOrder) values.push_back(Window->ParamValue(a));
     Desktop.AnswerSave(Folder.File("formulas"));
     Window->SaveAs();
 
@@ -87,7 +97,13 @@ TEST_F(Save, WrittenDocumentOpensAgainWithItsFormulaFields) {
     Window->ParamEdit({1, 1}).SetText("0");
     Desktop.AnswerOpen(Folder.File("formulas.vtl"));
     Window->Open();
-    EXPECT_EQ(FieldTexts(), saved);
+    std::vector<std::string> opened = FieldTexts();
+    opened.resize(kFirstParameterField + 1);
+    EXPECT_EQ(opened, saved);
+    // Every value comes back exactly, the random ones too.
+    std::vector<double> openedValues;
+    for (const TParamAddress a : kParametersInOrder) openedValues.push_back(Window->ParamValue(a));
+    EXPECT_EQ(openedValues, values);
     EXPECT_DOUBLE_EQ(Window->ParamValue({1, 1}), std::numbers::pi / 2);
     EXPECT_TRUE(Window->Drawing.CurvesValid);
     EXPECT_EQ(Desktop.Beeps, 0);
@@ -276,6 +292,83 @@ TEST_F(Save, TwoFormulaLinesAreSavedApartAndOpenAsTwoFormulas) {
     EXPECT_EQ(FileLines(Folder.File("lines.vtl"))[kHeaderLines + kFormulaField], "sin(x)-y; cos(x)-y");
     OpenAfterNo(Folder.File("lines.vtl"));
     EXPECT_EQ(Window->FunctionCount(), 2);
+}
+
+// A typed text the field refused would not read back: Save names it before
+// writing, and writes it as typed only on Yes; the document then opens with
+// the field refused as it was.
+struct UnreadableCase {
+    const char* Name;
+    TParamAddress Parameter;
+    std::string Text;
+    std::string Problem;
+};
+
+class UnreadableField : public DocumentWindowFixture, public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableField, IsNamedBeforeTheSaveAndOpensRefused) {
+    const UnreadableCase& c = GetParam();
+    Window->DrawIt->click();
+    Activate();
+    TEdit& edit = Window->ParamEdit(c.Parameter);
+    Type(edit, c.Text);
+    ASSERT_TRUE(edit.NotInUse());
+    const std::string fileName = Folder.File("typed.vtl");
+    const std::string question = "This field will not read back when the document opens:\n" + c.Problem +
+                                 "\n\nSave it anyway? The document will then open with the field not taken.";
+
+    Desktop.AnswerSave(fileName);
+    Desktop.AnswerConfirm(TModalResult::No);
+    Window->SaveAs();
+    ASSERT_EQ(Desktop.ConfirmQuestions.size(), 1u);
+    EXPECT_EQ(Desktop.ConfirmQuestions.back(), question);
+    EXPECT_FALSE(std::filesystem::exists(fileName));
+    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_EQ(Window->Caption(), "Vantorel");
+
+    Desktop.AnswerSave(fileName);
+    Desktop.AnswerConfirm(TModalResult::Yes);
+    Window->SaveAs();
+    EXPECT_EQ(Desktop.ConfirmQuestions.size(), 2u);
+    const std::vector<std::string> lines = FileLines(fileName);
+    ASSERT_EQ(lines.size(), 24u);
+    const std::string saved = c.Text.empty() ? " " : c.Text;
+    EXPECT_EQ(lines[kHeaderLines + FieldOfParameter(c.Parameter)], saved);
+    EXPECT_FALSE(Window->Drawing.Modified);
+
+    // Ctrl+S asks again while the field is as it was.
+    EditTheFormulas();
+    Desktop.AnswerConfirm(TModalResult::Cancel);
+    Window->Save();
+    EXPECT_EQ(Desktop.ConfirmQuestions.size(), 3u);
+    EXPECT_TRUE(Window->Drawing.Modified);
+
+    OpenAfterNo(fileName);
+    EXPECT_EQ(Window->Caption(), "typed");
+    EXPECT_TRUE(Window->ParamEdit(c.Parameter).NotInUse());
+    EXPECT_EQ(Window->ParamEdit(c.Parameter).Text(), saved);
+    EXPECT_EQ(Window->InfoBar->Text(), "\"" + fileName + "\" holds a field that is not taken: " + c.Problem);
+    EXPECT_TRUE(Window->Drawing.CurvesValid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableField,
+                         testing::Values(UnreadableCase{"Miswritten", {1, 3}, "0.3.1", "line 11 (r): A number is miswritten."},
+                                         UnreadableCase{"Empty", {1, 2}, "", "line 10 (q): Formula reduces to nothing"}),
+                         [](const testing::TestParamInfo<UnreadableCase>& testCase) { return std::string(testCase.param.Name); });
+
+// A document whose every field reads back is saved without a question.
+TEST_F(Save, ADocumentThatReadsBackAsksNothing) {
+    Window->DrawIt->click();
+    Window->ParamEdit({1, 3}).SetText("0.3.1");
+    Window->ParamEdit({1, 3}).setModified(true);
+    Window->EditingDone(Window->ParamEdit({1, 3}));
+    Window->ParamEdit({1, 3}).SetText("0.3");
+    Window->ParamEdit({1, 3}).setModified(true);
+    Window->EditingDone(Window->ParamEdit({1, 3}));
+    Desktop.AnswerSave(Folder.File("good"));
+    Window->SaveAs();
+    EXPECT_TRUE(Desktop.ConfirmQuestions.empty());
+    EXPECT_EQ(FileLines(Folder.File("good.vtl"))[kHeaderLines + FieldOfParameter({1, 3})], "0.3");
 }
 
 }  // namespace

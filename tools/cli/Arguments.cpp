@@ -42,6 +42,11 @@ std::string Arguments::Option(const std::string& name, const std::string& fallba
     return found == Options.end() ? fallback : found->second;
 }
 
+std::optional<std::string> Arguments::Given(const std::string& name) const {
+    const auto found = Options.find(name);
+    return found == Options.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
 std::vector<std::string> Arguments::Values(const std::string& name) const {
     const auto found = Repeated.find(name);
     return found == Repeated.end() ? std::vector<std::string>{} : found->second;

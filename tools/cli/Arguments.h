@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct Arguments {
                           const std::vector<std::string>& repeatable = {});
 
     std::string Option(const std::string& name, const std::string& fallback) const;
+    // An option's value, none when it was not given: an empty value is given.
+    std::optional<std::string> Given(const std::string& name) const;
     bool Flag(const std::string& name) const { return Flags.count(name) != 0; }
     // The values of a repeatable option, none when it was not given.
     std::vector<std::string> Values(const std::string& name) const;

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
@@ -23,11 +24,14 @@ ParameterNames FormulaParameterNames() {
     return names;
 }
 
+// A finite number: a point or a parameter that is no number (nan, inf)
+// would only give answers that are none either.
 double ReadNumber(const std::string& text) {
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, failure] = std::from_chars(text.data(), end, value);
-    if (text.empty() || failure != std::errc() || stop != end) throw Error("Not a number: " + text);
+    if (text.empty() || failure != std::errc() || stop != end || !std::isfinite(value))
+        throw Error("Not a number: " + text);
     return value;
 }
 

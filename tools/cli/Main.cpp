@@ -1,10 +1,10 @@
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "cli/Commands.h"
-#include "cli/Json.h"
+#include "cli/PrintOutcome.h"
+#include "common/Error.h"
 #include "jit/X87ControlWord.h"
 
 namespace {
@@ -48,17 +48,8 @@ int main(int argc, char** argv) {
         std::printf("vantorel2d-cli %s\n", VANTOREL_VERSION);
         return 0;
     }
-    for (const CommandInfo& command : kCommands) {
-        if (name != command.Name) continue;
-        try {
-            const std::string line = command.Run(std::vector<std::string>(argv + 2, argv + argc));
-            std::printf("%s\n", line.c_str());
-            return 0;
-        } catch (const std::exception& e) {
-            std::printf("{\"error\":%s}\n", JsonString(e.what()).c_str());
-            return 1;
-        }
-    }
-    std::printf("{\"error\":%s}\n", JsonString("Unknown command " + name).c_str());
-    return 1;
+    const std::vector<std::string> words(argv + 2, argv + argc);
+    for (const CommandInfo& command : kCommands)
+        if (name == command.Name) return PrintOutcome([&] { return command.Run(words); });
+    return PrintOutcome([&]() -> std::string { throw vantorel::Error("Unknown command " + name); });
 }

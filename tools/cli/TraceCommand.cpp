@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "cli/Json.h"
 #include "cli/NamedParameters.h"
 #include "common/Error.h"
+#include "common/TaskRunner.h"
 #include "model/Drawing.h"
 
 namespace vantorel::cli {
@@ -92,13 +94,18 @@ ParameterNames TraceParameterNames() {
     return names;
 }
 
-// A whole number of threads, 1 or more.
+// A whole number of threads, 1 or more. More than the processors this
+// process may run on would only take turns on them, each with its own
+// tracer and code: such a count is taken as that many.
 std::int32_t ReadThreadCount(const std::string& text) {
-    std::int32_t threads = 0;
+    std::uint64_t threads = 0;
     const auto [stop, failure] = std::from_chars(text.data(), text.data() + text.size(), threads);
-    if (text.empty() || failure != std::errc() || stop != text.data() + text.size() || threads < 1)
+    const bool beyondAnyCount = failure == std::errc::result_out_of_range;
+    if (text.empty() || stop != text.data() + text.size() || (failure != std::errc() && !beyondAnyCount) ||
+        (!beyondAnyCount && threads < 1))
         throw Error("--threads takes a whole number of threads, 1 or more: " + text);
-    return threads;
+    const auto usable = static_cast<std::uint64_t>(HardwareThreads());
+    return static_cast<std::int32_t>(beyondAnyCount ? usable : std::min(threads, usable));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ bool ReadWhole(const std::string& text, std::int32_t& number) {
 
 }  // namespace
 
-TSavedMotion ReadAnimateOption(const std::string& value, const std::string& seconds) {
+TSavedMotion ReadAnimateOption(const std::string& value, const std::optional<std::string>& seconds) {
     const std::size_t equals = value.find('=');
     const std::size_t firstColon = value.find(':', equals);
     const std::size_t secondColon =
@@ -43,7 +43,7 @@ TSavedMotion ReadAnimateOption(const std::string& value, const std::string& seco
         Refuse("animate", value, "FROM and TO are numbers");
     if (!ReadWhole(value.substr(secondColon + 1), motion.Frames)) Refuse("animate", value, "FRAMES is a whole number");
     motion.Seconds = kDefaultSeconds;
-    if (!seconds.empty() && !ReadNumber(seconds, motion.Seconds)) Refuse("seconds", seconds, "it is a number");
+    if (seconds && !ReadNumber(*seconds, motion.Seconds)) Refuse("seconds", *seconds, "it is a number");
     return CheckedMotion(motion);
 }
 

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <optional>
 
 #include "cli/Arguments.h"
@@ -27,17 +30,30 @@ public:
     std::string First;
 };
 
+// The output as given names a file: an empty name or a folder's (ending in
+// "/") is refused rather than given an extension as a hidden file, and so
+// is anything that exists but is no regular file (a device, a FIFO, a
+// folder), as Save As refuses it, rather than written beside it under
+// another name.
+void CheckOutputName(const std::string& name) {
+    if (std::filesystem::path(name).filename().empty()) throw Error("The output \"" + name + "\" names no file");
+    struct stat status {};
+    if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw Error("Cannot write \"" + name + "\": " + (S_ISDIR(status.st_mode) ? "Is a directory" : "Not a regular file"));
+}
+
 }  // namespace
 
 std::string RenderDocument(const std::vector<std::string>& words) {
     const Arguments arguments = Arguments::Read(words, {"title", "text", "animate", "seconds"}, 2,
                                                 {"no-input", "transparent", "axis-numbers"}, {"colour", "hide"});
-    // Read before the document, so that a mistyped motion costs no drawing.
+    // Read before the document, so that a mistyped motion or output costs no drawing.
     std::optional<TSavedMotion> motion;
-    if (arguments.Options.count("animate") != 0)
-        motion = ReadAnimateOption(arguments.Option("animate", ""), arguments.Option("seconds", ""));
-    else if (arguments.Options.count("seconds") != 0)
+    if (const std::optional<std::string> animate = arguments.Given("animate"))
+        motion = ReadAnimateOption(*animate, arguments.Given("seconds"));
+    else if (arguments.Given("seconds"))
         throw Error("--seconds is the length of an --animate motion, and needs one");
+    CheckOutputName(arguments.Positional[1]);
 
     // Opened and drawn as the window opens a document, its traces on this thread.
     const auto workspace = std::make_unique<TWorkspace>();
@@ -66,10 +82,10 @@ std::string RenderDocument(const std::vector<std::string>& words) {
     QSize size;
     if (motion) {
         size = WriteParameterAnimation(fileName, StateOf(drawing), *motion,
-                                       PageFrames(workspace->Texts(), settings, motion->Parameter), HardwareThreads());
+                                       PageFrames(workspace->Document(), settings, motion->Parameter), HardwareThreads());
     } else {
         TExportPage page;
-        page.Write(fileName, PageInputOf(drawing, workspace->Texts()), settings);
+        page.Write(fileName, PageInputOf(drawing, workspace->Document()), settings);
         size = {kPageWidth, page.PageHeight()};
     }
     // The pieces Draw It would have named in the status bar, as trace lists them.

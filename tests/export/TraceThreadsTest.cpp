@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <string>
+
+#include "common/TaskRunner.h"
+#include "tests/export/CliRun.h"
+
+namespace vantorel {
+namespace {
+
+// A curve and a region, whose shading also runs on the threads.
+constexpr const char* kFormulas = "sin(3x)-y;x^2+y^2<1";
+
+// Far more than a trace on the processors there are needs, and far less
+// than threads by the thousand would take.
+rlim_t DataLimit() {
+    constexpr rlim_t kMiB = 1024 * 1024;
+    return (1024 + 64 * static_cast<rlim_t>(HardwareThreads())) * kMiB;
+}
+
+void LimitData() {
+    const rlimit limit{DataLimit(), DataLimit()};
+    ::setrlimit(RLIMIT_DATA, &limit);
+}
+
+class HugeThreadCount : public testing::TestWithParam<const char*> {};
+
+// More threads than processors are taken as one per processor: the trace
+// ends in modest memory with the polylines of one thread.
+TEST_P(HugeThreadCount, TracesThePolylinesOfOneThreadInModestMemory) {
+    const CliRun serial = RunCli({"trace", kFormulas, "--threads", "1"});
+    ASSERT_EQ(serial.ExitCode, 0) << serial.Output;
+    ASSERT_NE(serial.Output.find("\"polylines\":[["), std::string::npos) << serial.Output;
+    const CliRun huge = RunCli({"trace", kFormulas, "--threads", GetParam()}, LimitData);
+    EXPECT_EQ(huge.ExitCode, 0);
+    EXPECT_TRUE(huge.Output == serial.Output) << "got " << huge.Output.substr(0, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, HugeThreadCount,
+                         testing::Values("100000", "2147483647", "99999999999999999999999999"));
+
+}  // namespace
+}  // namespace vantorel
