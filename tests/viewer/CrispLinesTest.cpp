@@ -10,17 +10,22 @@ namespace {
 class CrispLines : public WindowFixture {
 protected:
     double Ink(std::int32_t x, std::int32_t y) const { return CoverageOf(Panel().Pixel(x, y), FunctionColor32[1]); }
+
+    // The pixel inked at full ink, and its neighbour across the line not at all.
+    void ExpectCrisp(TPoint inked, TPoint clear) const {
+        EXPECT_NEAR(Ink(inked.X, inked.Y), 1.0, 0.02) << inked.X << ", " << inked.Y;
+        EXPECT_NEAR(Ink(clear.X, clear.Y), 0.0, 0.02) << clear.X << ", " << clear.Y;
+    }
 };
 
 // On -2..2, x = 0.5 lies on the boundary of columns 329 and 330: column 330
-// shows it at full ink, and column 329 not at all.
+// shows it at full ink, and the columns beside it not at all.
 TEST_F(CrispLines, AVerticalLineOnAPixelBoundaryIsOnePixelAtFullInk) {
     Draw("x=0.5");
     ASSERT_EQ(Window->FunctionCount(), 1);
     for (std::int32_t y = 20; y < 508; y += 37) {
-        EXPECT_NEAR(Ink(330, y), 1.0, 0.02) << y;
-        EXPECT_NEAR(Ink(329, y), 0.0, 0.02) << y;
-        EXPECT_NEAR(Ink(331, y), 0.0, 0.02) << y;
+        ExpectCrisp({330, y}, {329, y});
+        ExpectCrisp({330, y}, {331, y});
     }
 }
 
@@ -30,13 +35,10 @@ TEST_F(CrispLines, ASquaresSidesOnPixelBoundariesAreOnePixelAtFullInk) {
     Draw("max(|x|,|y|)=1.5");
     ASSERT_EQ(Window->FunctionCount(), 1);
     for (std::int32_t along = 100; along < 430; along += 43) {
-        EXPECT_NEAR(Ink(66, along), 1.0, 0.02) << along;
-        EXPECT_NEAR(Ink(65, along), 0.0, 0.02) << along;
-        EXPECT_NEAR(Ink(462, along), 1.0, 0.02) << along;
-        EXPECT_NEAR(Ink(461, along), 0.0, 0.02) << along;
-        EXPECT_NEAR(Ink(along, 66), 1.0, 0.02) << along;
-        EXPECT_NEAR(Ink(along, 462), 1.0, 0.02) << along;
-        EXPECT_NEAR(Ink(along, 461), 0.0, 0.02) << along;
+        ExpectCrisp({66, along}, {65, along});
+        ExpectCrisp({462, along}, {461, along});
+        ExpectCrisp({along, 66}, {along, 65});
+        ExpectCrisp({along, 462}, {along, 461});
     }
 }
 
