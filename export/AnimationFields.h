@@ -20,7 +20,8 @@ std::vector<std::string> AnimatedParameterNames();
 // What the animation dialog opens on: the parameter playing, if one is,
 // else the first whose meter has a range, else p; moving over its range as
 // typed, or from 0 to 2pi without one; kDefaultFrames frames over
-// kDefaultSeconds; the page.
+// kDefaultSeconds; the page. Every parameter's span is its range as typed, or
+// 0 to 2pi, which the dialog takes up when that parameter is chosen.
 TAnimationFields DefaultAnimationFields(const TDrawing& drawing, std::optional<TParamAddress> playing = std::nullopt);
 
 // The motion the dialog's fields mean; throws Error as ReadMotion does.

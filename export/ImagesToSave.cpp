@@ -5,6 +5,7 @@
 #include <QEvent>
 
 #include "export/ExportFileName.h"
+#include "platform/FileChooser.h"
 #include "platform/UserSettings.h"
 
 namespace vantorel {
@@ -12,7 +13,8 @@ namespace vantorel {
 TImagesToSave::TImagesToSave(QWidget* owner, TDesktop& desktop, std::function<TPageInput()> pageInput,
                              std::function<void(const std::string&)> inform)
     : Desktop(desktop), PageInput(std::move(pageInput)), Inform(std::move(inform)) {
-    setParent(owner, Qt::Window);
+    // A dialog of its owner: kept over it by the window system.
+    setParent(owner, Qt::Dialog);
     CreateControls();
     SaveDialog.DefaultExt = ".png";
     // The extension chooses the format: an image, or a vector page.
@@ -57,11 +59,12 @@ void TImagesToSave::ClickOK() {
 
 void TImagesToSave::SaveThePage() {
     std::string chosenName;
-    if (!Desktop.RunSaveDialog(SaveDialog, chosenName)) return;
+    if (!ChooseFileToSave(Desktop, SaveDialog, chosenName)) return;
     PageFileName = ExportFileName(chosenName);
     Page.Write(PageFileName, PageInput(),
                {TitleEdit->Text(), TextChecked, SubTextEdit->Text(), TransparentCheck->isChecked(),
                 AxisNumbersCheck->isChecked()});
+    Inform("Saved the page as " + PageFileName);
     hide();
 }
 

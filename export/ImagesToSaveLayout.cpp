@@ -1,4 +1,5 @@
 #include <QFont>
+#include <QShortcut>
 
 #include "export/ImagesToSave.h"
 #include "platform/UserSettings.h"
@@ -62,6 +63,10 @@ void TImagesToSave::CreateControls() {
     OKButton->OnClick = [this] { ClickOK(); };
     CancelButton = Placed(new TButton(&client, "Cancel"), "CancelButton", {336, 160, 75, 25});
     CancelButton->OnClick = [this] { Cancelled(); };
+    // Enter is OK, wherever the focus is, and Esc closes the window.
+    SetDefaultButton(OKButton);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, [this] { Close(); });
     TransparentCheck = Placed(new QCheckBox("Transparent background", &client), "TransparentCheck", {420, 163, 145, 20});
     TransparentCheck->setChecked(TransparentBackgroundChosen());
     connect(TransparentCheck, &QCheckBox::toggled, [](bool checked) { ChooseTransparentBackground(checked); });

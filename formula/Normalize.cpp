@@ -20,12 +20,57 @@ char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a'
 // the E there is a letter, Euler's number. Between a number and digits an
 // E is always the exponent: 2e3 is 2000, never 2*e*3.
 std::size_t ExponentLength(const std::string& text, std::size_t at, char last, char previous) {
-    if (text[at] != 'E' || !(IsDigit(last) || last == '.') || previous == ' ' || previous == '\t') return 0;
+    if (text[at] != 'E' || !(IsDigit(last) || last == '.') || previous == ' ') return 0;
     std::size_t end = at + 1;
     if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
     if (end >= text.size() || !IsDigit(text[end])) return 0;
     while (end < text.size() && IsDigit(text[end])) ++end;
     return end - at;
+}
+
+// The signs people type for a root, pi and a square, in UTF-8.
+constexpr std::string_view kRootSign = "\xE2\x88\x9A";
+constexpr std::string_view kPiSign = "\xCF\x80";
+constexpr std::string_view kSquareSign = "\xC2\xB2";
+
+// The text with every root, pi and square sign written out in the
+// formula's own words: pi between blanks, so that it stands apart from the
+// letters around it; a square as ^2; a root as SQRT, whose argument gets
+// brackets when it has none: a number, a letter or pi. Any other text stays
+// as it was.
+std::string SpelledSigns(const std::string& text) {
+    std::string spelled;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = std::string_view(text).substr(at);
+        if (rest.starts_with(kPiSign)) {
+            spelled += " PI ";
+            at += kPiSign.size();
+        } else if (rest.starts_with(kSquareSign)) {
+            spelled += "^2";
+            at += kSquareSign.size();
+        } else if (rest.starts_with(kRootSign)) {
+            spelled += "SQRT";
+            at += kRootSign.size();
+            std::size_t end = at;
+            if (end < text.size() && (IsDigit(text[end]) || text[end] == '.')) {
+                while (end < text.size() && (IsDigit(text[end]) || text[end] == '.')) ++end;
+            } else if (end < text.size() && IsLetter(text[end])) {
+                ++end;
+            } else if (std::string_view(text).substr(end).starts_with(kPiSign)) {
+                spelled += "( PI )";
+                at = end + kPiSign.size();
+                continue;
+            }
+            if (end > at) {
+                spelled += "(" + text.substr(at, end - at) + ")";
+                at = end;
+            }
+        } else {
+            spelled += text[at];
+            ++at;
+        }
+    }
+    return spelled;
 }
 
 // The brackets still open, innermost last: a bar closes only the bar that
@@ -54,9 +99,11 @@ bool EndsOperand(char last) { return IsDigit(last) || IsLetter(last) || last == 
 // point, "#" for a unary minus (also one right after "^"), "^" for "**",
 // every implicit multiplication written out and |a| as ABS(a); a number's
 // exponent (1.5E-6) kept as typed, and "," kept between the arguments of
-// min and max.
+// min and max. A tab is a blank; the signs of a root, pi and a square are
+// read as SQRT, PI and ^2.
 void TFunctionParserBytes_64::Normalize() {
     for (char& c : Text) c = UpperCase(c);
+    if (Text.find_first_of("\xE2\xCF\xC2") != std::string::npos) Text = SpelledSigns(Text);
     NormalText.clear();
     if (Text.empty()) throw Error(kEmptyField);
 
@@ -145,7 +192,8 @@ void TFunctionParserBytes_64::Normalize() {
                 throw Error(kIllegalCharacter);
             }
         }
-        previous = c;
+        // A tab parts two numbers as a space does: 2<tab>3 is 2*3.
+        previous = c == '\t' ? ' ' : c;
     }
     if (!open.empty()) throw Error(open.back() == Bracket::Bar ? kCheckBars : kCheckParentheses);
 }

@@ -108,6 +108,10 @@ public:
     // Returns whether a formula was marked.
     bool PlayParameters(std::span<const std::pair<TParamAddress, double>> values);
 
+    // As a drawing made anew: no domain, formulas or curves, the parameters
+    // at 0, every formula in its own colour and shown, no ranges, and no
+    // changes. The tracing threads stay for the next trace.
+    void StartOver();
     // Gives the sixteen parameters, in the order of kParametersInOrder,
     // values uniform in [0, 1) drawn from random: 53 random bits each.
     void TakeRandomParameters(std::mt19937_64& random);

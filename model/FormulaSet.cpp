@@ -9,6 +9,15 @@
 
 namespace vantorel {
 
+void TFormulaSet::Clear() {
+    for (auto& evaluator : Evaluators) evaluator.reset();
+    for (auto& edges : EdgeEvaluators) edges = {};
+    for (auto& copies : Copies) copies.clear();
+    FunctionText = {};
+    Relations = {};
+    FunctionCount = -1;
+}
+
 std::vector<std::string> TFormulaSet::GetFunctions(const std::string& text) {
     for (auto& evaluator : Evaluators) evaluator.reset();
     for (auto& edges : EdgeEvaluators) edges = {};

@@ -25,6 +25,9 @@ public:
     // inequality (ReadRelation): its evaluator is then the boundary formula.
     std::vector<std::string> GetFunctions(const std::string& text);
 
+    // No formulas, as before the first Draw.
+    void Clear();
+
     // Formula k, 1..FunctionCount.
     TEvaluatorBytes_64& Evaluator(std::int32_t k) { return *Evaluators[k - 1]; }
     const TEvaluatorBytes_64& Evaluator(std::int32_t k) const { return *Evaluators[k - 1]; }

@@ -33,12 +33,35 @@ std::int32_t MeterColumn(double value, const std::optional<TParameterRange>& ran
 // as above.
 double ColumnValue(std::int32_t column, const std::optional<TParameterRange>& range);
 
-// The columns of a range's steps from its minimum, the meter's ticks; none
-// without a step or where ticks would lie closer than a few columns apart.
+// The columns of a range's stops, the meter's ticks: the step's multiples
+// from its minimum, and its maximum; none without a step or where ticks
+// would lie closer than a few columns apart.
 std::vector<std::int32_t> RangeTicks(const TParameterRange& range);
 
 // The column `steps` columns to the right of column (to the left when
 // negative), held to 1..195 as a drag is.
 std::int32_t StepMeterColumn(std::int32_t column, std::int32_t steps);
+
+// The column a drag to pointer column x sets: x on the meter, and its end
+// column when the pointer is past that end.
+std::int32_t DragColumn(std::int32_t x);
+
+// Where a meter's cursor stands and the value it sets.
+struct TMeterStop {
+    std::int32_t Column = 0;
+    double Value = 0.0;
+
+    friend bool operator==(const TMeterStop&, const TMeterStop&) = default;
+};
+
+// PageUp (pages 1) or PageDown (-1) from the cursor at column with value:
+// a tenth of the range's values, at least one step and held to the range;
+// without a range, a tenth of the meter's columns.
+TMeterStop PagedMeterStop(std::int32_t column, double value, const std::optional<TParameterRange>& range,
+                          std::int32_t pages);
+
+// Home (first) and End (last): the meter's first or last column, the
+// range's minimum or maximum.
+TMeterStop MeterEndStop(const std::optional<TParameterRange>& range, bool last);
 
 }  // namespace vantorel

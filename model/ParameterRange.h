@@ -29,9 +29,13 @@ struct TParameterRange {
     TRangeTexts Texts;
 
     // The value at `share` of the way from Min (0) to Max (1), exactly
-    // either end and never outside them; with a step, the step's multiple
-    // from Min nearest it, never beyond Max.
+    // either end and never outside them; with a step, the nearest of the
+    // stops: the step's multiples from Min below Max, and Max itself, the
+    // last stop also when the step does not divide the range.
     double ValueAt(double share) const;
+    // With a step: how many whole steps from Min lie below Max, the stops
+    // before the last.
+    double LastWholeSteps() const;
 
     friend bool operator==(const TParameterRange&, const TParameterRange&) = default;
 };

@@ -19,6 +19,8 @@ struct TFileDialogOptions {
     bool NoChangeDir = false;
     bool Resizable = false;
     bool FileMustExist = false;
+    // The folder the dialog starts in; "" for the current one.
+    std::string Folder{};
 
     friend bool operator==(const TFileDialogOptions&, const TFileDialogOptions&) = default;
 };
@@ -38,10 +40,20 @@ struct TRangeFields {
 // The user set the range in the fields, asked for none, or cancelled.
 enum class TRangeAnswer { Set, Clear, Cancel };
 
+// The texts of a parameter's first and last values in the animation dialog.
+struct TAnimationSpan {
+    std::string From;
+    std::string To;
+
+    friend bool operator==(const TAnimationSpan&, const TAnimationSpan&) = default;
+};
+
 // What the animation dialog asks and answers: the parameter that moves, by
 // its place in the names offered; the texts of its first and last values,
 // of the number of frames and of the seconds the whole motion lasts; and
-// whether the frames are the exported page or the panel's picture.
+// whether the frames are the exported page or the panel's picture. Spans,
+// by the same places, are the first and last values the dialog puts in
+// when the user chooses another parameter (its range); none keeps them.
 struct TAnimationFields {
     std::int32_t Parameter = 0;
     std::string From;
@@ -49,14 +61,15 @@ struct TAnimationFields {
     std::string Frames;
     std::string Seconds;
     bool Panel = false;
+    std::vector<TAnimationSpan> Spans{};
 
     friend bool operator==(const TAnimationFields&, const TAnimationFields&) = default;
 };
 
 // What the windows ask of the desktop outside themselves: the file dialogs,
 // the colour chooser, the range and animation dialogs, the confirmation
-// box, the message box and the bell. The program talks to the real ones;
-// tests answer in their place without showing anything.
+// box, the message and about boxes and the bell. The program talks to the
+// real ones; tests answer in their place without showing anything.
 class TDesktop {
 public:
     virtual ~TDesktop() = default;
@@ -84,6 +97,10 @@ public:
     // The text with an OK button, as a failure is reported; returns when the
     // user has read it.
     virtual void ShowMessage(const std::string& text) = 0;
+
+    // The about box of the program: its title and text, with an OK button;
+    // returns when the user has closed it.
+    virtual void ShowAbout(const std::string& title, const std::string& text) = 0;
 
     virtual void Beep() = 0;
 };

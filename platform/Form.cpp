@@ -11,9 +11,28 @@ TForm::TForm() : Client(new QWidget(this)) {
     Client->setAutoFillBackground(true);
 }
 
-void TForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+namespace {
 
-std::string TForm::Caption() const { return windowTitle().toStdString(); }
+// Where the window system shows the mark of unsaved changes; a placeholder
+// typed in a caption is written twice, which shows it once.
+const QString kModifiedPlaceholder = QStringLiteral("[*]");
+
+}  // namespace
+
+void TForm::SetCaption(const std::string& caption) {
+    QString title = QString::fromStdString(caption);
+    title.replace(kModifiedPlaceholder, kModifiedPlaceholder + kModifiedPlaceholder);
+    setWindowTitle(title + kModifiedPlaceholder);
+}
+
+std::string TForm::Caption() const {
+    QString title = windowTitle();
+    title.chop(kModifiedPlaceholder.size());
+    title.replace(kModifiedPlaceholder + kModifiedPlaceholder, kModifiedPlaceholder);
+    return title.toStdString();
+}
+
+std::string TForm::ShownCaption() const { return Caption() + (isWindowModified() ? "*" : ""); }
 
 void TForm::SetColor(TColor color) {
     QPalette palette = Client->palette();

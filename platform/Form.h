@@ -21,8 +21,13 @@ public:
     // The area below the menu bar; controls are its children.
     QWidget& ClientArea() { return *Client; }
 
+    // The window's caption, to which the window system adds its mark of
+    // unsaved changes while SetModifiedMark says so.
     void SetCaption(const std::string& caption);
     std::string Caption() const;
+    void SetModifiedMark(bool modified) { setWindowModified(modified); }
+    // The caption as the title bar shows it: with "*" after it while marked.
+    std::string ShownCaption() const;
     void SetColor(TColor color);
 
     // Enter in a control that does not take Enter itself clicks this button.

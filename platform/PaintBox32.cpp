@@ -1,5 +1,7 @@
 #include "platform/PaintBox32.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -106,6 +108,17 @@ void TPaintBox32::wheelEvent(QWheelEvent* event) {
     }
     const QPoint delta = event->angleDelta();
     OnMouseWheel(*this, ShiftOf(*event), XOf(*event), YOf(*event), delta.x(), delta.y());
+}
+
+bool TPaintBox32::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier && std::ranges::find(OwnKeys, key->key()) != OwnKeys.end()) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void TPaintBox32::keyPressEvent(QKeyEvent* event) {

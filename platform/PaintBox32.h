@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QWidget>
 
@@ -62,11 +63,16 @@ public:
     void SetNote(const std::string& note);
     const std::string& Note() const { return NoteText; }
 
+    // The keys the box takes, while it has the focus, before the window's
+    // shortcuts of the same keys (without modifiers).
+    std::vector<int> OwnKeys;
+
     // Whether the box, while it has the keyboard focus, shows a dotted
     // frame over the buffer (never in its pixels).
     bool ShowsFocus = false;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

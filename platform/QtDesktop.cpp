@@ -51,6 +51,7 @@ bool RunFileDialog(QWidget* parent, const TFileDialogOptions& options, QFileDial
     // A save replaces an existing file without asking.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setSizeGripEnabled(options.Resizable);
+    if (!options.Folder.empty()) dialog.setDirectory(QString::fromStdString(options.Folder));
     const QString defaultSuffix =
         QString::fromStdString(options.DefaultExt).remove(0, options.DefaultExt.starts_with('.') ? 1 : 0);
     const bool saving = mode == QFileDialog::AcceptSave;
@@ -134,6 +135,12 @@ bool TQtDesktop::AskAnimation(const std::vector<std::string>& parameters, TAnima
     picture->setObjectName("Picture");
     picture->addItems({"The page", "The panel"});
     picture->setCurrentIndex(fields.Panel ? 1 : 0);
+    // Another parameter brings its own first and last values.
+    QObject::connect(parameter, &QComboBox::currentIndexChanged, &dialog, [&fields, from, to](int index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= fields.Spans.size()) return;
+        from->setText(QString::fromStdString(fields.Spans[static_cast<std::size_t>(index)].From));
+        to->setText(QString::fromStdString(fields.Spans[static_cast<std::size_t>(index)].To));
+    });
     form->addRow("Parameter:", parameter);
     form->addRow("From:", from);
     form->addRow("To:", to);
@@ -146,7 +153,8 @@ bool TQtDesktop::AskAnimation(const std::vector<std::string>& parameters, TAnima
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted) return false;
     fields = {parameter->currentIndex(), from->text().toStdString(), to->text().toStdString(),
-              frames->text().toStdString(), seconds->text().toStdString(), picture->currentIndex() == 1};
+              frames->text().toStdString(), seconds->text().toStdString(), picture->currentIndex() == 1,
+              fields.Spans};
     return true;
 }
 
@@ -161,6 +169,10 @@ TModalResult TQtDesktop::Confirm(const std::string& text) {
 
 void TQtDesktop::ShowMessage(const std::string& text) {
     QMessageBox::critical(Parent, QApplication::applicationDisplayName(), QString::fromStdString(text));
+}
+
+void TQtDesktop::ShowAbout(const std::string& title, const std::string& text) {
+    QMessageBox::about(Parent, QString::fromStdString(title), QString::fromStdString(text));
 }
 
 void TQtDesktop::Beep() { QApplication::beep(); }

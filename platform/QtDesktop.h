@@ -20,6 +20,7 @@ public:
     bool AskAnimation(const std::vector<std::string>& parameters, TAnimationFields& fields) override;
     TModalResult Confirm(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
+    void ShowAbout(const std::string& title, const std::string& text) override;
     void Beep() override;
 
 private:

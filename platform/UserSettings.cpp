@@ -17,6 +17,7 @@ const char* KeyOf(TUserSetting setting) {
         case TUserSetting::RecentDocuments: return "recentDocuments";
         case TUserSetting::AnimationBackAndForth: return "Animation/BackAndForth";
         case TUserSetting::AnimationSweepSeconds: return "Animation/SweepSeconds";
+        case TUserSetting::LastFolder: return "Files/LastFolder";
     }
     return "";
 }
@@ -55,6 +56,10 @@ void KeepRecentDocuments(const std::vector<std::string>& fileNames) {
     for (const std::string& fileName : fileNames) list.append(QString::fromStdString(fileName));
     Write(TUserSetting::RecentDocuments, list);
 }
+
+std::string LastFolderUsed() { return Read(TUserSetting::LastFolder, QString()).toString().toStdString(); }
+
+void KeepLastFolder(const std::string& folder) { Write(TUserSetting::LastFolder, QString::fromStdString(folder)); }
 
 bool AnimationBackAndForthChosen() { return Read(TUserSetting::AnimationBackAndForth, false).toBool(); }
 

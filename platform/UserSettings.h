@@ -14,7 +14,8 @@ enum class TUserSetting {
     InterfaceSize,
     RecentDocuments,
     AnimationBackAndForth,
-    AnimationSweepSeconds
+    AnimationSweepSeconds,
+    LastFolder
 };
 
 // View > "Axis Numbers and Grid", which the export dialog takes too: on
@@ -41,6 +42,11 @@ bool AnimationBackAndForthChosen();
 void ChooseAnimationBackAndForth(bool backAndForth);
 double AnimationSweepSecondsChosen();
 void ChooseAnimationSweepSeconds(double seconds);
+
+// The folder of the file last chosen in a file dialog, where the next one
+// starts; "" until one was chosen.
+std::string LastFolderUsed();
+void KeepLastFolder(const std::string& folder);
 
 // The setting goes back to its default.
 void ForgetUserSetting(TUserSetting setting);

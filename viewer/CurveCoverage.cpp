@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/PixelSnap.h"
 #include "platform/PolylineOutline.h"
 
 namespace vantorel {
@@ -24,7 +25,9 @@ void TCurveCoverage::Cover(const WireArray& curve, std::uint64_t version) {
         // A single point draws nothing. Filled one by one, wires over each
         // other would darken the stretches the tracer followed twice.
         if (size < 2) continue;
-        Coverage.AddPolygon(PolylineOutline(std::span(wire.Points).first(size), kCurveWidth, kCurveMiterLimit));
+        // Lines along an axis are crisp, one pixel of full ink.
+        const std::vector<TFloatPoint> snapped = SnappedToPixels(std::span(wire.Points).first(size), kCurveWidth, Coverage.Scale);
+        Coverage.AddPolygon(PolylineOutline(snapped, kCurveWidth, kCurveMiterLimit));
     }
     Version = version;
 }

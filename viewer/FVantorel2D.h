@@ -24,6 +24,7 @@
 #include "export/AnimationJob.h"
 #include "export/PageInput.h"
 #include "model/Drawing.h"
+#include "model/MeterScale.h"
 #include "model/PanelDrag.h"
 #include "model/ParameterAddress.h"
 #include "viewer/CoalescedMoves.h"
@@ -67,7 +68,8 @@ public:
     void OnMouseUpInMeter(TPaintBox32& sender);
     // A key while a meter has the focus: the arrow keys move its cursor a
     // column, as a drag's step does (Left and Down lower the value, Right
-    // and Up raise it). Returns whether the key was used.
+    // and Up raise it), PageUp and PageDown a tenth of its range, Home and
+    // End to its ends. Returns whether the key was used.
     bool OnKeyInMeter(TPaintBox32& sender, int key);
     // A right press on a meter: the range dialog of its parameter, opening
     // on its range (0 to 2pi without one).
@@ -116,6 +118,9 @@ public:
     // steps close together, the wheel's notches, are one step.
     void AsHistoryStep(const std::function<void()>& change, bool burst = false);
 
+    // File > New: the save question, then the window as at its start, with
+    // new parameter values and nothing drawn.
+    void NewDocument();
     // Documents: the File menu's Open, Save and Save As.
     void Open();
     void Save();
@@ -129,6 +134,8 @@ public:
     void ReadCommandLineDocument(const std::vector<std::string>& arguments);
 
     void ShowManual() { Manual.Show(*this); }
+    // Help > About: the program's version and licence.
+    void ShowAbout();
 
     // A document named by Open Recent or dropped on the window: the save
     // question first, as Open asks it, then the document is read and drawn.
@@ -228,6 +235,9 @@ private:
     void CreateControls();
     void CreateParameterRows();
     void CreateMenus();
+    void CreateHelpMenu();
+    // The panel's note of how to begin, until curves are drawn.
+    void ShowStartNote();
     void CreateRecentMenu(QMenu& file);
     void CreateInterfaceSizeMenu(QMenu& view);
     void AddAxisNumbersItem(QMenu& view);
@@ -255,6 +265,7 @@ private:
     void FieldsChanged(const TFieldSet& fields) override;
     void PictureChanged() override { DrawCurves(); }
     void CaptionChanged() override { SetCaption(Workspace.Caption()); }
+    void ModifiedChanged() override { SetModifiedMark(Workspace.Modified()); }
     // The check boxes, buttons, items and meters follow the looks.
     void LooksChanged() override;
     void Told(const std::string& message, bool fault) override;
@@ -275,13 +286,15 @@ private:
     void BindMouseHandlers();
     // Whether box is the meter its Tag names.
     bool IsMeter(const TPaintBox32& box);
-    // One step of a meter's cursor, from a drag or a key, to column.
-    void MoveMeterCursor(TPaintBox32& meter, std::int32_t column);
+    // One step of a meter's cursor, from a drag or a key, to the stop.
+    void MoveMeterCursor(TPaintBox32& meter, const TMeterStop& stop);
+    // The stop of parameter a's meter at column.
+    TMeterStop ColumnStop(TParamAddress a, std::int32_t column) const;
     // A move over the panel or a meter, as the coalesced moves deliver it.
     void HandleMove(TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y);
 
     // The save question of Open and of closing: whether to go on.
-    enum class TDropReason { Opening, Exiting };
+    enum class TDropReason { Opening, Starting, Exiting };
     bool MayDropChanges(TDropReason reason);
     // Opens the document in the workspace and lists it in Open Recent;
     // false, once the user knows why, when it could not be read, and then

@@ -114,7 +114,7 @@ void TVantorel2D::CreateControls() {
     // Enter draws from the one-line fields; in the formula field, which
     // takes Enter for a new line, Ctrl+Enter goes on to the window.
     DrawIt->setToolTip("Draw the formulas on the domain (Ctrl+Enter)");
-    CurvesBox->SetNote(kStartNote);
+    ShowStartNote();
 
     XRangeLabel = MakeLabel(client, "Label6", "< x <", 670, 576);
     YRangeLabel = MakeLabel(client, "Label7", "< y <", 673, 608);
@@ -188,6 +188,8 @@ void TVantorel2D::CreateParameterRows() {
         // cursor; a click leaves the focus where it was.
         meter->setFocusPolicy(Qt::TabFocus);
         meter->ShowsFocus = true;
+        // Home and End go to the meter's ends; Reset View has Home elsewhere.
+        meter->OwnKeys = {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
         ParamMeters[a.Group - 1][a.Index - 1] = meter;
         CreatePlayButton(a, row.MeterTop);
     }
@@ -201,6 +203,7 @@ void TVantorel2D::CreateMenus() {
     QMenu& file = AddMenu("&File");
     AddMenuItem(file, "&Manual...", [this] { ShowManual(); });
     file.addSeparator();
+    AddMenuItem(file, "&New", [this] { NewDocument(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
     AddMenuItem(file, "&Open...", [this] { Open(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
     CreateRecentMenu(file);
     AddMenuItem(file, "&Save", [this] { Save(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -227,6 +230,15 @@ void TVantorel2D::CreateMenus() {
     AddShowItems(view);
     CreateAnimationMenu(view);
     CreateInterfaceSizeMenu(view);
+    CreateHelpMenu();
 }
+
+void TVantorel2D::CreateHelpMenu() {
+    QMenu& help = AddMenu("&Help");
+    AddMenuItem(help, "&Manual", [this] { ShowManual(); }, QKeySequence(Qt::Key_F1));
+    AddMenuItem(help, "&About Vantorel2D...", [this] { ShowAbout(); });
+}
+
+void TVantorel2D::ShowStartNote() { CurvesBox->SetNote(kStartNote); }
 
 }  // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include "common/Error.h"
 #include "document/DocumentNames.h"
+#include "platform/FileChooser.h"
 #include "viewer/FVantorel2D.h"
 
 namespace vantorel {
@@ -9,6 +10,8 @@ namespace {
 
 // The save dialog keeps this title once the save question has used it.
 constexpr const char* kSaveQuestionTitle = "Save changes?";
+constexpr const char* kGiveUpAnimationQuestion =
+    "An animation is being saved. Give it up and exit? (Yes gives it up; No goes on saving it.)";
 
 // Anything under the name, a dangling link too, is something a save would replace.
 bool FileExists(const std::string& fileName) {
@@ -36,17 +39,22 @@ bool TVantorel2D::TryWriteToDisk(const std::function<void()>& write) {
     try {
         write();
         RememberRecent(Workspace.FileName());
+        Inform("Saved " + std::filesystem::path(Workspace.FileName()).filename().string());
         return true;
     } catch (const Error& error) {
+        // The status line alone is too easily missed for a document not written.
         Inform(error.what());
         Desktop.Beep();
+        Desktop.ShowMessage(error.what());
         return false;
     }
 }
 
 bool TVantorel2D::MayDropChanges(TDropReason reason) {
-    const char* before = reason == TDropReason::Opening ? " before opening another document?" : " before exiting?";
-    switch (Desktop.Confirm("Save changes made to " + Caption() + before)) {
+    const char* before = reason == TDropReason::Opening    ? " before opening another document?"
+                         : reason == TDropReason::Starting ? " before starting a new document?"
+                                                           : " before exiting?";
+    switch (Desktop.Confirm("Save changes made to " + Workspace.Caption() + before)) {
         case TModalResult::Yes:
             return WantToSave();
         case TModalResult::No:
@@ -55,6 +63,12 @@ bool TVantorel2D::MayDropChanges(TDropReason reason) {
             return false;
     }
     return false;
+}
+
+void TVantorel2D::NewDocument() {
+    if (Workspace.Modified() && !MayDropChanges(TDropReason::Starting)) return;
+    Workspace.New(Random);
+    ShowStartNote();
 }
 
 void TVantorel2D::Open() {
@@ -67,7 +81,7 @@ void TVantorel2D::Open() {
     // dialog again; a document that failed has changed nothing.
     for (;;) {
         std::string fileName;
-        if (!Desktop.RunOpenDialog(OpenDialog1, fileName)) return;
+        if (!ChooseFileToOpen(Desktop, OpenDialog1, fileName)) return;
         if (OpenDocument(fileName)) return;
     }
 }
@@ -84,11 +98,12 @@ bool TVantorel2D::OpenDocument(const std::string& fileName) {
 }
 
 void TVantorel2D::Save() {
-    if (!Workspace.Modified()) return;
+    // A document without a file gets one, changed or not.
     if (Workspace.FileName().empty()) {
         SaveAs();
         return;
     }
+    if (!Workspace.Modified()) return;
     // Save As and Open gave the file name its extension.
     TryWriteToDisk([this] { Workspace.Save(); });
 }
@@ -99,7 +114,7 @@ bool TVantorel2D::SaveUnderNewName() {
     std::string fileName;
     for (;;) {
         std::string chosenName;
-        if (!Desktop.RunSaveDialog(SaveDialog1, chosenName)) return false;
+        if (!ChooseFileToSave(Desktop, SaveDialog1, chosenName)) return false;
         fileName = SaveAsName(chosenName);
         if (!FileExists(fileName)) break;
         const TModalResult answer = Desktop.Confirm(ReplaceQuestion(fileName));
@@ -117,12 +132,17 @@ bool TVantorel2D::WantToSave() {
     return SaveUnderNewName();
 }
 
-bool TVantorel2D::CloseQuery() { return !Workspace.Modified() || MayDropChanges(TDropReason::Exiting); }
+bool TVantorel2D::CloseQuery() {
+    // Closing gives up an animation being saved, so the user is asked first.
+    if (AnimationSaving.Running() && Desktop.Confirm(kGiveUpAnimationQuestion) != TModalResult::Yes) return false;
+    return !Workspace.Modified() || MayDropChanges(TDropReason::Exiting);
+}
 
 void TVantorel2D::ReadCommandLineDocument(const std::vector<std::string>& arguments) {
     // By its full name: the name in Open Recent and Save's target are the
-    // file named where the program was started.
-    if (!arguments.empty() && IsDocumentArgument(arguments.front()))
+    // file named where the program was started. Any first argument but an
+    // option names one: a name that cannot be opened is told at the start.
+    if (!arguments.empty() && !arguments.front().empty() && !arguments.front().starts_with('-'))
         StartFileName = std::filesystem::absolute(arguments.front()).lexically_normal().string();
 }
 

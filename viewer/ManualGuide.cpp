@@ -23,7 +23,9 @@ Turn the mouse wheel:      zooms about the point
                            turned away from you.
 Shift + wheel, or a sideways wheel:
                            moves the view sideways.
-Drag a parameter's cursor: changes that parameter.
+Drag a parameter's cursor: changes that parameter;
+                           past either end of the
+                           meter it is at that end.
 Right-click a meter:       sets or removes the range
                            its cursor runs over.
 Click a meter's play button:
@@ -47,6 +49,7 @@ Enter in the formula field:
                            is a new function.
 Ctrl+Enter                 draws ("Draw It"), from
                            any field.
+Ctrl+N                     starts a new document.
 Ctrl+O                     opens a document.
 Ctrl+S                     saves the document.
 Ctrl+Shift+S               saves it as a new file.
@@ -68,6 +71,10 @@ Left, Right (Down, Up)     on a meter that Tab has
                            reached: move its cursor
                            one step down or up, as
                            a drag does.
+PageDown, PageUp           on a meter: a tenth of
+                           its range down or up.
+Home, End                  on a meter: its minimum
+                           or its maximum.
 Ctrl+Space                 in a parameter's field or
                            on its meter: plays the
                            parameter, or stops it
@@ -76,6 +83,7 @@ Alt+F, Alt+E, Alt+V        open the File, Edit and
                            View menus; in an open
                            menu, the underlined
                            letter chooses an item.
+F1                         shows this manual.
 Esc                        closes the manual, as its
                            Close button does.
 Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+4
@@ -83,7 +91,8 @@ Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+4
                            second, third or fourth
                            function (View > Show
                            Formula 1 ... 4).
-Home, outside the fields:  View > Reset View, back
+Home, outside the fields and meters:
+                           View > Reset View, back
                            to the domain and axes of
                            the last Draw It or Open.
 After a click on the drawing panel:
@@ -103,11 +112,13 @@ you change a parameter, the curves that depend on it
 are drawn again at once, so you watch them move in
 real time.
 
-Vantorel2D is free software: you may use, copy and
-share it freely. It comes without any warranty.
+Vantorel2D is free software under the MIT licence:
+you may use, copy and share it freely. It comes
+without any warranty. Help > About tells its
+version and licence.
 
-File > Manual... shows this manual beside the
-window.
+File > Manual... or Help > Manual (F1) shows this
+manual beside the window.
 
 
 2. INPUT AND OUTPUT
@@ -149,7 +160,12 @@ A right click on a meter sets its range: a minimum,
 a maximum and, if you like, a step, each typed as
 in the fields (0, 2pi, pi/8). The meter then runs
 evenly from the minimum to the maximum, on the
-steps if there is one, which tick the guide line.
+steps if there is one, which tick the guide line;
+the maximum is the last stop, also when the step
+does not divide the range. The meter's tooltip
+names its range. A range that cannot be taken is
+told in a message naming the field at fault, and
+the dialog opens again on what you typed.
 "No Range" gives the meter its own scale back. The
 ranges are saved in the document, and Edit > Undo
 takes a change of one back.
@@ -175,6 +191,9 @@ each in a colour of its own, the colour of the guide
 lines of that function's meters, and two light-grey
 axes. Each axis stands at 0 when 0 lies inside its
 interval, and otherwise at the middle of it.
+Horizontal and vertical lines, such as x=0.5, are
+drawn on whole pixels, one pixel wide at full
+colour.
 
 Beside the heading of each function's parameters
 are a check box and a colour button. Without the
@@ -243,6 +262,10 @@ and (x+1)(y-1) are all products.
 
 pi is known, and e is Euler's number 2.71828...:
 2pi, pi/2, e^x, 2e, ex (that is e*x).
+The signs √, π and ² may be typed as such:
+√(x+1), √x and √2 are roots, 2π is 2pi,
+and x² is x^2. A tab is a blank, as a space is:
+2<tab>3 is 2*3.
 
 The argument of a function needs its parentheses:
 sin(x), not sin x. Square and curly brackets may be
@@ -371,8 +394,10 @@ wheel of quick notches, one arrow or zoom key, one
 Reset View, one typed bound or value, or one Draw
 It with its formulas and domain.
 Undo and Redo draw again and count as a change of
-the document. While a field has the keyboard, these
-keys undo and redo the typing in that field instead.
+the document, unless they come back to it as it
+was last saved. While a field has the keyboard,
+these keys undo and redo the typing in that field
+instead.
 Opening a document starts a new history.
 
 
@@ -402,9 +427,14 @@ red nothing is drawn, until you type a good value.
 Before a field that would not read back is saved,
 you are asked.
 File > Save writes the document to its own file:
-the file it was opened from or last saved as. A
-document that has no file yet is saved as with
-Save As.
+the file it was opened from or last saved as, and
+the status bar says so ("Saved curves.vtl"). A
+document that has no file yet, changed or not, is
+saved as with Save As. A save that fails says why
+in a message box, and the document keeps its
+changes.
+The window's title shows the document's name, with
+a * after it while it has changes not yet saved.
 File > Save As... asks for a name; ".vtl" is added
 when the name has no extension. Before a file that
 exists is replaced, you are asked.
@@ -435,12 +465,27 @@ opens the same way.
 A document named on the command line is opened at
 start, as Open opens it:
   vantorel2d curves.vtl
+One that does not exist or cannot be opened is
+told of in the status bar.
+
+File > New (Ctrl+N) starts again as the program
+starts: its own functions, new parameter values and
+an empty panel, without a name. It asks first
+whether to save the changes.
+
+Open, Save As and the saving of pictures and
+animations start in the folder last used, also
+after the program was closed.
+
+While an animation is being saved, ending the
+program asks first whether to give it up.
 
 
 6. SAVING THE CURVES AS AN IMAGE
 
 File > Save Curves as PNG, SVG or PDF... opens a
-small window.
+small window over the main one: Enter in it is OK,
+Esc closes it.
 Type a title if you want one, and choose what the
 page shows under the curves: "The input" (the
 functions with their colours, the parameter values
@@ -463,10 +508,13 @@ to paste into other programs.
 File > Save Animation... saves a parameter's motion
 as an animated GIF or WebP image: choose the
 parameter (the one playing, if one is), the values
-it moves from and to (its range, or 0 to 2pi), the
-number of frames, the seconds the motion lasts, and
-whether each frame is the page above or the panel's
-picture. OK asks for a file name; its extension,
+it moves from and to (its range, or 0 to 2pi, which
+follow the parameter chosen), the number of frames,
+the seconds the motion lasts, and whether each frame
+is the page above or the panel's picture. A value
+that cannot be read is told, naming its field, and
+the dialog opens again on what you typed. OK asks
+for a file name; its extension,
 .gif or .webp, chooses the type. The animation
 loops, and the document stays as it was.
 

@@ -1,6 +1,8 @@
 #include "model/FormulaLooks.h"
 #include "viewer/FVantorel2D.h"
 #include "model/MeterScale.h"
+#include "model/MeterTip.h"
+#include "model/ParameterNames.h"
 #include "viewer/ParameterTags.h"
 
 namespace vantorel {
@@ -43,6 +45,7 @@ void TVantorel2D::PaintMeter(TPaintBox32& meter) {
         buffer.MoveTo(column, kCursorTop);
         buffer.LineTo(column, kCursorEnd);
     }
+    meter.setToolTip(QString::fromStdString(MeterTip(ParameterName(a), Workspace.Range(a))));
     meter.Invalidate();
 }
 

@@ -5,6 +5,7 @@
 #include "export/AnimationFields.h"
 #include "export/PageFrames.h"
 #include "export/ParameterAnimation.h"
+#include "platform/FileChooser.h"
 #include "viewer/FVantorel2D.h"
 #include "viewer/PanelFrames.h"
 
@@ -19,17 +20,26 @@ void TVantorel2D::SaveAnimation() {
     for (const TParamAddress a : kParametersInOrder)
         if (!playing && Workspace.Playing(a)) playing = a;
     TAnimationFields fields = DefaultAnimationFields(Drawing, playing);
-    if (!Desktop.AskAnimation(AnimatedParameterNames(), fields)) return;
+    // The fields are read before the file is asked for, so that a mistyped
+    // value is told at once, naming its field, and the dialog opens again
+    // on what was typed.
+    std::optional<TSavedMotion> read;
+    while (!read) {
+        if (!Desktop.AskAnimation(AnimatedParameterNames(), fields)) return;
+        try {
+            read = MotionOfFields(fields);
+        } catch (const std::exception& error) {
+            Desktop.ShowMessage(error.what());
+        }
+    }
     try {
-        // The fields are read before the file is asked for, so that a
-        // mistyped value is told at once.
-        const TSavedMotion motion = MotionOfFields(fields);
+        const TSavedMotion& motion = *read;
         AnimationDialog.Title = "Save Animation";
         AnimationDialog.DefaultExt = ".gif";
         // The extension chooses the format.
         AnimationDialog.Filter = "GIF animation (*.gif)|*.gif|WebP animation (*.webp)|*.webp";
         std::string fileName;
-        if (!Desktop.RunSaveDialog(AnimationDialog, fileName)) return;
+        if (!ChooseFileToSave(Desktop, AnimationDialog, fileName)) return;
         const bool axisNumbers = AxisNumbersItem->isChecked();
         TPageSettings page;
         page.AxisNumbers = axisNumbers;

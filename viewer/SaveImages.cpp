@@ -3,6 +3,11 @@
 namespace vantorel {
 
 void TVantorel2D::OnSaveImages() {
+    // It opens over the middle of the main window.
+    if (!ImagesToSave->isVisible()) {
+        const QSize size = ImagesToSave->frameGeometry().size();
+        ImagesToSave->move(frameGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+    }
     ImagesToSave->show();
     ImagesToSave->raise();
     ImagesToSave->activateWindow();

@@ -27,16 +27,39 @@ TDocument StartTexts() {
 }  // namespace
 
 TWorkspace::TWorkspace(TTraceJobs::TPost post)
-    : Typed(StartTexts()), DocumentCaption(kUntitledCaption), Jobs(post ? std::make_unique<TTraceJobs>(std::move(post)) : nullptr) {}
+    : Typed(StartTexts()), SavedTexts(Typed), DocumentCaption(kUntitledCaption), Jobs(post ? std::make_unique<TTraceJobs>(std::move(post)) : nullptr) {}
 
 void TWorkspace::StartValues(std::mt19937_64& random) {
     Model.TakeRandomParameters(random);
     for (const TParamAddress a : kParametersInOrder) ShowParameter(a);
+    SavedTexts = Typed;
+}
+
+void TWorkspace::New(std::mt19937_64& random) {
+    PauseAll();
+    // No trace of the last document may come back into the new one.
+    if (Tracing()) {
+        Jobs->Stop();
+        for (TWorkspaceListener* listener : Listeners) listener->TracingEnded();
+    }
+    Model.StartOver();
+    Steps.Clear();
+    Typed = StartTexts();
+    RefusedFields.reset();
+    StartValues(random);
+    ShowLooks();
+    ShowRanges();
+    TellFields(TFieldSet().set());
+    for (std::uint64_t& version : CurveVersions) ++version;
+    TellPicture();
+    Name("", kUntitledCaption);
+    MarkSaved();
 }
 
 void TWorkspace::Type(std::int32_t field, const std::string& text) {
     Model.Modified = true;
     Typed.Fields[static_cast<std::size_t>(field)] = text;
+    TellModified();
 }
 
 void TWorkspace::Hold(std::int32_t field, const std::string& text) {
@@ -75,10 +98,12 @@ void TWorkspace::ShowParameter(TParamAddress a) {
 
 void TWorkspace::TellFields(const TFieldSet& fields) {
     for (TWorkspaceListener* listener : Listeners) listener->FieldsChanged(fields);
+    TellModified();
 }
 
 void TWorkspace::TellPicture() {
     for (TWorkspaceListener* listener : Listeners) listener->PictureChanged();
+    TellModified();
 }
 
 void TWorkspace::Tell(const std::string& message, bool fault) {

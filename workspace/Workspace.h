@@ -42,6 +42,8 @@ public:
     virtual void PictureChanged() {}
     // The document's name changed.
     virtual void CaptionChanged() {}
+    // Whether the document has changes not yet saved changed (Modified).
+    virtual void ModifiedChanged() {}
     // A formula's colour or visibility changed.
     virtual void LooksChanged() {}
     // A note for the status line; a fault is also a failure of what the
@@ -90,6 +92,9 @@ public:
     const std::string& Caption() const { return DocumentCaption; }
     // The file Save writes to, "" until Open or Save As named one.
     const std::string& FileName() const { return SaveFileName; }
+    // The document has changes that are not saved: none at the start, or
+    // once it is opened or saved, or when Undo and Redo come back to what
+    // was last saved.
     bool Modified() const { return Model.Modified; }
     // How each formula is shown, as the document keeps it.
     const TFormulaLooks& Looks() const { return Model.Looks; }
@@ -195,6 +200,11 @@ public:
     void Undo();
     void Redo();
 
+    // File > New: the workspace as at its start, with the sixteen parameter
+    // values drawn anew from random and nothing drawn, unnamed, without
+    // changes or history.
+    void New(std::mt19937_64& random);
+
     // Reads the whole document and, when it is good, shows and draws it and
     // names the workspace after it; false, once told why, when it could not
     // be read, and then nothing has changed. A domain or parameter field
@@ -238,6 +248,10 @@ private:
     void TravelHistory(bool (TDrawingHistory::*travel)());
     bool StepDomain(bool taken);
     void Name(const std::string& fileName, std::string caption);
+    // The texts as they are now are the document's as saved: no changes.
+    void MarkSaved();
+    // Tells when Modified differs from what was told last.
+    void TellModified();
     void CurvesChanged(const std::array<bool, kMaxFormulas>& which);
     // The drawing's looks go into the document's, and are told.
     void ShowLooks();
@@ -253,6 +267,10 @@ private:
     TDrawing Model;
     TDrawingHistory Steps{Model};
     TDocument Typed;
+    // The texts as last saved, opened or started with, to which Undo and
+    // Redo may come back.
+    TDocument SavedTexts;
+    bool ToldModified = false;
     TFieldSet RefusedFields;
     // By list position: the text a parameter's field was given for its
     // value; while the field shows it, the document keeps the exact value.

@@ -54,7 +54,7 @@ bool TWorkspace::Open(const std::string& fileName) {
     }
     if (const std::string problem = FirstProblem(problems, read.LineOf); !problem.empty())
         Tell("\"" + fileName + "\" holds a field that is not taken: " + problem, true);
-    Model.Modified = false;
+    MarkSaved();
     // Steps of another document are not to be undone into this one.
     Steps.Clear();
     return true;
@@ -74,19 +74,20 @@ std::string TWorkspace::SaveProblem() const { return ReadBackProblem(Document())
 
 void TWorkspace::SaveAs(const std::string& fileName) {
     WriteDocument(fileName, Document());
-    Model.Modified = false;
+    MarkSaved();
     Name(fileName, SavedCaption(fileName));
 }
 
 void TWorkspace::Save() {
     WriteDocument(SaveFileName, Document());
-    Model.Modified = false;
+    MarkSaved();
 }
 
 void TWorkspace::Name(const std::string& fileName, std::string caption) {
     SaveFileName = fileName;
     DocumentCaption = std::move(caption);
     for (TWorkspaceListener* listener : Listeners) listener->CaptionChanged();
+    TellModified();
 }
 
 }  // namespace vantorel

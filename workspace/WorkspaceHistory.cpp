@@ -20,6 +20,9 @@ void TWorkspace::TravelHistory(bool (TDrawingHistory::*travel)()) {
         return;
     }
     ShowChangesFrom(shown);
+    // Back where the document was saved, nothing is left to save.
+    if (Typed == SavedTexts) Model.Modified = false;
+    TellModified();
     ShowFormulaMessages();
     StartTrace();
     AwaitTrace();

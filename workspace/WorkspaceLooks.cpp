@@ -28,6 +28,7 @@ void TWorkspace::SetShown(std::int32_t k, bool shown) {
 void TWorkspace::ShowLooks() {
     Typed.Looks = Model.Looks;
     for (TWorkspaceListener* listener : Listeners) listener->LooksChanged();
+    TellModified();
 }
 
 }  // namespace vantorel

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 #include <string>
@@ -111,6 +112,32 @@ TEST_F(ImagesToSaveTest, ClosingTellsTheUserAtOnceAndHides) {
     EXPECT_FALSE(Dialog.isVisible());
 }
 
+// From the keyboard: Enter in a field is OK, Esc closes the window.
+TEST_F(ImagesToSaveTest, EnterIsOkAndEscCloses) {
+    Dialog.show();
+    Dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+    Dialog.TitleEdit->setFocus(Qt::OtherFocusReason);
+    Desktop.CancelSave();
+    QTest::keyClick(Dialog.TitleEdit, Qt::Key_Return);
+    EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
+    EXPECT_TRUE(Dialog.isVisible());
+    QTest::keyClick(Dialog.TitleEdit, Qt::Key_Escape);
+    EXPECT_FALSE(Dialog.isVisible());
+    EXPECT_EQ(Informed, std::vector<std::string>{"Cancelled by user"});
+}
+
+// A dialog of the window it was made for, kept over it.
+TEST_F(ImagesToSaveTest, IsADialogOfItsOwner) {
+    QWidget owner;
+    owner.show();
+    TImagesToSave dialog(&owner, Desktop, [this] { return PageInput(); }, [](const std::string&) {});
+    dialog.show();
+    ASSERT_NE(dialog.windowHandle(), nullptr);
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), owner.windowHandle());
+    EXPECT_EQ(dialog.windowType(), Qt::Dialog);
+}
+
 TEST_F(ImagesToSaveTest, CancelledFileChooserLeavesTheDialogOpenAndSaysNothing) {
     Dialog.show();
     Desktop.CancelSave();
@@ -132,7 +159,8 @@ TEST_F(ImagesToSaveTest, OkWritesThePageWithTheChosenTextsAndHides) {
     Desktop.AnswerSave(File("curves"));
     Dialog.OKButton->click();
 
-    EXPECT_TRUE(Informed.empty());
+    // The status line says where the page went.
+    EXPECT_EQ(Informed, std::vector<std::string>{"Saved the page as " + File("curves.png")});
     EXPECT_FALSE(Dialog.isVisible());
     EXPECT_TRUE(Desktop.Messages.empty());
     EXPECT_EQ(Dialog.PageFileName, File("curves.png"));

@@ -42,6 +42,13 @@ protected:
         FAIL() << "no menu item \"Save Animation...\"";
     }
 
+    // The fields the dialog opened on, but for the spans it offers.
+    TAnimationFields Opened(std::size_t question) const {
+        TAnimationFields fields = Desktop.AnimationQuestions[question].second;
+        fields.Spans.clear();
+        return fields;
+    }
+
     // p turns the line from -1 to 1 over four frames.
     static void TurnTheLine(TAnimationFields& fields) { fields = {0, "-1", "1", "4", "2", fields.Panel}; }
 
@@ -60,9 +67,15 @@ TEST_F(SaveAnimationWindowTest, TheDialogOpensOnTheFirstRangedParameter) {
     ChooseSaveAnimation();
     ASSERT_EQ(Desktop.AnimationQuestions.size(), 2U);
     EXPECT_EQ(Desktop.AnimationQuestions[0].first, kParameterNames);
-    EXPECT_EQ(Desktop.AnimationQuestions[0].second, (TAnimationFields{0, "0", "2pi", "48", "4", false}));
+    EXPECT_EQ(Opened(0), (TAnimationFields{0, "0", "2pi", "48", "4", false}));
     // u1 is the sixth in the list.
-    EXPECT_EQ(Desktop.AnimationQuestions[1].second, (TAnimationFields{5, "-1", "pi", "48", "4", false}));
+    EXPECT_EQ(Opened(1), (TAnimationFields{5, "-1", "pi", "48", "4", false}));
+    // Every parameter's range is offered for when it is chosen: t2 is the eighth.
+    const std::vector<TAnimationSpan>& spans = Desktop.AnimationQuestions[1].second.Spans;
+    ASSERT_EQ(spans.size(), kParameterNames.size());
+    EXPECT_EQ(spans[0], (TAnimationSpan{"0", "2pi"}));
+    EXPECT_EQ(spans[5], (TAnimationSpan{"-1", "pi"}));
+    EXPECT_EQ(spans[7], (TAnimationSpan{"0", "1"}));
 
     // A playing parameter comes first, over its range or 0 to 2pi.
     Window->TogglePlay({1, 2});
@@ -70,7 +83,7 @@ TEST_F(SaveAnimationWindowTest, TheDialogOpensOnTheFirstRangedParameter) {
     ChooseSaveAnimation();
     Window->TogglePlay({1, 2});
     ASSERT_EQ(Desktop.AnimationQuestions.size(), 3U);
-    EXPECT_EQ(Desktop.AnimationQuestions[2].second, (TAnimationFields{1, "0", "2pi", "48", "4", false}));
+    EXPECT_EQ(Opened(2), (TAnimationFields{1, "0", "2pi", "48", "4", false}));
 }
 
 TEST_F(SaveAnimationWindowTest, PanelFramesAreWrittenWithoutChangingTheDocument) {
@@ -130,11 +143,18 @@ TEST_F(SaveAnimationWindowTest, CancellingEitherDialogLeavesNothing) {
 // A mistyped value is told before any file is asked for; a file that cannot
 // be written is told and leaves nothing.
 TEST_F(SaveAnimationWindowTest, FailuresAreShownInAMessage) {
-    Desktop.AnswerAnimation([](TAnimationFields& fields) { fields.From = "1/0"; });
+    // A value refused opens the dialog again on what was typed.
+    Desktop.AnswerAnimation([](TAnimationFields& fields) {
+        fields.From = "1/0";
+        fields.Frames = "12";
+    });
+    Desktop.AnswerAnimation([](TAnimationFields& fields) { fields.Frames = "1"; });
+    Desktop.CancelAnimation();
     ChooseSaveAnimation();
     EXPECT_TRUE(Desktop.SaveQuestions.empty());
-    Desktop.AnswerAnimation([](TAnimationFields& fields) { fields.Frames = "1"; });
-    ChooseSaveAnimation();
+    ASSERT_EQ(Desktop.AnimationQuestions.size(), 3U);
+    EXPECT_EQ(Desktop.AnimationQuestions[1].second.From, "1/0");
+    EXPECT_EQ(Desktop.AnimationQuestions[1].second.Frames, "12");
     Desktop.AnswerAnimation(TurnTheLine);
     Desktop.AnswerSave(File("missing/page.gif"));
     ChooseSaveAnimation();
@@ -143,10 +163,15 @@ TEST_F(SaveAnimationWindowTest, FailuresAreShownInAMessage) {
     ChooseSaveAnimation();
     ASSERT_EQ(Desktop.Messages.size(), 4U);
     EXPECT_EQ(Desktop.Messages[0], "From: The value is not defined");
-    EXPECT_EQ(Desktop.Messages[1], "An animation has 2 to 1000 frames");
+    EXPECT_EQ(Desktop.Messages[1], "From: The value is not defined");
     EXPECT_EQ(Desktop.Messages[2].rfind("Cannot write \"" + File("missing/page.gif") + "\": ", 0), 0U);
     EXPECT_EQ(Desktop.Messages[3],
               "Cannot write \"" + File("page.bmp") + "\": an animation is written as a .gif or a .webp file");
+    // Once From is good, the frames are refused in their turn.
+    Desktop.AnswerAnimation([](TAnimationFields& fields) { fields.Frames = "1"; });
+    Desktop.CancelAnimation();
+    ChooseSaveAnimation();
+    EXPECT_EQ(Desktop.Messages.back(), "An animation has 2 to 1000 frames");
     EXPECT_EQ(Entries(), QStringList{});
 }
 

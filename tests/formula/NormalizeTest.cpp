@@ -34,7 +34,14 @@ INSTANTIATE_TEST_SUITE_P(Rules, NormalizeTest, ::testing::Values(
     NormalizeCase{"DecimalComma", "3,5", "3.5"},
     NormalizeCase{"DecimalApostrophe", "3'5", "3.5"},
     NormalizeCase{"BlankBetweenNumbers", "2 3", "2*3"},
-    NormalizeCase{"TabDropped", "2\t3", "23"},
+    NormalizeCase{"TabIsABlank", "2\t3", "2*3"},
+    NormalizeCase{"RootSignBeforeBracket", "\u221A(x+1)", "SQRT(X+1)"},
+    NormalizeCase{"RootSignOfANumber", "2\u221A2.5x", "2*SQRT(2.5)*X"},
+    NormalizeCase{"RootSignOfALetter", "\u221Ax", "SQRT(X)"},
+    NormalizeCase{"RootSignOfPi", "\u221A\u03C0", "SQRT(PI)"},
+    NormalizeCase{"PiSign", "2\u03C0x", "2*PI*X"},
+    NormalizeCase{"PiSignBetweenLetters", "x\u03C0y", "X*PI*Y"},
+    NormalizeCase{"SquareSign", "x\u00B2+y\u00B2", "X^2+Y^2"},
     NormalizeCase{"BlankBetweenLetters", "x y", "X*Y"},
     NormalizeCase{"LineBreakDropped", "x\ny", "XY"},
     NormalizeCase{"BlankBeforeArgument", "sin (x)", "SIN(X)"},
@@ -50,6 +57,18 @@ INSTANTIATE_TEST_SUITE_P(Rules, NormalizeTest, ::testing::Values(
     NormalizeCase{"BlankBeforeE", "2 e3", "2*E*3"},
     NormalizeCase{"EWithoutDigits", "2e-x", "2*E-X"}),
     [](const ::testing::TestParamInfo<NormalizeCase>& testCase) { return std::string(testCase.param.name); });
+
+// The signs are read as the words; a formula without them is read as it
+// always was.
+TEST(NormalizeSigns, GiveTheSamePostfixAsTheWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\u221A(x\u00B2+y\u00B2)-1", "sqrt(x^2+y^2)-1"},
+        {"sin(\u03C0x)-y", "sin(pi x)-y"},
+        {"\u221Ax-y\u00B2", "sqrt(x)-y^2"},
+        {"x\ty-1", "x y-1"},
+    };
+    for (const auto& [signs, words] : cases) EXPECT_EQ(PostfixOf(signs), PostfixOf(words)) << words;
+}
 
 TEST(NormalizeFailures, GiveTheirMessages) {
     const struct {

@@ -6,6 +6,7 @@
 #include "common/Error.h"
 #include "jit/ConstantFields.h"
 #include "model/MeterScale.h"
+#include "model/MeterTip.h"
 #include "model/ParameterRange.h"
 #include "support/RandomNumbers.h"
 #include "support/TraceHelpers.h"
@@ -64,24 +65,38 @@ TEST(RangeMeter, WithoutARangeKeepsItsOwnScale) {
     EXPECT_EQ(MeterColumn(10, std::nullopt), 191);
 }
 
-TEST(RangeMeter, AStepMakesEveryValueAMultipleOfItFromTheMinimum) {
+TEST(RangeMeter, AStepMakesEveryValueAMultipleOfItFromTheMinimumOrTheMaximum) {
     const std::optional<TParameterRange> range = ReadRange({"1", "2.1", "0.25"});
     for (std::int32_t column = 1; column <= 195; ++column) {
-        const double steps = (ColumnValue(column, range) - 1) / 0.25;
-        EXPECT_EQ(steps, std::nearbyint(steps)) << column;
-        EXPECT_LE(ColumnValue(column, range), 2.1) << column;
+        const double value = ColumnValue(column, range);
+        const double steps = (value - 1) / 0.25;
+        EXPECT_TRUE(steps == std::nearbyint(steps) || value == 2.1) << column;
+        EXPECT_LE(value, 2.1) << column;
     }
-    // The last step below the maximum is as far as the meter goes.
-    EXPECT_EQ(ColumnValue(195, range), 2.0);
+    // A step that does not divide the range still ends at its maximum.
+    EXPECT_EQ(ColumnValue(195, range), 2.1);
+    EXPECT_EQ(ColumnValue(194, range), 2.1);
     EXPECT_EQ(ColumnValue(1, range), 1.0);
+}
+
+TEST(RangeMeter, TheMaximumIsTheNearestStopPastTheLastWholeStep) {
+    const TParameterRange range = ReadRange({"0", "1", "0.3"});
+    const struct {
+        double share;
+        double value;
+    } cases[] = {{0.1, 0.0}, {0.2, 0.3}, {0.89, 0.9}, {0.96, 1.0}, {1.0, 1.0}, {0.0, 0.0}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(range.ValueAt(c.share), c.value) << c.share;
+    // A step that divides the range ends at the maximum exactly.
+    EXPECT_EQ(ReadRange({"0", "0.3", "0.1"}).ValueAt(0.99), 0.3);
 }
 
 TEST(RangeMeter, ASnappedValueNeverLeavesTheRange) {
     // 90909090 steps of 1.1 from 1 round to 100000000.00000001.
     const TParameterRange range = ReadRange({"1", "1e8", "1.1"});
-    EXPECT_LE(range.ValueAt(1), 1e8);
+    EXPECT_EQ(range.ValueAt(1), 1e8);
     EXPECT_LE(ColumnValue(195, range), 1e8);
-    EXPECT_EQ(range.ValueAt(1), 1 + 90909089 * 1.1);
+    // The last whole step is the one before, inside; the maximum is the next stop.
+    EXPECT_EQ(range.ValueAt(90909089 * 1.1 / (1e8 - 1)), 1 + 90909089 * 1.1);
 }
 
 // Over random ranges, steps and shares: every range taken gives finite values
@@ -114,8 +129,37 @@ TEST(RangeMeter, ValuesOfAnyRangeTakenAreFiniteAndInside) {
 TEST(RangeMeter, TicksStandAtTheStepsWhenTheyAreApart) {
     EXPECT_EQ(RangeTicks(ReadRange({"0", "2pi", "pi/4"})),
               (std::vector<std::int32_t>{1, 25, 50, 74, 98, 122, 146, 171, 195}));
+    // The maximum is a tick too when the step does not divide the range.
+    EXPECT_EQ(RangeTicks(ReadRange({"0", "1", "0.3"})), (std::vector<std::int32_t>{1, 59, 117, 176, 195}));
     EXPECT_TRUE(RangeTicks(ReadRange({"0", "2pi", "0.01"})).empty());
     EXPECT_TRUE(RangeTicks(ReadRange({"0", "2pi", ""})).empty());
+}
+
+TEST(MeterKeyStops, PageGoesATenthOfTheRangeAndAtLeastAStep) {
+    const std::optional<TParameterRange> range = ReadRange({"0", "10", ""});
+    EXPECT_EQ(PagedMeterStop(1, 0, range, 1), (TMeterStop{MeterColumn(1, range), 1.0}));
+    EXPECT_EQ(PagedMeterStop(195, 10, range, -1).Value, 9.0);
+    EXPECT_EQ(PagedMeterStop(195, 9.5, range, 1), (TMeterStop{195, 10.0}));
+    EXPECT_EQ(PagedMeterStop(1, -4, range, -1), (TMeterStop{1, 0.0}));
+    // A step wider than a tenth is one step a page.
+    EXPECT_EQ(PagedMeterStop(1, 0, ReadRange({"0", "10", "2.5"}), 1).Value, 2.5);
+    // Without a range a page is a tenth of the meter's columns.
+    EXPECT_EQ(PagedMeterStop(98, 0, std::nullopt, 1), (TMeterStop{117, ColumnValue(117)}));
+    EXPECT_EQ(PagedMeterStop(5, ColumnValue(5), std::nullopt, -1), (TMeterStop{1, ColumnValue(1)}));
+}
+
+TEST(MeterKeyStops, TheEndsAreTheRangesMinimumAndMaximum) {
+    const std::optional<TParameterRange> range = ReadRange({"-1", "2pi", "1"});
+    EXPECT_EQ(MeterEndStop(range, false), (TMeterStop{1, -1.0}));
+    EXPECT_EQ(MeterEndStop(range, true), (TMeterStop{195, 2 * kPi}));
+    EXPECT_EQ(MeterEndStop(std::nullopt, true), (TMeterStop{195, ColumnValue(195)}));
+}
+
+TEST(MeterTip, NamesTheRangeARightClickSets) {
+    EXPECT_NE(MeterTip("p", std::nullopt).find("Right-click to give it a range"), std::string::npos);
+    const std::string tip = MeterTip("t of the first function", ReadRange({"0", "2pi", "pi/8"}));
+    EXPECT_NE(tip.find("set t of the first function"), std::string::npos);
+    EXPECT_NE(tip.find("Range 0 to 2pi in steps of pi/8; right-click to change it."), std::string::npos);
 }
 
 }  // namespace

@@ -54,6 +54,29 @@ TEST(AnimationDialog, OpensOnTheFieldsAndReturnsThemAsLeft) {
     EXPECT_EQ(fields, (TAnimationFields{2, "0", "pi", "10", "4", true}));
 }
 
+// Choosing another parameter puts in its span; the other fields stay.
+TEST(AnimationDialog, FromAndToFollowTheChosenParametersSpan) {
+    TQtDesktop desktop;
+    WhenShown([](QDialog& dialog) {
+        Field(dialog, "Frames").setText("12");
+        Choice(dialog, "Parameter").setCurrentIndex(2);
+        EXPECT_EQ(Field(dialog, "From").text().toStdString(), "-1");
+        EXPECT_EQ(Field(dialog, "To").text().toStdString(), "pi/2");
+        Choice(dialog, "Parameter").setCurrentIndex(0);
+        EXPECT_EQ(Field(dialog, "From").text().toStdString(), "0");
+        EXPECT_EQ(Field(dialog, "To").text().toStdString(), "2pi");
+        Choice(dialog, "Parameter").setCurrentIndex(2);
+        dialog.accept();
+    });
+    TAnimationFields fields = kOpening;
+    fields.Spans = {{"0", "2pi"}, {"0", "2pi"}, {"-1", "pi/2"}};
+    EXPECT_TRUE(desktop.AskAnimation(kNames, fields));
+    EXPECT_EQ(fields.Parameter, 2);
+    EXPECT_EQ(fields.From, "-1");
+    EXPECT_EQ(fields.To, "pi/2");
+    EXPECT_EQ(fields.Frames, "12");
+}
+
 TEST(AnimationDialog, CancelKeepsTheFields) {
     TQtDesktop desktop;
     WhenShown([](QDialog& dialog) {

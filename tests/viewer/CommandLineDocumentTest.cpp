@@ -85,12 +85,10 @@ TEST_F(CommandLineDocument, ExtensionInAnyLetterCaseIsADocument) {
     }
 }
 
-// Anything else is ignored without a word: the window starts as always.
-TEST_F(CommandLineDocument, OtherArgumentsAreIgnored) {
+// No argument, or an option first: the window starts as always, without a word.
+TEST_F(CommandLineDocument, OptionsAreIgnored) {
     const std::vector<std::vector<std::string>> cases{
         {},
-        {Folder.File("missing.vtl")},
-        {WriteDocument("start.txt", kFields)},
         {"--verbose", WriteDocument("second.vtl", kFields)},
     };
     for (const std::vector<std::string>& arguments : cases) {
@@ -100,6 +98,17 @@ TEST_F(CommandLineDocument, OtherArgumentsAreIgnored) {
         EXPECT_EQ(Window->ParamEdit({3, 3}).Text().size(), 7u);
         EXPECT_EQ(Window->InfoBar->Text(), "");
     }
+}
+
+// A name that is no document is told of as one that cannot be opened.
+TEST_F(CommandLineDocument, AMissingDocumentIsTold) {
+    Start({Folder.File("missing.vtl")});
+    const std::string told = Window->InfoBar->Text();
+    EXPECT_TRUE(told.starts_with("Cannot open")) << told;
+    EXPECT_NE(told.find(Folder.File("missing.vtl")), std::string::npos) << told;
+    EXPECT_EQ(Desktop.Beeps, 1);
+    EXPECT_EQ(Window->fEdit->Text(), kDefaultFormulas);
+    EXPECT_EQ(Window->Caption(), "Vantorel");
 }
 
 // A document that cannot be opened is told of, and the window starts as

@@ -124,8 +124,9 @@ TEST_F(DrawIt, APieceAfterARejectedOneTakesTheNextNumberColourAndParameters) {
     ASSERT_FALSE(polylines.empty());
     for (const auto& polyline : polylines)
         for (const TFloatPoint& point : polyline) EXPECT_NEAR(point.Y, 198.0f, 0.01f);
+    // On the boundary of rows 197 and 198, the line is row 198, at full ink.
     int red = 0;
-    for (int x = 0; x < kPanelSize; ++x) red += CoverageOf(Panel().Pixel(x, 197), FunctionColor32[2]) >= 0.4;
+    for (int x = 0; x < kPanelSize; ++x) red += CoverageOf(Panel().Pixel(x, 198), FunctionColor32[2]) >= 0.99;
     EXPECT_GT(red, 500);
 }
 

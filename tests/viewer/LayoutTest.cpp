@@ -168,7 +168,7 @@ TEST_F(Layout, MenusHoldTheFileAndEditCommands) {
     QMenuBar& bar = *Window->menuBar();
     EXPECT_EQ(bar.objectName().toStdString(), "MainMenu1");
     EXPECT_EQ(Items(bar, "File"),
-              (std::vector<std::string>{"&Manual... ", "-", "&Open... Ctrl+O", "Open &Recent ", "&Save Ctrl+S",
+              (std::vector<std::string>{"&Manual... ", "-", "&New Ctrl+N", "&Open... Ctrl+O", "Open &Recent ", "&Save Ctrl+S",
                                         "Save &As... Ctrl+Shift+S", "Save &Curves as PNG, SVG or PDF... ",
                                         "Save A&nimation... ", "-", "E&xit Ctrl+Q"}));
     EXPECT_EQ(Items(bar, "Edit"), (std::vector<std::string>{"Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V",
@@ -178,6 +178,7 @@ TEST_F(Layout, MenusHoldTheFileAndEditCommands) {
               (std::vector<std::string>{"&Reset View Home", "Axis Numbers and Grid ", "-", "Show Formula &1 Ctrl+1",
                                         "Show Formula &2 Ctrl+2", "Show Formula &3 Ctrl+3", "Show Formula &4 Ctrl+4",
                                         "-", "&Animation ", "&Interface Size "}));
+    EXPECT_EQ(Items(bar, "Help"), (std::vector<std::string>{"&Manual F1", "&About Vantorel2D... "}));
 }
 
 TEST_F(Layout, DocumentDialogsAreSetUpForVtlFiles) {

@@ -28,7 +28,7 @@ TEST(Manual, LabelsShowTheAboutBlockInTheirPlaces) {
     TManual manual(nullptr);
     const LabelCase cases[] = {
         {&TManual::titleLabel, "titleLabel", {8, 8, 173, 22}, "Vantorel2D"},
-        {&TManual::VersionLabel, "VersionLabel", {204, 15, 187, 15}, "version 2.0, September 2018"},
+        {&TManual::VersionLabel, "VersionLabel", {204, 15, 187, 15}, "version " VANTOREL_VERSION},
         {&TManual::PurposeLabel, "PurposeLabel", {8, 36, 294, 18}, "Curves in R^2, defined as f(x,y)=0"},
         {&TManual::AuthorLabel, "AuthorLabel", {8, 60, 215, 15}, "The Vantorel2D developers"},
         {&TManual::AddressLabel, "AddressLabel", {32, 78, 411, 39},

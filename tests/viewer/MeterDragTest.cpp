@@ -148,12 +148,40 @@ TEST_F(MeterDrag, AReleaseOnAnyMeterEndsTheDrag) {
     EXPECT_EQ(Window->ParamValue(kP), value);
 }
 
-// Moves during a drag of p that take effect, and those that leave the value.
+// A quick drag leaves the meter between two moves; the cursor goes to the
+// end it left by, and so does the value.
+TEST_F(MeterDrag, PastEitherEndReachesThatEndsValue) {
+    Window->DrawIt->click();
+    Press(Meter(kP), Window->MeterPos(kP), 8);
+    Move(Meter(kP), 160, 8);
+    Move(Meter(kP), 260, 8);
+    EXPECT_EQ(Window->MeterPos(kP), 195);
+    EXPECT_EQ(Window->ParamValue(kP), ColumnValue(195));
+    EXPECT_EQ(Window->ParamEdit(kP).Text(), FieldText(ColumnValue(195)));
+    Move(Meter(kP), -40, 8);
+    EXPECT_EQ(Window->MeterPos(kP), 1);
+    EXPECT_EQ(Window->ParamValue(kP), ColumnValue(1));
+    Release(Meter(kP), -40, 8);
+}
+
+TEST_F(MeterDrag, PastTheEndOfARangedMeterReachesItsMaximumThoughTheStepDoesNotDivideIt) {
+    Window->DrawIt->click();
+    ASSERT_TRUE(Window->Workspace.SetRange(kP, TRangeTexts{"0", "1", "0.3"}));
+    Press(Meter(kP), Window->MeterPos(kP), 8);
+    Move(Meter(kP), 100, 8);
+    Move(Meter(kP), 300, 8);
+    EXPECT_EQ(Window->ParamValue(kP), 1.0);
+    EXPECT_EQ(Window->ParamEdit(kP).Text(), "1.00000");
+}
+
+// Moves during a drag of p that take effect, and those that leave the value;
+// past an end the cursor is held at that end.
 struct MoveCase {
     const char* Name;
     std::int32_t X;
     bool LeftHeld;
     bool Takes;
+    std::int32_t Column;
 };
 
 class MeterMoveTest : public MeterDrag, public testing::WithParamInterface<MoveCase> {};
@@ -168,20 +196,20 @@ TEST_P(MeterMoveTest, SetsTheValueOnlyOnTheMetersColumnsWithTheLeftButton) {
     ASSERT_EQ(Window->MeterPos(kP), 98);
     Unmodify();
     Move(Meter(kP), c.X, 8, c.LeftHeld ? kLeftHeld : kNoKeys);
-    EXPECT_EQ(Window->ParamValue(kP), c.Takes ? ColumnValue(c.X) : 0.0);
-    EXPECT_EQ(Window->MeterPos(kP), c.Takes ? c.X : 98);
-    EXPECT_EQ(Window->ParamEdit(kP).Text(), c.Takes ? FieldText(ColumnValue(c.X)) : "0.00000");
+    EXPECT_EQ(Window->ParamValue(kP), c.Takes ? ColumnValue(c.Column) : 0.0);
+    EXPECT_EQ(Window->MeterPos(kP), c.Takes ? c.Column : 98);
+    EXPECT_EQ(Window->ParamEdit(kP).Text(), c.Takes ? FieldText(ColumnValue(c.Column)) : "0.00000");
     EXPECT_EQ(Window->Drawing.Modified, c.Takes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, MeterMoveTest,
-                         testing::Values(MoveCase{"FirstColumn", 1, true, true},
-                                         MoveCase{"LastColumn", 195, true, true},
-                                         MoveCase{"ColumnZero", 0, true, false},
-                                         MoveCase{"PastTheRightEdge", 196, true, false},
-                                         MoveCase{"LeftOfTheMeter", -30, true, false},
-                                         MoveCase{"FarRight", 400, true, false},
-                                         MoveCase{"WithoutTheLeftButton", 120, false, false}),
+                         testing::Values(MoveCase{"FirstColumn", 1, true, true, 1},
+                                         MoveCase{"LastColumn", 195, true, true, 195},
+                                         MoveCase{"ColumnZero", 0, true, true, 1},
+                                         MoveCase{"PastTheRightEdge", 196, true, true, 195},
+                                         MoveCase{"LeftOfTheMeter", -30, true, true, 1},
+                                         MoveCase{"FarRight", 400, true, true, 195},
+                                         MoveCase{"WithoutTheLeftButton", 120, false, false, 98}),
                          [](const testing::TestParamInfo<MoveCase>& testCase) { return testCase.param.Name; });
 
 // The field shows seven characters of a dragged value; the document keeps

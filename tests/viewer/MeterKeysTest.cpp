@@ -91,6 +91,47 @@ TEST_F(MeterKeys, StopAtTheEndsOfTheMeter) {
     EXPECT_EQ(Window->ParamValue(kP), ColumnValue(1));
 }
 
+// PageUp and PageDown go a tenth of a range, Home and End to its ends; Home
+// on a meter is no Reset View.
+TEST_F(MeterKeys, PageHomeAndEndGoByATenthAndToTheEndsOfTheRange) {
+    Draw("x^2+y^2-1-p");
+    ASSERT_TRUE(Window->Workspace.SetRange(kP, TRangeTexts{"0", "10", ""}));
+    Window->CurvesBox->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(Window->CurvesBox, Qt::Key_Right);
+    const TDomainRecord moved = Window->Drawing.Domain;
+    FocusPAt(1);
+    const struct {
+        Qt::Key key;
+        double value;
+        std::int32_t column;
+    } presses[] = {{Qt::Key_PageUp, 1, 20},   {Qt::Key_PageUp, 2, 40},    {Qt::Key_End, 10, 195},
+                   {Qt::Key_PageUp, 10, 195}, {Qt::Key_PageDown, 9, 176}, {Qt::Key_Home, 0, 1}};
+    for (const auto& press : presses) {
+        QTest::keyClick(&Meter(kP), press.key);
+        EXPECT_EQ(Window->ParamValue(kP), press.value) << press.key;
+        EXPECT_EQ(Window->MeterPos(kP), press.column) << press.key;
+        EXPECT_EQ(Window->ParamEdit(kP).Text(), FieldText(press.value)) << press.key;
+    }
+    EXPECT_EQ(Window->Drawing.Domain.MinCorner, moved.MinCorner);
+    EXPECT_TRUE(Meter(kP).hasFocus());
+}
+
+TEST_F(MeterKeys, HomeAndEndWithoutARangeGoToTheMetersEnds) {
+    FocusPAt(kMiddleColumn);
+    QTest::keyClick(&Meter(kP), Qt::Key_End);
+    EXPECT_EQ(Window->ParamValue(kP), ColumnValue(195));
+    QTest::keyClick(&Meter(kP), Qt::Key_Home);
+    EXPECT_EQ(Window->ParamValue(kP), ColumnValue(1));
+    QTest::keyClick(&Meter(kP), Qt::Key_PageUp);
+    EXPECT_EQ(Window->MeterPos(kP), 20);
+}
+
+TEST_F(MeterKeys, TheTooltipNamesTheRangeARightClickSets) {
+    EXPECT_NE(Meter(kP).toolTip().toStdString().find("Right-click to give it a range"), std::string::npos);
+    ASSERT_TRUE(Window->Workspace.SetRange(kP, TRangeTexts{"0", "2pi", "pi/8"}));
+    EXPECT_NE(Meter(kP).toolTip().toStdString().find("Range 0 to 2pi in steps of pi/8"), std::string::npos);
+}
+
 // After a Draw a key retraces the formulas that use the parameter, changes
 // the document and is one step that Undo takes back.
 TEST_F(MeterKeys, RetraceAsADragDoesAndUndoOneAtATime) {

@@ -66,20 +66,37 @@ TEST_F(MeterRange, ACancelledOrRefusedRangeChangesNothing) {
     Desktop.AnswerRange(TRangeAnswer::Cancel);
     RightClick();
     Desktop.AnswerRange(TRangeAnswer::Set, {"2", "1", ""});
+    Desktop.AnswerRange(TRangeAnswer::Cancel);
     RightClick();
     EXPECT_FALSE(Window->Workspace.Range(kOwnT));
     EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_EQ(Desktop.Beeps, 1);
 }
 
+// A refused range is told in a message naming what is wrong, and the dialog
+// opens again on what was typed; a good one then is taken.
+TEST_F(MeterRange, ARefusedRangeIsToldAndTheDialogKeepsWhatWasTyped) {
+    Desktop.AnswerRange(TRangeAnswer::Set, {"0", "sqrt(-1)", "0.5"});
+    Desktop.AnswerRange(TRangeAnswer::Set, {"0", "3", "0.5"});
+    RightClick();
+    ASSERT_EQ(Desktop.RangeQuestions.size(), 2u);
+    EXPECT_EQ(Desktop.RangeQuestions[1].second, (TRangeFields{"0", "sqrt(-1)", "0.5"}));
+    ASSERT_EQ(Desktop.Messages.size(), 1u);
+    EXPECT_NE(Desktop.Messages[0].find("Maximum: The value is not defined"), std::string::npos) << Desktop.Messages[0];
+    ASSERT_TRUE(Window->Workspace.Range(kOwnT));
+    EXPECT_EQ(Window->Workspace.Range(kOwnT)->Max, 3.0);
+}
+
 // A step whose steps cannot be counted across the range is refused: no drag
 // can then make the value infinite, and Save writes a document that opens.
 TEST_F(MeterRange, AStepTooSmallToCountIsRefusedAndADragStaysFinite) {
     Desktop.AnswerRange(TRangeAnswer::Set, {"0", "1", "1e-320"});
+    Desktop.AnswerRange(TRangeAnswer::Cancel);
     RightClick();
     EXPECT_FALSE(Window->Workspace.Range(kOwnT));
-    EXPECT_EQ(Window->InfoBar->Text(),
-              "The range of t of the first function: The step of a range is too small for its steps to be counted");
+    EXPECT_EQ(Desktop.Messages, std::vector<std::string>{
+                                    "Range of t of the first function: The step of a range is too small for its steps "
+                                    "to be counted"});
     EXPECT_EQ(Desktop.Beeps, 1);
 
     Desktop.AnswerRange(TRangeAnswer::Set, {"1", "1e8", "1.1"});

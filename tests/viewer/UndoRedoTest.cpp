@@ -110,6 +110,9 @@ public:
 struct StepCase {
     const char* Name;
     void (UndoRedo::*Step)();
+    // The step changes what a save writes; an axis drag does not, so
+    // taking it back or again leaves the document as saved.
+    bool ChangesDocument = true;
 };
 
 class UndoRedoStep : public UndoRedo, public ::testing::WithParamInterface<StepCase> {};
@@ -123,12 +126,12 @@ TEST_P(UndoRedoStep, UndoShowsTheStateBeforeAndRedoTheStateAfter) {
     Unmodify();
     EditItem("&Undo").trigger();
     EXPECT_EQ(Show(), before);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_EQ(Window->Drawing.Modified, GetParam().ChangesDocument);
 
     Unmodify();
     EditItem("&Redo").trigger();
     EXPECT_EQ(Show(), after);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_EQ(Window->Drawing.Modified, GetParam().ChangesDocument);
 }
 
 TEST_P(UndoRedoStep, IsOneStep) {
@@ -144,7 +147,7 @@ TEST_P(UndoRedoStep, IsOneStep) {
 INSTANTIATE_TEST_SUITE_P(Steps, UndoRedoStep,
                          ::testing::Values(StepCase{"PanDrag", &UndoRedo::PanDrag},
                                            StepCase{"ZoomDrag", &UndoRedo::ZoomDrag},
-                                           StepCase{"AxisDrag", &UndoRedo::AxisDrag},
+                                           StepCase{"AxisDrag", &UndoRedo::AxisDrag, false},
                                            StepCase{"PlainDrag", &UndoRedo::PlainDrag},
                                            StepCase{"WheelBurst", &UndoRedo::WheelBurst},
                                            StepCase{"ArrowKey", &UndoRedo::ArrowKey},

@@ -39,6 +39,7 @@ public:
     TModalResult Confirm(const std::string& text) override;
     // Taken as read at once.
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+    void ShowAbout(const std::string& title, const std::string& text) override { Abouts.emplace_back(title, text); }
     void Beep() override { ++Beeps; }
 
     std::vector<TFileDialogOptions> OpenQuestions;
@@ -51,6 +52,7 @@ public:
     // The names offered and the fields each animation dialog opened with.
     std::vector<std::pair<std::vector<std::string>, TAnimationFields>> AnimationQuestions;
     std::vector<std::string> Messages;
+    std::vector<std::pair<std::string, std::string>> Abouts;
     int Beeps = 0;
 
 private:

@@ -1,0 +1,21 @@
+#include "model/Drawing.h"
+
+namespace vantorel {
+
+void TDrawing::StartOver() {
+    Domain = TDomainRecord{};
+    Store.InitializeCurves(true, 0);
+    Formulas.Clear();
+    ParamValue = TParameterTable{};
+    Looks = TFormulaLooks{};
+    Ranges = {};
+    Retrace = {};
+    FormulaMessages.clear();
+    HomeMinCorner = {};
+    HomeMaxCorner = {};
+    FormulaText.clear();
+    CurvesValid = false;
+    Modified = false;
+}
+
+}  // namespace vantorel
