@@ -45,7 +45,7 @@ TEST_F(BackgroundTrace, ALongTraceLeavesTheWindowToItsEventsUntilANewerRequestRe
     Window->xMaxEdit->SetText("10");
     Window->yMinEdit->SetText("-10");
     Window->yMaxEdit->SetText("10");
-    Draw(kLongFormula);
+    StartDraw(kLongFormula);
     EXPECT_TRUE(Window->Workspace.Tracing());
     EXPECT_EQ(PanelPixels(), lastPicture);
 
@@ -55,7 +55,7 @@ TEST_F(BackgroundTrace, ALongTraceLeavesTheWindowToItsEventsUntilANewerRequestRe
     EXPECT_EQ(Window->InfoBar->Text(), "Tracing the curves...");
 
     const auto request = std::chrono::steady_clock::now();
-    Draw("x+y");
+    StartDraw("x+y");
     ASSERT_TRUE(WaitForTraces());
     // The long trace ended at its next check instead of running to its end.
     EXPECT_LT(std::chrono::steady_clock::now() - request, std::chrono::seconds(20));
@@ -80,7 +80,7 @@ TEST_F(BackgroundTrace, ALongTraceShowsThePictureTracedSoFar) {
     Window->Workspace.TraceWait = std::chrono::milliseconds(0);
     Window->ProgressInterval = std::chrono::milliseconds(10);
 
-    Draw(kLongFormula);
+    StartDraw(kLongFormula);
     EXPECT_EQ(PanelPixels(), lastPicture);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Polylines(1) != lastPolylines || !Window->Workspace.Tracing(); }, 60000));
     ASSERT_TRUE(Window->Workspace.Tracing()) << "the trace ended before it showed a part";

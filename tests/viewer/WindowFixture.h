@@ -37,9 +37,18 @@ protected:
     // The pixels of the panel's back buffer.
     const TBitmap32& Panel() const { return Window->CurvesBox->Buffer; }
 
-    void Draw(const std::string& formulas) {
+    // Clicks Draw It for the formulas, which waits for the fast picture
+    // as long as the workspace's TraceWait.
+    void StartDraw(const std::string& formulas) {
         Window->fEdit->SetText(formulas);
         Window->DrawIt->click();
+    }
+
+    // Draws the formulas, and waits for the certification that follows the
+    // fast picture, so that nothing repaints the panel afterwards unasked.
+    void Draw(const std::string& formulas) {
+        StartDraw(formulas);
+        Window->Workspace.FinishTracing();
     }
 
     // Makes the window active, so that it takes key strokes and focus changes.
