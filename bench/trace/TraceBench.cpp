@@ -91,6 +91,20 @@ void BM_DrawDefaultFormulas(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawDefaultFormulas)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The fast picture alone, as the window shows it before its certification
+// (BM_DrawDefaultFormulas traces the certified one). Argument: the threads.
+void BM_FastPictureOfDefaultFormulas(benchmark::State& state) {
+    auto drawing = std::make_unique<TDrawing>();
+    drawing->Threads = static_cast<std::int32_t>(state.range(0));
+    SetFixedParameters(drawing->ParamValue);
+    drawing->Draw(kMinCorner, kMaxCorner, MemoText());
+    for (auto _ : state) {
+        drawing->MarkAllForRetrace();
+        drawing->ComputeCurves(nullptr, TTraceDepth::Fast);
+    }
+}
+BENCHMARK(BM_FastPictureOfDefaultFormulas)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // One trace of default formula k (argument 1..4). Besides the time it
 // reports the generated-code calls of one trace, the points recorded, the
 // cost of those calls measured one by one, and the rest: the tracer's own
