@@ -21,8 +21,12 @@ rlim_t DataLimit() {
 }
 
 void LimitData() {
+#ifndef __SANITIZE_ADDRESS__
     const rlimit limit{DataLimit(), DataLimit()};
     ::setrlimit(RLIMIT_DATA, &limit);
+#endif
+    // AddressSanitizer maps terabytes of shadow memory at start, which any
+    // data limit refuses: there the output alone is compared.
 }
 
 class HugeThreadCount : public testing::TestWithParam<const char*> {};
