@@ -13,20 +13,17 @@ namespace {
 // A curve and a region, whose shading also runs on the threads.
 constexpr const char* kFormulas = "sin(3x)-y;x^2+y^2<1";
 
-// Far more than a trace on the processors there are needs, and far less
-// than threads by the thousand would take.
-rlim_t DataLimit() {
-    constexpr rlim_t kMiB = 1024 * 1024;
-    return (1024 + 64 * static_cast<rlim_t>(HardwareThreads())) * kMiB;
-}
-
+// Limits the tool's data to far more than a trace on the processors there
+// are needs, and far less than threads by the thousand would take.
+// AddressSanitizer maps terabytes of shadow memory at start, which any data
+// limit refuses: there the output alone is compared.
 void LimitData() {
 #ifndef __SANITIZE_ADDRESS__
-    const rlimit limit{DataLimit(), DataLimit()};
+    constexpr rlim_t kMiB = 1024 * 1024;
+    const rlim_t most = (1024 + 64 * static_cast<rlim_t>(HardwareThreads())) * kMiB;
+    const rlimit limit{most, most};
     ::setrlimit(RLIMIT_DATA, &limit);
 #endif
-    // AddressSanitizer maps terabytes of shadow memory at start, which any
-    // data limit refuses: there the output alone is compared.
 }
 
 class HugeThreadCount : public testing::TestWithParam<const char*> {};
