@@ -39,7 +39,7 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
     std::vector<std::vector<TFloatPoint>> polygons;
     for (std::int32_t i = 1; i <= drawing.Formulas.FunctionCount; ++i) {
         const TRegionShade& shade = drawing.Store.Shade(i);
-        if (!shown(i) || !drawing.Store.Relations[static_cast<std::size_t>(i - 1)].IsRegion() || shade.Empty()) continue;
+        if (!shown(i) || shade.Empty()) continue;
         polygons = RegionOutline(shade);
         for (std::vector<TFloatPoint>& polygon : polygons)
             for (TFloatPoint& point : polygon) point = onPage(point.X, point.Y);

@@ -5,6 +5,7 @@
 
 #include "jit/X87ControlWord.h"
 #include "model/CurveTracing.h"
+#include "model/ZeroAreaShade.h"
 #include "tracer/JoinPolylines.h"
 
 namespace vantorel {
@@ -97,7 +98,12 @@ void TCurveTracing::ShadeRegions(TFormulaSet& formulas, const TDomainRecord& dom
         if (!which[k - 1]) continue;
         TRegionShade& shade = store.Shade(k);
         if (!formulas.Relation(k).IsRegion()) {
-            shade.Share.clear();
+            const std::vector<TTilePolylines>& tiles = Traces[k - 1].Tiles;
+            if (std::any_of(tiles.begin(), tiles.end(), [](const TTilePolylines& tile) { return tile.ZeroArea; })) {
+                ShadeZeroArea(shade, domain, formulas.Evaluator(k));
+                DrawZeroAreaEdge(store, k, shade, domain);
+            } else
+                shade.Share.clear();
             continue;
         }
         for (std::size_t w = 0; w < evaluators.size(); ++w) evaluators[w] = &formulas.EvaluatorForThread(k, w);

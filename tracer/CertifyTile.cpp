@@ -13,6 +13,10 @@ constexpr double kLeafCells = 0.25;
 // Samples along each side of a leaf that the interval could not decide.
 constexpr int kLeafSamples = 3;
 
+// Boxes up to this half diagonal, in pixels, that are zero at their corners
+// and centre count as part of an area where F is zero.
+constexpr double kZeroAreaBoxCells = 4.0;
+
 // Whether an interval of F can hold a zero.
 bool MayHoldZero(const TInterval& value) { return value.Low <= 0 && value.High >= 0; }
 
@@ -53,6 +57,12 @@ void TVantorelLine::CertifyTile() {
         const TBoxValue value = Intervals.Evaluate(DomainInterval(box.Low[0], box.High[0], 0),
                                                    DomainInterval(box.Low[1], box.High[1], 1));
         if (value.Defined == TBoxDefined::Nowhere || !MayHoldZero(value.Value)) continue;
+        // Inside an area where F is zero there is no sign change to find:
+        // the area is shaded as a whole.
+        if (halfDiagonal < kZeroAreaBoxCells && ZeroAtCornersAndCentre(box)) {
+            Output->ZeroArea = true;
+            continue;
+        }
         if (width > leaf || height > leaf) {
             // Halved along the longer side, or both where they are alike.
             const bool splitX = width > leaf && width >= 0.5 * height;
@@ -68,6 +78,15 @@ void TVantorelLine::CertifyTile() {
         ++Certification.Leaves;
         ExamineLeaf(box, value.Continuous);
     }
+}
+
+bool TVantorelLine::ZeroAtCornersAndCentre(const TFrameBox& box) const {
+    const DomainPoint centre{0.5 * (box.Low[0] + box.High[0]), 0.5 * (box.Low[1] + box.High[1])};
+    if (ValueAt(centre) != 0) return false;
+    for (const double x : {box.Low[0], box.High[0]})
+        for (const double y : {box.Low[1], box.High[1]})
+            if (ValueAt({x, y}) != 0) return false;
+    return true;
 }
 
 void TVantorelLine::ExamineLeaf(const TFrameBox& box, bool continuous) {

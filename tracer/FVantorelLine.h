@@ -28,6 +28,10 @@ constexpr double kClipMargin = 1e-8;
 // half a pixel from the middle of a quarter-pixel leaf's side.
 constexpr double kCertifiedReach = 0.5;
 
+// Of the eight samples around a zero of F, as many as this are zero too
+// where F is zero on an area.
+constexpr int kZeroAreaNeighbours = 5;
+
 // A seed this near a walk, in grid cells, belongs to the curve walked.
 constexpr double kSeedWalkedReach = 1.0;
 
@@ -231,6 +235,11 @@ private:
     // to the displacement along the tangent of the last try).
     bool StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainPoint& q);
 
+    // Whether F is zero at `point` and at most of the samples half a pixel
+    // around it, as it is inside or at the edge of an area where F is zero:
+    // there a point with no tangent is part of the area, no dot of its own.
+    bool InZeroArea(const DomainPoint& point) const;
+
     // Whether the trace is no longer wanted.
     bool Cancelled() const { return CancelRequest != nullptr && CancelRequest->load(std::memory_order_relaxed); }
 
@@ -308,6 +317,9 @@ private:
     // The domain's coordinates of the frame's low to high on an axis, as an
     // interval that holds what the frame-to-domain map rounds them to.
     TInterval DomainInterval(double low, double high, int axis) const;
+
+    // Whether F is exactly zero at the box's corners and centre.
+    bool ZeroAtCornersAndCentre(const TFrameBox& box) const;
 
     // Looks for sign changes of F in a leaf of the certification quadtree.
     void ExamineLeaf(const TFrameBox& box, bool continuous);

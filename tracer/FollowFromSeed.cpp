@@ -43,10 +43,28 @@ DomainPoint TVantorelLine::OntoCurveAlongTileSide(const DomainPoint& clipped, co
     return corrected;
 }
 
+bool TVantorelLine::InZeroArea(const DomainPoint& point) const {
+    if (ValueAt(point) != 0) return false;
+    // Half a pixel away on all sides: inside or on the edge of an area most
+    // of these are zero too, beside a crossing of lines (x^2 - y^2 at the
+    // origin) at most the four diagonal ones.
+    int zeros = 0;
+    for (int a = -1; a <= 1; ++a)
+        for (int b = -1; b <= 1; ++b)
+            if ((a != 0 || b != 0) && ValueAt({point[0] + 0.5 * a * CellSize[0], point[1] + 0.5 * b * CellSize[1]}) == 0)
+                ++zeros;
+    return zeros >= kZeroAreaNeighbours;
+}
+
 void TVantorelLine::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std::int32_t iy) {
     try {
         DomainPoint v;
         if (!InitialTangent(seed, v)) {
+            if (InZeroArea(seed)) {
+                Output->ZeroArea = true;
+                Visited[ix][iy] = 1;
+                return;
+            }
             // A singular point: drawn as itself; its cell stays free.
             RecordWalkPoint(seed, 1);
             return;

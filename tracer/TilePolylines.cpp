@@ -8,6 +8,7 @@ void TTilePolylines::Clear() {
     StartJoins.clear();
     BorderEnds.clear();
     Continuations.clear();
+    ZeroArea = false;
 }
 
 void TTilePolylines::Record(const DomainPoint& point, bool newBranch) {

@@ -55,6 +55,9 @@ public:
     std::vector<std::array<std::int32_t, 2>> StartJoins;
     std::vector<TBorderEnd> BorderEnds;
     std::vector<TContinuation> Continuations;
+    // The trace met a pixel where F is zero at every sample: the formula
+    // is zero on an area, which is drawn shaded, not as dots.
+    bool ZeroArea = false;
 };
 
 }  // namespace vantorel

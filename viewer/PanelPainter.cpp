@@ -59,8 +59,7 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
     // rows are tinted side by side.
     std::vector<std::int32_t> regions;
     for (std::int32_t k = 1; k <= count; ++k)
-        if (shown(k) && drawing.Store.Relations[static_cast<std::size_t>(k - 1)].IsRegion() &&
-            !drawing.Store.Shade(k).Empty())
+        if (shown(k) && !drawing.Store.Shade(k).Empty())
             regions.push_back(k);
     if (!regions.empty()) {
         const std::int32_t rows = pixels.height();

@@ -15,10 +15,10 @@ constexpr const char* kFormulas = "sin(3x)-y;x^2+y^2<1";
 
 // Limits the tool's data to far more than a trace on the processors there
 // are needs, and far less than threads by the thousand would take.
-// AddressSanitizer maps terabytes of shadow memory at start, which any data
+// The sanitizers map terabytes of shadow memory at start, which any data
 // limit refuses: there the output alone is compared.
 void LimitData() {
-#ifndef __SANITIZE_ADDRESS__
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     constexpr rlim_t kMiB = 1024 * 1024;
     const rlim_t most = (1024 + 64 * static_cast<rlim_t>(HardwareThreads())) * kMiB;
     const rlimit limit{most, most};

@@ -138,9 +138,10 @@ TEST(Draw, EachFormulaGetsTheSharedParametersAndItsOwn) {
 }
 
 TEST(Draw, StoresEveryPointTheTracerFinds) {
-    // More than 200 points in a polyline and more than 20 polylines.
+    // More than 200 points in a polyline and more than 20 polylines, the
+    // lines where 20x is a multiple of pi.
     auto drawing = std::make_unique<TDrawing>();
-    drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2-1;0");
+    drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2-1;sin(20x)");
     for (std::int32_t k = 1; k <= 2; ++k) {
         const std::vector<Polyline> traced = TraceAsDrawn(drawing->Formulas.FunctionText[k], drawing->Domain);
         const WireArray& curve = drawing->Store.Curve(k);

@@ -91,24 +91,19 @@ TEST(TraceCurve, AFormulaWithoutZerosGivesNothing) {
     }
 }
 
-TEST(TraceCurve, AConstantZeroFormulaGivesAOnePointPolylinePerSeedCell) {
+TEST(TraceCurve, AConstantZeroFormulaIsAnAreaWithoutDots) {
+    // Zero everywhere: every point is on the curve and none has a tangent.
+    // That is an area, which the drawing shades; the tracer scatters no
+    // one-point polylines over it, and says that it met one.
     const auto evaluator = Compile("0");
     const auto tracer = std::make_unique<TVantorelLine>();
-    const std::vector<Polyline> polylines = TraceAsDrawn(*tracer, *evaluator, kSquare);
-    ASSERT_EQ(polylines.size(), static_cast<std::size_t>(kDrawSeedCells * kDrawSeedCells));
-    // In scan order within each tile, each at its seed cell's first sample.
-    std::size_t n = 0;
-    for (const TTraceTile& tile : SplitIntoTiles(kDrawSeedCells)) {
-        for (std::int32_t i = tile.First[0]; i < tile.End[0]; ++i) {
-            for (std::int32_t j = tile.First[1]; j < tile.End[1]; ++j, ++n) {
-                ASSERT_EQ(polylines[n].size(), 1u);
-                const DomainPoint first{tracer->Plan().SeedLine[0][i] + tracer->Plan().SeedStep[0] / 6,
-                                        tracer->Plan().SeedLine[1][j] + tracer->Plan().SeedStep[1] / 6};
-                EXPECT_NEAR(polylines[n][0][0], first[0], 1e-15);
-                EXPECT_NEAR(polylines[n][0][1], first[1], 1e-15);
-            }
-        }
-    }
+    RecordingSink sink(kSquare);
+    tracer->PlanTrace(*evaluator, sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner, kSquare.MaxCorner,
+                      kDrawSeedCells, kDrawGridCells);
+    TTilePolylines output;
+    tracer->TraceTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
+    EXPECT_EQ(output.Count(), 0);
+    EXPECT_TRUE(output.ZeroArea);
 }
 
 TEST(TraceCurve, AWalkCrossesATracedBranchButStopsInATracedBand) {

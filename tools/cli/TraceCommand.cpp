@@ -142,7 +142,7 @@ std::string TraceCommand(const std::vector<std::string>& words) {
         const TFormulaRelation& relation = drawing->Formulas.Relation(k);
         json += std::string(k == 1 ? "" : ",") + "{\"text\":" + JsonString(drawing->Formulas.FunctionText[k]) +
                 ",\"relation\":" + JsonString(relation.Text());
-        if (relation.IsRegion()) {
+        if (relation.IsRegion() || !drawing->Store.Shade(k).Empty()) {
             json += ",\"inside\":";
             AppendNumber(json, drawing->Store.Shade(k).InsideShare());
         }
