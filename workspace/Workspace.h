@@ -192,8 +192,10 @@ public:
 
     // Steps of the history: see TDrawingHistory.
     void BeginStep() { Steps.BeginStep(); }
-    void EndStep() { Steps.EndStep(); }
-    void EndBurstStep() { Steps.EndBurstStep(TDrawingHistory::TClock::now()); }
+    // A step's traces show fast pictures; the certification of the last one
+    // follows when the step ends (a drag's, once the mouse is released).
+    void EndStep();
+    void EndBurstStep();
     bool StepOpen() const { return Steps.StepOpen(); }
     // The state taken back shows in the fields, is traced and modifies the
     // document; a state that fails to draw tells it as Draw It does.
@@ -236,6 +238,12 @@ private:
     // so that what the command shows meanwhile paints while it runs.
     void StartTrace();
     void AwaitTrace();
+    // Ends the step begun last, then certifies the fast picture a trace
+    // during the step left.
+    void CloseStep();
+    // Starts the certification of the fast picture last taken, if that is
+    // what is shown.
+    void StartCertification();
     // The ended job's curves go into the drawing and the picture.
     void TakeTracedCurves();
     // A field's new text, as the workspace writes it.
@@ -279,6 +287,9 @@ private:
     std::string DocumentCaption;
     std::array<std::uint64_t, kMaxFormulas> CurveVersions{};
     std::unique_ptr<TTraceJobs> Jobs;
+    // The fast picture shown was traced during a step, and its
+    // certification waits for the step to end.
+    bool CertificationDue = false;
     std::vector<TWorkspaceListener*> Listeners;
     // A playing parameter's motion and the value it started from.
     struct TPlaying {

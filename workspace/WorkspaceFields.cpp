@@ -34,7 +34,7 @@ void TWorkspace::TakeField(std::int32_t field) {
         TellFields(TFieldSet().set(static_cast<std::size_t>(field)));
         Tell(NotTakenMessage(field, text, error.what()), true);
     }
-    Steps.EndStep();
+    CloseStep();
 }
 
 bool TWorkspace::Draw() {

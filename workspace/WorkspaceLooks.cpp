@@ -5,7 +5,7 @@ namespace vantorel {
 void TWorkspace::SetColour(std::int32_t k, TColor32 colour) {
     Steps.BeginStep();
     const bool changed = Model.TakeColour(k, colour);
-    Steps.EndStep();
+    CloseStep();
     if (!changed) return;
     ShowLooks();
     TellPicture();
@@ -15,7 +15,7 @@ void TWorkspace::SetShown(std::int32_t k, bool shown) {
     if (Model.Looks[static_cast<std::size_t>(k - 1)].Shown == shown) return;
     Steps.BeginStep();
     const bool marked = Model.TakeShown(k, shown);
-    Steps.EndStep();
+    CloseStep();
     ShowLooks();
     if (!marked) {
         TellPicture();

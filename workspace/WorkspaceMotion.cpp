@@ -28,7 +28,7 @@ void TWorkspace::Pause(TParamAddress a) {
     value = started;
     Steps.BeginStep();
     const bool retrace = Model.TakeParameter(a, stopped);
-    Steps.EndStep();
+    CloseStep();
     // The curves show the stopped value already; a trace of it changes
     // nothing on the panel, and leaves no formula marked.
     if (retrace) StartTrace();

@@ -14,7 +14,7 @@ bool TWorkspace::SetRange(TParamAddress a, const std::optional<TRangeTexts>& tex
     }
     Steps.BeginStep();
     const bool changed = Model.TakeRange(a, range);
-    Steps.EndStep();
+    CloseStep();
     if (changed) ShowRanges();
     return true;
 }

@@ -30,13 +30,32 @@ void TWorkspace::TakeTracedCurves() {
     CurvesChanged(Jobs->HandOver(Model.Store));
     // The fast picture is shown: the check that it misses nothing follows,
     // unless a newer request replaces it first. A playing parameter asks for
-    // a new frame as soon as the last one is traced, so it waits for that.
+    // a new frame as soon as the last one is traced, so it waits for the
+    // play to stop.
     for (TWorkspaceListener* listener : Listeners) listener->TracingEnded();
-    if (Jobs->LastRequest().Depth == TTraceDepth::Fast && !AnyPlaying()) {
-        TTraceRequest certified = Jobs->LastRequest();
-        certified.Depth = TTraceDepth::Certified;
-        Jobs->Start(std::move(certified), [this] { TakeTracedCurves(); });
-    }
+    CertificationDue = Jobs->LastRequest().Depth == TTraceDepth::Fast;
+    // Within a step (a drag) the next fast picture comes soon.
+    if (!Steps.StepOpen()) StartCertification();
+}
+
+void TWorkspace::StartCertification() {
+    if (!CertificationDue || !Jobs || Jobs->Running() || AnyPlaying()) return;
+    CertificationDue = false;
+    TTraceRequest certified = Jobs->LastRequest();
+    certified.Depth = TTraceDepth::Certified;
+    Jobs->Start(std::move(certified), [this] { TakeTracedCurves(); });
+}
+
+void TWorkspace::CloseStep() {
+    Steps.EndStep();
+    StartCertification();
+}
+
+void TWorkspace::EndStep() { CloseStep(); }
+
+void TWorkspace::EndBurstStep() {
+    Steps.EndBurstStep(TDrawingHistory::TClock::now());
+    StartCertification();
 }
 
 void TWorkspace::ShowTracedSoFar() {
