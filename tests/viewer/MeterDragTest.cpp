@@ -236,4 +236,20 @@ TEST_F(MeterDrag, ADraggedValueIsSavedAndOpenedExactly) {
 }
 
 }  // namespace
+// While the meter is held each move shows the fast picture at once; the
+// check that it misses nothing starts when the meter is released.
+TEST_F(MeterDrag, ThePictureIsCheckedWhenTheMeterRests) {
+    Draw("x^2+y^2-1-p");
+    ASSERT_FALSE(Window->Workspace.Tracing());
+    Press(Meter(kP), Window->MeterPos(kP), 8);
+    Move(Meter(kP), 40, 8);
+    Move(Meter(kP), 60, 8);
+    EXPECT_FALSE(Window->Workspace.Tracing());
+    Release(Meter(kP), 60, 8);
+    EXPECT_TRUE(Window->Workspace.Tracing());
+    EXPECT_FALSE(Window->Workspace.TracingFast());
+    Window->Workspace.FinishTracing();
+    EXPECT_FALSE(Window->Workspace.Tracing());
+}
+
 }  // namespace vantorel
