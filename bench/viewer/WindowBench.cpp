@@ -50,6 +50,8 @@ public:
         }
         Window.ReadAndDraw();
         if (!Window.Drawing.CurvesValid) throw std::runtime_error("the default formulas did not draw");
+        // From rest: the certification of the first picture has ended.
+        Window.Workspace.FinishTracing();
     }
 
     TQtDesktop Desktop;
@@ -125,6 +127,8 @@ void BM_MeterStep(benchmark::State& state) {
     TVantorel2D& window = drawn.Window;
     TPaintBox32& meter = window.ParamMeter(kP);
     const std::int32_t column = window.MeterPos(kP);
+    // As the press does: the drag is one step, checked when it ends.
+    window.Workspace.BeginStep();
     window.OnMouseDownInMeter(meter);
     std::int32_t step = 0;
     for (auto _ : state) window.OnMouseMoveInMeter(meter, kLeftHeld, column + (++step % 2), 8);
@@ -158,6 +162,7 @@ BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 void DragStep(benchmark::State& state, TShiftState keys, TPoint press) {
     DrawnWindow drawn;
     TVantorel2D& window = drawn.Window;
+    window.Workspace.BeginStep();
     window.OnMouseDown(TMouseButton::Left, keys, press.X, press.Y);
     std::int32_t step = 0;
     for (auto _ : state) window.OnMouseMove(press.X + (++step % 2), press.Y);
