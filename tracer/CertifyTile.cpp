@@ -120,7 +120,14 @@ bool TVantorelLine::FollowCertifiedChange(const DomainPoint& a, const DomainPoin
     if (WalkedNear(middle, kCertifiedReach)) return true;
     ++Certification.Missed;
     const std::int64_t walks = Output->Count();
-    FollowSignChange(a, b, fa, fb);
+    // A branch that runs beside a walk, more than half a pixel from it, is a
+    // branch of its own. Within a pixel of the tile's sides a walk may have
+    // stopped short of them, and its neighbouring tile's walk, joined at the
+    // side, draws on: a sign change there is followed as the completion
+    // pass follows one.
+    double margin;
+    const bool nearSide = !InTileAt(margin, middle) || margin < CellSize[0];
+    FollowSignChange(a, b, fa, fb, nearSide ? kSeedWalkedReach : kCertifiedReach);
     Certification.Followed += Output->Count() > walks ? 1 : 0;
     return WalkedNear(middle, kCertifiedReach);
 }

@@ -148,7 +148,8 @@ void TVantorelLine::CompleteSeedCellFinely(std::int32_t i, std::int32_t j) {
     }
 }
 
-bool TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b, double fa, double fb) {
+bool TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b, double fa, double fb,
+                                     double seedReach) {
     // Where the secant through the two values crosses zero: on the curve
     // within a small part of the edge where F is smooth.
     const double secant = fa / (fa - fb);
@@ -184,7 +185,7 @@ bool TVantorelLine::FollowSignChange(const DomainPoint& a, const DomainPoint& b,
 
     const std::int32_t ix = CellIndex((seed[0] - DomainMin[0]) / CellSize[0]);
     const std::int32_t iy = CellIndex((seed[1] - DomainMin[1]) / CellSize[1]);
-    if (ix < 0 || ix >= GridCells || iy < 0 || iy >= GridCells || WalkedNear(seed, kSeedWalkedReach)) return false;
+    if (ix < 0 || ix >= GridCells || iy < 0 || iy >= GridCells || WalkedNear(seed, seedReach)) return false;
     FollowFromSeed(seed, ix, iy);
     return false;
 }

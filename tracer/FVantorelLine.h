@@ -336,9 +336,11 @@ private:
     void CompleteSeedCellFinely(std::int32_t i, std::int32_t j);
 
     // Follows the curve between lattice points a and b, whose values fa and
-    // fb have opposite signs, unless a walk passed near. Returns whether a
+    // fb have opposite signs, unless a walk passed near (the point found on
+    // it within seedReach cells of a walk starts none). Returns whether a
     // pole lies between them instead.
-    bool FollowSignChange(const DomainPoint& a, const DomainPoint& b, double fa, double fb);
+    bool FollowSignChange(const DomainPoint& a, const DomainPoint& b, double fa, double fb,
+                          double seedReach = kSeedWalkedReach);
 
     // Whether the seed scan's samples of seed cell (i, j) show a value too far
     // from zero, for how fast it changes, for a zero to lie in the cell.

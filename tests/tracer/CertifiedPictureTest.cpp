@@ -27,6 +27,8 @@ const HardCurve kHardCurves[] = {
      {[](double x, double y) { return std::sin(20 * x) * std::sin(20 * y) - 0.97; }, {}}},
     {"NearTouchingCircles", "(x^2+y^2-1)(x^2+y^2-1.025)", {-2, -2}, {2, 2},
      {[](double x, double y) { return (x * x + y * y - 1) * (x * x + y * y - 1.025); }, {}}},
+    {"CirclesTwoThirdsOfAPixelApart", "(x^2+y^2-1)(x^2+y^2-1.01)", {-2, -2}, {2, 2},
+     {[](double x, double y) { return (x * x + y * y - 1) * (x * x + y * y - 1.01); }, {}}},
     {"TangentWithPoles", "y-tan(4x)", {-2, -2}, {2, 2},
      {[](double x, double y) { return (y - std::tan(4 * x)) * std::cos(4 * x); }, {}}},
     {"HyperbolaWithASubPixelGap", "x^2-y^2-0.00001", {-2, -2}, {2, 2},
