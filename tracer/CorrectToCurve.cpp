@@ -29,20 +29,48 @@ constexpr int kMaxNewtonSteps = 1000;
 
 bool TVantorelLine::CorrectToCurve(const DomainPoint& start, const DomainPoint& reference,
                                    CorrectionMode mode, DomainPoint& result) {
-    return CorrectFrom(ExpansionAt(start), reference, mode, result);
+    return CorrectFrom(start, ValueAt(start), reference, mode, result);
+}
+
+bool TVantorelLine::CorrectFrom(const DomainPoint& start, double startValue, const DomainPoint& reference,
+                                CorrectionMode mode, DomainPoint& result) {
+    if (startValue == UndefinedValue || !std::isfinite(startValue)) return false;
+    TPointSlope at{start, startValue, {}};
+    GradientAt(start, at.Gradient);
+    return Correct(at, nullptr, reference, mode, result);
 }
 
 bool TVantorelLine::CorrectFrom(const TLocalExpansion& start, const DomainPoint& reference, CorrectionMode mode,
                                 DomainPoint& result) {
+    if (start.Value == UndefinedValue || !std::isfinite(start.Value)) return false;
+    return Correct({start.Point, start.Value, start.Gradient}, &start, reference, mode, result);
+}
+
+TVantorelLine::TReach TVantorelLine::ReachOf(const TPointSlope& at, const TLocalExpansion* expansion) {
+    // The first-order estimate is cheap and turns away most points; one
+    // that passes it is judged with F's Hessian there, which tells a zero
+    // from a pole.
+    if (!LiesOnCurve(DistanceToCurve(at.Value, at.Gradient), CellSize[0])) return TReach::Beyond;
+    const TLocalExpansion full = expansion != nullptr ? *expansion : ExpansionAt(at.Point);
+    if (!OnCurve(full)) return TReach::Pole;
+    // The next step of a walk starts from here.
+    LastExpansion = full;
+    return TReach::OnCurve;
+}
+
+bool TVantorelLine::Correct(TPointSlope at, const TLocalExpansion* startExpansion, const DomainPoint& reference,
+                            CorrectionMode mode, DomainPoint& result) {
     // The chord mode moves across the chord reference -> start, so the step
     // from the last curve point keeps about its length.
-    DomainPoint d{start.Point[1] - reference[1], reference[0] - start.Point[0]};
-
-    TLocalExpansion at = start;
-    if (at.Value == UndefinedValue || !std::isfinite(at.Value)) return false;
-    if (OnCurve(at)) {
+    DomainPoint d{at.Point[1] - reference[1], reference[0] - at.Point[0]};
+    switch (ReachOf(at, startExpansion)) {
+    case TReach::OnCurve:
         result = at.Point;
         return true;
+    case TReach::Pole:
+        return false;
+    case TReach::Beyond:
+        break;
     }
     // Stands for the previous step length in the first iteration.
     double length = FirstStepLength;
@@ -62,27 +90,31 @@ bool TVantorelLine::CorrectFrom(const TLocalExpansion& start, const DomainPoint&
 
         const double tau = -(at.Value / slope) / cosine / dLength;
         const DomainPoint delta{tau * d[0], tau * d[1]};
-        const DomainPoint next{at.Point[0] + delta[0], at.Point[1] + delta[1]};
+        TPointSlope next{{at.Point[0] + delta[0], at.Point[1] + delta[1]}, 0.0, {}};
         length = std::hypot(delta[0], delta[1]);
         // A step that underflows to nothing (or overflows) cannot shrink.
         if (!(length > 0) || !std::isfinite(length)) return false;
 
         double margin;
-        if (!InRangeAt(margin, next)) return false;
-        const TLocalExpansion atNext = ExpansionAt(next);
-        if (atNext.Value == UndefinedValue || !std::isfinite(atNext.Value)) return false;
-        if (OnCurve(atNext)) {
-            // The next step of a walk starts from here.
-            LastExpansion = atNext;
-            result = next;
+        if (!InRangeAt(margin, next.Point)) return false;
+        next.Value = ValueAt(next.Point);
+        if (next.Value == UndefinedValue || !std::isfinite(next.Value)) return false;
+        GradientAt(next.Point, next.Gradient);
+        switch (ReachOf(next, nullptr)) {
+        case TReach::OnCurve:
+            result = next.Point;
             return true;
+        case TReach::Pole:
+            return false;
+        case TReach::Beyond:
+            break;
         }
         // Newton no longer converges: F is down to its rounding here, or
         // the step overshoots; the point is not within reach of the curve.
         if (length > kShrink * previousLength) return false;
-        if (OppositeSigns(at.Value, atNext.Value))
-            return NarrowBracket(at.Point, next, at.Value, atNext.Value, result) == TBracketEnd::Curve;
-        at = atNext;
+        if (OppositeSigns(at.Value, next.Value))
+            return NarrowBracket(at.Point, next.Point, at.Value, next.Value, result) == TBracketEnd::Curve;
+        at = next;
     }
     return false;
 }

@@ -206,9 +206,32 @@ private:
     // The curve point found from the best of nine samples of seed cell (i, j).
     bool FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& seed);
 
-    // CorrectToCurve from a start whose value is known.
+    // CorrectToCurve from a start whose expansion, or value, is known.
     bool CorrectFrom(const TLocalExpansion& start, const DomainPoint& reference, CorrectionMode mode,
                      DomainPoint& result);
+    bool CorrectFrom(const DomainPoint& start, double startValue, const DomainPoint& reference, CorrectionMode mode,
+                     DomainPoint& result);
+
+    // A point with F's value and gradient there.
+    struct TPointSlope {
+        DomainPoint Point;
+        double Value;
+        std::array<double, 2> Gradient;
+    };
+
+    // Where a point lies: within reach of the curve, beside a pole that
+    // looks like a zero to first order, or beyond reach.
+    enum class TReach { OnCurve, Pole, Beyond };
+
+    // Whether the curve passes within the share of a pixel of `at`, with
+    // F's expansion there when the caller has it; a point on the curve
+    // leaves its expansion for the next step of a walk.
+    TReach ReachOf(const TPointSlope& at, const TLocalExpansion* expansion);
+
+    // Newton's method from `at` (see CorrectToCurve), the expansion there
+    // given when known.
+    bool Correct(TPointSlope at, const TLocalExpansion* startExpansion, const DomainPoint& reference,
+                 CorrectionMode mode, DomainPoint& result);
 
     // Whether the curve passes within the share of a pixel of the point F
     // was expanded at.

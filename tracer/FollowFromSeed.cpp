@@ -37,7 +37,7 @@ DomainPoint TVantorelLine::OntoCurveAlongTileSide(const DomainPoint& clipped, co
     reference[axis] = beyond[axis];
     DomainPoint corrected;
     double margin;
-    if (!CorrectFrom(ExpansionAt(clipped), reference, CorrectionMode::Chord, corrected) ||
+    if (!CorrectFrom(clipped, ValueAt(clipped), reference, CorrectionMode::Chord, corrected) ||
         !InTileAt(margin, corrected) || std::hypot(corrected[0] - clipped[0], corrected[1] - clipped[1]) > StepLength)
         return clipped;
     return corrected;

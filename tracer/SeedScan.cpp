@@ -27,6 +27,7 @@ void TVantorelLine::ScanSeeds() {
 
 bool TVantorelLine::FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& seed) {
     double best = 1e30;
+    double bestValue = 0.0;
     DomainPoint bestSample{};
     bool found = false;
     int k = 0;
@@ -43,13 +44,14 @@ bool TVantorelLine::FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& 
             if (a < best) {
                 best = a;
                 bestSample = sample;
+                bestValue = value;
                 found = true;
             }
         }
     }
     if (!found) return false;
     seed = bestSample;
-    return CorrectFrom(ExpansionAt(bestSample), bestSample, CorrectionMode::Gradient, seed);
+    return CorrectFrom(bestSample, bestValue, bestSample, CorrectionMode::Gradient, seed);
 }
 
 }  // namespace vantorel
