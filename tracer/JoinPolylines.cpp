@@ -16,24 +16,29 @@ struct TEnd {
     int Side = 0;
 };
 
-// Which end each end of each polyline continues into, if any.
+// Which end each end of each polyline continues into, if any, and whether
+// the two ends meet at a tile's border: each is where its walk crossed the
+// border, two points a fraction of a pixel apart for one crossing.
 class TLinks {
 public:
-    explicit TLinks(std::size_t polylines) : Link(polylines) {}
+    explicit TLinks(std::size_t polylines) : Link(polylines), Border(polylines) {}
 
     // Links a and b unless either is linked already.
-    void Connect(TEnd a, TEnd b) {
+    void Connect(TEnd a, TEnd b, bool atBorder = false) {
         if (At(a).Polyline >= 0 || At(b).Polyline >= 0) return;
         At(a) = b;
         At(b) = a;
+        Border[a.Polyline][a.Side] = Border[b.Polyline][b.Side] = atBorder;
     }
 
     TEnd Next(std::int32_t polyline, int side) const { return Link[polyline][side]; }
+    bool AtBorder(std::int32_t polyline, int side) const { return Border[polyline][side]; }
 
 private:
     TEnd& At(TEnd end) { return Link[end.Polyline][end.Side]; }
 
     std::vector<std::array<TEnd, 2>> Link;
+    std::vector<std::array<bool, 2>> Border;
 };
 
 // A polyline end on a tile's border, numbered over all tiles.
@@ -131,7 +136,7 @@ void JoinTilePolylines(const std::vector<TTilePolylines>& tiles, double reach, R
     std::vector<TOpenEnd> ends;
     std::vector<bool> paired;
     for (const auto& [i, j] : MatchBorderEnds(tiles, firstOf, reach, ends, paired))
-        links.Connect({ends[i].Polyline, 1}, {ends[j].Polyline, 1});
+        links.Connect({ends[i].Polyline, 1}, {ends[j].Polyline, 1}, true);
 
     std::vector<bool> emitted(total, false);
     for (std::int32_t g = 0; g < static_cast<std::int32_t>(total); ++g) {
@@ -151,8 +156,11 @@ void JoinTilePolylines(const std::vector<TTilePolylines>& tiles, double reach, R
 
         bool newBranch = true;
         DomainPoint last{};
+        // The crossing of a tile's border is drawn once: the second walk's
+        // point for it would make a zigzag a fraction of a pixel long.
+        bool crossedBorder = false;
         for (TEnd in = start; in.Polyline >= 0 && !emitted[in.Polyline];
-             in = links.Next(in.Polyline, 1 - in.Side)) {
+             crossedBorder = links.AtBorder(in.Polyline, 1 - in.Side), in = links.Next(in.Polyline, 1 - in.Side)) {
             emitted[in.Polyline] = true;
             const auto& [t, n] = tileAndIndex[in.Polyline];
             const TTilePolylines& tile = tiles[t];
@@ -161,7 +169,7 @@ void JoinTilePolylines(const std::vector<TTilePolylines>& tiles, double reach, R
             for (std::int32_t m = 0; m < end - first; ++m) {
                 const DomainPoint& point = tile.Points[in.Side == 0 ? first + m : end - 1 - m];
                 // Polylines from one seed both start with it.
-                if (!newBranch && point == last) continue;
+                if (!newBranch && (point == last || (m == 0 && crossedBorder))) continue;
                 sink(point, newBranch ? 1 : 0);
                 newBranch = false;
                 last = point;
