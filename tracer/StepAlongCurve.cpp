@@ -1,11 +1,9 @@
 #include <cmath>
 
-
 #include "tracer/FVantorelLine.h"
 
 namespace vantorel {
 namespace {
-
 
 constexpr int kStepTries = 8;
 constexpr double kStepShrink = 0.8;

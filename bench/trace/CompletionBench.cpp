@@ -1,7 +1,9 @@
 // How a trace's time splits between the seed scan (with the plan, the walks
 // continued across tiles and the joining of the tiles' polylines), the
-// completion pass that finds what the scan missed, and the check that the
-// formula is defined at every recorded point: for the default formulas, a
+// completion pass that finds what the scan missed, the certification that
+// proves nothing is missed (with the boxes it evaluates and the pieces it
+// found), and the check that the formula is defined at every recorded
+// point: for the default formulas, a
 // family of ovals denser than the seed grid, and a formula with a domain of
 // definition.
 #include <benchmark/benchmark.h>
@@ -46,6 +48,8 @@ void BM_TracePhases(benchmark::State& state) {
     std::vector<TTilePolylines> outputs(tiles.size() + 1);
     double scanNs = 0;
     double completionNs = 0;
+    double certificationNs = 0;
+    TVantorelLine::TCertification found;
     for (auto _ : state) {
         drawing->Store.InitializeCurves(false, 1);
         auto start = Clock::now();
@@ -57,8 +61,16 @@ void BM_TracePhases(benchmark::State& state) {
             const auto scanned = Clock::now();
             scanNs += Nanoseconds(scanned - start);
             tracer->CompleteTrace();
+            const auto completed = Clock::now();
+            completionNs += Nanoseconds(completed - scanned);
+            tracer->CertifyTile();
             start = Clock::now();
-            completionNs += Nanoseconds(start - scanned);
+            certificationNs += Nanoseconds(start - completed);
+            const TVantorelLine::TCertification& tile = tracer->LastCertification();
+            found.Boxes += tile.Boxes;
+            found.Leaves += tile.Leaves;
+            found.Missed += tile.Missed;
+            found.Followed += tile.Followed;
         }
         tracer->ContinueAcrossTiles(outputs);
         JoinTilePolylines(outputs, tracer->Plan().TileJoinReach(), recordNode);
@@ -90,6 +102,13 @@ void BM_TracePhases(benchmark::State& state) {
     state.counters["scan_us"] = scanNs / iterations / 1000;
     state.counters["completion_us"] = completionNs / iterations / 1000;
     state.counters["completion_share"] = completionNs / iterations / traceNs;
+    state.counters["certification_us"] = certificationNs / iterations / 1000;
+    state.counters["boxes"] = static_cast<double>(found.Boxes) / iterations;
+    state.counters["leaves"] = static_cast<double>(found.Leaves) / iterations;
+    // Sign changes no walk of the fast picture passed near, and the walks
+    // the certification started from them.
+    state.counters["missed"] = static_cast<double>(found.Missed) / iterations;
+    state.counters["followed"] = static_cast<double>(found.Followed) / iterations;
     state.counters["definedness_us"] = checkNs / 1000;
     state.counters["definedness_share"] = checkNs / traceNs;
     state.counters["points"] = static_cast<double>(points);
