@@ -109,6 +109,7 @@ void TIntervalEvaluator::Load(ByteSpan postfix, const double* cells) {
     }
     Cells = cells;
     Stack.assign(read.MaxDepth, TBoxValue::Undefined());
+    SlopeStack.assign(read.MaxDepth, {});
 }
 
 TBoxValue TIntervalEvaluator::Evaluate(TInterval x, TInterval y) const {
