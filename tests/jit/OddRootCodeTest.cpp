@@ -7,6 +7,9 @@
 #include "DerivativeFormula.h"
 #include "EvaluatorHarness.h"
 #include "PostfixBuilder.h"
+#include "RandomPostfix.h"
+#include "ReferenceCheck.h"
+#include "ReferenceEvaluator.h"
 #include "common/Error.h"
 #include "formula/Tokens.h"
 
@@ -160,6 +163,57 @@ TEST(OddRootValues, EvenRootsOfNegativeNumbersStayUndefined) {
         EXPECT_EQ(got.Gradient[0], 0) << formula;
         EXPECT_EQ(got.Hessian[0], 0) << formula;
     }
+}
+
+// Random bases to odd roots, as the parser codes them (p, q, /, base, then
+// ~ * exp for an odd p, abs ln * exp for an even one): the value code and the
+// derivatives of EvalSecondOrder agree with the reference evaluation, in the
+// units the differential runs allow.
+TEST(OddRootValues, RandomBasesAgreeWithTheReference) {
+    constexpr int kFormulas = 2000;
+    constexpr long double kValueUnits = 4;
+    constexpr long double kDerivativeUnits = 256;
+    const std::array<double, 2> kFractions[] = {{1, 3}, {2, 3}, {-1, 5}, {5, 7}, {-4, 3}, {7, 9}, {3, 5}};
+    RandomPostfix random(37);
+    TFunctionParserBytes_64 parser;
+    TEvaluatorBytes_64 evaluator;
+    int compared = 0, negativeBases = 0;
+    for (int n = 0; n < kFormulas; ++n) {
+        const std::array<double, 2>& fraction = kFractions[static_cast<std::size_t>(n) % std::size(kFractions)];
+        const bool odd = std::fmod(fraction[0], 2) != 0;
+        std::vector<double> table = random.Table();
+        table[kFirstNumberCell] = fraction[0];
+        table[kFirstNumberCell + 1] = fraction[1];
+        const ByteArray power = odd ? ByteArray{kOddPowerLogarithmToken} : Tokens("NF");
+        SetParserResult(parser,
+                        Join({Number(kFirstNumberCell), Number(kFirstNumberCell + 1), Tokens("/"),
+                              random.Code(2 + n % 12), power, Tokens("*C")}),
+                        table);
+        evaluator.LoadFromParser(parser);
+        const std::vector<double> drawn = random.Point();
+        const std::array<double, 2> p = {drawn[0], drawn[1]};
+        const EvaluatorOutput got = EvaluateAll(evaluator, p);
+        const double* cells = evaluator.ConstTable.data();
+        const ReferenceResult value = EvaluateReference(evaluator.PostfixCode, cells, {{p[0], p[1]}});
+        const ReferenceResult alongX =
+            EvaluateReference(evaluator.PostfixCode, cells, {{p[0], p[1]}, {1, 0}}, ReferenceCode::Derivative);
+        if (value.NearEdge || value.OutOfRange || alongX.NearEdge || alongX.OutOfRange) continue;
+        ++compared;
+        // An odd power is negative exactly where its base is.
+        if (odd && value.Result.Value < 0) ++negativeBases;
+        const std::string where = "code " + Hex(evaluator.PostfixCode) + " at " + std::to_string(p[0]) + ", " +
+                                  std::to_string(p[1]);
+        EXPECT_TRUE(AgreesWithReference(got.Value, value.Result.Value, value.Result.ErrorScale, kValueUnits))
+            << where << ": " << got.Value << " against " << static_cast<double>(value.Result.Value);
+        EXPECT_TRUE(AgreesWithReference(got.SecondOrderGradient[0], alongX.Result.First,
+                                        alongX.Result.FirstErrorScale, kDerivativeUnits))
+            << where << ": " << got.SecondOrderGradient[0] << " against " << static_cast<double>(alongX.Result.First);
+        EXPECT_TRUE(AgreesWithReference(got.Hessian[0], alongX.Result.Second, alongX.Result.SecondErrorScale,
+                                        kDerivativeUnits))
+            << where << ": " << got.Hessian[0] << " against " << static_cast<double>(alongX.Result.Second);
+    }
+    EXPECT_GT(compared, kFormulas / 2);
+    EXPECT_GT(negativeBases, kFormulas / 20);
 }
 
 }  // namespace
