@@ -86,6 +86,31 @@ TEST(OddPowerCodeBytes, DifferFromThePowerInTheSignAlone) {
               Replaced(Body(powerCodes.SecondOrderBytes()), kPowerSign, kOddPowerSign));
 }
 
+// y, then x * 1 * ... with eight 1s pushed before their products, as the
+// deep power's test has it: y is spilled when the odd power's logarithm
+// comes, and its sign, which reads x alone, needs it back no sooner than
+// the product. x^y, odd, at (-8, 1/3): -2, the gradient (y |x|^(y-1),
+// x^y ln|x|) and the Hessian of the real branch -|x|^y.
+TEST(OddPowerCodeValues, ASpilledExponentIsReloadedByTheProduct) {
+    ByteArray postfix = Join({kY, kX});
+    for (int i = 0; i < 8; ++i) postfix = Join({postfix, Tokens("1")});
+    postfix.insert(postfix.end(), 8, '*');
+    postfix = Join({postfix, ByteArray{kOddPowerLogarithmToken}, Tokens("*C")});
+    TFunctionParserBytes_64 parser;
+    SetParserResult(parser, postfix, MakeTable());
+    TEvaluatorBytes_64 evaluator;
+    evaluator.LoadFromParser(parser);
+    const double ln8 = std::log(8.0);
+    const EvaluatorOutput output = EvaluateAll(evaluator, {-8, 1.0 / 3});
+    EXPECT_NEAR(output.Value, -2, 1e-15);
+    EXPECT_NEAR(output.SecondOrderValue, -2, 1e-15);
+    EXPECT_NEAR(output.Gradient[0], 1.0 / 12, 1e-15);
+    EXPECT_NEAR(output.Gradient[1], -2 * ln8, 1e-14);
+    EXPECT_NEAR(output.Hessian[0], 2.0 / 9 / 32, 1e-15);
+    EXPECT_NEAR(output.Hessian[1], (1 + ln8 / 3) / 4, 1e-14);
+    EXPECT_NEAR(output.Hessian[3], -2 * ln8 * ln8, 1e-13);
+}
+
 TEST(OddPowerCodeBytes, TheOddPowersLogarithmIsNoTokenAlone) {
     for (const ByteArray& postfix : {Join({kY, kX, ByteArray{kOddPowerLogarithmToken}}),
                                      Join({kY, kX, ByteArray{kOddPowerLogarithmToken}, Tokens("*")})}) {
