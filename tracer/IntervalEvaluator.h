@@ -48,8 +48,9 @@ private:
         X, Y, Cell, One, Pi,
         Add, Subtract, Multiply, Divide, Min, Max,
         Negate, Function,
-        // The power b^a, coded as a, b, ln, *, exp.
-        Power,
+        // The power b^a, coded as a, b, ln, *, exp, and the odd power,
+        // whose logarithm is the parser's odd power's.
+        Power, OddPower,
         // A product that is a whole power of one operand, the other operand
         // being that operand's power already: x * x, D(x) * x.
         PowerOfTop, PowerOfBeneath,

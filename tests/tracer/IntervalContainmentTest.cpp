@@ -129,6 +129,16 @@ TEST(IntervalEvaluator, HoldsEveryOperationOnRandomBoxes) {
     for (const char* formula : formulas) ExpectBoxesHoldTheirSamples(formula);
 }
 
+// An odd root of any base, the cube root, and odd roots in whole formulas.
+TEST(IntervalEvaluator, HoldsOddRootsOnRandomBoxes) {
+    const char* formulas[] = {
+        "cbrt(x)",          "x^(1/3)",         "x^(2/3)",          "x^(-1/5)",
+        "x^(5/3)",          "x^(-4/3)",        "x^(1/3)-y",        "x^(2/3)+y^(2/3)-1",
+        "(x-y)^(-1/3)",     "cbrt(x*y)-x^(3/5)", "(x^(1/3))^2-y",  "x^(1/3)^(1/3)",
+    };
+    for (const char* formula : formulas) ExpectBoxesHoldTheirSamples(formula);
+}
+
 TEST(IntervalEvaluator, HoldsWholeFormulasOnRandomBoxes) {
     // p, q, r, s, t, u, v: a fraction, whole numbers of both signs, and
     // more fractions.
