@@ -28,6 +28,15 @@ inline constexpr const char* kUntitledCaption = "Vantorel";
 // say, rather than typed.
 std::string ParameterFieldText(double value);
 
+// A rejected piece of the formula text, as the formula field marks it: its
+// bytes in the text last drawn, and why it draws nothing.
+struct TFormulaMark {
+    TTextSpan Span;
+    std::string Message;
+
+    bool operator==(const TFormulaMark&) const = default;
+};
+
 // The document fields (see Document.h) a change touched.
 using TFieldSet = std::bitset<kDocumentFields>;
 
@@ -46,6 +55,8 @@ public:
     virtual void ModifiedChanged() {}
     // A formula's colour or visibility changed.
     virtual void LooksChanged() {}
+    // The rejected pieces of the formula text changed (FormulaMarks).
+    virtual void FormulaMarksChanged() {}
     // A note for the status line; a fault is also a failure of what the
     // user asked for.
     virtual void Told(const std::string& /*message*/, bool /*fault*/) {}
@@ -129,6 +140,10 @@ public:
     // keeps the domain non-empty) changes the drawing and is traced; any
     // other is refused, with a message naming the field.
     void TakeField(std::int32_t field);
+
+    // The rejected pieces of the formula text last drawn, in order, each
+    // with its message; none before a Draw, or when every piece draws.
+    std::vector<TFormulaMark> FormulaMarks() const;
 
     // Draw It: reads the domain fields and the formula text, compiles, hands
     // the parameter values over and traces; tells its own failure, after
@@ -252,7 +267,9 @@ private:
     void ShowParameter(TParamAddress a);
     // Writes again the fields whose values differ from those of `shown`.
     void ShowChangesFrom(const TDrawingState& shown);
-    void ShowFormulaMessages();
+    // Tells the listeners of the faults of the formula text last taken, and
+    // with tell the status line too.
+    void ShowFormulaMessages(bool tell = true);
     void TravelHistory(bool (TDrawingHistory::*travel)());
     bool StepDomain(bool taken);
     void Name(const std::string& fileName, std::string caption);

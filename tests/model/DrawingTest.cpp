@@ -64,10 +64,10 @@ TEST(Draw, WithoutAGoodFormulaFails) {
     EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, " \n"); }), kNoGoodFunctions);
     EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, "x+;;"); }),
               "No good functions entered: Formula 1 (x+): There is a sintax fault in the formula.");
-    EXPECT_EQ(drawing->FormulaMessages,
-              (std::vector<std::string>{"Formula 1 (x+): There is a sintax fault in the formula.",
-                                        "Formula 2 (): Some field may be empty"}));
-    EXPECT_EQ(drawing->Formulas.FunctionCount, 0);
+    EXPECT_EQ(drawing->FormulaFaults,
+              (std::vector<TPieceFault>{{1, "Formula 1 (x+): There is a sintax fault in the formula."},
+                                        {2, "Formula 2 (): Some field may be empty"}}));
+    EXPECT_EQ(drawing->AcceptedCount(), 0);
 }
 
 TEST(Draw, RefusesAFormulaTextBeyondItsLimitBeforeParsingIt) {
@@ -122,13 +122,16 @@ TEST(Draw, EachFormulaGetsTheSharedParametersAndItsOwn) {
     drawing->ParamValue.Value(3, 1) = -1;    // t of formula 2
     drawing->ParamValue.Value(4, 1) = 1.25;  // t of formula 3
     drawing->ParamValue.Value(5, 3) = 0.75;  // v of formula 4
-    drawing->Draw({-2, -2}, {2, 2}, "x-p;y+;x-t;x-t;y-v");
+    // The rejected second piece keeps its place: the third formula has the
+    // t of the third, not of the second.
+    drawing->Draw({-2, -2}, {2, 2}, "x-p;y+;x-t;y-v");
     ASSERT_EQ(drawing->Formulas.FunctionCount, 4);
+    EXPECT_FALSE(drawing->Formulas.Accepted(2));
     const struct {
         std::int32_t formula;
         bool vertical;
         double pixel;
-    } cases[] = {{1, true, 330}, {2, true, 132}, {3, true, 429}, {4, false, 165}};
+    } cases[] = {{1, true, 330}, {3, true, 429}, {4, false, 165}};
     for (const auto& c : cases) {
         const std::vector<TFloatPoint> points = StoredPoints(*drawing, c.formula);
         ASSERT_GT(points.size(), 300u) << "formula " << c.formula;
