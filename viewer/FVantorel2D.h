@@ -268,6 +268,8 @@ private:
     void ModifiedChanged() override { SetModifiedMark(Workspace.Modified()); }
     // The check boxes, buttons, items and meters follow the looks.
     void LooksChanged() override;
+    // Each rejected piece is marked in the formula field.
+    void FormulaMarksChanged() override;
     void Told(const std::string& message, bool fault) override;
     void TracingLong() override;
     // The busy signs go.

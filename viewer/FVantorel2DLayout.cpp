@@ -95,6 +95,10 @@ void TVantorel2D::CreateControls() {
     fEdit->SetText(Workspace.Text(kFormulaField));
     fEdit->OnUserEdit = [this] { Workspace.Type(kFormulaField, fEdit->Text()); };
     connect(fEdit, &QPlainTextEdit::textChanged, this, [this] { Workspace.Hold(kFormulaField, fEdit->Text()); });
+    // In a rejected piece the status bar says why.
+    connect(fEdit, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (const std::string tip = fEdit->MarkAtCursor(); !tip.empty()) Inform(tip);
+    });
     // Formulas hold no tabs: Tab and Shift+Tab go to the next or previous field.
     fEdit->setTabChangesFocus(true);
 

@@ -142,7 +142,8 @@ public:
     void TakeField(std::int32_t field);
 
     // The rejected pieces of the formula text last drawn, in order, each
-    // with its message; none before a Draw, or when every piece draws.
+    // with its message; none before a Draw, when every piece draws, or
+    // while the formula field holds another text.
     std::vector<TFormulaMark> FormulaMarks() const;
 
     // Draw It: reads the domain fields and the formula text, compiles, hands

@@ -82,6 +82,8 @@ void TWorkspace::ShowFormulaMessages(bool tell) {
 }
 
 std::vector<TFormulaMark> TWorkspace::FormulaMarks() const {
+    // The spans are of the text drawn: in another they would mark the wrong letters.
+    if (Text(kFormulaField) != Model.FormulaText) return {};
     const std::vector<TTextSpan> spans = FormulaPieceSpans(Model.FormulaText);
     std::vector<TFormulaMark> marks;
     for (const TPieceFault& fault : Model.FormulaFaults)
