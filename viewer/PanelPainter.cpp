@@ -13,7 +13,7 @@ constexpr TColor32 kPanelBackground = 0xFFFFFFFF;
 // Alpha zero: written as it is in opaque mode, never blended.
 constexpr TColor32 kAxesColor = 0x00CCCCCC;
 // Mid grey, opaque.
-constexpr TColor32 kKeptFormulaColour = 0xFF9A9A9A;
+constexpr TColor32 kKeptFormulaColour = 0xFF8C8C8C;
 // Enough bands of rows for the threads to share the tinting evenly.
 constexpr std::int32_t kTintBands = 16;
 

@@ -151,6 +151,14 @@ public:
     // which the old picture stays. Returns whether it drew.
     bool Draw();
 
+    // The formula text as typed, drawn when typing pauses: once a Draw has
+    // succeeded (before that, nothing happens), on its domain, each piece
+    // that parses in its place, a piece that does not keeping its last
+    // formula greyed until it does (TDrawing::TakeFormulaText); only the
+    // formulas that changed are traced. The rejected pieces are marked and
+    // told without a beep. One step of the history.
+    void DrawTyped();
+
     // Steps of the domain, refused and taken as the drawing's Pan, Zoom,
     // ZoomAt, PanView and ResetView are: a step taken shows its bounds in
     // the fields and is traced. ResetView also brings moved axes home.

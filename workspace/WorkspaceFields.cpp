@@ -72,6 +72,25 @@ bool TWorkspace::Draw() {
     return true;
 }
 
+void TWorkspace::DrawTyped() {
+    if (!Model.CurvesValid) return;
+    Steps.BeginStep();
+    bool retrace = false;
+    try {
+        retrace = Model.TakeFormulaText(Text(kFormulaField));
+    } catch (const Error& error) {
+        Tell(error.what(), true);
+        CloseStep();
+        return;
+    }
+    ShowFormulaMessages();
+    if (retrace) StartTrace();
+    // A formula greyed or gone needs no trace, only a new picture.
+    TellPicture();
+    if (retrace) AwaitTrace();
+    CloseStep();
+}
+
 void TWorkspace::ShowFormulaMessages(bool tell) {
     for (TWorkspaceListener* listener : Listeners) listener->FormulaMarksChanged();
     if (!tell) return;
