@@ -186,5 +186,33 @@ TEST(Draw, OnlyFormulasMarkedForRetracingAreTracedAgain) {
     EXPECT_EQ(drawing->Store.CurrentCurve, 2);
 }
 
+// The text as typed: only the formulas that changed are marked, on the
+// domain drawn, and a rejected piece keeps the formula its place had.
+TEST(TakeFormulaText, MarksTheChangedFormulasAndKeepsARejectedPiecesFormula) {
+    auto drawing = std::make_unique<TDrawing>();
+    EXPECT_FALSE(drawing->TakeFormulaText("x"));
+    EXPECT_EQ(drawing->Formulas.FunctionCount, -1);
+
+    drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2=1; y=x");
+    drawing->Retrace = {};
+    EXPECT_TRUE(drawing->TakeFormulaText("x^2+y^2=1; y=x+1; x=1"));
+    EXPECT_EQ(drawing->Retrace, (std::array<bool, kMaxFormulas>{false, true, true, false}));
+    EXPECT_TRUE(drawing->FormulaFaults.empty());
+    drawing->ComputeCurves();
+
+    drawing->Retrace = {};
+    EXPECT_FALSE(drawing->TakeFormulaText("x^2+y^2=1; y=x+1; x=1+"));
+    EXPECT_EQ(drawing->Retrace, (std::array<bool, kMaxFormulas>{}));
+    EXPECT_TRUE(drawing->Formulas.Kept(3));
+    ASSERT_EQ(drawing->FormulaFaults.size(), 1u);
+    EXPECT_EQ(drawing->FormulaFaults[0].Number, 3);
+    for (const TFloatPoint& point : StoredPoints(*drawing, 3)) EXPECT_NEAR(point.X, 396, 1e-3);
+    // The same text again changes nothing; one beyond the limit is refused as it is.
+    EXPECT_FALSE(drawing->TakeFormulaText("x^2+y^2=1; y=x+1; x=1+"));
+    EXPECT_NE(MessageOf([&] { drawing->TakeFormulaText(std::string(kMaxFormulaText + 1, 'x')); }), "");
+    EXPECT_EQ(drawing->FormulaText, "x^2+y^2=1; y=x+1; x=1+");
+    EXPECT_EQ(drawing->Domain.MaxCorner, (DomainPoint{2, 2}));
+}
+
 }  // namespace
 }  // namespace vantorel::testing
