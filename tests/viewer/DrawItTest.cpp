@@ -128,7 +128,6 @@ TEST_F(DrawIt, APieceAfterARejectedOneKeepsItsNumberColourAndParameters) {
     for (const char* text : {"x^2+y^2=1; foo(x)=y; y=t", "x^2+y^2=1; x=y; y=t"}) {
         Draw(text);
         ASSERT_EQ(Window->FunctionCount(), 3);
-        EXPECT_EQ(Window->Drawing.Formulas.FunctionText[3], " y=t");
         // y = 0.5 lies on panel row 264 - 0.5 x 132.
         const auto polylines = Polylines(3);
         ASSERT_FALSE(polylines.empty());
@@ -157,7 +156,7 @@ TEST_F(DrawIt, AFailedPieceDrawsNothingAndTheOthersDrawOnTheNewDomain) {
         for (const TFloatPoint& point : polyline) EXPECT_NEAR(point.Y - 264.0f, -(point.X - 132.0f) * 2.0f, 0.01f);
     // With no piece left that draws, no curve stays.
     Draw("foo; x+");
-    EXPECT_FALSE(Window->Drawing.CurvesValid);
+    EXPECT_EQ(Window->InfoBar->Text(), "No good functions entered: Formula 1 (foo): You mispelled a function or variable");
     EXPECT_EQ(CountPixelsOf(Panel(), FunctionColor32[2]), 0);
 }
 

@@ -54,7 +54,9 @@ TEST_F(LiveFormulas, APauseInTheTypingDrawsWhatParsesAndKeepsTheRestGreyed) {
     // Before the first Draw It typing draws nothing.
     TypeAtEnd("x");
     Window->DrawTypedFormulas();
-    EXPECT_FALSE(Window->Drawing.CurvesValid);
+    Window->Workspace.FinishTracing();
+    for (std::int32_t k = 1; k <= kMaxFormulas; ++k) EXPECT_EQ(CountPixelsOf(Panel(), FunctionColor32[k]), 0) << k;
+    EXPECT_FALSE(Window->Workspace.History().CanUndo());
 
     Draw("x^2+y^2=1; y=x");
     Retraced();
