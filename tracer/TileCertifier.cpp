@@ -46,9 +46,11 @@ void TTileCertifier::Certify(const TTraceTile& tile) {
         ++Certification.Boxes;
         const TBoxValue value = Formula.OverBox(box);
         if (value.Defined == TBoxDefined::Nowhere || !MayHoldZero(value.Value)) continue;
-        // Inside an area where F is zero there is no sign change to find:
-        // the area is shaded as a whole.
-        if (halfDiagonal < kZeroAreaBoxCells && ZeroAtCornersAndCentre(box)) {
+        // Inside an area where F is zero (and defined: a fallback's zeros
+        // are none) there is no sign change to find: the area is shaded as
+        // a whole.
+        if (halfDiagonal < kZeroAreaBoxCells && value.Defined == TBoxDefined::Everywhere &&
+            ZeroAtCornersAndCentre(box)) {
             Walker.Output().ZeroArea = true;
             continue;
         }
