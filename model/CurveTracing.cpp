@@ -3,7 +3,6 @@
 #include <chrono>
 #include <utility>
 
-#include "jit/X87ControlWord.h"
 #include "model/CurveTracing.h"
 #include "model/ZeroAreaShade.h"
 #include "tracer/JoinPolylines.h"
@@ -13,8 +12,6 @@ namespace vantorel {
 bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
                           const std::array<bool, kMaxFormulas>& which, TCurveStore& store, std::int32_t threads,
                           const std::atomic<bool>* cancel, TTraceDepth depth) {
-    // Generated code relies on the x87 settings of the thread it runs on.
-    SetX87ControlWord();
     if (LineTracer.empty()) LineTracer.push_back(std::make_unique_for_overwrite<TVantorelLine>());
     const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(domain);
     Tiles = SplitIntoTiles(kDrawSeedCells);
@@ -76,7 +73,6 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
         for (std::int32_t k = 1; k <= formulas.FunctionCount; ++k)
             if (which[k - 1]) evaluators[w][k - 1] = &formulas.EvaluatorForThread(k, w);
     Tracers.Run(count, workers, [&](std::int32_t task, std::int32_t worker) {
-        SetX87ControlWord();
         const auto& [k, t] = tasks[static_cast<std::size_t>(task)];
         const auto w = static_cast<std::size_t>(worker);
         if (!LineTracer[w]) LineTracer[w] = std::make_unique_for_overwrite<TVantorelLine>();

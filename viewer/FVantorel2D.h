@@ -219,6 +219,8 @@ public:
     const TDrawing& Drawing = Workspace.Drawing();
     // How often a long trace shows what it has traced so far.
     std::chrono::milliseconds ProgressInterval{100};
+    // A trace running longer than this shows the busy pointer and note.
+    std::chrono::milliseconds BusyDelayTime{150};
     TManualReference Manual;
     // The export dialog, which the program body creates.
     TForm* ImagesToSave = nullptr;
