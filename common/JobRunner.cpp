@@ -23,7 +23,7 @@ TJobRunner::~TJobRunner() {
     Thread.join();
 }
 
-void TJobRunner::Start(TJob job, TFinished finished) {
+void TJobRunner::Start(TWork job, TFinished finished) {
     Stop();
     Finished = std::move(finished);
     Cancel = false;
@@ -43,7 +43,7 @@ void TJobRunner::Serve() {
     // thread; this one inherits them from whichever thread started it.
     SetX87ControlWord();
     for (;;) {
-        TJob job;
+        TWork job;
         std::uint64_t generation;
         {
             std::unique_lock<std::mutex> guard(Lock);

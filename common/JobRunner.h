@@ -47,7 +47,7 @@ class TJobRunner {
 public:
     // Carries a task to the starting thread, as a window's event queue does.
     using TPost = std::function<void(std::function<void()>)>;
-    using TJob = std::function<void(const TJobControl& control)>;
+    using TWork = std::function<void(const TJobControl& control)>;
     // Told what the job threw, or nothing when it returned.
     using TFinished = std::function<void(std::exception_ptr failure)>;
 
@@ -61,7 +61,7 @@ public:
     // thread. `finished` runs once on this thread after the job has returned
     // or thrown: through post, or in Wait or Complete when they come first;
     // never when a newer Start or a Stop comes first.
-    void Start(TJob job, TFinished finished);
+    void Start(TWork job, TFinished finished);
 
     // A job was started, and neither was its end handled nor was it stopped.
     bool Running() const { return Outstanding; }
@@ -104,7 +104,7 @@ private:
     // Under Lock: the job waiting for the thread, with its generation; the
     // last job handed to the thread has ended, with what it threw; the
     // runner is going.
-    TJob Waiting;
+    TWork Waiting;
     std::uint64_t WaitingGeneration = 0;
     bool JobEnded = true;
     std::exception_ptr Failure;
