@@ -205,15 +205,11 @@ public:
     TFileDialogOptions AnimationDialog;
     // Writes File > Save Animation's file while the window goes on; closing
     // the window gives it up.
-    TAnimationJob AnimationSaving{[this](std::function<void()> news) {
-        QMetaObject::invokeMethod(this, std::move(news), Qt::QueuedConnection);
-    }};
+    TAnimationJob AnimationSaving{EventQueuePost()};
 
     // What the window shows and the user works on; its traces' news comes
     // through the window's event queue.
-    TWorkspace Workspace{[this](std::function<void()> news) {
-        QMetaObject::invokeMethod(this, std::move(news), Qt::QueuedConnection);
-    }};
+    TWorkspace Workspace{EventQueuePost()};
     // The workspace's drawing: the domain, the formulas with their values
     // and the traced curves.
     const TDrawing& Drawing = Workspace.Drawing();
@@ -234,6 +230,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Carries a job's news to the window's thread, through its event queue.
+    TJobRunner::TPost EventQueuePost() {
+        return [this](std::function<void()> news) {
+            QMetaObject::invokeMethod(this, std::move(news), Qt::QueuedConnection);
+        };
+    }
     void CreateControls();
     void CreateParameterRows();
     void CreateMenus();
