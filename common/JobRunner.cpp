@@ -63,7 +63,8 @@ void TJobRunner::Serve() {
         {
             const std::lock_guard<std::mutex> guard(Lock);
             JobEnded = true;
-            Failure = failure;
+            // Handed over whole: the exception is the starting thread's from here.
+            Failure = std::move(failure);
         }
         Ended.notify_all();
         PostNews(generation, [this] { Finish(); });
@@ -71,9 +72,24 @@ void TJobRunner::Serve() {
 }
 
 void TJobRunner::PostNews(std::uint64_t generation, std::function<void()> news) {
-    Post([this, generation, news = std::move(news)] {
-        if (generation == Generation) news();
-    });
+    {
+        const std::lock_guard<std::mutex> guard(Lock);
+        News.emplace_back(generation, std::move(news));
+    }
+    // One call a piece of news, in the order posted. The call holds no more
+    // than the runner, and the news crosses under Lock, so that the hand-over
+    // is one a race checker sees, whatever queue post uses.
+    Post([this] { RunNews(); });
+}
+
+void TJobRunner::RunNews() {
+    std::pair<std::uint64_t, std::function<void()>> news;
+    {
+        const std::lock_guard<std::mutex> guard(Lock);
+        news = std::move(News.front());
+        News.pop_front();
+    }
+    if (news.first == Generation) news.second();
 }
 
 bool TJobRunner::Wait(std::chrono::milliseconds timeout) {

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace vantorel {
 
@@ -84,6 +86,9 @@ private:
     void Serve();
     // Posts `news` of the job of `generation`, dropped if a newer one came.
     void PostNews(std::uint64_t generation, std::function<void()> news);
+    // On the starting thread: runs the oldest news not yet run, unless its
+    // job is no longer the newest.
+    void RunNews();
     // Waits for the job handed to the thread to end; returns what it threw.
     std::exception_ptr AwaitEnd();
     // Waits for the running job to end and runs its `finished`, once.
@@ -109,6 +114,8 @@ private:
     bool JobEnded = true;
     std::exception_ptr Failure;
     bool Quitting = false;
+    // Under Lock: the news posted, with its job's generation, not yet run.
+    std::deque<std::pair<std::uint64_t, std::function<void()>>> News;
 };
 
 }  // namespace vantorel
