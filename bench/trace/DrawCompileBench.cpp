@@ -1,0 +1,84 @@
+// What compiling costs one Draw It: the window's part (the formulas read,
+// and compiled where the window compiles them) and the tracing job's part
+// (its formulas, and an evaluator for each thread that traces them), for
+// the four default formulas and for 64 KB formulas, on one thread and on
+// every core.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "DefaultFormulas.h"
+#include "model/Drawing.h"
+
+namespace vantorel::bench {
+namespace {
+
+const DomainPoint kMinCorner{-2, -2};
+const DomainPoint kMaxCorner{2, 2};
+
+// The longest formula text a Draw takes.
+constexpr std::size_t kTextLength = std::size_t{64} << 10;
+
+std::string Repeated(const std::string& piece, const std::string& joint, const std::string& start = "") {
+    std::string text = start;
+    while (text.size() + joint.size() + piece.size() <= kTextLength) text += (text.empty() ? "" : joint) + piece;
+    return text;
+}
+
+struct DrawnText {
+    const char* Name;
+    std::function<std::string()> Text;
+};
+
+// The default formulas, then the 64 KB shapes that take longest to compile.
+const DrawnText kTexts[] = {
+    {"DefaultFormulas", [] { return std::string(vantorel::kDefaultFormulas); }},
+    {"SumOfSquares", [] { return Repeated("x^2", "+"); }},
+    {"GeneralPowerChains", [] { return Repeated(Repeated("^y", "", "x").substr(0, 2001), "+"); }},
+    {"SignlessProduct", [] { return Repeated("xy", ""); }},
+};
+
+using TClock = std::chrono::steady_clock;
+
+double Milliseconds(TClock::duration time) { return std::chrono::duration<double, std::milli>(time).count(); }
+
+// Argument 0 picks the text, argument 1 the tracing threads (0: every core).
+void BM_DrawItCompile(benchmark::State& state) {
+    const DrawnText& drawn = kTexts[state.range(0)];
+    const std::string text = drawn.Text();
+    const auto threads = static_cast<std::int32_t>(state.range(1) == 0 ? HardwareThreads() : state.range(1));
+    TDrawing window;
+    window.Threads = threads;
+    TFormulaSet job;
+    TClock::duration windowTime{};
+    TClock::duration jobTime{};
+    for (auto _ : state) {
+        const auto start = TClock::now();
+        window.Prepare(kMinCorner, kMaxCorner, text);
+        const auto prepared = TClock::now();
+        job.GetFunctions(text);
+        for (std::int32_t k = 1; k <= job.FunctionCount; ++k)
+            for (std::int32_t w = 0; w < threads; ++w) benchmark::DoNotOptimize(&job.EvaluatorForThread(k, w));
+        const auto end = TClock::now();
+        windowTime += prepared - start;
+        jobTime += end - prepared;
+        // The next Draw It is of a text neither has compiled.
+        state.PauseTiming();
+        window.ForgetFormulas();
+        job.Clear();
+        state.ResumeTiming();
+    }
+    state.SetLabel(drawn.Name);
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["window_ms"] = Milliseconds(windowTime) / iterations;
+    state.counters["job_ms"] = Milliseconds(jobTime) / iterations;
+    state.counters["threads"] = threads;
+}
+BENCHMARK(BM_DrawItCompile)
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vantorel::bench
