@@ -29,6 +29,14 @@ struct CodeBuffer {
     OpenByteArray Window;
 };
 
+// One generated function before it is made executable: its bytes, which
+// address the table of the source they were generated from, and the
+// mapping size the size pass allows them.
+struct CodeBytes {
+    ByteArray Bytes;
+    std::int32_t MappingSize = 0;
+};
+
 // Unmaps the buffer's code, if any, and clears the entry. When the system
 // refuses to unmap, throws and leaves buffer and entry as they were, so the
 // old code stays callable.
