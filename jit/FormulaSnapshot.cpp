@@ -51,6 +51,7 @@ bool TFormulaSnapshot::Compile(const std::atomic<bool>* cancel) const {
     const CodeSource source{PostfixCode, ConstTable.data(), NumVars, DerivBase, Deriv2Base};
     for (std::size_t order = 0; order < kCodeOrders; ++order) {
         if (Codes[order]) continue;
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return false;
         Codes[order] = kGenerators[order](source, cancel);
         if (!Codes[order]) return false;
     }

@@ -37,8 +37,7 @@ public:
     // time compiles; another that asks meanwhile waits for it and finds its
     // codes. Returns false when `cancel` was set before the codes were
     // complete (a later call goes on with the code that was being
-    // compiled), true once they are. Throws Error when the system refuses
-    // memory.
+    // compiled), true once they are.
     bool Compile(const std::atomic<bool>* cancel = nullptr) const;
 
     // Compile has returned true, on any thread.

@@ -44,11 +44,12 @@ std::string ReadoutText(const TDrawing& drawing, const DomainPoint& point) {
                        "y = " + CoordinateText(point[1], domain.Extent[1] / kPanelSize);
     // The value code never raises: outside a function's domain it returns
     // that function's fallback value, so every formula has a value to show.
-    // A hidden formula is out of the picture, and out of the read-out.
+    // A hidden formula is out of the picture, and out of the read-out; so is
+    // one whose first trace is still compiling it.
     for (std::int32_t k = 1; k <= drawing.Formulas.FunctionCount; ++k) {
-        if (!drawing.Looks[static_cast<std::size_t>(k - 1)].Shown) continue;
+        if (!drawing.Looks[static_cast<std::size_t>(k - 1)].Shown || !drawing.Formulas.Loaded(k)) continue;
         std::string value;
-        FormatCut(value, kValueLength, drawing.Formulas.Evaluators[static_cast<std::size_t>(k - 1)]->Value(point));
+        FormatCut(value, kValueLength, drawing.Formulas.Evaluator(k).Value(point));
         text += kItemGap + ("f" + std::to_string(k)) + " = " + value;
     }
     return text;

@@ -15,7 +15,8 @@ std::string CoordinateText(double value, double pixelSize);
 
 // The status bar's read-out at a point of the drawing's domain, each item
 // named: "x = 0.500  y = -1.250  f1 = 0.8125000000000  f2 = ...", one value
-// for each formula of the last good Draw.
+// for each shown formula of the last good Draw once its first trace has
+// compiled it.
 std::string ReadoutText(const TDrawing& drawing, const DomainPoint& point);
 
 }  // namespace vantorel

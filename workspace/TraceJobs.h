@@ -21,8 +21,9 @@ namespace vantorel {
 
 // Runs traces off the caller's thread, so that a window stays responsive
 // while a trace runs. Each job owns its request: its domain, its values, and
-// formulas compiled on the job's thread (again only when their text
-// changed), into a store of its own. A newer job cancels the running one,
+// formulas that share the drawing's snapshots of the same text (read again
+// only when the text changed), compiled on the job's thread by the first
+// trace that needs them and cancelled with it, into a store of its own. A newer job cancels the running one,
 // which ends at its next check between seeds or steps, and traces its
 // formulas too. The thread is kept from one job to the next: a drag starts
 // one every few milliseconds.
@@ -86,8 +87,8 @@ private:
 
     // The thread's life: runs each job handed to it.
     void Serve();
-    // Compiles the job's formulas when their text changed, hands them
-    // their values and traces.
+    // Reads the job's formulas when their text changed, hands them their
+    // values and traces.
     void RunJob();
     // Waits for the running job to end.
     void AwaitEnd();
