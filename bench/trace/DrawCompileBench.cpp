@@ -1,8 +1,8 @@
-// What compiling costs one Draw It: the window's part (the formulas read,
-// and compiled where the window compiles them) and the tracing job's part
-// (its formulas, and an evaluator for each thread that traces them), for
-// the four default formulas and for 64 KB formulas, on one thread and on
-// every core.
+// What compiling costs one Draw It: the window's part (the formulas read)
+// and the tracing job's part (its formulas compiled, and an evaluator
+// loaded by each thread that traces them, side by side as a trace loads
+// them), for the four default formulas and for 64 KB formulas, on one
+// thread and on every core; with the snapshots compiled in all.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +10,8 @@
 #include <string>
 
 #include "DefaultFormulas.h"
+#include "common/TaskRunner.h"
+#include "jit/FormulaSnapshot.h"
 #include "model/Drawing.h"
 
 namespace vantorel::bench {
@@ -52,15 +54,21 @@ void BM_DrawItCompile(benchmark::State& state) {
     TDrawing window;
     window.Threads = threads;
     TFormulaSet job;
+    TTaskRunner runner;
     TClock::duration windowTime{};
     TClock::duration jobTime{};
+    const std::int64_t compiled = SnapshotsCompiled();
     for (auto _ : state) {
         const auto start = TClock::now();
         window.Prepare(kMinCorner, kMaxCorner, text);
         const auto prepared = TClock::now();
         job.GetFunctions(text);
-        for (std::int32_t k = 1; k <= job.FunctionCount; ++k)
-            for (std::int32_t w = 0; w < threads; ++w) benchmark::DoNotOptimize(&job.EvaluatorForThread(k, w));
+        for (std::int32_t k = 1; k <= job.FunctionCount; ++k) benchmark::DoNotOptimize(&job.Evaluator(k));
+        job.ReserveThreads(static_cast<std::size_t>(threads));
+        runner.Run(threads, threads, [&](std::int32_t, std::int32_t worker) {
+            for (std::int32_t k = 1; k <= job.FunctionCount; ++k)
+                benchmark::DoNotOptimize(&job.EvaluatorForThread(k, static_cast<std::size_t>(worker)));
+        });
         const auto end = TClock::now();
         windowTime += prepared - start;
         jobTime += end - prepared;
@@ -75,6 +83,7 @@ void BM_DrawItCompile(benchmark::State& state) {
     state.counters["window_ms"] = Milliseconds(windowTime) / iterations;
     state.counters["job_ms"] = Milliseconds(jobTime) / iterations;
     state.counters["threads"] = threads;
+    state.counters["compilations"] = static_cast<double>(SnapshotsCompiled() - compiled) / iterations;
 }
 BENCHMARK(BM_DrawItCompile)
     ->ArgsProduct({{0, 1, 2, 3}, {1, 0}})
