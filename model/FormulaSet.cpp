@@ -111,8 +111,10 @@ bool TFormulaSet::OnFirstEdge(std::int32_t k, const std::array<double, 2>& point
     return std::abs(edges[0]->Value(point)) <= std::abs(edges[1]->Value(point));
 }
 
-void TFormulaSet::ReserveThreads(std::size_t threads) {
+void TFormulaSet::ReserveThreads(const std::array<bool, kMaxFormulas>& which, std::size_t threads) {
     for (std::int32_t k = 1; k <= FunctionCount; ++k) {
+        if (!which[static_cast<std::size_t>(k - 1)]) continue;
+        Evaluator(k);
         auto& evaluators = Formulas[static_cast<std::size_t>(k - 1)].Evaluators;
         if (evaluators.size() < threads) evaluators.resize(threads);
     }

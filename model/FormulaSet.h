@@ -75,9 +75,10 @@ public:
     // once, each for a formula of its own.
     bool OnFirstEdge(std::int32_t k, const std::array<double, 2>& point) const;
 
-    // Makes room for the evaluators of `threads` threads of every formula,
-    // so that those threads may then load theirs side by side.
-    void ReserveThreads(std::size_t threads);
+    // Loads thread 0's evaluator of the formulas of `which` and makes room
+    // for the evaluators of `threads` threads, so that those threads may then
+    // load theirs side by side. Throws Error as loading does.
+    void ReserveThreads(const std::array<bool, kMaxFormulas>& which, std::size_t threads);
 
     // Formula k for the thread numbered `thread` (0 for the caller's) of
     // those tracing side by side, since calls of one evaluator must never

@@ -63,8 +63,7 @@ void BM_DrawItCompile(benchmark::State& state) {
         window.Prepare(kMinCorner, kMaxCorner, text);
         const auto prepared = TClock::now();
         job.GetFunctions(text);
-        for (std::int32_t k = 1; k <= job.FunctionCount; ++k) benchmark::DoNotOptimize(&job.Evaluator(k));
-        job.ReserveThreads(static_cast<std::size_t>(threads));
+        job.ReserveThreads({true, true, true, true}, static_cast<std::size_t>(threads));
         runner.Run(threads, threads, [&](std::int32_t, std::int32_t worker) {
             for (std::int32_t k = 1; k <= job.FunctionCount; ++k)
                 benchmark::DoNotOptimize(&job.EvaluatorForThread(k, static_cast<std::size_t>(worker)));
