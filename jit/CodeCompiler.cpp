@@ -13,7 +13,7 @@ namespace {
 // millisecond of the longest codes.
 constexpr std::int32_t kTokensPerCancelCheck = 4096;
 
-// The table address is the only byte of a code that depends on where its
+// The table address is the only part of a code that depends on where its
 // table lies.
 constexpr std::int32_t kTableAddressAt =
     static_cast<std::int32_t>(kPrologue.Bytes.size()) + kTableBaseAddress.At;
