@@ -95,11 +95,12 @@ std::optional<CodeBytes> GenerateBytes(const CodeSource& source, const CodeKind&
                                        const std::atomic<bool>* cancel) {
     const std::optional<CodeMeasure> measure = Measure(source, kind, cancel);
     if (!measure) return std::nullopt;
-    CodeBytes code{ByteArray(static_cast<std::size_t>(measure->Length)), measure->Length};
-    OpenByteArray window{-1, measure->Length - 1, code.Bytes.data()};
+    CodeBytes code{std::make_unique_for_overwrite<Byte[]>(static_cast<std::size_t>(measure->Length)), 0,
+                   measure->Length};
+    OpenByteArray window{-1, measure->Length - 1, code.Storage.get()};
     Generator writer{CodeSink{&window}};
     if (!GenerateCode(source, kind, writer, measure->FrameBytes, cancel)) return std::nullopt;
-    code.Bytes.resize(static_cast<std::size_t>(window.Count()));
+    code.Length = window.Count();
     return code;
 }
 
@@ -107,7 +108,7 @@ void LoadCode(const CodeBytes& code, const double* table, CodeBuffer& buffer, Co
     ReleaseCode(buffer, entry);
     OpenCode(buffer, code.MappingSize);
     CodeSink sink{&buffer.Window};
-    sink.Append(code.Bytes);
+    sink.Append(code.Bytes());
     sink.Patch(kTableAddressAt, kTableBaseAddress.Width, AddressOf(table));
     SealCode(buffer, entry);
 }
