@@ -1,5 +1,6 @@
 #include "model/FormulaSet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -26,22 +27,37 @@ void TFormulaSet::Clear() {
     Formulas = {};
     FunctionText = {};
     Relations = {};
+    KeptFormulas = {};
     FunctionCount = -1;
 }
 
-std::vector<std::string> TFormulaSet::GetFunctions(const std::string& text) {
-    std::array<TFormula, kMaxFormulas> old = std::move(Formulas);
-    Formulas = {};
-    FunctionCount = 0;
+std::vector<TPieceFault> TFormulaSet::GetFunctions(const std::string& text) {
+    std::array<bool, kMaxFormulas> changed{};
+    return ReadPieces(text, false, changed);
+}
 
-    std::vector<std::string> messages;
-    std::int32_t number = 0;
-    for (const std::string& piece : SplitFormulaText(text)) {
-        ++number;
-        if (FunctionCount == kMaxFormulas) {
-            messages.push_back(PieceMessage(number, piece, kBeyondFourFormulas));
+std::vector<TPieceFault> TFormulaSet::TakeTypedText(const std::string& text, std::array<bool, kMaxFormulas>& changed) {
+    return ReadPieces(text, true, changed);
+}
+
+std::vector<TPieceFault> TFormulaSet::ReadPieces(const std::string& text, bool keep,
+                                                 std::array<bool, kMaxFormulas>& changed) {
+    const std::array<std::string, kMaxFormulas + 1> oldText = FunctionText;
+    std::array<bool, kMaxFormulas> hadFormula{};
+    for (std::int32_t k = 1; k <= kMaxFormulas; ++k) hadFormula[k - 1] = Accepted(k);
+    const std::vector<std::string> pieces = SplitFormulaText(text);
+    FunctionCount = static_cast<std::int32_t>(std::min<std::size_t>(pieces.size(), kMaxFormulas));
+
+    std::vector<TPieceFault> faults;
+    for (std::int32_t number = 1; number <= static_cast<std::int32_t>(pieces.size()); ++number) {
+        const std::string& piece = pieces[static_cast<std::size_t>(number - 1)];
+        if (number > kMaxFormulas) {
+            faults.push_back({number, PieceMessage(number, piece, kBeyondFourFormulas)});
             continue;
         }
+        const auto index = static_cast<std::size_t>(number - 1);
+        // Typing elsewhere leaves a formula as it is, and untraced.
+        if (keep && hadFormula[index] && !KeptFormulas[index] && oldText[number] == piece) continue;
         TFormula formula;
         TFormulaPiece read;
         try {
@@ -50,28 +66,50 @@ std::vector<std::string> TFormulaSet::GetFunctions(const std::string& text) {
             for (std::size_t e = 0; read.Sides && e < formula.Edges.size(); ++e)
                 formula.Edges[e] = SnapshotOf((*read.Sides)[e], FunctionParser);
         } catch (const Error& error) {
-            messages.push_back(PieceMessage(number, piece, error.what()));
+            faults.push_back({number, PieceMessage(number, piece, error.what())});
+            if (keep && hadFormula[index]) {
+                // The formula the place had stays, with its text, until the piece parses.
+                KeptFormulas[index] = true;
+                continue;
+            }
+            Formulas[index] = {};
+            Relations[index] = {};
+            KeptFormulas[index] = false;
+            FunctionText[number] = piece;
+            changed[index] = hadFormula[index];
             continue;
         }
         // A formula drawn again keeps its evaluators, with their values:
         // Draw It of the same text loads nothing anew.
-        for (TFormula& kept : old)
-            if (kept.Snapshot == formula.Snapshot && kept.Edges == formula.Edges) {
-                formula = std::move(kept);
-                kept = {};
-                break;
-            }
-        ++FunctionCount;
-        Formulas[FunctionCount - 1] = std::move(formula);
-        Relations[FunctionCount - 1] = read.Relation;
-        FunctionText[FunctionCount] = piece;
+        TFormula& place = Formulas[index];
+        if (place.Snapshot != formula.Snapshot || place.Edges != formula.Edges) place = std::move(formula);
+        Relations[index] = read.Relation;
+        KeptFormulas[index] = false;
+        FunctionText[number] = piece;
+        changed[index] = true;
     }
-    return messages;
+    for (std::int32_t k = FunctionCount + 1; k <= kMaxFormulas; ++k) {
+        const auto index = static_cast<std::size_t>(k - 1);
+        changed[index] = hadFormula[index];
+        Formulas[index] = {};
+        Relations[index] = {};
+        KeptFormulas[index] = false;
+        FunctionText[k].clear();
+    }
+    return faults;
+}
+
+std::string TFormulaSet::CompiledText() const {
+    std::string text;
+    for (std::int32_t k = 1; k <= FunctionCount; ++k)
+        // A blank piece is rejected as a rejected piece was.
+        text += (k == 1 ? "" : ";") + (Accepted(k) ? FunctionText[k] : std::string(" "));
+    return text;
 }
 
 bool TFormulaSet::Compile(const std::array<bool, kMaxFormulas>& which, const std::atomic<bool>* cancel) {
     for (std::int32_t k = 1; k <= FunctionCount; ++k) {
-        if (!which[static_cast<std::size_t>(k - 1)]) continue;
+        if (!which[static_cast<std::size_t>(k - 1)] || !Accepted(k)) continue;
         const TFormula& formula = Formulas[static_cast<std::size_t>(k - 1)];
         if (!formula.Snapshot->Compile(cancel)) return false;
         for (const auto& edge : formula.Edges)
@@ -82,7 +120,7 @@ bool TFormulaSet::Compile(const std::array<bool, kMaxFormulas>& which, const std
 
 void TFormulaSet::LoadCompiled() {
     for (std::int32_t k = 1; k <= FunctionCount; ++k)
-        if (!Loaded(k) && Formulas[static_cast<std::size_t>(k - 1)].Snapshot->Compiled()) Evaluator(k);
+        if (Accepted(k) && !Loaded(k) && Formulas[static_cast<std::size_t>(k - 1)].Snapshot->Compiled()) Evaluator(k);
 }
 
 bool TFormulaSet::Loaded(std::int32_t k) const {
@@ -113,7 +151,7 @@ bool TFormulaSet::OnFirstEdge(std::int32_t k, const std::array<double, 2>& point
 
 void TFormulaSet::ReserveThreads(const std::array<bool, kMaxFormulas>& which, std::size_t threads) {
     for (std::int32_t k = 1; k <= FunctionCount; ++k) {
-        if (!which[static_cast<std::size_t>(k - 1)]) continue;
+        if (!which[static_cast<std::size_t>(k - 1)] || !Accepted(k)) continue;
         Evaluator(k);
         auto& evaluators = Formulas[static_cast<std::size_t>(k - 1)].Evaluators;
         if (evaluators.size() < threads) evaluators.resize(threads);

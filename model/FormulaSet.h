@@ -17,45 +17,84 @@
 
 namespace vantorel {
 
-// The formulas accepted by the last Draw: their snapshots, shared with every
-// other set of the same texts (SnapshotOf) and compiled by the first trace
-// that needs them, and the evaluators this set's threads run them by.
+// A piece of the formula text that draws nothing, and why.
+struct TPieceFault {
+    // The piece's place in the text, from 1.
+    std::int32_t Number = 0;
+    // What the user is told: PieceMessage, naming the piece.
+    std::string Message;
+
+    bool operator==(const TPieceFault&) const = default;
+};
+
+// The formulas of the last Draw: their snapshots, shared with every other
+// set of the same texts (SnapshotOf) and compiled by the first trace that
+// needs them, and the evaluators this set's threads run them by. Formula k
+// is the k-th piece of the text, whether or not it parses, so that a piece
+// keeps its colour and its parameters t, u, v while another piece is
+// mended or broken.
 class TFormulaSet {
 public:
-    // Replaces every formula by the pieces of text that the parser accepts
-    // and whose codes can be compiled, up to four, in text order; "a = b" is
-    // the formula a - (b). Nothing is compiled: a piece whose snapshot some
-    // holder keeps is not even parsed again, and the evaluators of a
-    // formula that stays stay with it. Returns the messages of the rejected
-    // pieces, in order, each naming its piece (PieceMessage); a piece after
-    // the fourth accepted one is left out, and its message says so. A piece
-    // may be an inequality (ReadRelation): its snapshot is then the boundary
-    // formula's.
-    std::vector<std::string> GetFunctions(const std::string& text);
+    // Replaces every formula by the pieces of the text, the first four:
+    // piece k becomes formula k when the parser accepts it and its codes can
+    // be compiled, and draws nothing when not; "a = b" is the formula
+    // a - (b). Nothing is compiled: a piece whose snapshot some holder keeps
+    // is not even parsed again, and a formula whose text stays keeps its
+    // evaluators. Returns the rejected pieces in order, each with its
+    // message (PieceMessage); a piece after the fourth is left out, and its
+    // message says so. A piece may be an inequality (ReadRelation): its
+    // snapshot is then the boundary formula's.
+    std::vector<TPieceFault> GetFunctions(const std::string& text);
+
+    // The text as it is being typed: a piece equal to its formula's text
+    // keeps its formula as it is; another piece that is accepted replaces
+    // its formula; one that is rejected keeps the formula its place had, as
+    // Kept, until it parses (a place that had none draws nothing); a place
+    // without a piece has no formula. Returns the rejected pieces as
+    // GetFunctions does, and in `changed` the places whose formula is new
+    // or gone.
+    std::vector<TPieceFault> TakeTypedText(const std::string& text, std::array<bool, kMaxFormulas>& changed);
+
+    // Formula k (1..4) is drawn: its piece, or the last piece of its place
+    // that parsed, was accepted.
+    bool Accepted(std::int32_t k) const {
+        return k >= 1 && k <= FunctionCount && Formulas[static_cast<std::size_t>(k - 1)].Snapshot != nullptr;
+    }
+    // Formula k is the last one of its place that parsed, kept while its
+    // piece as typed does not: it is shown greyed.
+    bool Kept(std::int32_t k) const { return Accepted(k) && KeptFormulas[static_cast<std::size_t>(k - 1)]; }
+
+    // The text of the formulas as they are compiled, place by place, a
+    // rejected place as an empty piece: GetFunctions of it gives the same
+    // formulas in the same places.
+    std::string CompiledText() const;
 
     // No formulas, as before the first Draw.
     void Clear();
 
-    // The letters formula k reads.
-    const LetterSet& UsedLetters(std::int32_t k) const { return Formulas[k - 1].Snapshot->UsedLetters; }
+    // The letters formula k reads, when Accepted(k).
+    const LetterSet& UsedLetters(std::int32_t k) const {
+        return Formulas[static_cast<std::size_t>(k - 1)].Snapshot->UsedLetters;
+    }
 
-    // Compiles, where no thread has, the formulas of `which` (1..4) and the
-    // edges of their bands. Returns false when `cancel` was set before they
-    // were compiled; a later call goes on from there. Throws Error as
-    // compiling does.
+    // Compiles, where no thread has, the formulas of `which` (1..4) that are
+    // accepted, and the edges of their bands. Returns false when `cancel`
+    // was set before they were compiled; a later call goes on from there.
     bool Compile(const std::array<bool, kMaxFormulas>& which, const std::atomic<bool>* cancel);
 
-    // Loads the caller's evaluator (thread 0's) of every formula whose
-    // snapshot has been compiled by whichever thread, and that has none yet;
-    // compiles nothing, so the window's thread calls it once a trace has
-    // ended. Throws Error when the system refuses memory.
+    // Loads the caller's evaluator (thread 0's) of every accepted formula
+    // whose snapshot has been compiled by whichever thread, and that has
+    // none yet; compiles nothing, so the window's thread calls it once a
+    // trace has ended. Throws Error when the system refuses memory.
     void LoadCompiled();
 
-    // Formula k, 1..FunctionCount: thread 0's evaluator, loaded (and the
+    // Formula k, when Accepted(k): thread 0's evaluator, loaded (and the
     // formula compiled) when first asked for.
     TEvaluatorBytes_64& Evaluator(std::int32_t k) { return EvaluatorForThread(k, 0); }
     // Once Loaded(k).
-    const TEvaluatorBytes_64& Evaluator(std::int32_t k) const { return *Formulas[k - 1].Evaluators[0]; }
+    const TEvaluatorBytes_64& Evaluator(std::int32_t k) const {
+        return *Formulas[static_cast<std::size_t>(k - 1)].Evaluators[0];
+    }
     // Formula k has an evaluator for the caller's thread.
     bool Loaded(std::int32_t k) const;
 
@@ -89,15 +128,18 @@ public:
     // Throws Error as loading does.
     TEvaluatorBytes_64& EvaluatorForThread(std::int32_t k, std::size_t thread);
 
-    // Accepted formulas, 0..4; -1 before the first Draw.
+    // The places of formulas, the pieces of the text up to four, each
+    // accepted or not; -1 before the first Draw.
     std::int32_t FunctionCount = -1;
-    // [0] the whole text of the last Draw; [k] the text of formula k.
+    // [0] the whole text of the last Draw; [k] the text of formula k, or
+    // of the rejected piece in its place.
     std::array<std::string, kMaxFormulas + 1> FunctionText;
     std::array<TFormulaRelation, kMaxFormulas> Relations;
 
 private:
     // Formula k's snapshot, the snapshots of its edges, its evaluators and
-    // its parameter values, under [k - 1].
+    // its parameter values, under [k - 1]; no snapshot where its piece is
+    // rejected.
     struct TFormula {
         std::shared_ptr<const TFormulaSnapshot> Snapshot;
         // For a band whose edges are drawn differently, the formulas whose
@@ -110,7 +152,13 @@ private:
         std::vector<double> Values;
     };
 
+    // Reads the pieces of text into their places; with keep, as
+    // TakeTypedText does, else as GetFunctions.
+    std::vector<TPieceFault> ReadPieces(const std::string& text, bool keep, std::array<bool, kMaxFormulas>& changed);
+
     std::array<TFormula, kMaxFormulas> Formulas;
+    // [k - 1]: see Kept.
+    std::array<bool, kMaxFormulas> KeptFormulas{};
     mutable std::mutex EdgeLock;
     // Parses the pieces no holder has a snapshot of.
     TFunctionParserBytes_64 FunctionParser;
