@@ -1,5 +1,7 @@
 #include "platform/Memo.h"
 
+#include "platform/HistoryKeys.h"
+
 namespace vantorel {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -14,6 +16,15 @@ void TMemo::SetText(const std::string& text) {
     SettingText = true;
     setPlainText(QString::fromStdString(text));
     SettingText = false;
+}
+
+bool TMemo::event(QEvent* event) {
+    // Not taken here, the key reaches the window's Edit menu.
+    if (IsHistoryKeyOffer(*event)) {
+        event->ignore();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
 }
 
 }  // namespace vantorel

@@ -20,6 +20,10 @@ public:
 
     std::function<void()> OnUserEdit;
 
+protected:
+    // The undo and redo keys go by to the window (see IsHistoryKeyOffer).
+    bool event(QEvent* event) override;
+
 private:
     bool SettingText = false;
 };

@@ -110,9 +110,11 @@ public:
 
     void ExecuteQuit() { Close(); }
 
-    // The Edit menu's Undo and Redo of the drawing's steps.
-    void Undo() { Workspace.Undo(); }
-    void Redo() { Workspace.Redo(); }
+    // The Edit menu's Undo and Redo, and their keys wherever the focus is:
+    // the focused field's own edits while they are not in the drawing,
+    // else the drawing's steps (see TWorkspace::UndoTarget).
+    void Undo();
+    void Redo();
     // Makes change a step of the history of its own, unless it comes within
     // a step already going on, such as a wheel turned during a drag. Burst
     // steps close together, the wheel's notches, are one step.
@@ -251,6 +253,8 @@ private:
     void StopPlayOf(TPaintBox32& meter);
     // The parameter whose field or meter has the focus, if any.
     std::optional<TParamAddress> FocusedParameter() const;
+    // The document field whose control has the focus, if any.
+    std::optional<std::int32_t> FocusedField() const;
     void FormCreate();
 
     // The field's texts reach the workspace: every change as held, and the

@@ -190,6 +190,18 @@ public:
     void SetMotion(const TMotionSettings& settings, TDrawingHistory::TClock::time_point now);
     const TMotionSettings& Motion() const { return MotionSettings; }
 
+    // Where Undo or Redo goes while the user works in `field` (none: no
+    // field has the keyboard): to the field's own edits, or to the
+    // drawing's steps. The field's edits come first while its text differs
+    // from the text the drawing last took or showed in it (the formula
+    // field's: the text last drawn), as they are newer than any step; Redo
+    // goes to them too when the drawing has nothing to redo.
+    enum class THistoryTarget { Field, Drawing };
+    THistoryTarget UndoTarget(std::optional<std::int32_t> field) const;
+    THistoryTarget RedoTarget(std::optional<std::int32_t> field) const;
+    // The field's text differs from the one the drawing last took or showed.
+    bool EditPending(std::int32_t field) const;
+
     // Steps of the history: see TDrawingHistory.
     void BeginStep() { Steps.BeginStep(); }
     // A step's traces show fast pictures; the certification of the last one
@@ -278,6 +290,9 @@ private:
     // The texts as last saved, opened or started with, to which Undo and
     // Redo may come back.
     TDocument SavedTexts;
+    // The domain's and parameters' texts as the drawing last took or showed
+    // them; the formula field's is the drawing's text.
+    std::array<std::string, kDocumentFields> TakenTexts;
     bool ToldModified = false;
     TFieldSet RefusedFields;
     // By list position: the text a parameter's field was given for its

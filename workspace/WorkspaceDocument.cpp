@@ -28,6 +28,7 @@ bool TWorkspace::Open(const std::string& fileName) {
         if (Text(field) != document.Fields[bit] || Refused(field) != refused.test(bit)) changed.set(bit);
     }
     Typed = document;
+    TakenTexts = document.Fields;
     // Every text is as saved, and reads back as its value.
     ValueTexts = {};
     RefusedFields = refused;

@@ -21,6 +21,7 @@ void TWorkspace::TakeField(std::int32_t field) {
             retrace = Model.TakeParameter(ParameterOfField(field), value);
         }
         RefusedFields.reset(static_cast<std::size_t>(field));
+        TakenTexts[static_cast<std::size_t>(field)] = text;
         // The value is now the one the text reads as.
         if (field >= kFirstParameterField) ValueTexts[static_cast<std::size_t>(field - kFirstParameterField)].clear();
         // An equal value is told too: its meter goes back to the value's column.
@@ -61,6 +62,7 @@ bool TWorkspace::Draw() {
     TFieldSet domainFields;
     for (std::int32_t field = kFirstDomainField; field < kFirstParameterField; ++field) {
         RefusedFields.reset(static_cast<std::size_t>(field));
+        TakenTexts[static_cast<std::size_t>(field)] = Text(field);
         domainFields.set(static_cast<std::size_t>(field));
     }
     StartTrace();

@@ -28,6 +28,20 @@ void TWorkspace::TravelHistory(bool (TDrawingHistory::*travel)()) {
     AwaitTrace();
 }
 
+TWorkspace::THistoryTarget TWorkspace::UndoTarget(std::optional<std::int32_t> field) const {
+    return field && EditPending(*field) ? THistoryTarget::Field : THistoryTarget::Drawing;
+}
+
+TWorkspace::THistoryTarget TWorkspace::RedoTarget(std::optional<std::int32_t> field) const {
+    return field && (EditPending(*field) || !Steps.CanRedo()) ? THistoryTarget::Field : THistoryTarget::Drawing;
+}
+
+bool TWorkspace::EditPending(std::int32_t field) const {
+    const std::string& taken =
+        field == kFormulaField ? Model.FormulaText : TakenTexts[static_cast<std::size_t>(field)];
+    return Text(field) != taken;
+}
+
 // Fields whose value stays keep their text as typed.
 void TWorkspace::ShowChangesFrom(const TDrawingState& shown) {
     const TDrawingState taken = StateOf(Model);
