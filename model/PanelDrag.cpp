@@ -17,6 +17,7 @@ std::int64_t Distance(std::int32_t a, std::int32_t b) { return std::llabs(std::i
 }  // namespace
 
 TPanelDrag PanelDragAt(const TDomainRecord& domain, const TPoint& pixel, bool ctrl, bool shift) {
+    if (ctrl && shift) return TPanelDrag::ZoomBox;
     if (ctrl) return TPanelDrag::Pan;
     if (shift) return TPanelDrag::Zoom;
     const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint);

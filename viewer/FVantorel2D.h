@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
@@ -87,6 +88,11 @@ public:
     void OnMouseWheel(TShiftState shift, std::int32_t X, std::int32_t Y, std::int32_t deltaX, std::int32_t deltaY);
     bool OnPanelKey(int key);
     void ResetView();
+    // View > Zoom to Fit, Standard View and Equal Scales (1:1), each a step
+    // of the history.
+    void ZoomToFit();
+    void StandardView();
+    QAction* EqualScalesItem = nullptr;
     // A step of the view that no drag makes, asked of the workspace: the
     // read-out follows a step taken. Returns whether it was taken.
     bool StepView(bool taken);
@@ -104,6 +110,10 @@ public:
     // The panel drag in progress, fixed at the press; none between a
     // release and the next press.
     std::optional<TPanelDrag> Drag;
+    // Where a zoom rectangle's drag was pressed.
+    TPoint ZoomBoxStart;
+    // The zoom rectangle being dragged, from the press to the pointer.
+    std::optional<std::pair<TPoint, TPoint>> ZoomBox() const;
     // The panel pixel under the pointer, as the last move or wheel turn over
     // the panel told; none once it left the panel.
     std::optional<TPoint> Pointer;
@@ -243,6 +253,7 @@ private:
     void CreateRecentMenu(QMenu& file);
     void CreateInterfaceSizeMenu(QMenu& view);
     void AddAxisNumbersItem(QMenu& view);
+    void AddZoomItems(QMenu& view);
     void CreateLookControls();
     void AddShowItems(QMenu& view);
     void CreateAnimationMenu(QMenu& view);

@@ -226,6 +226,7 @@ void TVantorel2D::CreateMenus() {
 
     QMenu& view = AddMenu("&View");
     AddMenuItem(view, "&Reset View", [this] { AsHistoryStep([this] { ResetView(); }); }, QKeySequence(Qt::Key_Home));
+    AddZoomItems(view);
     AddAxisNumbersItem(view);
     AddShowItems(view);
     CreateAnimationMenu(view);

@@ -44,7 +44,8 @@ public:
     virtual void CaptionChanged() {}
     // Whether the document has changes not yet saved changed (Modified).
     virtual void ModifiedChanged() {}
-    // A formula's colour or visibility changed.
+    // How the drawing is shown changed: a formula's colour or visibility,
+    // or the lock of the axes' scales.
     virtual void LooksChanged() {}
     // A note for the status line; a fault is also a failure of what the
     // user asked for.
@@ -143,6 +144,16 @@ public:
     bool ZoomAt(const TPoint& pixel, double notches);
     bool PanView(double tenthsX, double tenthsY);
     bool ResetView();
+    // The zoom rectangle between two panel pixels, Zoom to Fit and the
+    // Standard View: see the drawing's ZoomToBox, FitCurves, StandardView.
+    bool ZoomToBox(const TPoint& corner, const TPoint& opposite);
+    bool FitCurves();
+    bool StandardView();
+    // Locks the axes' scales 1:1, or frees them (see TDrawing::TakeEqualScales):
+    // a change of the document and a step of the history, its locked view
+    // shown and traced.
+    void SetEqualScales(bool locked);
+    bool EqualScales() const { return Model.EqualScales(); }
 
     // What a left press at pixel drags (see PanelDragAt).
     TPanelDrag DragAt(const TPoint& pixel, bool ctrl, bool shift);

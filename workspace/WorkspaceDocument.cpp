@@ -34,6 +34,7 @@ bool TWorkspace::Open(const std::string& fileName) {
     RefusedFields = refused;
     Model.ParamValue = DocumentParameterValues(document, problems);
     Model.Looks = document.Looks;
+    Model.TakeEqualScales(document.EqualScales);
     for (TWorkspaceListener* listener : Listeners) listener->LooksChanged();
     // Read back as they were checked when the document was read.
     for (std::size_t n = 0; n < document.Ranges.size(); ++n)

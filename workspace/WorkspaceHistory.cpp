@@ -49,7 +49,7 @@ void TWorkspace::ShowChangesFrom(const TDrawingState& shown) {
     if (taken.MinCorner != shown.MinCorner || taken.MaxCorner != shown.MaxCorner) ShowDomain();
     for (const TParamAddress a : kParametersInOrder)
         if (taken.Parameters.Value(a.Group, a.Index) != shown.Parameters.Value(a.Group, a.Index)) ShowParameter(a);
-    if (taken.Looks != shown.Looks) ShowLooks();
+    if (taken.Looks != shown.Looks || taken.EqualScales != shown.EqualScales) ShowLooks();
     if (taken.Ranges != shown.Ranges) ShowRanges();
 }
 

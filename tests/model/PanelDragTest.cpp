@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"FourAboveTheXAxisPans", {100, 260}, false, false, TPanelDrag::Pan},
                       PressCase{"CtrlOnAnAxisPans", {100, 264}, true, false, TPanelDrag::Pan},
                       PressCase{"ShiftAtTheCrossingZooms", {264, 264}, false, true, TPanelDrag::Zoom},
-                      PressCase{"CtrlShiftPans", {100, 100}, true, true, TPanelDrag::Pan}),
+                      PressCase{"CtrlShiftSpansAZoomBox", {100, 100}, true, true, TPanelDrag::ZoomBox}),
     [](const ::testing::TestParamInfo<PressCase>& testCase) { return testCase.param.Name; });
 
 }  // namespace

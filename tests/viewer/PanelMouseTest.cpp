@@ -128,7 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DragCase{"CtrlRight132", kCtrl, {332, 200}, {-3, -2}, {1, 2}},
         DragCase{"CtrlDown66", kCtrl, {200, 266}, {-2, -1.5}, {2, 2.5}},
-        DragCase{"CtrlShiftTranslates", kCtrlShift, {332, 200}, {-3, -2}, {1, 2}},
         DragCase{"ShiftRight10", kShift, {210, 200}, {-kZoomedTen, -2}, {kZoomedTen, 2}},
         DragCase{"ShiftDown88", kShift, {200, 288}, {-2, -3}, {2, 3}},
         DragCase{"ShiftLeft176", kShift, {24, 200}, {-4, -2}, {4, 2}},
