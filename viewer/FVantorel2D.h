@@ -102,6 +102,8 @@ public:
     void ShowValuesUnderPointer();
     // The pointer moved to (X, Y), or left the panel (when outside it).
     void TrackPointer(std::int32_t X, std::int32_t Y);
+    // Over an axis's grip the pointer shows the way a press there moves it.
+    void ShowAxisGrip(std::int32_t X, std::int32_t Y);
 
     // A press on the parameter's meter started a drag that no release has ended.
     bool& Dragging(TParamAddress a) { return MeterDrags[a.Group - 1][a.Index - 1]; }

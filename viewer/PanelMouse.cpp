@@ -23,6 +23,7 @@ void TVantorel2D::OnMouseMove(std::int32_t X, std::int32_t Y) {
     const DomainPoint point = Drawing.Domain.FromPanelToDomain({X, Y});
     if (!Drag) {
         if (InReadout(X, Y)) ShowValues(point);
+        ShowAxisGrip(X, Y);
         return;
     }
     switch (*Drag) {
@@ -51,6 +52,14 @@ void TVantorel2D::OnMouseUp() {
 std::optional<std::pair<TPoint, TPoint>> TVantorel2D::ZoomBox() const {
     if (Drag != TPanelDrag::ZoomBox || LastMouse == ZoomBoxStart) return std::nullopt;
     return std::pair{ZoomBoxStart, LastMouse};
+}
+
+void TVantorel2D::ShowAxisGrip(std::int32_t X, std::int32_t Y) {
+    switch (Workspace.DragAt({X, Y}, false, false)) {
+        case TPanelDrag::MoveXAxis: CurvesBox->setCursor(Qt::SplitVCursor); return;
+        case TPanelDrag::MoveYAxis: CurvesBox->setCursor(Qt::SplitHCursor); return;
+        default: CurvesBox->unsetCursor(); return;
+    }
 }
 
 void TVantorel2D::TrackPointer(std::int32_t X, std::int32_t Y) {

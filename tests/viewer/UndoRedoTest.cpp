@@ -68,7 +68,7 @@ public:
     }
     // The vertical axis stands at pixel 264.
     void AxisDrag() {
-        Press(Panel(), 264, 100);
+        Press(Panel(), 264, 6);
         Move(Panel(), 300, 100);
         Move(Panel(), 320, 110);
         Release(Panel(), 320, 110);
