@@ -38,6 +38,8 @@ void TWorkspace::StartValues(std::mt19937_64& random) {
 void TWorkspace::New(std::mt19937_64& random) {
     PauseAll();
     // No trace of the last document may come back into the new one.
+    TraceWaiting = false;
+    WaitingRetrace = {};
     if (Tracing()) {
         Jobs->Stop();
         for (TWorkspaceListener* listener : Listeners) listener->TracingEnded();

@@ -244,8 +244,13 @@ public:
     // Writes the document to its own file; throws as SaveAs.
     void Save();
 
-    // While a trace runs: its curves traced so far go into the picture.
+    // While a trace runs: its curves traced so far go into the picture;
+    // during a step (a drag) only once the trace has run kDragProgressDelay,
+    // as the step's last complete picture stays until then.
     void ShowTracedSoFar();
+    static constexpr std::chrono::milliseconds kDragProgressDelay{300};
+    // The time traces start at, as ShowTracedSoFar measures it; the tests' own clock in tests.
+    std::function<TDrawingHistory::TClock::time_point()> Clock = [] { return TDrawingHistory::TClock::now(); };
     // Waits for the running trace, if any, and the certification that
     // follows it, and takes their curves.
     void FinishTracing();
@@ -316,6 +321,11 @@ private:
     // The fast picture shown was traced during a step, and its
     // certification waits for the step to end.
     bool CertificationDue = false;
+    // A trace asked for during a step waits for the fast one running, with
+    // the formulas it marked; and when the running one started.
+    bool TraceWaiting = false;
+    std::array<bool, kMaxFormulas> WaitingRetrace{};
+    TDrawingHistory::TClock::time_point TraceStarted{};
     std::vector<TWorkspaceListener*> Listeners;
     // A playing parameter's motion and the value it started from.
     struct TPlaying {
