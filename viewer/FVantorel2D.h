@@ -268,6 +268,8 @@ private:
     std::optional<TParamAddress> FocusedParameter() const;
     // The document field whose control has the focus, if any.
     std::optional<std::int32_t> FocusedField() const;
+    // Undo, or Redo, where the one history says.
+    void TravelHistory(bool redo);
     void FormCreate();
 
     // The field's texts reach the workspace: every change as held, and the

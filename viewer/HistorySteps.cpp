@@ -4,25 +4,20 @@
 
 namespace vantorel {
 
-void TVantorel2D::Undo() {
-    const std::optional<std::int32_t> field = FocusedField();
-    if (Workspace.UndoTarget(field) == TWorkspace::THistoryTarget::Drawing) {
-        Workspace.Undo();
-    } else if (*field == kFormulaField) {
-        fEdit->undo();
-    } else {
-        FieldEdit(*field).undo();
-    }
-}
+void TVantorel2D::Undo() { TravelHistory(false); }
 
-void TVantorel2D::Redo() {
+void TVantorel2D::Redo() { TravelHistory(true); }
+
+void TVantorel2D::TravelHistory(bool redo) {
     const std::optional<std::int32_t> field = FocusedField();
-    if (Workspace.RedoTarget(field) == TWorkspace::THistoryTarget::Drawing) {
-        Workspace.Redo();
+    const TWorkspace::THistoryTarget target = redo ? Workspace.RedoTarget(field) : Workspace.UndoTarget(field);
+    if (target == TWorkspace::THistoryTarget::Drawing) {
+        redo ? Workspace.Redo() : Workspace.Undo();
     } else if (*field == kFormulaField) {
-        fEdit->redo();
+        redo ? fEdit->redo() : fEdit->undo();
     } else {
-        FieldEdit(*field).redo();
+        TEdit& edit = FieldEdit(*field);
+        redo ? edit.redo() : edit.undo();
     }
 }
 

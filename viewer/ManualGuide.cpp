@@ -547,8 +547,8 @@ typed, as typed. A long formula is wrapped between
 its terms, not inside a function's brackets, unless
 that would leave its line less than half full.
 Cancel, or closing the window, gives the image up.
-A page higher than 20000 pixels is refused with a message:
-shorten its title or texts.
+A page higher than 20000 pixels is refused with a
+message: shorten its title or texts.
 
 Edit > Copy Picture puts the picture of the panel
 on the clipboard, as sharp as your screen shows it,
