@@ -98,11 +98,12 @@ public:
     bool FitCurves();
     bool StandardView();
 
-    // Whether the axes' scales are locked 1:1: every view step then shows
-    // as much of x as of y per pixel, the narrower range widened about its
-    // middle, and a zoom drag scales both ranges by one factor. Typed bounds
-    // and Draw It take the domain as typed. Locking, after a good Draw,
-    // takes the locked view as a step; returns whether the domain changed.
+    // Whether the axes' scales are locked 1:1: every view step, and a Draw,
+    // then shows as much of x as of y per pixel, the narrower range widened
+    // about its middle; a zoom drag scales both ranges by one factor, and a
+    // typed bound gives the other axis the range of its own. Locking, after
+    // a good Draw, takes the locked view as a step; returns whether the
+    // domain changed.
     // The lock is kept in the document; a change modifies the drawing.
     bool TakeEqualScales(bool locked);
     bool EqualScales() const { return ScalesLocked; }

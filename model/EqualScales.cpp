@@ -2,17 +2,22 @@
 
 namespace vantorel {
 
-TDomainRecord WithEqualScales(TDomainRecord domain) {
+TDomainRecord WithEqualScalesKeeping(TDomainRecord domain, int kept) {
     domain.SetBasicData();
     // The panel is square: equal scales are equal ranges.
-    const int narrower = domain.Extent[0] < domain.Extent[1] ? 0 : 1;
-    const double half = domain.HalfExtent[1 - narrower];
-    if (domain.HalfExtent[narrower] == half) return domain;
-    const double middle = domain.MidPoint[narrower];
-    domain.MinCorner[narrower] = middle - half;
-    domain.MaxCorner[narrower] = middle + half;
+    const int other = 1 - kept;
+    const double half = domain.HalfExtent[kept];
+    if (domain.HalfExtent[other] == half) return domain;
+    const double middle = domain.MidPoint[other];
+    domain.MinCorner[other] = middle - half;
+    domain.MaxCorner[other] = middle + half;
     domain.SetBasicData();
     return domain;
+}
+
+TDomainRecord WithEqualScales(TDomainRecord domain) {
+    domain.SetBasicData();
+    return WithEqualScalesKeeping(domain, domain.Extent[0] < domain.Extent[1] ? 1 : 0);
 }
 
 }  // namespace vantorel

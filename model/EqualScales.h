@@ -9,4 +9,8 @@ namespace vantorel {
 // stays shown. Its derived fields are set.
 TDomainRecord WithEqualScales(TDomainRecord domain);
 
+// The same with axis `kept` (0 for x, 1 for y) as it is, the other range
+// made as wide about its middle: for a bound typed on that axis.
+TDomainRecord WithEqualScalesKeeping(TDomainRecord domain, int kept);
+
 }  // namespace vantorel

@@ -397,9 +397,10 @@ View > Standard View shows -10 < x < 10, -10 < y <
 scales: the view widens its narrower range about
 its middle at once, and keeps as much of x as of y
 per pixel through every drag, wheel, key, rectangle,
-Fit and Reset View; Shift + drag then zooms both
-ranges alike. Typed bounds and Draw It take the
-domain as typed. The lock is kept in the document.
+Fit, Reset View and Draw It; Shift + drag then
+zooms both ranges alike, and a typed bound gives
+the other axis the range of its own. The lock is
+kept in the document.
 While a drag's pictures take longer to trace than
 the mouse moves, the panel shows the last complete
 picture and the newest follows once it is traced;

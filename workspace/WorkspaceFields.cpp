@@ -17,6 +17,8 @@ void TWorkspace::TakeField(std::int32_t field) {
         bool retrace = false;
         if (field < kFirstParameterField) {
             retrace = Model.TakeBound(static_cast<TDomainBound>(field - kFirstDomainField), value);
+            // Locked scales moved the other axis's bounds too.
+            if (retrace && Model.EqualScales()) ShowDomain();
         } else {
             retrace = Model.TakeParameter(ParameterOfField(field), value);
         }
@@ -51,7 +53,11 @@ bool TWorkspace::Draw() {
                                                        &domain.MinCorner[1], &domain.MaxCorner[1]};
         for (std::int32_t k = 0; k < kDomainFields; ++k)
             *bounds[static_cast<std::size_t>(k)] = FieldValue(TrimControls(Text(kFirstDomainField + k)));
-        Model.Prepare(domain.MinCorner, domain.MaxCorner, Text(kFormulaField));
+        const DomainPoint typedMin = domain.MinCorner;
+        const DomainPoint typedMax = domain.MaxCorner;
+        Model.Prepare(typedMin, typedMax, Text(kFormulaField));
+        // Locked scales widened the domain typed: the fields show it.
+        if (domain.MinCorner != typedMin || domain.MaxCorner != typedMax) ShowDomain();
     } catch (const Error& error) {
         // The old picture stays on the panel.
         Tell(error.what(), true);

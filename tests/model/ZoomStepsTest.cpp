@@ -56,6 +56,19 @@ TEST(EqualScales, EveryViewStepKeepsOneScale) {
     EXPECT_LT(drawing->Domain.Extent[0], drawing->Domain.Extent[1]);
 }
 
+// Locked, a Draw widens the narrower range typed, and a typed bound gives
+// the other axis the range of its own.
+TEST(EqualScales, DrawAndTypedBoundsKeepOneScale) {
+    auto drawing = DrawnUnchanged("x^2+y^2-1");
+    drawing->TakeEqualScales(true);
+    drawing->Draw({-2, -1}, {6, 1}, "x^2+y^2-1");
+    ExpectCorners(*drawing, {-2, -4}, {6, 4});
+    ASSERT_TRUE(drawing->TakeBound(TDomainBound::YMax, 2));
+    ExpectCorners(*drawing, {-1, -4}, {5, 2});
+    ASSERT_TRUE(drawing->ResetView());
+    ExpectCorners(*drawing, {-2, -4}, {6, 4});
+}
+
 TEST(EqualScales, TheWiderRangeStays) {
     TDomainRecord domain;
     domain.MinCorner = {0, 10};

@@ -117,6 +117,14 @@ TEST_F(ZoomCommands, EqualScalesLockTheViewAndAreKeptInTheDocument) {
     ASSERT_TRUE(Window->Workspace.Open(document));
     EXPECT_TRUE(lock.isChecked());
     EXPECT_TRUE(Window->Workspace.EqualScales());
+
+    // Locked, a Draw shows the typed domain widened, in its fields.
+    Window->yMaxEdit->SetText("1");
+    Window->yMinEdit->SetText("-1");
+    Window->xMinEdit->SetText("-2");
+    Window->xMaxEdit->SetText("2");
+    Draw("x^2+y^2-1");
+    ExpectBounds({-2, 2, -2, 2});
 }
 
 }  // namespace
