@@ -11,7 +11,7 @@ void TDrawing::StartOver() {
     Ranges = {};
     ScalesLocked = false;
     Retrace = {};
-    FormulaMessages.clear();
+    FormulaFaults.clear();
     HomeMinCorner = {};
     HomeMaxCorner = {};
     FormulaText.clear();

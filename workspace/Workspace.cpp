@@ -52,6 +52,7 @@ void TWorkspace::New(std::mt19937_64& random) {
     TakenTexts = Typed.Fields;
     ShowLooks();
     ShowRanges();
+    ShowFormulaMessages(false);
     TellFields(TFieldSet().set());
     for (std::uint64_t& version : CurveVersions) ++version;
     TellPicture();
