@@ -13,7 +13,9 @@
 namespace vantorel {
 namespace {
 
-constexpr const char* kCircle = "x^2+y^2-1";
+// A circle whose radius p a meter drags.
+constexpr const char* kCircle = "x^2+y^2-1-p^2";
+constexpr TParamAddress kP{1, 1};
 
 // A drag whose steps come faster than their traces end: the window's own
 // moves, with no turn of the event loop between them, so that each trace's
@@ -37,9 +39,19 @@ protected:
     }
     std::vector<std::vector<std::vector<TFloatPoint>>> Pictures;
 
-    // The fast picture of the circle over the domain the fields show.
-    std::vector<std::vector<TFloatPoint>> PictureOf(const std::array<std::string, 4>& bounds) const {
+    // What a step leaves: the domain the fields show and the value of p.
+    struct TStepState {
+        std::array<std::string, 4> Bounds;
+        double P;
+        bool operator==(const TStepState&) const = default;
+    };
+    TStepState State() const { return {DomainTexts(), Window->ParamValue(kP)}; }
+
+    // The fast picture of the circle in that state.
+    std::vector<std::vector<TFloatPoint>> PictureOf(const TStepState& state) const {
+        const std::array<std::string, 4>& bounds = state.Bounds;
         TDrawing drawing;
+        drawing.TakeParameter(kP, state.P);
         drawing.Prepare({FieldValue(bounds[0]), FieldValue(bounds[2])}, {FieldValue(bounds[1]), FieldValue(bounds[3])},
                         kCircle);
         drawing.ComputeCurves(nullptr, TTraceDepth::Fast);
@@ -56,25 +68,49 @@ protected:
     TDrawingHistory::TClock::time_point Now{};
 };
 
+struct DragCase {
+    const char* Name;
+    // Presses, and makes the drag's step to the n-th place (1, 2).
+    void (*Press)(TVantorel2D& window);
+    void (*Step)(TVantorel2D& window, int n);
+    void (*Release)(TVantorel2D& window);
+};
+
+const DragCase kDrags[] = {
+    {"PanelPan", [](TVantorel2D& w) { w.CurvesBox->OnMouseDown(*w.CurvesBox, TMouseButton::Left, kCtrl, 200, 200); },
+     [](TVantorel2D& w, int n) { w.OnMouseMove(200 + 25 * n, 200 + 5 * n); },
+     [](TVantorel2D& w) { w.CurvesBox->OnMouseUp(*w.CurvesBox, TMouseButton::Left, kNoKeys, 250, 210); }},
+    {"MeterDrag",
+     [](TVantorel2D& w) {
+         w.ParamMeter(kP).OnMouseDown(w.ParamMeter(kP), TMouseButton::Left, kLeftHeld, w.MeterPos(kP), 8);
+     },
+     [](TVantorel2D& w, int n) { w.OnMouseMoveInMeter(w.ParamMeter(kP), kLeftHeld, 100 + 10 * n, 8); },
+     [](TVantorel2D& w) { w.ParamMeter(kP).OnMouseUp(w.ParamMeter(kP), TMouseButton::Left, kNoKeys, 120, 8); }},
+};
+
+class DragPicturesOf : public DragPictures, public ::testing::WithParamInterface<DragCase> {};
+
 // Each step's picture is traced to its end and shown whole, the newest
 // finished, while the next step's traces: no move cancels the one before
 // and no part of a picture shows in between.
-TEST_F(DragPictures, EachPictureShownIsCompleteAndTheNewestFollows) {
-    TPaintBox32& box = *Window->CurvesBox;
-    Press(box, 200, 200, kCtrl);
-    Window->OnMouseMove(220, 200);
-    const std::array<std::string, 4> first = DomainTexts();
-    Window->OnMouseMove(250, 210);
-    const std::array<std::string, 4> second = DomainTexts();
+TEST_P(DragPicturesOf, EachPictureShownIsCompleteAndTheNewestFollows) {
+    GetParam().Press(*Window);
+    GetParam().Step(*Window, 1);
+    const TStepState first = State();
+    GetParam().Step(*Window, 2);
+    const TStepState second = State();
     ASSERT_NE(first, second);
     // The progress a long trace shows waits a drag's while.
     Window->Workspace.ShowTracedSoFar();
     ASSERT_TRUE(WaitFor([&] { return !Pictures.empty() && Pictures.back() == PictureOf(second); }));
     EXPECT_EQ(Pictures, (std::vector{PictureOf(first), PictureOf(second)}));
-    Release(box, 250, 210);
+    GetParam().Release(*Window);
     Window->Workspace.FinishTracing();
-    EXPECT_EQ(DomainTexts(), second);
+    EXPECT_EQ(State(), second);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drags, DragPicturesOf, ::testing::ValuesIn(kDrags),
+                         [](const ::testing::TestParamInfo<DragCase>& testCase) { return std::string(testCase.param.Name); });
 
 }  // namespace
 }  // namespace vantorel
