@@ -266,7 +266,9 @@ TEST_F(PanelMouse, AReleaseEndsTheDrag) {
     EXPECT_FALSE(Window->Drawing.Modified);
 }
 
-TEST_F(PanelMouse, ARightButtonPressStartsNoDrag) {
+// The right button spans a zoom rectangle: its moves neither pan nor zoom
+// the domain before the release.
+TEST_F(PanelMouse, ARightButtonDragMovesNoDomainBeforeItsRelease) {
     DrawCircle();
     Press(Box(), 200, 200, kCtrl, TMouseButton::Right);
     Move(Box(), 332, 200, kCtrl);
