@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AxisCase{"OnTheVerticalAxisBottomGrip", {264, 520}, {kDragged, 0}}),
     [](const testing::TestParamInfo<AxisCase>& testCase) { return testCase.param.Name; });
 
-// The issue of a pan begun beside an axis: within three pixels of the
+// A pan begun beside an axis: within three pixels of the
 // vertical axis, away from its grips, the drag pans and the axis stays at 0.
 TEST_F(PanelMouse, APanBegunBesideAnAxisPans) {
     DrawCircle();
