@@ -1,4 +1,5 @@
 #include "model/Drawing.h"
+#include "model/EqualScales.h"
 
 namespace vantorel {
 namespace {
@@ -28,8 +29,10 @@ bool TDrawing::Pan(double dx, double dy) {
 
 bool TDrawing::Zoom(double dx, double dy) {
     TDomainRecord next = Domain;
-    const DomainPoint factor{(kPanelSize - kZoomPerPixel * dx) / kPanelSize,
-                             (kPanelSize + kZoomPerPixel * dy) / kPanelSize};
+    DomainPoint factor{(kPanelSize - kZoomPerPixel * dx) / kPanelSize, (kPanelSize + kZoomPerPixel * dy) / kPanelSize};
+    // Locked scales follow both moves at once: a diagonal drag right and up
+    // zooms in by both factors.
+    if (ScalesLocked) factor[0] = factor[1] = factor[0] * factor[1];
     for (int a = 0; a < 2; ++a) {
         next.MaxCorner[a] = Domain.HalfExtent[a] * factor[a] + Domain.MidPoint[a];
         next.MinCorner[a] = Domain.MidPoint[a] - Domain.HalfExtent[a] * factor[a];
@@ -39,6 +42,7 @@ bool TDrawing::Zoom(double dx, double dy) {
 
 bool TDrawing::TakeDomainStep(TDomainRecord next) {
     next.SetBasicData();
+    if (ScalesLocked) next = WithEqualScales(next);
     // A zoom step of 176 pixels or more to the right or upwards would make a
     // range empty or inverted, and far zooms run out of precision or range.
     if (!CurvesValid || !IsShowable(next)) return false;
