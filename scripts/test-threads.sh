@@ -20,5 +20,8 @@ bash scripts/install-deps.sh
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOREL_SANITIZE_THREAD=ON -DVANTOREL_WERROR=ON > /dev/null
 cmake --build build-tsan --target "${programs[@]}"
 # The first report fails its test; both stacks of a lock-order inversion are shown.
-export TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
+# The longest history keeps the stack of a call queued to the window's thread
+# from the job that queued it, which the suppression of Qt's hand-over needs:
+# a job that nobody waits for leaves only that hand-over between the threads.
+export TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1 history_size=7 ${TSAN_OPTIONS:-}"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -R "$tests" --no-tests=error
