@@ -44,7 +44,6 @@ bool TDrawing::TakeDomainStep(TDomainRecord next) {
     if (!CurvesValid || !IsShowable(next)) return false;
     Domain = next;
     MarkAllForRetrace();
-    Modified = true;
     return true;
 }
 

@@ -62,6 +62,8 @@ public:
 
     // Marks every formula shown for the next ComputeCurves.
     void MarkAllForRetrace();
+    // Some formula is marked for the next ComputeCurves.
+    bool Marked() const;
 
     // No formula and no curve, as before the first Draw, and CurvesValid
     // cleared: the panel shows its axes alone until a Draw succeeds.
@@ -72,7 +74,7 @@ public:
     // right shrinks the x range, downwards widens the y range). A step
     // before a good Draw, or one that would leave a domain the panel cannot
     // show, is refused, changing nothing, and returns false; a step taken
-    // marks every formula for retracing and modifies the drawing.
+    // marks every formula for retracing and is a change of the document.
     bool Pan(double dx, double dy);
     bool Zoom(double dx, double dy);
     // Navigation steps, refused and taken as Pan and Zoom are. ZoomAt scales
@@ -82,7 +84,7 @@ public:
     // ResetView returns to the home corners, and changes nothing when the
     // domain is there already. After a good Draw, ResetView also brings
     // moved axes back to where that Draw placed them, whether or not the
-    // domain moved: the axes need no trace and leave Modified as it is.
+    // domain moved: the axes need no trace and are no change of the document.
     bool ZoomAt(const TPoint& pixel, double notches);
     bool PanView(double tenthsX, double tenthsY);
     bool ResetView();
@@ -91,15 +93,15 @@ public:
     // takes the bounds and this does nothing). Throws Error when the range
     // would be empty or of a size that cannot be drawn, leaving the domain
     // as it was; a value equal to the bound changes nothing. Returns whether
-    // the bound changed, which marks every formula for retracing and
-    // modifies the drawing.
+    // the bound changed, a change of the document, which marks every formula
+    // for retracing.
     bool TakeBound(TDomainBound bound, double value);
 
     // A new value of parameter a; a value equal to the old one changes
-    // nothing. Otherwise the drawing is modified and, once a Draw has
-    // succeeded, exactly the formulas that use the parameter are marked for
-    // retracing and handed their values. Returns whether a formula was
-    // marked.
+    // nothing. Otherwise, once a Draw has succeeded, exactly the formulas
+    // that use the parameter are marked for retracing and handed their
+    // values; before that none is marked. Returns whether the value changed,
+    // a change of the document.
     bool TakeParameter(TParamAddress a, double value);
 
     // New values of playing parameters, one frame of their motion: taken as
@@ -109,25 +111,24 @@ public:
     bool PlayParameters(std::span<const std::pair<TParamAddress, double>> values);
 
     // As a drawing made anew: no domain, formulas or curves, the parameters
-    // at 0, every formula in its own colour and shown, no ranges, and no
-    // changes. The tracing threads stay for the next trace.
+    // at 0, every formula in its own colour and shown, and no ranges. The tracing threads stay for the next trace.
     void StartOver();
     // Gives the sixteen parameters, in the order of kParametersInOrder,
     // values uniform in [0, 1) drawn from random: 53 random bits each.
     void TakeRandomParameters(std::mt19937_64& random);
 
     // Formula k's (1..4) chosen colour, opaque. Returns whether it changed,
-    // which modifies the drawing; the curves need no trace.
+    // a change of the document; the curves need no trace.
     bool TakeColour(std::int32_t k, TColor32 colour);
     // Shows or hides formula k (1..4). A hidden formula is neither traced
-    // nor drawn, and keeps its values. Returns whether formula k is now
-    // marked for retracing (shown again after a good Draw), the only mark
-    // left; a change modifies the drawing.
+    // nor drawn, and keeps its values. A change leaves formula k marked for
+    // retracing when it is shown again after a good Draw, and no other.
+    // Returns whether it changed, a change of the document.
     bool TakeShown(std::int32_t k, bool shown);
 
-    // Parameter a's range, or none for the meter's own scale. A change
-    // modifies the drawing; the value stays as it is, and nothing is traced.
-    // Returns whether the range changed.
+    // Parameter a's range, or none for the meter's own scale; the value
+    // stays as it is, and nothing is traced. Returns whether the range
+    // changed, a change of the document.
     bool TakeRange(TParamAddress a, const std::optional<TParameterRange>& range);
     const std::optional<TParameterRange>& Range(TParamAddress a) const {
         return Ranges[static_cast<std::size_t>(ListPosition(a))];
@@ -154,9 +155,6 @@ public:
     // their curves are traced or being traced, and changes to them are
     // traced at once.
     bool CurvesValid = false;
-    // The document has changes not yet written: set by every change the
-    // user makes, cleared by opening and by writing the document.
-    bool Modified = false;
     // Traces at once; 1 traces on the caller's thread alone.
     std::int32_t Threads = HardwareThreads();
 

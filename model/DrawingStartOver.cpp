@@ -15,7 +15,6 @@ void TDrawing::StartOver() {
     HomeMaxCorner = {};
     FormulaText.clear();
     CurvesValid = false;
-    Modified = false;
 }
 
 }  // namespace vantorel

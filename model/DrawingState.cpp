@@ -9,7 +9,6 @@ TDrawingState StateOf(const TDrawing& drawing) {
 }
 
 void TakeState(TDrawing& drawing, const TDrawingState& state) {
-    drawing.Modified = true;
     drawing.ParamValue = state.Parameters;
     drawing.Ranges = state.Ranges;
     // Before the marks, which leave hidden formulas out.

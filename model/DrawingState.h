@@ -27,7 +27,7 @@ struct TDrawingState {
 
 TDrawingState StateOf(const TDrawing& drawing);
 
-// Takes a state back into the drawing, which is then modified. While the
+// Takes a state back into the drawing, a change of the document. While the
 // drawing stays drawn with the same text, the domain and the values change
 // and every formula is marked for retracing; otherwise the state's corners
 // and text are drawn again (Prepare), throwing as Prepare throws.

@@ -6,7 +6,6 @@ bool TDrawing::TakeColour(std::int32_t k, TColor32 colour) {
     std::optional<TColor32>& chosen = Looks[static_cast<std::size_t>(k - 1)].Colour;
     if (chosen == colour) return false;
     chosen = colour;
-    Modified = true;
     return true;
 }
 
@@ -14,11 +13,10 @@ bool TDrawing::TakeShown(std::int32_t k, bool shown) {
     bool& current = Looks[static_cast<std::size_t>(k - 1)].Shown;
     if (current == shown) return false;
     current = shown;
-    Modified = true;
     Retrace.fill(false);
     // Its curves were not traced while it was hidden.
     if (shown && CurvesValid && k <= Formulas.FunctionCount) Retrace[static_cast<std::size_t>(k - 1)] = true;
-    return Retrace[static_cast<std::size_t>(k - 1)];
+    return true;
 }
 
 }  // namespace vantorel

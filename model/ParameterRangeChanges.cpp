@@ -6,7 +6,6 @@ bool TDrawing::TakeRange(TParamAddress a, const std::optional<TParameterRange>& 
     std::optional<TParameterRange>& current = Ranges[static_cast<std::size_t>(ListPosition(a))];
     if (current == range) return false;
     current = range;
-    Modified = true;
     return true;
 }
 

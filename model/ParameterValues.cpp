@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "model/Drawing.h"
 
 namespace vantorel {
@@ -8,24 +6,23 @@ bool TDrawing::TakeParameter(TParamAddress a, double value) {
     double& parameter = ParamValue.Value(a.Group, a.Index);
     if (value == parameter) return false;
     parameter = value;
-    Modified = true;
     // Without a good Draw there is nothing to trace again; the next Draw
     // hands the formulas their values.
-    if (!CurvesValid) return false;
-    MarkFormulasUsing(a);
-    return std::ranges::find(Retrace, true) != Retrace.end();
+    if (CurvesValid)
+        MarkFormulasUsing(a);
+    else
+        Retrace.fill(false);
+    return true;
 }
 
 bool TDrawing::PlayParameters(std::span<const std::pair<TParamAddress, double>> values) {
-    const bool modified = Modified;
     std::array<bool, kMaxFormulas> marked{};
     for (const auto& [a, value] : values) {
         if (!TakeParameter(a, value)) continue;
         for (std::size_t k = 0; k < marked.size(); ++k) marked[k] = marked[k] || Retrace[k];
     }
     Retrace = marked;
-    Modified = modified;
-    return std::ranges::find(Retrace, true) != Retrace.end();
+    return Marked();
 }
 
 void TDrawing::TakeRandomParameters(std::mt19937_64& random) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "model/Drawing.h"
 
 namespace vantorel {
@@ -5,6 +7,8 @@ namespace vantorel {
 void TDrawing::MarkAllForRetrace() {
     for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) Retrace[k - 1] = Looks[k - 1].Shown;
 }
+
+bool TDrawing::Marked() const { return std::ranges::find(Retrace, true) != Retrace.end(); }
 
 void TDrawing::MarkFormulasUsing(TParamAddress a) {
     // The compiled code reads its parameter cells at every call, so handing

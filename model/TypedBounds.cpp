@@ -22,7 +22,6 @@ bool TDrawing::TakeBound(TDomainBound which, double value) {
         throw Error(problem);
     }
     MarkAllForRetrace();
-    Modified = true;
     return true;
 }
 

@@ -57,9 +57,8 @@ void TWorkspace::New(std::mt19937_64& random) {
 }
 
 void TWorkspace::Type(std::int32_t field, const std::string& text) {
-    Model.Modified = true;
     Typed.Fields[static_cast<std::size_t>(field)] = text;
-    TellModified();
+    Changed(true);
 }
 
 void TWorkspace::Hold(std::int32_t field, const std::string& text) {
@@ -98,12 +97,10 @@ void TWorkspace::ShowParameter(TParamAddress a) {
 
 void TWorkspace::TellFields(const TFieldSet& fields) {
     for (TWorkspaceListener* listener : Listeners) listener->FieldsChanged(fields);
-    TellModified();
 }
 
 void TWorkspace::TellPicture() {
     for (TWorkspaceListener* listener : Listeners) listener->PictureChanged();
-    TellModified();
 }
 
 void TWorkspace::Tell(const std::string& message, bool fault) {

@@ -95,7 +95,7 @@ public:
     // The document has changes that are not saved: none at the start, or
     // once it is opened or saved, or when Undo and Redo come back to what
     // was last saved.
-    bool Modified() const { return Model.Modified; }
+    bool Modified() const { return DocumentModified; }
     // How each formula is shown, as the document keeps it.
     const TFormulaLooks& Looks() const { return Model.Looks; }
     // Counts the changes of formula k's polylines (1..4), so that a view
@@ -258,8 +258,11 @@ private:
     void Name(const std::string& fileName, std::string caption);
     // The texts as they are now are the document's as saved: no changes.
     void MarkSaved();
-    // Tells when Modified differs from what was told last.
-    void TellModified();
+    // The road of every command that may change the document: a change
+    // makes it modified. Returns whether there was one.
+    bool Changed(bool changed);
+    // The one writer of Modified, which tells of a change of it.
+    void SetModified(bool modified);
     void CurvesChanged(const std::array<bool, kMaxFormulas>& which);
     // The drawing's looks go into the document's, and are told.
     void ShowLooks();
@@ -278,7 +281,7 @@ private:
     // The texts as last saved, opened or started with, to which Undo and
     // Redo may come back.
     TDocument SavedTexts;
-    bool ToldModified = false;
+    bool DocumentModified = false;
     TFieldSet RefusedFields;
     // By list position: the text a parameter's field was given for its
     // value; while the field shows it, the document keeps the exact value.

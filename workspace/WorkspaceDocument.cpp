@@ -87,7 +87,6 @@ void TWorkspace::Name(const std::string& fileName, std::string caption) {
     SaveFileName = fileName;
     DocumentCaption = std::move(caption);
     for (TWorkspaceListener* listener : Listeners) listener->CaptionChanged();
-    TellModified();
 }
 
 }  // namespace vantorel

@@ -16,9 +16,9 @@ void TWorkspace::TakeField(std::int32_t field) {
         const double value = FieldValue(text);
         bool retrace = false;
         if (field < kFirstParameterField) {
-            retrace = Model.TakeBound(static_cast<TDomainBound>(field - kFirstDomainField), value);
+            retrace = Changed(Model.TakeBound(static_cast<TDomainBound>(field - kFirstDomainField), value));
         } else {
-            retrace = Model.TakeParameter(ParameterOfField(field), value);
+            retrace = Changed(Model.TakeParameter(ParameterOfField(field), value)) && Model.Marked();
         }
         RefusedFields.reset(static_cast<std::size_t>(field));
         // The value is now the one the text reads as.
@@ -80,7 +80,7 @@ void TWorkspace::SetParameter(TParamAddress a, double value) {
     Pause(a);
     // Before a good Draw, or when no formula uses the parameter, there is no
     // curve to trace again: only the value and its text change.
-    const bool retrace = Model.TakeParameter(a, value);
+    const bool retrace = Changed(Model.TakeParameter(a, value)) && Model.Marked();
     if (retrace) StartTrace();
     ShowParameter(a);
     if (retrace) AwaitTrace();

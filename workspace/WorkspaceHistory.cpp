@@ -15,14 +15,17 @@ void TWorkspace::TravelHistory(bool (TDrawingHistory::*travel)()) {
         if (!(Steps.*travel)()) return;
     } catch (const Error& error) {
         // A state of a failed Draw fails again, as the Draw did.
+        Changed(true);
         ShowChangesFrom(shown);
         Tell(error.what(), true);
         return;
     }
     ShowChangesFrom(shown);
     // Back where the document was saved, nothing is left to save.
-    if (Typed == SavedTexts) Model.Modified = false;
-    TellModified();
+    if (Typed == SavedTexts)
+        SetModified(false);
+    else
+        Changed(true);
     ShowFormulaMessages();
     StartTrace();
     AwaitTrace();

@@ -4,7 +4,7 @@ namespace vantorel {
 
 void TWorkspace::SetColour(std::int32_t k, TColor32 colour) {
     Steps.BeginStep();
-    const bool changed = Model.TakeColour(k, colour);
+    const bool changed = Changed(Model.TakeColour(k, colour));
     CloseStep();
     if (!changed) return;
     ShowLooks();
@@ -14,10 +14,10 @@ void TWorkspace::SetColour(std::int32_t k, TColor32 colour) {
 void TWorkspace::SetShown(std::int32_t k, bool shown) {
     if (Model.Looks[static_cast<std::size_t>(k - 1)].Shown == shown) return;
     Steps.BeginStep();
-    const bool marked = Model.TakeShown(k, shown);
+    Changed(Model.TakeShown(k, shown));
     CloseStep();
     ShowLooks();
-    if (!marked) {
+    if (!Model.Marked()) {
         TellPicture();
         return;
     }
@@ -28,7 +28,6 @@ void TWorkspace::SetShown(std::int32_t k, bool shown) {
 void TWorkspace::ShowLooks() {
     Typed.Looks = Model.Looks;
     for (TWorkspaceListener* listener : Listeners) listener->LooksChanged();
-    TellModified();
 }
 
 }  // namespace vantorel

@@ -27,7 +27,7 @@ void TWorkspace::Pause(TParamAddress a) {
     // at; the frames between were no change of the document.
     value = started;
     Steps.BeginStep();
-    const bool retrace = Model.TakeParameter(a, stopped);
+    const bool retrace = Changed(Model.TakeParameter(a, stopped)) && Model.Marked();
     CloseStep();
     // The curves show the stopped value already; a trace of it changes
     // nothing on the panel, and leaves no formula marked.

@@ -13,7 +13,7 @@ bool TWorkspace::SetRange(TParamAddress a, const std::optional<TRangeTexts>& tex
         return false;
     }
     Steps.BeginStep();
-    const bool changed = Model.TakeRange(a, range);
+    const bool changed = Changed(Model.TakeRange(a, range));
     CloseStep();
     if (changed) ShowRanges();
     return true;

@@ -3,7 +3,7 @@
 namespace vantorel {
 
 bool TWorkspace::StepDomain(bool taken) {
-    if (!taken) return false;
+    if (!Changed(taken)) return false;
     StartTrace();
     ShowDomain();
     AwaitTrace();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "export/AnimationFrames.h"
+#include "model/DrawingState.h"
 
 namespace vantorel {
 namespace {
@@ -66,9 +67,10 @@ TEST_F(AnimationFramesTest, ManyFramesComeInOrder) {
 }
 
 TEST_F(AnimationFramesTest, TheDrawingItselfIsOnlyRead) {
+    const TDrawingState before = StateOf(Drawing);
     Columns({{1, 1}, -1, 1, 5, 1}, 4);
     EXPECT_EQ(Drawing.ParamValue.Value(1, 1), 0);
-    EXPECT_FALSE(Drawing.Modified);
+    EXPECT_EQ(StateOf(Drawing), before);
     EXPECT_NEAR(MeanColumn(Drawing, 1), 264, 0.5);
 }
 

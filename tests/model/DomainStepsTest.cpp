@@ -32,7 +32,6 @@ TEST_P(AcceptedStepTest, SetsTheDomainMarksEveryFormulaAndModifies) {
         EXPECT_EQ(domain.PanelScale[a], 528 / (domain.MaxCorner[a] - domain.MinCorner[a])) << a;
     }
     EXPECT_EQ(drawing->Retrace, (std::array<bool, 4>{true, true, false, false}));
-    EXPECT_TRUE(drawing->Modified);
     // The axes stay at their point of the domain.
     EXPECT_EQ(domain.AxesPoint, (DomainPoint{0, 0}));
 }
@@ -72,7 +71,6 @@ TEST_P(RefusedStepTest, ChangesNothing) {
     EXPECT_EQ(domain.PanelScale, before.PanelScale);
     EXPECT_EQ(domain.TraceStep, before.TraceStep);
     EXPECT_EQ(drawing->Retrace, (std::array<bool, 4>{false, false, false, false}));
-    EXPECT_FALSE(drawing->Modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,7 +90,6 @@ TEST(DomainStep, BeforeAGoodDrawIsRefused) {
     EXPECT_FALSE(drawing->Pan(10, 10));
     EXPECT_FALSE(drawing->Zoom(10, 10));
     EXPECT_EQ(drawing->Domain.MinCorner, (DomainPoint{-2, -2}));
-    EXPECT_FALSE(drawing->Modified);
 }
 
 }  // namespace

@@ -65,11 +65,9 @@ TEST_P(HistoryStepTest, UndoRestoresTheStateBeforeAndRedoTheStateAfter) {
     ASSERT_NE(after, before);
     ASSERT_TRUE(history.Steps.CanUndo());
 
-    history.Drawing->Modified = false;
     history.Drawing->Retrace.fill(false);
     ASSERT_TRUE(history.Steps.Undo());
     EXPECT_EQ(StateOf(*history.Drawing), before);
-    EXPECT_TRUE(history.Drawing->Modified);
     EXPECT_EQ(history.Drawing->Retrace, (std::array<bool, 4>{true, true, false, false}));
     EXPECT_FALSE(history.Steps.CanUndo());
 

@@ -32,9 +32,10 @@ TEST_P(ParameterRetraceTest, MarksTheFormulasThatUseTheParameter) {
     // A mark left from before is cleared unless the parameter retraces it.
     drawing->Retrace = {true, true, true, true};
     const bool any = c.Marked != Marks{};
-    EXPECT_EQ(drawing->TakeParameter(c.Parameter, 0.5), any);
+    // The value changed: a change of the document.
+    EXPECT_TRUE(drawing->TakeParameter(c.Parameter, 0.5));
     EXPECT_EQ(drawing->ParamValue.Value(c.Parameter.Group, c.Parameter.Index), 0.5);
-    EXPECT_TRUE(drawing->Modified);
+    EXPECT_EQ(drawing->Marked(), any);
     EXPECT_EQ(drawing->Retrace, c.Marked);
 }
 
@@ -66,15 +67,15 @@ TEST(ParameterRetrace, TheMarkedFormulasAreTracedWithTheNewValue) {
 TEST(ParameterRetrace, AnEqualValueChangesNothing) {
     auto drawing = DrawnUnchanged(kFormulas);
     EXPECT_FALSE(drawing->TakeParameter(kP, 0.0));
-    EXPECT_FALSE(drawing->Modified);
     EXPECT_EQ(drawing->Retrace, Marks{});
 }
 
 TEST(ParameterRetrace, BeforeAGoodDrawOnlySetsTheValue) {
     auto drawing = std::make_unique<TDrawing>();
-    EXPECT_FALSE(drawing->TakeParameter(kP, 1));
+    // A change of the document, with nothing to trace.
+    EXPECT_TRUE(drawing->TakeParameter(kP, 1));
     EXPECT_EQ(drawing->ParamValue.Value(1, 1), 1.0);
-    EXPECT_TRUE(drawing->Modified);
+    EXPECT_FALSE(drawing->Marked());
     EXPECT_EQ(drawing->Retrace, Marks{});
     // The next Draw hands the formulas the value.
     drawing->Draw({-2, -2}, {2, 2}, "x-p");

@@ -40,7 +40,6 @@ TEST_P(TypedBoundTest, IsTakenOnlyWhenTheDomainStaysDrawable) {
         EXPECT_EQ(domain.PanelScale[a], 528 / (c.MaxCorner[a] - c.MinCorner[a])) << a;
     const bool changed = c.MinCorner != c.DrawnMin || c.MaxCorner != c.DrawnMax;
     EXPECT_EQ(taken, changed);
-    EXPECT_EQ(drawing->Modified, changed);
     EXPECT_EQ(drawing->Retrace, (std::array<bool, 4>{changed, changed, false, false}));
 }
 
@@ -67,7 +66,6 @@ TEST(TypedBound, BeforeAGoodDrawIsLeftToTheDraw) {
     EXPECT_THROW(drawing->Draw(kMin, kMax, ""), Error);
     EXPECT_FALSE(drawing->TakeBound(TDomainBound::XMin, 5));
     EXPECT_EQ(drawing->Domain.MinCorner, kMin);
-    EXPECT_FALSE(drawing->Modified);
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ TEST_P(ZoomAtTest, KeepsThePointUnderThePixelAndScalesByTheNotches) {
         EXPECT_NEAR(after.Extent[a], before.Extent[a] / std::pow(1.2, c.Notches), 1e-14 * before.Extent[a]) << a;
     }
     EXPECT_EQ(drawing->Retrace, kBothMarked);
-    EXPECT_TRUE(drawing->Modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ZoomAtTest,
@@ -73,7 +72,6 @@ TEST_P(PanViewTest, MovesTheViewByTenthsOfItsSize) {
         EXPECT_NEAR(drawing->Domain.MaxCorner[a], c.MaxCorner[a], 1e-14) << a;
     }
     EXPECT_EQ(drawing->Retrace, kBothMarked);
-    EXPECT_TRUE(drawing->Modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PanViewTest,
@@ -103,7 +101,6 @@ TEST_P(RefusedViewStepTest, ChangesNothing) {
     EXPECT_EQ(drawing->Domain.PanelScale, before.PanelScale);
     EXPECT_EQ(drawing->Domain.TraceStep, before.TraceStep);
     EXPECT_EQ(drawing->Retrace, kNoneMarked);
-    EXPECT_FALSE(drawing->Modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +122,6 @@ TEST(ViewStep, BeforeAGoodDrawIsRefused) {
     EXPECT_FALSE(drawing->PanView(1, 0));
     EXPECT_FALSE(drawing->ResetView());
     EXPECT_EQ(drawing->Domain.MinCorner, (DomainPoint{-2, -2}));
-    EXPECT_FALSE(drawing->Modified);
 }
 
 // Zooms, pans, drags and typed bounds all go back to the corners of the last Draw.
@@ -139,14 +135,12 @@ TEST(ViewStep, ResetReturnsToTheDomainOfTheLastDraw) {
     ASSERT_TRUE(drawing->Zoom(5, 2));
     ASSERT_TRUE(drawing->TakeBound(TDomainBound::YMax, 7));
     drawing->Retrace.fill(false);
-    drawing->Modified = false;
 
     EXPECT_TRUE(drawing->ResetView());
     EXPECT_EQ(drawing->Domain.MinCorner, (DomainPoint{-2, -3}));
     EXPECT_EQ(drawing->Domain.MaxCorner, (DomainPoint{2, 1}));
     EXPECT_EQ(drawing->Domain.PanelScale, (DomainPoint{132, 132}));
     EXPECT_EQ(drawing->Retrace, kBothMarked);
-    EXPECT_TRUE(drawing->Modified);
 }
 
 // Axes dragged away go back to where the Draw placed them, with the domain
@@ -159,14 +153,12 @@ TEST(ViewStep, ResetBringsMovedAxesHome) {
             ASSERT_TRUE(drawing->PanView(1, 0));
         }
         drawing->Retrace.fill(false);
-        drawing->Modified = false;
         drawing->Domain.AxesPoint = {2.7, -0.4};
 
         EXPECT_EQ(drawing->ResetView(), domainMoved);
         EXPECT_EQ(drawing->Domain.AxesPoint, (DomainPoint{2, 0}));
         EXPECT_EQ(drawing->Domain.AxesPixel, (TPoint{264, 264}));
         EXPECT_EQ(drawing->Retrace, domainMoved ? kBothMarked : kNoneMarked);
-        EXPECT_EQ(drawing->Modified, domainMoved);
     }
 }
 

@@ -23,7 +23,6 @@ std::unique_ptr<TDrawing> DrawnUnchanged(const std::string& formulas, const Doma
     auto drawing = std::make_unique<TDrawing>();
     drawing->Draw(minCorner, maxCorner, formulas);
     drawing->Retrace.fill(false);
-    drawing->Modified = false;
     return drawing;
 }
 

@@ -64,7 +64,7 @@ TEST_F(Closing, AnEditedAndDrawnFormulaIsAskedAboutOnCtrlQ) {
     const std::vector<std::string> fields{"x-y", "-1", "1", "-1", "1", "0", "0", "0", "0", "0", "0",
                                           "0",   "0",  "0", "0",  "0", "0", "0", "0", "0", "0"};
     OpenAfterNo(WriteLines("opened.vtl", Concatenated(kHeader, fields)));
-    ASSERT_FALSE(Window->Drawing.Modified);
+    ASSERT_FALSE(Window->Workspace.Modified());
     Activate();
     Window->fEdit->setFocus(Qt::OtherFocusReason);
     Window->fEdit->selectAll();
@@ -86,7 +86,7 @@ TEST_F(Closing, YesSavesToTheDocumentsOwnFile) {
     Window->ExecuteQuit();
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
     EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[kHeaderLines + kFormulaField], StripLineBreaks(Window->fEdit->Text()));
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_FALSE(Window->isVisible());
 }
 

@@ -60,7 +60,7 @@ TEST_F(CommandLineDocument, FirstShowingOpensTheDocument) {
     EXPECT_EQ(Window->MeterPos({5, 3}), MeterColumn(-0.5));
     EXPECT_EQ(Window->FunctionCount(), 1);
     EXPECT_TRUE(Window->Drawing.CurvesValid);
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_EQ(Window->Caption(), "start");
     EXPECT_EQ(Window->Workspace.FileName(), fileName);
     ASSERT_FALSE(RecentDocuments().empty());
@@ -69,7 +69,7 @@ TEST_F(CommandLineDocument, FirstShowingOpensTheDocument) {
 
     Window->fEdit->moveCursor(QTextCursor::End);
     QTest::keyClicks(Window->fEdit, "+1");
-    ASSERT_TRUE(Window->Drawing.Modified);
+    ASSERT_TRUE(Window->Workspace.Modified());
     Window->Save();
     std::ifstream saved(fileName);
     std::string line;

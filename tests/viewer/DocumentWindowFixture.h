@@ -45,7 +45,7 @@ protected:
 
     // Opens the document, answering the save question, if it comes, with No.
     void OpenAfterNo(const std::string& fileName) {
-        if (Window->Drawing.Modified) Desktop.AnswerConfirm(TModalResult::No);
+        if (Window->Workspace.Modified()) Desktop.AnswerConfirm(TModalResult::No);
         Desktop.AnswerOpen(fileName);
         Window->Open();
     }
@@ -54,7 +54,7 @@ protected:
     void EditTheFormulas() {
         Window->fEdit->moveCursor(QTextCursor::End);
         QTest::keyClicks(Window->fEdit, " ");
-        ASSERT_TRUE(Window->Drawing.Modified);
+        ASSERT_TRUE(Window->Workspace.Modified());
     }
 };
 

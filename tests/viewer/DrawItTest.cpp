@@ -28,7 +28,7 @@ TEST_F(DrawIt, DefaultFormulasAreDrawnInTheirColoursWithTheAxesThroughTheOrigin)
     EXPECT_EQ(Window->InfoBar->Text(), "");
     EXPECT_EQ(Desktop.Beeps, 0);
     // Drawing changes nothing the document keeps.
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 
     for (std::int32_t k = 1; k <= 4; ++k) {
         EXPECT_GE(Window->Drawing.Store.Curve(k).Last, 0) << k;

@@ -142,7 +142,7 @@ TEST_F(MeterKeys, RetraceAsADragDoesAndUndoOneAtATime) {
     QTest::keyClick(&Meter(kP), Qt::Key_Right);
     QTest::keyClick(&Meter(kP), Qt::Key_Right);
     EXPECT_NE(Polylines(1), before);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     Window->Undo();
     EXPECT_EQ(Window->MeterPos(kP), kMiddleColumn + 1);
     Window->Undo();

@@ -46,14 +46,14 @@ protected:
         EXPECT_EQ(Retraced(), (std::array<bool, 4>{true, true, false, false}));
         EXPECT_NE(AllPolylines()[0], Before[0]);
         EXPECT_NE(AllPolylines()[1], Before[1]);
-        EXPECT_TRUE(Window->Drawing.Modified);
+        EXPECT_TRUE(Window->Workspace.Modified());
     }
 
     void ExpectUnchanged() {
         ExpectCorners({-2, -2}, {2, 2});
         EXPECT_EQ(DomainTexts(), (Texts{"-2", "2", "-2", "2"}));
         EXPECT_EQ(Retraced(), (std::array<bool, 4>{}));
-        EXPECT_FALSE(Window->Drawing.Modified);
+        EXPECT_FALSE(Window->Workspace.Modified());
     }
 
     std::array<std::vector<std::vector<TFloatPoint>>, 4> Before;
@@ -270,7 +270,7 @@ TEST_F(Navigation, ResetViewReturnsToTheDomainOfTheLastDraw) {
     ExpectCorners({-3, -2}, {2, 1});
     EXPECT_EQ(DomainTexts(), (Texts{"-3", "2", "-2", "1"}));
     EXPECT_EQ(Retraced(), (std::array<bool, 4>{true, true, false, false}));
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 }
 
 TEST_F(Navigation, ResetViewAtHomeChangesNothing) {

@@ -115,7 +115,7 @@ TEST_P(DragStepTest, ChangesTheDomainAndRetracesEveryFormula) {
     EXPECT_EQ(Retraced(), (std::array<bool, 4>{true, true, false, false}));
     EXPECT_NE(AllPolylines()[0], before[0]);
     EXPECT_NE(AllPolylines()[1], before[1]);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     // The axes stay at their point of the domain.
     EXPECT_EQ(Domain().AxesPoint, (DomainPoint{0, 0}));
     EXPECT_EQ(Window->InfoBar->Text(), "before");
@@ -160,7 +160,7 @@ TEST_P(RefusedZoomTest, LeavesTheDomainAndGoesOnFromThePointer) {
     Move(Box(), c.To.X, c.To.Y, kShift);
     EXPECT_EQ(domain.MinCorner, c.MinCorner);
     EXPECT_EQ(domain.MaxCorner, c.MaxCorner);
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_EQ(DomainTexts(), fields);
     EXPECT_EQ(Retraced(), (std::array<bool, 4>{false, false, false, false}));
 
@@ -168,7 +168,7 @@ TEST_P(RefusedZoomTest, LeavesTheDomainAndGoesOnFromThePointer) {
     Move(Box(), c.To.X + 1, c.To.Y, kShift);
     const double extent = c.MaxCorner[0] - c.MinCorner[0];
     EXPECT_NEAR(domain.MaxCorner[0] - domain.MinCorner[0], extent / 528 * 525, 1e-12 * extent);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +204,7 @@ TEST_P(AxisDragTest, MovesOnlyTheAxis) {
     EXPECT_EQ(Domain().MaxCorner, (DomainPoint{2, 2}));
     EXPECT_EQ(AllPolylines(), curves);
     EXPECT_EQ(Retraced(), (std::array<bool, 4>{false, false, false, false}));
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_EQ(Window->InfoBar->Text().substr(0, 28), "x = 0.273  y = -0.273  f1 = ");
 }
 
@@ -223,7 +223,7 @@ TEST_F(PanelMouse, AReleaseEndsTheDrag) {
     Release(Box(), 200, 200);
     Move(Box(), 332, 200, kNoKeys);
     EXPECT_EQ(Domain().MinCorner, (DomainPoint{-2, -2}));
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 }
 
 TEST_F(PanelMouse, ARightButtonPressStartsNoDrag) {
@@ -231,7 +231,7 @@ TEST_F(PanelMouse, ARightButtonPressStartsNoDrag) {
     Press(Box(), 200, 200, kCtrl, TMouseButton::Right);
     Move(Box(), 332, 200, kCtrl);
     EXPECT_EQ(Domain().MinCorner, (DomainPoint{-2, -2}));
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 }
 
 // Moves that pile up while a step is traced are handled as one step to the last of them.

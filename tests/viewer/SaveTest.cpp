@@ -21,7 +21,7 @@ protected:
         // As typed: the field's text was edited.
         Window->xMaxEdit->setModified(true);
         Window->EditingDone(*Window->xMaxEdit);
-        ASSERT_TRUE(Window->Drawing.Modified);
+        ASSERT_TRUE(Window->Workspace.Modified());
     }
 };
 
@@ -64,7 +64,7 @@ TEST_P(SaveAsNames, WriteTheDocumentAndNameTheWindow) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path), {}), 1);
     EXPECT_EQ(Window->Workspace.FileName(), Folder.File(GetParam().Written));
     EXPECT_EQ(Window->Caption(), GetParam().Caption);
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_TRUE(Window->Drawing.CurvesValid);
 }
 
@@ -125,7 +125,7 @@ TEST_F(Save, SavingDoesNotDependOnADraw) {
     EditTheFormulas();
     Window->Save();
     EXPECT_EQ(FileLines(Folder.File("failed.vtl"))[kHeaderLines + kFormulaField], "x+ ");
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 }
 
 TEST_F(Save, FirstSaveRunsSaveAsAndLaterOnesWriteWithoutAsking) {
@@ -135,12 +135,12 @@ TEST_F(Save, FirstSaveRunsSaveAsAndLaterOnesWriteWithoutAsking) {
     Window->Save();
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
     EXPECT_EQ(Window->Caption(), "curve");
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 
     ChangeTheDomain("3");
     Window->Save();
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[5], "3");
 }
 
@@ -165,7 +165,7 @@ TEST_F(Save, AfterOpenSaveWritesToTheOpenedFile) {
     EXPECT_EQ(FileLines(other)[5], "3");
     EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[5], "2");
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 }
 
 // Save As onto an existing file asks first: No asks for another name,
@@ -225,7 +225,7 @@ TEST_F(Save, FailedSaveAsLeavesTheOldFileByteForByte) {
     EXPECT_EQ(ReadBytes(fileName), old);
     EXPECT_EQ(Window->InfoBar->Text(), "Cannot save \"" + fileName + "\": File too large");
     EXPECT_EQ(Desktop.Beeps, 1);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     EXPECT_EQ(Window->Workspace.FileName(), "");
     EXPECT_EQ(Window->Caption(), "Vantorel");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path), {}), 1);
@@ -242,7 +242,7 @@ TEST_F(Save, FailedSaveKeepsTheDocumentModified) {
         Window->Save();
     }
     EXPECT_EQ(ReadBytes(Folder.File("curve.vtl")), saved);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     EXPECT_EQ(Desktop.Beeps, 1);
 }
 
@@ -255,7 +255,7 @@ TEST_F(Save, FolderInTheWayIsToldAndNothingChanges) {
     Window->SaveAs();
     EXPECT_TRUE(std::filesystem::is_directory(Folder.Path / "curve.vtl"));
     EXPECT_EQ(Window->InfoBar->Text(), "Cannot save \"" + Folder.File("curve.vtl") + "\": Is a directory");
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 }
 
 // The save question's "Yes" without a file of the document's own: Save As,
@@ -266,7 +266,7 @@ TEST_F(Save, WantToSaveWithoutAFileSavesAsANewDocument) {
     EXPECT_EQ(FileLines(Folder.File("copy.vtl")).size(), 24u);
     EXPECT_EQ(Window->Workspace.FileName(), Folder.File("copy.vtl"));
     EXPECT_EQ(Window->Caption(), "copy");
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 
     Desktop.CancelSave();
     Window->SaveAs();
@@ -282,7 +282,7 @@ TEST_F(Save, WantToSaveWithAFileWritesItWithoutAsking) {
     EXPECT_TRUE(Window->WantToSave());
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
     EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[5], "3");
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 }
 
 TEST_F(Save, TwoFormulaLinesAreSavedApartAndOpenAsTwoFormulas) {
@@ -323,7 +323,7 @@ TEST_P(UnreadableField, IsNamedBeforeTheSaveAndOpensRefused) {
     ASSERT_EQ(Desktop.ConfirmQuestions.size(), 1u);
     EXPECT_EQ(Desktop.ConfirmQuestions.back(), question);
     EXPECT_FALSE(std::filesystem::exists(fileName));
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     EXPECT_EQ(Window->Caption(), "Vantorel");
 
     Desktop.AnswerSave(fileName);
@@ -334,14 +334,14 @@ TEST_P(UnreadableField, IsNamedBeforeTheSaveAndOpensRefused) {
     ASSERT_EQ(lines.size(), 24u);
     const std::string saved = c.Text.empty() ? " " : c.Text;
     EXPECT_EQ(lines[kHeaderLines + FieldOfParameter(c.Parameter)], saved);
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 
     // Ctrl+S asks again while the field is as it was.
     EditTheFormulas();
     Desktop.AnswerConfirm(TModalResult::Cancel);
     Window->Save();
     EXPECT_EQ(Desktop.ConfirmQuestions.size(), 3u);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 
     OpenAfterNo(fileName);
     EXPECT_EQ(Window->Caption(), "typed");

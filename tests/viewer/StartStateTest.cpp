@@ -85,7 +85,7 @@ TEST_F(StartState, NothingIsDrawnOrReadYet) {
     EXPECT_EQ(Window->FunctionCount(), -1);
     EXPECT_FALSE(Window->Drawing.CurvesValid);
     // Nothing changed yet: quitting now asks nothing.
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
     for (std::int32_t k = 1; k <= 4; ++k) EXPECT_EQ(Window->Drawing.Store.Curve(k).Last, -1);
     EXPECT_EQ(Desktop.Beeps, 0);
 }

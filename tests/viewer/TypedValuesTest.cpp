@@ -42,7 +42,7 @@ TEST_F(TypedValues, BeforeTheFirstDrawAreTakenByTheDraw) {
     Type(Window->ParamEdit(kP), "0.5");
     EXPECT_EQ(Window->ParamValue(kP), 0.5);
     EXPECT_EQ(Window->MeterPos(kP), MeterColumn(0.5));
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     Window->DrawIt->click();
     ASSERT_TRUE(Window->Drawing.CurvesValid);
     EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kPCell], 0.5);
@@ -64,7 +64,7 @@ TEST_F(TypedValues, ACommonParameterRetracesOnlyTheFormulasThatUseIt) {
     EXPECT_EQ(after[1], before[1]);
     EXPECT_EQ(after[2], before[2]);
     EXPECT_NE(after[3], before[3]);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     EXPECT_EQ(Desktop.Beeps, 0);
 }
 
@@ -78,7 +78,7 @@ TEST_F(TypedValues, AParameterTheFormulaDoesNotUseRetracesNothing) {
     EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
     EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kUCell], oldCell);
     EXPECT_EQ(AllPolylines(), before);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 }
 
 TEST_F(TypedValues, AFormulasOwnParameterRetracesThatFormulaOnly) {
@@ -94,7 +94,7 @@ TEST_F(TypedValues, AParameterOfAMissingFormulaOnlyChangesItsValue) {
     EXPECT_EQ(Window->ParamValue(kFourthT), 7.0);
     EXPECT_EQ(Window->MeterPos(kFourthT), MeterColumn(7.0));
     EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 }
 
 TEST_F(TypedValues, TheSameValueInAnotherFormChangesNoCurve) {
@@ -108,7 +108,7 @@ TEST_F(TypedValues, TheSameValueInAnotherFormChangesNoCurve) {
     EXPECT_FALSE(Window->ParamEdit(kP).NotInUse());
     EXPECT_EQ(Desktop.Beeps, 0);
     // The field's text is the document's, so a save has something new to keep.
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 }
 
 struct RefusedCase {
@@ -209,7 +209,7 @@ TEST_P(TypedBoundTest, IsTakenOnlyWhenTheDomainStaysNonEmpty) {
     EXPECT_EQ(domain.PanelScale[0], 528 / (c.MaxCorner[0] - c.MinCorner[0]));
     EXPECT_EQ(domain.PanelScale[1], 528 / (c.MaxCorner[1] - c.MinCorner[1]));
     EXPECT_EQ(domain.AxesPoint, (DomainPoint{0, 0}));
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     EXPECT_EQ(RetraceMarks(), (Retraces{c.Taken, c.Taken, c.Taken, c.Taken}));
     EXPECT_EQ(PixelsOf(Panel()) != picture, c.Taken);
     EXPECT_EQ(edit.Text(), c.Text);

@@ -126,12 +126,12 @@ TEST_P(UndoRedoStep, UndoShowsTheStateBeforeAndRedoTheStateAfter) {
     Unmodify();
     EditItem("&Undo").trigger();
     EXPECT_EQ(Show(), before);
-    EXPECT_EQ(Window->Drawing.Modified, GetParam().ChangesDocument);
+    EXPECT_EQ(Window->Workspace.Modified(), GetParam().ChangesDocument);
 
     Unmodify();
     EditItem("&Redo").trigger();
     EXPECT_EQ(Show(), after);
-    EXPECT_EQ(Window->Drawing.Modified, GetParam().ChangesDocument);
+    EXPECT_EQ(Window->Workspace.Modified(), GetParam().ChangesDocument);
 }
 
 TEST_P(UndoRedoStep, IsOneStep) {
