@@ -45,7 +45,7 @@ void ComposeFrames(const TDrawingState& state, const TSavedMotion& motion, const
             // word as the program's own thread.
             SetX87ControlWord();
             slot = std::make_unique<TFrameWorker>();
-            slot->Drawing.Threads = 1;
+            slot->Drawing.SetThreads(1);
             slot->Paint = makePainter();
         }
         TFrameWorker& own = *slot;
@@ -56,7 +56,7 @@ void ComposeFrames(const TDrawingState& state, const TSavedMotion& motion, const
         } else {
             TDrawingState start = state;
             start.Parameters.Value(a.Group, a.Index) = value;
-            TakeState(own.Drawing, start);
+            own.Drawing.Restore(start);
             own.Prepared = true;
         }
         own.Drawing.ComputeCurves();

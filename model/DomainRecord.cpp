@@ -32,6 +32,8 @@ void TDomainRecord::SetBasicData() {
     PanelOffset = {(-MinCorner[0]) * kPanelSize / Extent[0],
                    MinCorner[1] * kPanelSize / Extent[1] + kPanelSize};
     PanelScale = {kPanelSize / Extent[0], kPanelSize / Extent[1]};
+    // The axes keep their point of the domain, wherever it now is in the panel.
+    AxesPixel = FromDomainToPanel(AxesPoint);
 }
 
 const char* TDomainRecord::SizeProblem() const {

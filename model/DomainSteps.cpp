@@ -17,22 +17,22 @@ bool IsShowable(const TDomainRecord& domain) {
 }  // namespace
 
 bool TDrawing::Pan(double dx, double dy) {
-    TDomainRecord next = Domain;
-    const DomainPoint shift{-dx / Domain.PanelScale[0], dy / Domain.PanelScale[1]};
+    TDomainRecord next = DomainRecord;
+    const DomainPoint shift{-dx / DomainRecord.PanelScale[0], dy / DomainRecord.PanelScale[1]};
     for (int a = 0; a < 2; ++a) {
-        next.MinCorner[a] = Domain.MinCorner[a] + shift[a];
-        next.MaxCorner[a] = Domain.MaxCorner[a] + shift[a];
+        next.MinCorner[a] = DomainRecord.MinCorner[a] + shift[a];
+        next.MaxCorner[a] = DomainRecord.MaxCorner[a] + shift[a];
     }
     return TakeDomainStep(next);
 }
 
 bool TDrawing::Zoom(double dx, double dy) {
-    TDomainRecord next = Domain;
+    TDomainRecord next = DomainRecord;
     const DomainPoint factor{(kPanelSize - kZoomPerPixel * dx) / kPanelSize,
                              (kPanelSize + kZoomPerPixel * dy) / kPanelSize};
     for (int a = 0; a < 2; ++a) {
-        next.MaxCorner[a] = Domain.HalfExtent[a] * factor[a] + Domain.MidPoint[a];
-        next.MinCorner[a] = Domain.MidPoint[a] - Domain.HalfExtent[a] * factor[a];
+        next.MaxCorner[a] = DomainRecord.HalfExtent[a] * factor[a] + DomainRecord.MidPoint[a];
+        next.MinCorner[a] = DomainRecord.MidPoint[a] - DomainRecord.HalfExtent[a] * factor[a];
     }
     return TakeDomainStep(next);
 }
@@ -41,8 +41,8 @@ bool TDrawing::TakeDomainStep(TDomainRecord next) {
     next.SetBasicData();
     // A zoom step of 176 pixels or more to the right or upwards would make a
     // range empty or inverted, and far zooms run out of precision or range.
-    if (!CurvesValid || !IsShowable(next)) return false;
-    Domain = next;
+    if (!Valid || !IsShowable(next)) return false;
+    DomainRecord = next;
     MarkAllForRetrace();
     return true;
 }

@@ -15,41 +15,53 @@ void TDrawing::Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner,
 
 void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorner,
                        const std::string& formulaText) {
-    CurvesValid = false;
-    Domain.MinCorner = minCorner;
-    Domain.MaxCorner = maxCorner;
-    FormulaText = formulaText;
+    Valid = false;
+    DomainRecord.MinCorner = minCorner;
+    DomainRecord.MaxCorner = maxCorner;
+    DrawnText = formulaText;
     if (const std::optional<TDomainProblem> problem = DomainProblem(minCorner, maxCorner)) throw Error(problem->Message);
-    Domain.SetBasicData();
+    DomainRecord.SetBasicData();
 
     if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
-    Formulas.FunctionText[0] = TrimControls(formulaText);
-    FormulaMessages = Formulas.GetFunctions(Formulas.FunctionText[0]);
-    if (Formulas.FunctionCount < 1) {
+    FormulaSet.FunctionText[0] = TrimControls(formulaText);
+    Messages = FormulaSet.GetFunctions(FormulaSet.FunctionText[0]);
+    if (FormulaSet.FunctionCount < 1) {
         // The reason of the first piece tells what to mend first.
-        if (FormulaMessages.empty()) throw Error(kNoGoodFunctions);
-        throw Error(std::string(kNoGoodFunctions) + ": " + FormulaMessages.front());
+        if (Messages.empty()) throw Error(kNoGoodFunctions);
+        throw Error(std::string(kNoGoodFunctions) + ": " + Messages.front());
     }
-    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
-        const std::array<double, 7> values = ParamValue.ForFormula(k);
-        Formulas.SetParameters(k, values);
+    for (std::int32_t k = 1; k <= FormulaSet.FunctionCount; ++k) {
+        const std::array<double, 7> values = Values.ForFormula(k);
+        FormulaSet.SetParameters(k, values);
     }
-    Domain.PlaceAxes();
+    DomainRecord.PlaceAxes();
     HomeMinCorner = minCorner;
     HomeMaxCorner = maxCorner;
     MarkAllForRetrace();
     // Ready to trace: the domain, the formulas and their values are usable.
-    CurvesValid = true;
+    Valid = true;
+}
+
+void TDrawing::FailDraw(const DomainPoint& minCorner, const DomainPoint& maxCorner) {
+    Valid = false;
+    DomainRecord.MinCorner = minCorner;
+    DomainRecord.MaxCorner = maxCorner;
+}
+
+void TDrawing::TakeOpened(const TParameterTable& values, const TFormulaLooks& looks, const TParameterRanges& ranges) {
+    Values = values;
+    FormulaLooks = looks;
+    ParameterRanges = ranges;
 }
 
 void TDrawing::ForgetFormulas() {
-    CurvesValid = false;
+    Valid = false;
     // An empty text has no piece: every evaluator is released.
-    Formulas.GetFunctions("");
+    FormulaSet.GetFunctions("");
 }
 
 bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel, TTraceDepth depth) {
-    return Tracing.Trace(Formulas, Domain, Retrace, Store, Threads, cancel, depth);
+    return Tracing.Trace(FormulaSet, DomainRecord, Marks, CurveStore, ThreadCount, cancel, depth);
 }
 
 }  // namespace vantorel

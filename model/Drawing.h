@@ -12,6 +12,7 @@
 #include "model/CurveStore.h"
 #include "model/CurveTracing.h"
 #include "model/DomainRecord.h"
+#include "model/DrawingState.h"
 #include "model/FormulaLooks.h"
 #include "model/FormulaSet.h"
 #include "model/ParameterAddress.h"
@@ -65,6 +66,10 @@ public:
     // Some formula is marked for the next ComputeCurves.
     bool Marked() const;
 
+    // A Draw stopped before Prepare, by a domain field that does not read:
+    // the corners read so far are taken, and CurvesValid is cleared.
+    void FailDraw(const DomainPoint& minCorner, const DomainPoint& maxCorner);
+
     // No formula and no curve, as before the first Draw, and CurvesValid
     // cleared: the panel shows its axes alone until a Draw succeeds.
     void ForgetFormulas();
@@ -111,7 +116,8 @@ public:
     bool PlayParameters(std::span<const std::pair<TParamAddress, double>> values);
 
     // As a drawing made anew: no domain, formulas or curves, the parameters
-    // at 0, every formula in its own colour and shown, and no ranges. The tracing threads stay for the next trace.
+    // at 0, every formula in its own colour and shown, and no ranges. The
+    // tracing threads stay for the next trace.
     void StartOver();
     // Gives the sixteen parameters, in the order of kParametersInOrder,
     // values uniform in [0, 1) drawn from random: 53 random bits each.
@@ -131,32 +137,56 @@ public:
     // changed, a change of the document.
     bool TakeRange(TParamAddress a, const std::optional<TParameterRange>& range);
     const std::optional<TParameterRange>& Range(TParamAddress a) const {
-        return Ranges[static_cast<std::size_t>(ListPosition(a))];
+        return ParameterRanges[static_cast<std::size_t>(ListPosition(a))];
     }
 
-    TDomainRecord Domain;
-    TCurveStore Store{Domain};
-    TFormulaSet Formulas;
-    TParameterTable ParamValue;
-    TFormulaLooks Looks{};
-    // By list position (ListPosition).
-    TParameterRanges Ranges{};
+    // Every parameter's range, by list position (ListPosition).
+    const TParameterRanges& Ranges() const { return ParameterRanges; }
+
+    // The state the user can take back (see TDrawingState), and its return:
+    // Restore is a change of the document. While the drawing stays drawn
+    // with the same text, the domain and the values change and every
+    // formula is marked for retracing; otherwise the state's corners and
+    // text are drawn again (Prepare), throwing as Prepare throws.
+    TDrawingState State() const;
+    void Restore(const TDrawingState& state);
+
+    // The values, looks and ranges of a document opened: no change of the
+    // document, and nothing traced until the next Draw.
+    void TakeOpened(const TParameterTable& values, const TFormulaLooks& looks, const TParameterRanges& ranges);
+
+    // An axis dragged to pixel: a move of the y axis takes the pixel's x,
+    // one of the x axis its y. No change of the document, and no trace.
+    void MoveAxis(bool yAxis, const TPoint& pixel);
+
+    // Marks exactly these formulas (shown or not) for the next ComputeCurves.
+    void Mark(const std::array<bool, kMaxFormulas>& formulas) { Marks = formulas; }
+    // How many threads trace at once; 1 traces on the caller's thread alone.
+    void SetThreads(std::int32_t threads) { ThreadCount = threads; }
+
+    const TDomainRecord& Domain() const { return DomainRecord; }
+    const TCurveStore& Store() const { return CurveStore; }
+    // The store that a trace run elsewhere hands its curves into.
+    TCurveStore& StoreToFill() { return CurveStore; }
+    const TFormulaSet& Formulas() const { return FormulaSet; }
+    // The compiled formulas to call outside a trace: their code writes
+    // working cells, so no trace may run meanwhile.
+    TFormulaSet& FormulasToCall() { return FormulaSet; }
+    const TParameterTable& ParamValue() const { return Values; }
+    const TFormulaLooks& Looks() const { return FormulaLooks; }
     // [k - 1]: formula k is traced by the next ComputeCurves; never set for
     // a hidden formula.
-    std::array<bool, kMaxFormulas> Retrace{};
-    std::vector<std::string> FormulaMessages;
-    // The corners of the last Prepare that set CurvesValid: where ResetView goes.
-    DomainPoint HomeMinCorner{};
-    DomainPoint HomeMaxCorner{};
+    const std::array<bool, kMaxFormulas>& Retrace() const { return Marks; }
+    // The messages of the pieces the last Draw rejected, in order.
+    const std::vector<std::string>& FormulaMessages() const { return Messages; }
     // The formula text the last Draw or Prepare was given, as given; taken
     // with the corners, before anything is checked.
-    std::string FormulaText;
+    const std::string& FormulaText() const { return DrawnText; }
     // The last Draw succeeded: the domain and the formulas belong together,
     // their curves are traced or being traced, and changes to them are
     // traced at once.
-    bool CurvesValid = false;
-    // Traces at once; 1 traces on the caller's thread alone.
-    std::int32_t Threads = HardwareThreads();
+    bool CurvesValid() const { return Valid; }
+    std::int32_t Threads() const { return ThreadCount; }
 
 private:
     // Takes a domain the panel can show, else leaves the domain and returns false.
@@ -167,6 +197,22 @@ private:
 
     // The tracers and threads of ComputeCurves, kept from one trace to the next.
     TCurveTracing Tracing;
+
+    TDomainRecord DomainRecord;
+    TCurveStore CurveStore{DomainRecord};
+    TFormulaSet FormulaSet;
+    TParameterTable Values;
+    TFormulaLooks FormulaLooks{};
+    // By list position (ListPosition).
+    TParameterRanges ParameterRanges{};
+    std::array<bool, kMaxFormulas> Marks{};
+    std::vector<std::string> Messages;
+    // The corners of the last Prepare that set CurvesValid: where ResetView goes.
+    DomainPoint HomeMinCorner{};
+    DomainPoint HomeMaxCorner{};
+    std::string DrawnText;
+    bool Valid = false;
+    std::int32_t ThreadCount = HardwareThreads();
 };
 
 }  // namespace vantorel

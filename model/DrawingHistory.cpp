@@ -3,8 +3,8 @@
 namespace vantorel {
 
 void TDrawingHistory::BeginStep() {
-    if (StepStart || !Drawing.CurvesValid) return;
-    StepStart = StateOf(Drawing);
+    if (StepStart || !Drawing.CurvesValid()) return;
+    StepStart = Drawing.State();
 }
 
 void TDrawingHistory::EndStep() {
@@ -16,12 +16,12 @@ void TDrawingHistory::EndStep() {
 void TDrawingHistory::EndBurstStep(TClock::time_point now) {
     if (!StepStart) return;
     const bool joins = BurstEnd && now - *BurstEnd < kBurstPause;
-    if (joins ? StateOf(Drawing) != *StepStart : Record(*StepStart)) BurstEnd = now;
+    if (joins ? Drawing.State() != *StepStart : Record(*StepStart)) BurstEnd = now;
     StepStart.reset();
 }
 
 bool TDrawingHistory::Record(const TDrawingState& before) {
-    if (StateOf(Drawing) == before) return false;
+    if (Drawing.State() == before) return false;
     UndoStates.push_back(before);
     if (UndoStates.size() > kDepth) UndoStates.pop_front();
     RedoStates.clear();
@@ -43,8 +43,8 @@ bool TDrawingHistory::Travel(std::deque<TDrawingState>& from, std::deque<TDrawin
     if (from.empty()) return false;
     const TDrawingState next = from.back();
     from.pop_back();
-    to.push_back(StateOf(Drawing));
-    TakeState(Drawing, next);
+    to.push_back(Drawing.State());
+    Drawing.Restore(next);
     return true;
 }
 

@@ -3,18 +3,18 @@
 namespace vantorel {
 
 void TDrawing::StartOver() {
-    Domain = TDomainRecord{};
-    Store.InitializeCurves(true, 0);
-    Formulas.Clear();
-    ParamValue = TParameterTable{};
-    Looks = TFormulaLooks{};
-    Ranges = {};
-    Retrace = {};
-    FormulaMessages.clear();
+    DomainRecord = TDomainRecord{};
+    CurveStore.InitializeCurves(true, 0);
+    FormulaSet.Clear();
+    Values = TParameterTable{};
+    FormulaLooks = TFormulaLooks{};
+    ParameterRanges = {};
+    Marks = {};
+    Messages.clear();
     HomeMinCorner = {};
     HomeMaxCorner = {};
-    FormulaText.clear();
-    CurvesValid = false;
+    DrawnText.clear();
+    Valid = false;
 }
 
 }  // namespace vantorel

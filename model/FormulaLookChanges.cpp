@@ -3,19 +3,19 @@
 namespace vantorel {
 
 bool TDrawing::TakeColour(std::int32_t k, TColor32 colour) {
-    std::optional<TColor32>& chosen = Looks[static_cast<std::size_t>(k - 1)].Colour;
+    std::optional<TColor32>& chosen = FormulaLooks[static_cast<std::size_t>(k - 1)].Colour;
     if (chosen == colour) return false;
     chosen = colour;
     return true;
 }
 
 bool TDrawing::TakeShown(std::int32_t k, bool shown) {
-    bool& current = Looks[static_cast<std::size_t>(k - 1)].Shown;
+    bool& current = FormulaLooks[static_cast<std::size_t>(k - 1)].Shown;
     if (current == shown) return false;
     current = shown;
-    Retrace.fill(false);
+    Marks.fill(false);
     // Its curves were not traced while it was hidden.
-    if (shown && CurvesValid && k <= Formulas.FunctionCount) Retrace[static_cast<std::size_t>(k - 1)] = true;
+    if (shown && Valid && k <= FormulaSet.FunctionCount) Marks[static_cast<std::size_t>(k - 1)] = true;
     return true;
 }
 

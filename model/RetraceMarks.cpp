@@ -5,25 +5,25 @@
 namespace vantorel {
 
 void TDrawing::MarkAllForRetrace() {
-    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) Retrace[k - 1] = Looks[k - 1].Shown;
+    for (std::int32_t k = 1; k <= FormulaSet.FunctionCount; ++k) Marks[k - 1] = FormulaLooks[k - 1].Shown;
 }
 
-bool TDrawing::Marked() const { return std::ranges::find(Retrace, true) != Retrace.end(); }
+bool TDrawing::Marked() const { return std::ranges::find(Marks, true) != Marks.end(); }
 
 void TDrawing::MarkFormulasUsing(TParamAddress a) {
     // The compiled code reads its parameter cells at every call, so handing
     // the values over is all a new value needs; nothing is recompiled.
     const auto retraceIfUsed = [&](std::int32_t k) {
-        TEvaluatorBytes_64& evaluator = Formulas.Evaluator(k);
+        TEvaluatorBytes_64& evaluator = FormulaSet.Evaluator(k);
         if (!evaluator.UsedLetters.test(static_cast<unsigned char>(ParamLetter(a)))) return;
         // A hidden formula takes its values too, to be traced with them once shown.
-        Retrace[k - 1] = Looks[k - 1].Shown;
-        Formulas.SetParameters(k, ParamValue.ForFormula(k));
+        Marks[k - 1] = FormulaLooks[k - 1].Shown;
+        FormulaSet.SetParameters(k, Values.ForFormula(k));
     };
-    Retrace.fill(false);
+    Marks.fill(false);
     if (a.Group == 1) {
-        for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) retraceIfUsed(k);
-    } else if (a.Group - 1 <= Formulas.FunctionCount) {
+        for (std::int32_t k = 1; k <= FormulaSet.FunctionCount; ++k) retraceIfUsed(k);
+    } else if (a.Group - 1 <= FormulaSet.FunctionCount) {
         retraceIfUsed(a.Group - 1);
     }
 }

@@ -39,16 +39,16 @@ std::string CoordinateText(double value, double pixelSize) {
 }
 
 std::string ReadoutText(const TDrawing& drawing, const DomainPoint& point) {
-    const TDomainRecord& domain = drawing.Domain;
+    const TDomainRecord& domain = drawing.Domain();
     std::string text = "x = " + CoordinateText(point[0], domain.Extent[0] / kPanelSize) + kItemGap +
                        "y = " + CoordinateText(point[1], domain.Extent[1] / kPanelSize);
     // The value code never raises: outside a function's domain it returns
     // that function's fallback value, so every formula has a value to show.
     // A hidden formula is out of the picture, and out of the read-out.
-    for (std::int32_t k = 1; k <= drawing.Formulas.FunctionCount; ++k) {
-        if (!drawing.Looks[static_cast<std::size_t>(k - 1)].Shown) continue;
+    for (std::int32_t k = 1; k <= drawing.Formulas().FunctionCount; ++k) {
+        if (!drawing.Looks()[static_cast<std::size_t>(k - 1)].Shown) continue;
         std::string value;
-        FormatCut(value, kValueLength, drawing.Formulas.Evaluators[static_cast<std::size_t>(k - 1)]->Value(point));
+        FormatCut(value, kValueLength, drawing.Formulas().Evaluators[static_cast<std::size_t>(k - 1)]->Value(point));
         text += kItemGap + ("f" + std::to_string(k)) + " = " + value;
     }
     return text;

@@ -7,7 +7,7 @@ void TVantorel2D::DrawCurves() {
                   AxisNumbersItem->isChecked());
     // Once curves are drawn the panel is no longer empty, and the start
     // note has done its work.
-    if (Drawing.CurvesValid) CurvesBox->SetNote("");
+    if (Drawing.CurvesValid()) CurvesBox->SetNote("");
     CurvesBox->Invalidate();
 }
 

@@ -163,9 +163,9 @@ public:
 
     TEdit& ParamEdit(TParamAddress a) { return *ParamEdits[a.Group - 1][a.Index - 1]; }
     TPaintBox32& ParamMeter(TParamAddress a) { return *ParamMeters[a.Group - 1][a.Index - 1]; }
-    double ParamValue(TParamAddress a) const { return Drawing.ParamValue.Value(a.Group, a.Index); }
+    double ParamValue(TParamAddress a) const { return Drawing.ParamValue().Value(a.Group, a.Index); }
     std::int32_t& MeterPos(TParamAddress a) { return MeterPositions[a.Group - 1][a.Index - 1]; }
-    std::int32_t FunctionCount() const { return Drawing.Formulas.FunctionCount; }
+    std::int32_t FunctionCount() const { return Drawing.Formulas().FunctionCount; }
 
     TPaintBox32* CurvesBox = nullptr;
     // Paints the panel, keeping each formula's coverage between paintings.

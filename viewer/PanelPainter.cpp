@@ -20,7 +20,7 @@ constexpr std::int32_t kTintBands = 16;
 void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCurveVersion& version,
                           bool axisNumbers) {
     buffer.Clear(kPanelBackground);
-    const TDomainRecord& domain = drawing.Domain;
+    const TDomainRecord& domain = drawing.Domain();
     // Before a domain is taken (at the start, after File > New) there are
     // no axes to place and no curves: the panel is blank.
     if (!(domain.Extent[0] > 0 && domain.Extent[1] > 0)) return;
@@ -34,7 +34,7 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
     buffer.LineTo(kPanelSize, axes.Y);
 
     // The formulas' coverages are found side by side and laid on in order.
-    const std::int32_t count = drawing.Formulas.FunctionCount;
+    const std::int32_t count = drawing.Formulas().FunctionCount;
     // Rasters made for another screen's pixels are made anew.
     if (!CurveCoverage.empty() && CurveCoverage.front().Raster().Scale != buffer.Ratio()) CurveCoverage.clear();
     while (static_cast<std::int32_t>(CurveCoverage.size()) < count)
@@ -42,15 +42,15 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
     // A formula whose polylines are as they were keeps its coverage; a
     // hidden one's polylines are of the trace before it was hidden, and it
     // is covered again once shown and traced.
-    const auto shown = [&](std::int32_t k) { return drawing.Looks[static_cast<std::size_t>(k - 1)].Shown; };
+    const auto shown = [&](std::int32_t k) { return drawing.Looks()[static_cast<std::size_t>(k - 1)].Shown; };
     std::vector<std::int32_t> changed;
     for (std::int32_t k = 1; k <= count; ++k)
         if (shown(k) && !CurveCoverage[static_cast<std::size_t>(k - 1)].MadeFrom(version(k))) changed.push_back(k);
-    CurvePainters.Run(static_cast<std::int32_t>(changed.size()), drawing.Threads, [&](std::int32_t task, std::int32_t) {
+    CurvePainters.Run(static_cast<std::int32_t>(changed.size()), drawing.Threads(), [&](std::int32_t task, std::int32_t) {
         const std::int32_t k = changed[static_cast<std::size_t>(task)];
         const auto index = static_cast<std::size_t>(k - 1);
         CurveCoverage[index].Cover(
-            StrokeOfCurve(Strokes[index], drawing.Store.Curve(k), drawing.Store.Relations[index], drawing.Formulas, k,
+            StrokeOfCurve(Strokes[index], drawing.Store().Curve(k), drawing.Store().Relations[index], drawing.Formulas(), k,
                           domain),
             version(k));
     });
@@ -59,20 +59,20 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
     // rows are tinted side by side.
     std::vector<std::int32_t> regions;
     for (std::int32_t k = 1; k <= count; ++k)
-        if (shown(k) && !drawing.Store.Shade(k).Empty())
+        if (shown(k) && !drawing.Store().Shade(k).Empty())
             regions.push_back(k);
     if (!regions.empty()) {
         const std::int32_t rows = pixels.height();
-        CurvePainters.Run(kTintBands, drawing.Threads, [&](std::int32_t band, std::int32_t) {
+        CurvePainters.Run(kTintBands, drawing.Threads(), [&](std::int32_t band, std::int32_t) {
             const std::int32_t top = rows * band / kTintBands;
             const std::int32_t bottom = rows * (band + 1) / kTintBands;
             for (const std::int32_t k : regions)
-                LayRegionTint(pixels, top, bottom, drawing.Store.Shade(k), ScreenColour(drawing.Looks, k));
+                LayRegionTint(pixels, top, bottom, drawing.Store().Shade(k), ScreenColour(drawing.Looks(), k));
         });
     }
     for (std::int32_t k = 1; k <= count; ++k)
         if (shown(k))
-            BlendCoverage(pixels, CurveCoverage[static_cast<std::size_t>(k - 1)].Raster(), ScreenColour(drawing.Looks, k));
+            BlendCoverage(pixels, CurveCoverage[static_cast<std::size_t>(k - 1)].Raster(), ScreenColour(drawing.Looks(), k));
 }
 
 }  // namespace vantorel

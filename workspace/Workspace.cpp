@@ -71,7 +71,7 @@ void TWorkspace::Show(std::int32_t field, const std::string& text) {
 }
 
 void TWorkspace::ShowDomain() {
-    const TDomainRecord& domain = Model.Domain;
+    const TDomainRecord& domain = Model.Domain();
     // Every digit: Save writes the field, and Draw It reads it back.
     const std::array<double, kDomainFields> bounds{domain.MinCorner[0], domain.MaxCorner[0], domain.MinCorner[1],
                                                    domain.MaxCorner[1]};
@@ -91,7 +91,7 @@ std::string ParameterFieldText(double value) {
 
 void TWorkspace::ShowParameter(TParamAddress a) {
     std::string& text = ValueTexts[static_cast<std::size_t>(ListPosition(a))];
-    text = ParameterFieldText(Model.ParamValue.Value(a.Group, a.Index));
+    text = ParameterFieldText(Model.ParamValue().Value(a.Group, a.Index));
     Show(FieldOfParameter(a), text);
 }
 

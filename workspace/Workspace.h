@@ -97,7 +97,7 @@ public:
     // was last saved.
     bool Modified() const { return DocumentModified; }
     // How each formula is shown, as the document keeps it.
-    const TFormulaLooks& Looks() const { return Model.Looks; }
+    const TFormulaLooks& Looks() const { return Model.Looks(); }
     // Counts the changes of formula k's polylines (1..4), so that a view
     // knows what to paint again.
     std::uint64_t CurveVersion(std::int32_t k) const { return CurveVersions[static_cast<std::size_t>(k - 1)]; }

@@ -38,19 +38,23 @@ void TWorkspace::TakeField(std::int32_t field) {
 }
 
 bool TWorkspace::Draw() {
-    // A field that fails to read stops the road before the Draw, whose
-    // domain it may already have changed.
-    Model.CurvesValid = false;
     Tell("");
+    // Each bound is taken as soon as it is read, so a field that fails
+    // leaves the bounds before it changed.
+    DomainPoint minCorner = Model.Domain().MinCorner;
+    DomainPoint maxCorner = Model.Domain().MaxCorner;
     try {
-        // Each bound is taken as soon as it is read, so a field that fails
-        // leaves the bounds before it changed.
-        TDomainRecord& domain = Model.Domain;
-        const std::array<double*, kDomainFields> bounds{&domain.MinCorner[0], &domain.MaxCorner[0],
-                                                       &domain.MinCorner[1], &domain.MaxCorner[1]};
+        const std::array<double*, kDomainFields> bounds{&minCorner[0], &maxCorner[0], &minCorner[1], &maxCorner[1]};
         for (std::int32_t k = 0; k < kDomainFields; ++k)
             *bounds[static_cast<std::size_t>(k)] = FieldValue(TrimControls(Text(kFirstDomainField + k)));
-        Model.Prepare(domain.MinCorner, domain.MaxCorner, Text(kFormulaField));
+    } catch (const Error& error) {
+        // A field that fails to read stops the road before the Draw.
+        Model.FailDraw(minCorner, maxCorner);
+        Tell(error.what(), true);
+        return false;
+    }
+    try {
+        Model.Prepare(minCorner, maxCorner, Text(kFormulaField));
     } catch (const Error& error) {
         // The old picture stays on the panel.
         Tell(error.what(), true);
@@ -72,7 +76,7 @@ bool TWorkspace::Draw() {
 void TWorkspace::ShowFormulaMessages() {
     // Every rejected piece, each named by its number and text.
     std::string messages;
-    for (const std::string& message : Model.FormulaMessages) messages += (messages.empty() ? "" : "; ") + message;
+    for (const std::string& message : Model.FormulaMessages()) messages += (messages.empty() ? "" : "; ") + message;
     Tell(messages);
 }
 

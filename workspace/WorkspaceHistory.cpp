@@ -10,7 +10,7 @@ void TWorkspace::Redo() { TravelHistory(&TDrawingHistory::Redo); }
 void TWorkspace::TravelHistory(bool (TDrawingHistory::*travel)()) {
     // A play stopped is a step of its own, the first to be undone.
     PauseAll();
-    const TDrawingState shown = StateOf(Model);
+    const TDrawingState shown = Model.State();
     try {
         if (!(Steps.*travel)()) return;
     } catch (const Error& error) {
@@ -33,7 +33,7 @@ void TWorkspace::TravelHistory(bool (TDrawingHistory::*travel)()) {
 
 // Fields whose value stays keep their text as typed.
 void TWorkspace::ShowChangesFrom(const TDrawingState& shown) {
-    const TDrawingState taken = StateOf(Model);
+    const TDrawingState taken = Model.State();
     if (taken.FormulaText != shown.FormulaText) Show(kFormulaField, taken.FormulaText);
     if (taken.MinCorner != shown.MinCorner || taken.MaxCorner != shown.MaxCorner) ShowDomain();
     for (const TParamAddress a : kParametersInOrder)

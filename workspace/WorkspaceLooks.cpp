@@ -12,7 +12,7 @@ void TWorkspace::SetColour(std::int32_t k, TColor32 colour) {
 }
 
 void TWorkspace::SetShown(std::int32_t k, bool shown) {
-    if (Model.Looks[static_cast<std::size_t>(k - 1)].Shown == shown) return;
+    if (Model.Looks()[static_cast<std::size_t>(k - 1)].Shown == shown) return;
     Steps.BeginStep();
     Changed(Model.TakeShown(k, shown));
     CloseStep();
@@ -26,7 +26,7 @@ void TWorkspace::SetShown(std::int32_t k, bool shown) {
 }
 
 void TWorkspace::ShowLooks() {
-    Typed.Looks = Model.Looks;
+    Typed.Looks = Model.Looks();
     for (TWorkspaceListener* listener : Listeners) listener->LooksChanged();
 }
 

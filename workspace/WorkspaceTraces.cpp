@@ -8,7 +8,7 @@ void TWorkspace::StartTrace() {
     // keeps the picture asks for its certification (CertifyCurves).
     if (!Jobs) {
         Model.ComputeCurves(nullptr, TTraceDepth::Fast);
-        CurvesChanged(Model.Retrace);
+        CurvesChanged(Model.Retrace());
         return;
     }
     Jobs->Start(TraceRequestOf(Model), [this] { TakeTracedCurves(); });
@@ -18,7 +18,7 @@ void TWorkspace::CertifyCurves() {
     if (Jobs) return;
     Model.MarkAllForRetrace();
     Model.ComputeCurves(nullptr, TTraceDepth::Certified);
-    CurvesChanged(Model.Retrace);
+    CurvesChanged(Model.Retrace());
 }
 
 void TWorkspace::AwaitTrace() {
@@ -27,7 +27,7 @@ void TWorkspace::AwaitTrace() {
 }
 
 void TWorkspace::TakeTracedCurves() {
-    CurvesChanged(Jobs->HandOver(Model.Store));
+    CurvesChanged(Jobs->HandOver(Model.StoreToFill()));
     // The fast picture is shown: the check that it misses nothing follows,
     // unless a newer request replaces it first. A playing parameter asks for
     // a new frame as soon as the last one is traced, so it waits for the
@@ -60,7 +60,7 @@ void TWorkspace::EndBurstStep() {
 
 void TWorkspace::ShowTracedSoFar() {
     if (!Jobs || !Jobs->Running()) return;
-    if (!Jobs->CopyTracedSoFar(Model.Store)) return;
+    if (!Jobs->CopyTracedSoFar(Model.StoreToFill())) return;
     CurvesChanged(Jobs->Traced());
 }
 
@@ -71,7 +71,7 @@ void TWorkspace::FinishTracing() {
 
 void TWorkspace::CurvesChanged(const std::array<bool, kMaxFormulas>& which) {
     // A mark beyond the formulas drawn is left from an earlier Draw.
-    for (std::int32_t k = 1; k <= Model.Formulas.FunctionCount; ++k)
+    for (std::int32_t k = 1; k <= Model.Formulas().FunctionCount; ++k)
         if (which[static_cast<std::size_t>(k - 1)]) ++CurveVersions[static_cast<std::size_t>(k - 1)];
     TellPicture();
 }

@@ -19,28 +19,19 @@ bool TWorkspace::ZoomAt(const TPoint& pixel, double notches) { return StepDomain
 bool TWorkspace::PanView(double tenthsX, double tenthsY) { return StepDomain(Model.PanView(tenthsX, tenthsY)); }
 
 bool TWorkspace::ResetView() {
-    const DomainPoint axes = Model.Domain.AxesPoint;
+    const DomainPoint axes = Model.Domain().AxesPoint;
     if (StepDomain(Model.ResetView())) return true;
     // Axes brought home alone need a new picture, not a trace.
-    if (Model.Domain.AxesPoint != axes) TellPicture();
+    if (Model.Domain().AxesPoint != axes) TellPicture();
     return false;
 }
 
 TPanelDrag TWorkspace::DragAt(const TPoint& pixel, bool ctrl, bool shift) {
-    TDomainRecord& domain = Model.Domain;
-    // Where the axes are now, whatever moved the domain since they were placed.
-    domain.AxesPixel = domain.FromDomainToPanel(domain.AxesPoint);
-    return PanelDragAt(domain, pixel, ctrl, shift);
+    return PanelDragAt(Model.Domain(), pixel, ctrl, shift);
 }
 
 void TWorkspace::MoveAxis(TPanelDrag axis, const TPoint& pixel) {
-    TDomainRecord& domain = Model.Domain;
-    const DomainPoint point = domain.FromPanelToDomain(pixel);
-    if (axis == TPanelDrag::MoveYAxis)
-        domain.AxesPoint[0] = point[0];
-    else
-        domain.AxesPoint[1] = point[1];
-    domain.AxesPixel = domain.FromDomainToPanel(domain.AxesPoint);
+    Model.MoveAxis(axis == TPanelDrag::MoveYAxis, pixel);
     // The axes are not part of the document: no retrace, no change to save.
     TellPicture();
 }

@@ -19,7 +19,7 @@ TEST(PageInput, ListsTheExactValueOfAParameterNotTyped) {
 
     const TPageInput input = PageInputOf(workspace.Drawing(), workspace.Document());
     EXPECT_EQ(input.ParamCaptions[0][0], "0.123456789");
-    EXPECT_EQ(FieldValue(input.ParamCaptions[0][0]), workspace.Drawing().ParamValue.Value(1, 1));
+    EXPECT_EQ(FieldValue(input.ParamCaptions[0][0]), workspace.Drawing().ParamValue().Value(1, 1));
     EXPECT_EQ(input.ParamCaptions[0][1], "pi/3");
     EXPECT_EQ(input.DomainCaptions[0], "-2");
 }

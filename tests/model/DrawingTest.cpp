@@ -14,7 +14,7 @@ namespace {
 // Every stored point of formula k, in panel coordinates.
 std::vector<TFloatPoint> StoredPoints(const TDrawing& drawing, std::int32_t k) {
     std::vector<TFloatPoint> points;
-    const WireArray& curve = drawing.Store.Curve(k);
+    const WireArray& curve = drawing.Store().Curve(k);
     for (std::int32_t w = 0; w <= curve.Last; ++w)
         for (std::int32_t n = 0; n <= curve.Wires[w].Last; ++n) points.push_back(curve.Wires[w].Points[n]);
     return points;
@@ -32,8 +32,8 @@ TEST(Draw, AnEmptyDomainFailsWithItsAxisMessageAfterTakingTheCorners) {
     for (const auto& c : cases) {
         auto drawing = std::make_unique<TDrawing>();
         EXPECT_EQ(MessageOf([&] { drawing->Draw(c.minCorner, c.maxCorner, "x"); }), c.message);
-        EXPECT_EQ(drawing->Formulas.FunctionCount, -1);
-        EXPECT_EQ(drawing->Domain.MaxCorner, c.maxCorner);
+        EXPECT_EQ(drawing->Formulas().FunctionCount, -1);
+        EXPECT_EQ(drawing->Domain().MaxCorner, c.maxCorner);
     }
 }
 
@@ -52,7 +52,7 @@ TEST(Draw, ADomainTooSmallOrTooLargeIsRefusedNamingItsAxis) {
     for (const auto& c : cases) {
         auto drawing = std::make_unique<TDrawing>();
         EXPECT_EQ(MessageOf([&] { drawing->Draw(c.minCorner, c.maxCorner, "y-x^2"); }), c.message);
-        EXPECT_EQ(drawing->Formulas.FunctionCount, -1);
+        EXPECT_EQ(drawing->Formulas().FunctionCount, -1);
     }
     // Small and large, but drawable.
     auto drawing = std::make_unique<TDrawing>();
@@ -64,10 +64,10 @@ TEST(Draw, WithoutAGoodFormulaFails) {
     EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, " \n"); }), kNoGoodFunctions);
     EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, "x+;;"); }),
               "No good functions entered: Formula 1 (x+): There is a sintax fault in the formula.");
-    EXPECT_EQ(drawing->FormulaMessages,
+    EXPECT_EQ(drawing->FormulaMessages(),
               (std::vector<std::string>{"Formula 1 (x+): There is a sintax fault in the formula.",
                                         "Formula 2 (): Some field may be empty"}));
-    EXPECT_EQ(drawing->Formulas.FunctionCount, 0);
+    EXPECT_EQ(drawing->Formulas().FunctionCount, 0);
 }
 
 TEST(Draw, RefusesAFormulaTextBeyondItsLimitBeforeParsingIt) {
@@ -76,14 +76,14 @@ TEST(Draw, RefusesAFormulaTextBeyondItsLimitBeforeParsingIt) {
     while (text.size() <= kMaxFormulaText) text += "x+";
     text += "y";
     EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, text); }), kFormulaTextTooLong);
-    EXPECT_EQ(drawing->Formulas.FunctionCount, -1);
+    EXPECT_EQ(drawing->Formulas().FunctionCount, -1);
     drawing->Draw({-2, -2}, {2, 2}, std::string(kMaxFormulaText - 1, ' ') + "x");
-    EXPECT_EQ(drawing->Formulas.FunctionCount, 1);
+    EXPECT_EQ(drawing->Formulas().FunctionCount, 1);
 }
 
 TEST(Draw, CurvesAreValidFromAGoodDrawToAFailedOne) {
     auto drawing = std::make_unique<TDrawing>();
-    EXPECT_FALSE(drawing->CurvesValid);
+    EXPECT_FALSE(drawing->CurvesValid());
     // A domain that is refused, then a formula text that is.
     const struct {
         DomainPoint minCorner;
@@ -91,21 +91,21 @@ TEST(Draw, CurvesAreValidFromAGoodDrawToAFailedOne) {
     } failures[] = {{{2, -2}, "x"}, {{-2, -2}, "x+"}};
     for (const auto& failure : failures) {
         drawing->Draw({-2, -2}, {2, 2}, "x");
-        EXPECT_TRUE(drawing->CurvesValid);
+        EXPECT_TRUE(drawing->CurvesValid());
         EXPECT_NE(MessageOf([&] { drawing->Draw(failure.minCorner, {2, 2}, failure.text); }), "");
-        EXPECT_FALSE(drawing->CurvesValid);
+        EXPECT_FALSE(drawing->CurvesValid());
     }
 }
 
 TEST(Draw, TracesACircleIntoThePanel) {
     auto drawing = std::make_unique<TDrawing>();
     drawing->Draw({-2, -2}, {2, 2}, "  x^2+y^2-1;\n");
-    EXPECT_EQ(drawing->Formulas.FunctionText[0], "x^2+y^2-1;");
-    EXPECT_EQ(drawing->Domain.AxesPixel, (TPoint{264, 264}));
-    EXPECT_EQ(drawing->Store.CurrentCurve, 1);
+    EXPECT_EQ(drawing->Formulas().FunctionText[0], "x^2+y^2-1;");
+    EXPECT_EQ(drawing->Domain().AxesPixel, (TPoint{264, 264}));
+    EXPECT_EQ(drawing->Store().CurrentCurve, 1);
 
     // The first polyline goes round the circle.
-    const Wire& round = drawing->Store.Curve(1).Wires[0];
+    const Wire& round = drawing->Store().Curve(1).Wires[0];
     ASSERT_GT(round.Last, 500);
     for (const TFloatPoint& point : StoredPoints(*drawing, 1))
         EXPECT_NEAR(std::hypot(point.X - 264.0, point.Y - 264.0), 132, 0.01);
@@ -118,12 +118,12 @@ TEST(Draw, TracesACircleIntoThePanel) {
 
 TEST(Draw, EachFormulaGetsTheSharedParametersAndItsOwn) {
     auto drawing = std::make_unique<TDrawing>();
-    drawing->ParamValue.Value(1, 1) = 0.5;   // p
-    drawing->ParamValue.Value(3, 1) = -1;    // t of formula 2
-    drawing->ParamValue.Value(4, 1) = 1.25;  // t of formula 3
-    drawing->ParamValue.Value(5, 3) = 0.75;  // v of formula 4
+    drawing->TakeParameter({1, 1}, 0.5);   // p
+    drawing->TakeParameter({3, 1}, -1);    // t of formula 2
+    drawing->TakeParameter({4, 1}, 1.25);  // t of formula 3
+    drawing->TakeParameter({5, 3}, 0.75);  // v of formula 4
     drawing->Draw({-2, -2}, {2, 2}, "x-p;y+;x-t;x-t;y-v");
-    ASSERT_EQ(drawing->Formulas.FunctionCount, 4);
+    ASSERT_EQ(drawing->Formulas().FunctionCount, 4);
     const struct {
         std::int32_t formula;
         bool vertical;
@@ -143,27 +143,27 @@ TEST(Draw, StoresEveryPointTheTracerFinds) {
     auto drawing = std::make_unique<TDrawing>();
     drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2-1;sin(20x)");
     for (std::int32_t k = 1; k <= 2; ++k) {
-        const std::vector<Polyline> traced = TraceAsDrawn(drawing->Formulas.FunctionText[k], drawing->Domain);
-        const WireArray& curve = drawing->Store.Curve(k);
+        const std::vector<Polyline> traced = TraceAsDrawn(drawing->Formulas().FunctionText[k], drawing->Domain());
+        const WireArray& curve = drawing->Store().Curve(k);
         ASSERT_EQ(curve.Last + 1, static_cast<std::int32_t>(traced.size()));
         for (std::size_t w = 0; w < traced.size(); ++w) {
             ASSERT_EQ(curve.Wires[w].Last + 1, static_cast<std::int32_t>(traced[w].size()));
             for (std::size_t n = 0; n < traced[w].size(); ++n)
-                ASSERT_EQ(curve.Wires[w].Points[n], drawing->Domain.FromDomainToPanelF(traced[w][n]));
+                ASSERT_EQ(curve.Wires[w].Points[n], drawing->Domain().FromDomainToPanelF(traced[w][n]));
         }
     }
-    EXPECT_GT(drawing->Store.Curve(1).Wires[0].Last, 200);
-    EXPECT_GT(drawing->Store.Curve(2).Last, 20);
+    EXPECT_GT(drawing->Store().Curve(1).Wires[0].Last, 200);
+    EXPECT_GT(drawing->Store().Curve(2).Last, 20);
 }
 
 TEST(Draw, ADrawLikeTheLastReusesTheStoresMemory) {
     auto drawing = std::make_unique<TDrawing>();
     drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2-1;0");
-    const TFloatPoint* longest = drawing->Store.Curve(1).Wires[0].Points.data();
-    const Wire* wires = drawing->Store.Curve(2).Wires.data();
+    const TFloatPoint* longest = drawing->Store().Curve(1).Wires[0].Points.data();
+    const Wire* wires = drawing->Store().Curve(2).Wires.data();
     drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2-1;0");
-    EXPECT_EQ(drawing->Store.Curve(1).Wires[0].Points.data(), longest);
-    EXPECT_EQ(drawing->Store.Curve(2).Wires.data(), wires);
+    EXPECT_EQ(drawing->Store().Curve(1).Wires[0].Points.data(), longest);
+    EXPECT_EQ(drawing->Store().Curve(2).Wires.data(), wires);
 }
 
 TEST(Draw, OnlyFormulasMarkedForRetracingAreTracedAgain) {
@@ -171,16 +171,15 @@ TEST(Draw, OnlyFormulasMarkedForRetracingAreTracedAgain) {
     drawing->Draw({-2, -2}, {2, 2}, "x-t;y-t");
     const std::vector<TFloatPoint> first = StoredPoints(*drawing, 1);
 
-    drawing->ParamValue.Value(2, 1) = 1;  // t of formula 1
-    drawing->ParamValue.Value(3, 1) = 1;  // t of formula 2
-    for (std::int32_t k = 1; k <= 2; ++k)
-        drawing->Formulas.Evaluator(k).SetParameters(drawing->ParamValue.ForFormula(k));
-    drawing->Retrace = {false, true, false, false};
+    // Both formulas take their values; only the second is marked.
+    drawing->TakeParameter({2, 1}, 1);  // t of formula 1
+    drawing->TakeParameter({3, 1}, 1);  // t of formula 2
+    drawing->Mark({false, true, false, false});
     drawing->ComputeCurves();
 
     EXPECT_EQ(StoredPoints(*drawing, 1), first);
     for (const TFloatPoint& point : StoredPoints(*drawing, 2)) EXPECT_NEAR(point.Y, 132, 1e-3);
-    EXPECT_EQ(drawing->Store.CurrentCurve, 2);
+    EXPECT_EQ(drawing->Store().CurrentCurve, 2);
 }
 
 }  // namespace

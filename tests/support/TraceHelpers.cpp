@@ -22,7 +22,7 @@ std::unique_ptr<TDrawing> DrawnUnchanged(const std::string& formulas, const Doma
                                          const DomainPoint& maxCorner) {
     auto drawing = std::make_unique<TDrawing>();
     drawing->Draw(minCorner, maxCorner, formulas);
-    drawing->Retrace.fill(false);
+    drawing->Mark({});
     return drawing;
 }
 

@@ -23,14 +23,14 @@ protected:
     void SetUp() override {
         MouseFixture::SetUp();
         Draw("x^2+y^2-1;x-y");
-        ASSERT_TRUE(Window->Drawing.CurvesValid);
+        ASSERT_TRUE(Window->Drawing.CurvesValid());
         Unmodify();
         Retraced();
         Before = AllPolylines();
     }
 
     TPaintBox32& Box() { return *Window->CurvesBox; }
-    const TDomainRecord& Domain() const { return Window->Drawing.Domain; }
+    const TDomainRecord& Domain() const { return Window->Drawing.Domain(); }
 
     void ExpectCorners(const DomainPoint& minCorner, const DomainPoint& maxCorner) {
         for (int a = 0; a < 2; ++a) {
@@ -132,7 +132,7 @@ TEST_F(Navigation, WheelStepsBeyondWhatThePanelShowsChangeNothing) {
 
 TEST_F(Navigation, WheelBeforeAGoodDrawChangesNothing) {
     Draw("x+");
-    ASSERT_FALSE(Window->Drawing.CurvesValid);
+    ASSERT_FALSE(Window->Drawing.CurvesValid());
     Unmodify();
     Wheel(Box(), 264, 264, {0, 120});
     Wheel(Box(), 264, 264, {0, 120}, Qt::ShiftModifier);
