@@ -59,7 +59,7 @@ public:
     // and then, every ProgressInterval, the picture traced so far.
     void DrawCurves();
 
-    // Redraws a parameter's meter from its MeterPos.
+    // Redraws a parameter's meter, its cursor at MeterPos.
     void PaintMeter(TPaintBox32& meter);
 
     // The meters' mouse handlers; the sender's Tag names the parameter.
@@ -164,7 +164,8 @@ public:
     TEdit& ParamEdit(TParamAddress a) { return *ParamEdits[a.Group - 1][a.Index - 1]; }
     TPaintBox32& ParamMeter(TParamAddress a) { return *ParamMeters[a.Group - 1][a.Index - 1]; }
     double ParamValue(TParamAddress a) const { return Drawing.ParamValue().Value(a.Group, a.Index); }
-    std::int32_t& MeterPos(TParamAddress a) { return MeterPositions[a.Group - 1][a.Index - 1]; }
+    // The column of parameter a's cursor: where its value lies on its meter.
+    std::int32_t MeterPos(TParamAddress a) const { return MeterColumn(ParamValue(a), Workspace.Range(a)); }
     std::int32_t FunctionCount() const { return Drawing.Formulas().FunctionCount; }
 
     TPaintBox32* CurvesBox = nullptr;
@@ -319,12 +320,8 @@ private:
     std::array<std::array<TPaintBox32*, kCommonParameters>, kParameterGroups> ParamMeters{};
     std::array<std::array<TButton*, kCommonParameters>, kParameterGroups> PlayButtons{};
     QTimer FrameTimer;
-    std::array<std::array<std::int32_t, kCommonParameters>, kParameterGroups> MeterPositions{};
     std::mt19937_64& Random;
     std::array<std::array<bool, kCommonParameters>, kParameterGroups> MeterDrags{};
-    // The parameter whose meter sets its value, while the workspace takes
-    // it: the meter keeps the column it was moved to.
-    std::optional<TParamAddress> MovingMeter;
     TCoalescedMoves Moves{*this, [this](TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y) {
                               HandleMove(sender, shift, x, y);
                           }};
