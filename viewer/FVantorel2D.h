@@ -215,9 +215,6 @@ public:
     TWorkspace Workspace{[this](std::function<void()> news) {
         QMetaObject::invokeMethod(this, std::move(news), Qt::QueuedConnection);
     }};
-    // The workspace's drawing: the domain, the formulas with their values
-    // and the traced curves.
-    const TDrawing& Drawing = Workspace.Drawing();
     // How often a long trace shows what it has traced so far.
     std::chrono::milliseconds ProgressInterval{100};
     TManualReference Manual;
@@ -316,6 +313,9 @@ private:
     std::optional<std::string> StartFileName;
 
     TDesktop& Desktop;
+    // The workspace's drawing: the domain, the formulas with their values
+    // and the traced curves.
+    const TDrawing& Drawing = Workspace.Drawing();
     std::array<std::array<TEdit*, kCommonParameters>, kParameterGroups> ParamEdits{};
     std::array<std::array<TPaintBox32*, kCommonParameters>, kParameterGroups> ParamMeters{};
     std::array<std::array<TButton*, kCommonParameters>, kParameterGroups> PlayButtons{};

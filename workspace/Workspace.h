@@ -73,6 +73,13 @@ public:
     void AddListener(TWorkspaceListener& listener) { Listeners.push_back(&listener); }
 
     const TDrawing& Drawing() const { return Model; }
+    // The last Draw succeeded: the picture shows the formulas it read, and
+    // changes to them are traced at once.
+    bool Drawn() const { return Model.CurvesValid(); }
+    // The domain the picture shows.
+    const TDomainRecord& Domain() const { return Model.Domain(); }
+    // The polylines of formula k (1..4) as the picture shows them.
+    const WireArray& Curve(std::int32_t k) const { return Model.Store().Curve(k); }
     const TDrawingHistory& History() const { return Steps; }
     // The fields' texts as the window shows them.
     const TDocument& Texts() const { return Typed; }

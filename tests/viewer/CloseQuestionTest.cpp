@@ -70,7 +70,7 @@ TEST_F(Closing, AnEditedAndDrawnFormulaIsAskedAboutOnCtrlQ) {
     Window->fEdit->selectAll();
     QTest::keyClicks(Window->fEdit, "x^2+y^2-1");
     Window->DrawIt->click();
-    ASSERT_TRUE(Window->Drawing.CurvesValid());
+    ASSERT_TRUE(Window->Workspace.Drawn());
     Desktop.AnswerConfirm(TModalResult::Cancel);
     QTest::keyClick(Window.get(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(Desktop.ConfirmQuestions.size(), 1u);

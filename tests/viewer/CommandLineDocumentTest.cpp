@@ -59,7 +59,7 @@ TEST_F(CommandLineDocument, FirstShowingOpensTheDocument) {
     EXPECT_EQ(Window->MeterPos({4, 1}), MeterColumn(7.0));
     EXPECT_EQ(Window->MeterPos({5, 3}), MeterColumn(-0.5));
     EXPECT_EQ(Window->FunctionCount(), 1);
-    EXPECT_TRUE(Window->Drawing.CurvesValid());
+    EXPECT_TRUE(Window->Workspace.Drawn());
     EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_EQ(Window->Caption(), "start");
     EXPECT_EQ(Window->Workspace.FileName(), fileName);

@@ -73,7 +73,7 @@ TEST_F(DocumentDrop, ADroppedDocumentOpensAfterTheSaveQuestion) {
     EXPECT_EQ(Window->fEdit->Text(), "x^2+y^2-1");
     EXPECT_EQ(Window->Caption(), "one");
     EXPECT_EQ(Window->Workspace.FileName(), one);
-    EXPECT_TRUE(Window->Drawing.CurvesValid());
+    EXPECT_TRUE(Window->Workspace.Drawn());
     EXPECT_FALSE(Window->Workspace.Modified());
 
     // Nothing changed since: no question.

@@ -23,7 +23,7 @@ TEST_F(DrawIt, DefaultFormulasAreDrawnInTheirColoursWithTheAxesThroughTheOrigin)
     for (const TParamAddress a : kParametersInOrder) Window->Workspace.SetParameter(a, 0.5);
     Unmodify();
     Window->DrawIt->click();
-    EXPECT_TRUE(Window->Drawing.CurvesValid());
+    EXPECT_TRUE(Window->Workspace.Drawn());
     EXPECT_EQ(Window->FunctionCount(), 4);
     EXPECT_EQ(Window->InfoBar->Text(), "");
     EXPECT_EQ(Desktop.Beeps, 0);
@@ -31,10 +31,10 @@ TEST_F(DrawIt, DefaultFormulasAreDrawnInTheirColoursWithTheAxesThroughTheOrigin)
     EXPECT_FALSE(Window->Workspace.Modified());
 
     for (std::int32_t k = 1; k <= 4; ++k) {
-        EXPECT_GE(Window->Drawing.Store().Curve(k).Last, 0) << k;
+        EXPECT_GE(Window->Workspace.Curve(k).Last, 0) << k;
         EXPECT_GT(CountPixelsOf(Panel(), FunctionColor32[k]), 100) << k;
     }
-    EXPECT_EQ(Window->Drawing.Domain().AxesPixel, (TPoint{264, 264}));
+    EXPECT_EQ(Window->Workspace.Domain().AxesPixel, (TPoint{264, 264}));
     int onAxes = 0;
     for (int y = 0; y < kPanelSize; ++y)
         for (int x = 0; x < kPanelSize; ++x) {
@@ -59,8 +59,8 @@ TEST_F(DrawIt, OnlyCurvesThatChangedArePaintedAgain) {
 TEST_F(DrawIt, EachFormulaGetsItsSevenParameterValues) {
     Window->DrawIt->click();
     for (std::int32_t k = 1; k <= 4; ++k) {
-        const std::vector<double>& table = Window->Drawing.Formulas().Evaluator(k).ConstTable;
-        const std::array<double, 7> expected = Window->Drawing.ParamValue().ForFormula(k);
+        const std::vector<double>& table = Window->Workspace.Drawing().Formulas().Evaluator(k).ConstTable;
+        const std::array<double, 7> expected = Window->Workspace.Drawing().ParamValue().ForFormula(k);
         ASSERT_GE(table.size(), static_cast<std::size_t>(ParameterCell(7)));
         for (std::int32_t n = 0; n < 7; ++n) EXPECT_EQ(table[ParameterCell(n)], expected[n]) << k << " " << n;
     }
@@ -80,9 +80,10 @@ TEST_P(PiecesTest, AcceptsUpToFourFormulasInTextOrder) {
     Draw(c.Text);
     const std::int32_t count = static_cast<std::int32_t>(c.Formulas.size());
     ASSERT_EQ(Window->FunctionCount(), count);
-    for (std::int32_t k = 1; k <= count; ++k) EXPECT_EQ(Window->Drawing.Formulas().FunctionText[k], c.Formulas[k - 1]);
+    for (std::int32_t k = 1; k <= count; ++k)
+        EXPECT_EQ(Window->Workspace.Drawing().Formulas().FunctionText[k], c.Formulas[k - 1]);
     EXPECT_EQ(Window->InfoBar->Text(), c.Status);
-    EXPECT_TRUE(Window->Drawing.CurvesValid());
+    EXPECT_TRUE(Window->Workspace.Drawn());
     EXPECT_EQ(Desktop.Beeps, 0);
     for (std::int32_t k = 1; k <= 4; ++k)
         EXPECT_EQ(CountPixelsOf(Panel(), FunctionColor32[k]) > 100, k <= count) << "colour " << k;
@@ -118,7 +119,7 @@ TEST_F(DrawIt, APieceAfterARejectedOneTakesTheNextNumberColourAndParameters) {
     Window->Workspace.SetParameter({3, 1}, 0.5);   // t of formula 2
     Draw("x^2+y^2-1;x+;y-t;x-y;x+y");
     ASSERT_EQ(Window->FunctionCount(), 4);
-    EXPECT_EQ(Window->Drawing.Formulas().FunctionText[2], "y-t");
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().FunctionText[2], "y-t");
     // y = 0.5 lies on panel row 264 - 0.5 x 132.
     const auto polylines = Polylines(2);
     ASSERT_FALSE(polylines.empty());
@@ -142,7 +143,7 @@ TEST_P(FailedFormulasTest, WithoutAnyGoodFormulaTheDrawStopsWithABeep) {
     Draw(GetParam().Text);
     EXPECT_EQ(Window->InfoBar->Text(), GetParam().Message);
     EXPECT_EQ(Desktop.Beeps, 1);
-    EXPECT_FALSE(Window->Drawing.CurvesValid());
+    EXPECT_FALSE(Window->Workspace.Drawn());
     EXPECT_EQ(Window->FunctionCount(), 0);
 }
 
@@ -169,13 +170,13 @@ TEST_P(DomainFieldsTest, AreConstantFormulasAndMustLeaveTheDomainNonEmpty) {
     for (std::size_t n = 0; n < 4; ++n) edits[n]->SetText(c.Fields[n]);
     Draw("x^2+y^2-1");
     const bool succeeds = std::string(c.Message).empty();
-    EXPECT_EQ(Window->Drawing.CurvesValid(), succeeds);
+    EXPECT_EQ(Window->Workspace.Drawn(), succeeds);
     EXPECT_EQ(Window->InfoBar->Text(), c.Message);
     EXPECT_EQ(Desktop.Beeps, succeeds ? 0 : 1);
-    EXPECT_DOUBLE_EQ(Window->Drawing.Domain().MinCorner[0], c.MinCorner[0]);
-    EXPECT_DOUBLE_EQ(Window->Drawing.Domain().MinCorner[1], c.MinCorner[1]);
-    EXPECT_DOUBLE_EQ(Window->Drawing.Domain().MaxCorner[0], c.MaxCorner[0]);
-    EXPECT_DOUBLE_EQ(Window->Drawing.Domain().MaxCorner[1], c.MaxCorner[1]);
+    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MinCorner[0], c.MinCorner[0]);
+    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MinCorner[1], c.MinCorner[1]);
+    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MaxCorner[0], c.MaxCorner[0]);
+    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MaxCorner[1], c.MaxCorner[1]);
 }
 
 constexpr double kHalfPi = std::numbers::pi / 2;
@@ -212,8 +213,8 @@ TEST_F(DrawIt, AxesStandAtTheMiddleWhereZeroIsOutsideTheDomain) {
     Window->yMinEdit->SetText("-1");
     Window->yMaxEdit->SetText("3");
     Draw("x^2+y^2-1");
-    EXPECT_EQ(Window->Drawing.Domain().AxesPoint, (DomainPoint{2, 0}));
-    EXPECT_EQ(Window->Drawing.Domain().AxesPixel, (TPoint{264, 396}));
+    EXPECT_EQ(Window->Workspace.Domain().AxesPoint, (DomainPoint{2, 0}));
+    EXPECT_EQ(Window->Workspace.Domain().AxesPixel, (TPoint{264, 396}));
     EXPECT_EQ(Panel().Pixel(264, 10), kAxes);
     EXPECT_EQ(Panel().Pixel(10, 396), kAxes);
 }
@@ -224,7 +225,7 @@ TEST_F(DrawIt, AFailedDrawLeavesTheOldPicture) {
     Window->xMinEdit->SetText("1");
     Window->xMaxEdit->SetText("1");
     Window->DrawIt->click();
-    EXPECT_FALSE(Window->Drawing.CurvesValid());
+    EXPECT_FALSE(Window->Workspace.Drawn());
     EXPECT_EQ(PixelsOf(Panel()), before);
     EXPECT_EQ(Window->InfoBar->Text(), "The minimum of 'x' must be less than its maximum");
 }
@@ -237,7 +238,7 @@ TEST_F(DrawIt, AFormulaTextBeyondItsLimitIsRefusedAtOnce) {
     Draw(text + "y");
     EXPECT_EQ(Window->InfoBar->Text(), "The formula text is longer than 65536 characters");
     EXPECT_EQ(Desktop.Beeps, 1);
-    EXPECT_FALSE(Window->Drawing.CurvesValid());
+    EXPECT_FALSE(Window->Workspace.Drawn());
 }
 
 TEST_F(DrawIt, ADrawClearsTheLastMessage) {
@@ -245,7 +246,7 @@ TEST_F(DrawIt, ADrawClearsTheLastMessage) {
     EXPECT_EQ(Window->InfoBar->Text(), "No good functions entered");
     Draw("x");
     EXPECT_EQ(Window->InfoBar->Text(), "");
-    EXPECT_TRUE(Window->Drawing.CurvesValid());
+    EXPECT_TRUE(Window->Workspace.Drawn());
 }
 
 }  // namespace

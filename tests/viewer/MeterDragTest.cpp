@@ -53,7 +53,7 @@ protected:
 
 TEST_F(MeterDrag, DraggingPRetracesTheFormulasThatContainIt) {
     Window->DrawIt->click();
-    ASSERT_TRUE(Window->Drawing.CurvesValid());
+    ASSERT_TRUE(Window->Workspace.Drawn());
     Unmodify();
     Retraced();
     const auto before = AllPolylines();
@@ -64,8 +64,8 @@ TEST_F(MeterDrag, DraggingPRetracesTheFormulasThatContainIt) {
     EXPECT_EQ(Window->ParamValue(kP), ColumnValue(column));
     EXPECT_EQ(Window->ParamEdit(kP).Text(), FieldText(ColumnValue(column)));
     EXPECT_EQ(Retraced(), (std::array<bool, 4>{true, false, false, true}));
-    EXPECT_EQ(Window->Drawing.Formulas().Evaluator(1).ConstTable[kPCell], ColumnValue(column));
-    EXPECT_EQ(Window->Drawing.Formulas().Evaluator(4).ConstTable[kPCell], ColumnValue(column));
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kPCell], ColumnValue(column));
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(4).ConstTable[kPCell], ColumnValue(column));
     const auto after = AllPolylines();
     EXPECT_NE(after[0], before[0]);
     EXPECT_EQ(after[1], before[1]);
@@ -101,7 +101,7 @@ TEST_F(MeterDrag, BeforeTheFirstDrawChangesOnlyTheValueAndTheDocument) {
     Drag(kP, 40);
     EXPECT_EQ(Window->ParamValue(kP), ColumnValue(40));
     EXPECT_TRUE(Window->Workspace.Modified());
-    EXPECT_EQ(Window->Drawing.Store().Curve(1).Last, -1);
+    EXPECT_EQ(Window->Workspace.Curve(1).Last, -1);
 }
 
 TEST_F(MeterDrag, ATypedHundredStandsAtTheLastColumnAndThenFollowsThePointer) {

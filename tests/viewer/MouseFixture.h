@@ -45,7 +45,7 @@ protected:
     // The domain fields show every digit: each reads back as its bound, so
     // that Save and Draw It keep the view.
     void ExpectFieldsShowTheDomain() const {
-        const TDomainRecord& domain = Window->Drawing.Domain();
+        const TDomainRecord& domain = Window->Workspace.Domain();
         const std::array<double, 4> bounds{domain.MinCorner[0], domain.MaxCorner[0], domain.MinCorner[1],
                                            domain.MaxCorner[1]};
         const std::array<std::string, 4> texts = DomainTexts();

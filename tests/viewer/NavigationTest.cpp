@@ -23,14 +23,14 @@ protected:
     void SetUp() override {
         MouseFixture::SetUp();
         Draw("x^2+y^2-1;x-y");
-        ASSERT_TRUE(Window->Drawing.CurvesValid());
+        ASSERT_TRUE(Window->Workspace.Drawn());
         Unmodify();
         Retraced();
         Before = AllPolylines();
     }
 
     TPaintBox32& Box() { return *Window->CurvesBox; }
-    const TDomainRecord& Domain() const { return Window->Drawing.Domain(); }
+    const TDomainRecord& Domain() const { return Window->Workspace.Domain(); }
 
     void ExpectCorners(const DomainPoint& minCorner, const DomainPoint& maxCorner) {
         for (int a = 0; a < 2; ++a) {
@@ -132,7 +132,7 @@ TEST_F(Navigation, WheelStepsBeyondWhatThePanelShowsChangeNothing) {
 
 TEST_F(Navigation, WheelBeforeAGoodDrawChangesNothing) {
     Draw("x+");
-    ASSERT_FALSE(Window->Drawing.CurvesValid());
+    ASSERT_FALSE(Window->Workspace.Drawn());
     Unmodify();
     Wheel(Box(), 264, 264, {0, 120});
     Wheel(Box(), 264, 264, {0, 120}, Qt::ShiftModifier);
@@ -293,7 +293,8 @@ TEST_F(Navigation, TheReadOutFollowsKeyStepsAndResetView) {
     QTest::keyClick(&Box(), Qt::Key_Right);
     EXPECT_EQ(Window->InfoBar->Text(), "x = 0.900  y = -1.250  f1 = 1.3725000000000  f2 = 2.1500000000000");
     QTest::keyClick(&Box(), Qt::Key_Equal);
-    EXPECT_EQ(Window->InfoBar->Text(), ReadoutText(Window->Drawing, Domain().FromPanelToDomain({330, 429})));
+    EXPECT_EQ(Window->InfoBar->Text(),
+              ReadoutText(Window->Workspace.Drawing(), Domain().FromPanelToDomain({330, 429})));
     QTest::keyClick(&Box(), Qt::Key_Home);
     EXPECT_EQ(Window->InfoBar->Text(), kReadoutAtHome);
 }

@@ -17,11 +17,11 @@ using Texts = std::array<std::string, 4>;
 class PanelMouse : public MouseFixture {
 protected:
     TPaintBox32& Box() { return *Window->CurvesBox; }
-    const TDomainRecord& Domain() const { return Window->Drawing.Domain(); }
+    const TDomainRecord& Domain() const { return Window->Workspace.Domain(); }
 
     void DrawCircle() {
         Draw("x^2+y^2-1");
-        ASSERT_TRUE(Window->Drawing.CurvesValid());
+        ASSERT_TRUE(Window->Workspace.Drawn());
         Unmodify();
         Retraced();
     }
@@ -152,7 +152,7 @@ TEST_P(RefusedZoomTest, LeavesTheDomainAndGoesOnFromThePointer) {
     Window->yMinEdit->SetText(RoundTripText(c.MinCorner[1]));
     Window->yMaxEdit->SetText(RoundTripText(c.MaxCorner[1]));
     DrawCircle();
-    const TDomainRecord& domain = Window->Drawing.Domain();
+    const TDomainRecord& domain = Window->Workspace.Domain();
     ASSERT_EQ(domain.MinCorner, c.MinCorner);
     ASSERT_EQ(domain.MaxCorner, c.MaxCorner);
     const Texts fields = DomainTexts();

@@ -72,7 +72,7 @@ TEST_F(OpenRecent, ChoosingADocumentAsksTheSaveQuestionThenOpensIt) {
     EXPECT_EQ(Window->Caption(), "circle1");
     EXPECT_EQ(Window->fEdit->Text(), "x^2+y^2-1");
     EXPECT_EQ(Window->Workspace.FileName(), one);
-    EXPECT_TRUE(Window->Drawing.CurvesValid());
+    EXPECT_TRUE(Window->Workspace.Drawn());
     EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_EQ(Offered(*Window), (std::vector<std::string>{one, two}));
     EXPECT_EQ(Desktop.OpenQuestions.size(), 2u);

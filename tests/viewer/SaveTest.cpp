@@ -16,7 +16,7 @@ class Save : public DocumentWindowFixture {
 protected:
     // A change after a Draw, as the user makes one: a new bound typed into xMax.
     void ChangeTheDomain(const std::string& xMax) {
-        if (!Window->Drawing.CurvesValid()) Window->DrawIt->click();
+        if (!Window->Workspace.Drawn()) Window->DrawIt->click();
         Window->xMaxEdit->SetText(xMax);
         // As typed: the field's text was edited.
         Window->xMaxEdit->setModified(true);
@@ -65,7 +65,7 @@ TEST_P(SaveAsNames, WriteTheDocumentAndNameTheWindow) {
     EXPECT_EQ(Window->Workspace.FileName(), Folder.File(GetParam().Written));
     EXPECT_EQ(Window->Caption(), GetParam().Caption);
     EXPECT_FALSE(Window->Workspace.Modified());
-    EXPECT_TRUE(Window->Drawing.CurvesValid());
+    EXPECT_TRUE(Window->Workspace.Drawn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveAsNames,
@@ -105,7 +105,7 @@ TEST_F(Save, WrittenDocumentOpensAgainWithItsFormulaFields) {
     for (const TParamAddress a : kParametersInOrder) openedValues.push_back(Window->ParamValue(a));
     EXPECT_EQ(openedValues, values);
     EXPECT_DOUBLE_EQ(Window->ParamValue({1, 1}), std::numbers::pi / 2);
-    EXPECT_TRUE(Window->Drawing.CurvesValid());
+    EXPECT_TRUE(Window->Workspace.Drawn());
     EXPECT_EQ(Desktop.Beeps, 0);
 }
 
@@ -116,7 +116,7 @@ TEST_F(Save, SavingDoesNotDependOnADraw) {
     EXPECT_EQ(FileLines(Folder.File("before.vtl"))[kHeaderLines + kFormulaField], StripLineBreaks(kDefaultFormulas));
 
     Draw("x+");
-    ASSERT_FALSE(Window->Drawing.CurvesValid());
+    ASSERT_FALSE(Window->Workspace.Drawn());
     Desktop.AnswerSave(Folder.File("failed"));
     Window->SaveAs();
     EXPECT_EQ(FileLines(Folder.File("failed.vtl"))[kHeaderLines + kFormulaField], "x+");
@@ -348,7 +348,7 @@ TEST_P(UnreadableField, IsNamedBeforeTheSaveAndOpensRefused) {
     EXPECT_TRUE(Window->ParamEdit(c.Parameter).NotInUse());
     EXPECT_EQ(Window->ParamEdit(c.Parameter).Text(), saved);
     EXPECT_EQ(Window->InfoBar->Text(), "\"" + fileName + "\" holds a field that is not taken: " + c.Problem);
-    EXPECT_TRUE(Window->Drawing.CurvesValid());
+    EXPECT_TRUE(Window->Workspace.Drawn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableField,

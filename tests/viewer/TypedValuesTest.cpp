@@ -44,8 +44,8 @@ TEST_F(TypedValues, BeforeTheFirstDrawAreTakenByTheDraw) {
     EXPECT_EQ(Window->MeterPos(kP), MeterColumn(0.5));
     EXPECT_TRUE(Window->Workspace.Modified());
     Window->DrawIt->click();
-    ASSERT_TRUE(Window->Drawing.CurvesValid());
-    EXPECT_EQ(Window->Drawing.Formulas().Evaluator(1).ConstTable[kPCell], 0.5);
+    ASSERT_TRUE(Window->Workspace.Drawn());
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kPCell], 0.5);
     EXPECT_EQ(Window->ParamEdit(kP).Text(), "0.5");
 }
 
@@ -57,8 +57,8 @@ TEST_F(TypedValues, ACommonParameterRetracesOnlyTheFormulasThatUseIt) {
     EXPECT_EQ(Window->ParamValue(kP), 2.0);
     EXPECT_EQ(Window->MeterPos(kP), MeterColumn(2.0));
     EXPECT_EQ(RetraceMarks(), (Retraces{true, false, false, true}));
-    EXPECT_EQ(Window->Drawing.Formulas().Evaluator(1).ConstTable[kPCell], 2.0);
-    EXPECT_EQ(Window->Drawing.Formulas().Evaluator(4).ConstTable[kPCell], 2.0);
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kPCell], 2.0);
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(4).ConstTable[kPCell], 2.0);
     const auto after = AllPolylines();
     EXPECT_NE(after[0], before[0]);
     EXPECT_EQ(after[1], before[1]);
@@ -72,11 +72,11 @@ TEST_F(TypedValues, AParameterTheFormulaDoesNotUseRetracesNothing) {
     Window->DrawIt->click();
     Unmodify();
     const auto before = AllPolylines();
-    const double oldCell = Window->Drawing.Formulas().Evaluator(1).ConstTable[kUCell];
+    const double oldCell = Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kUCell];
     Type(Window->ParamEdit(kFirstU), "3");
     EXPECT_EQ(Window->ParamValue(kFirstU), 3.0);
     EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
-    EXPECT_EQ(Window->Drawing.Formulas().Evaluator(1).ConstTable[kUCell], oldCell);
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kUCell], oldCell);
     EXPECT_EQ(AllPolylines(), before);
     EXPECT_TRUE(Window->Workspace.Modified());
 }
@@ -203,7 +203,7 @@ TEST_P(TypedBoundTest, IsTakenOnlyWhenTheDomainStaysNonEmpty) {
     TEdit& edit = *edits[c.Tag - 1];
     Type(edit, c.Text);
 
-    const TDomainRecord& domain = Window->Drawing.Domain();
+    const TDomainRecord& domain = Window->Workspace.Domain();
     EXPECT_EQ(domain.MinCorner, c.MinCorner);
     EXPECT_EQ(domain.MaxCorner, c.MaxCorner);
     EXPECT_EQ(domain.PanelScale[0], 528 / (c.MaxCorner[0] - c.MinCorner[0]));
@@ -254,17 +254,17 @@ TEST_F(TypedValues, AfterAFailedDrawTypedValuesAreTakenByTheNextGoodDraw) {
     p.selectAll();
     QTest::keyClicks(&p, "4");
     QTest::keyClick(&p, Qt::Key_Return);
-    ASSERT_FALSE(Window->Drawing.CurvesValid());
+    ASSERT_FALSE(Window->Workspace.Drawn());
     EXPECT_EQ(Window->ParamValue(kP), 4.0);
     Type(Window->ParamEdit(kFirstU), "5");
     Type(*Window->xMinEdit, "-1");
     EXPECT_EQ(Window->ParamValue(kFirstU), 5.0);
 
     Draw("x^2+y^2-p+u");
-    ASSERT_TRUE(Window->Drawing.CurvesValid());
-    EXPECT_EQ(Window->Drawing.Formulas().Evaluator(1).ConstTable[kPCell], 4.0);
-    EXPECT_EQ(Window->Drawing.Formulas().Evaluator(1).ConstTable[kUCell], 5.0);
-    EXPECT_EQ(Window->Drawing.Domain().MinCorner[0], -1.0);
+    ASSERT_TRUE(Window->Workspace.Drawn());
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kPCell], 4.0);
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kUCell], 5.0);
+    EXPECT_EQ(Window->Workspace.Domain().MinCorner[0], -1.0);
     EXPECT_EQ(Desktop.Beeps, 1);
 }
 
@@ -296,7 +296,7 @@ TEST_F(TypedValues, EnterTakesTheValueAndDrawsAgain) {
     EXPECT_EQ(Window->ParamValue(kFirstU), 4.0);
     // Draw It, the default button, traced every formula again.
     EXPECT_EQ(RetraceMarks(), (Retraces{true, true, true, true}));
-    EXPECT_TRUE(Window->Drawing.CurvesValid());
+    EXPECT_TRUE(Window->Workspace.Drawn());
 }
 
 }  // namespace
