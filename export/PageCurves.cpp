@@ -25,7 +25,7 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
         return TFloatPoint{static_cast<float>(rect.Left + px * scale), static_cast<float>(rect.Top + py * scale)};
     };
 
-    const TPoint axes = drawing.Domain().AxesPixel;
+    const TPoint axes = drawing.Domain().AxesPixel();
     const TFloatPoint crossing = onPage(static_cast<float>(axes.X), static_cast<float>(axes.Y));
     const auto row = static_cast<std::int32_t>(std::nearbyint(crossing.Y));
     const auto column = static_cast<std::int32_t>(std::nearbyint(crossing.X));

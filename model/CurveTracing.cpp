@@ -34,7 +34,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
         Sinks[k - 1] = {&store, k};
         TFormulaTrace& trace = Traces[k - 1];
         trace.Plan =
-            PlanTrace(inRange, domain.TraceStep, domain.MinCorner, domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
+            PlanTrace(inRange, domain.TraceStep(), domain.MinCorner(), domain.MaxCorner(), kDrawSeedCells, kDrawGridCells);
         {
             const std::lock_guard<std::mutex> guard(ProgressLock);
             // One more for the walks continued across tiles.

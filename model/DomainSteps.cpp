@@ -6,42 +6,38 @@ namespace {
 // A zoom step changes a range by 3/528 of its size per pixel.
 constexpr double kZoomPerPixel = 3.0;
 
-// Whether the panel can show the domain: each range non-empty and not
-// inverted, and of a size that can be drawn.
-bool IsShowable(const TDomainRecord& domain) {
-    for (int a = 0; a < 2; ++a)
-        if (!(domain.Extent[a] > 0.0)) return false;
-    return *domain.SizeProblem() == '\0';
-}
-
 }  // namespace
 
 bool TDrawing::Pan(double dx, double dy) {
-    TDomainRecord next = DomainRecord;
-    const DomainPoint shift{-dx / DomainRecord.PanelScale[0], dy / DomainRecord.PanelScale[1]};
+    const TDomainRecord& domain = DomainRecord;
+    const DomainPoint shift{-dx / domain.PanelScale()[0], dy / domain.PanelScale()[1]};
+    DomainPoint minCorner{};
+    DomainPoint maxCorner{};
     for (int a = 0; a < 2; ++a) {
-        next.MinCorner[a] = DomainRecord.MinCorner[a] + shift[a];
-        next.MaxCorner[a] = DomainRecord.MaxCorner[a] + shift[a];
+        minCorner[a] = domain.MinCorner()[a] + shift[a];
+        maxCorner[a] = domain.MaxCorner()[a] + shift[a];
     }
-    return TakeDomainStep(next);
+    return TakeDomainStep(minCorner, maxCorner);
 }
 
 bool TDrawing::Zoom(double dx, double dy) {
-    TDomainRecord next = DomainRecord;
+    const TDomainRecord& domain = DomainRecord;
     const DomainPoint factor{(kPanelSize - kZoomPerPixel * dx) / kPanelSize,
                              (kPanelSize + kZoomPerPixel * dy) / kPanelSize};
+    DomainPoint minCorner{};
+    DomainPoint maxCorner{};
     for (int a = 0; a < 2; ++a) {
-        next.MaxCorner[a] = DomainRecord.HalfExtent[a] * factor[a] + DomainRecord.MidPoint[a];
-        next.MinCorner[a] = DomainRecord.MidPoint[a] - DomainRecord.HalfExtent[a] * factor[a];
+        maxCorner[a] = domain.HalfExtent()[a] * factor[a] + domain.MidPoint()[a];
+        minCorner[a] = domain.MidPoint()[a] - domain.HalfExtent()[a] * factor[a];
     }
-    return TakeDomainStep(next);
+    return TakeDomainStep(minCorner, maxCorner);
 }
 
-bool TDrawing::TakeDomainStep(TDomainRecord next) {
-    next.SetBasicData();
+bool TDrawing::TakeDomainStep(const DomainPoint& minCorner, const DomainPoint& maxCorner) {
+    const TDomainRecord next = DomainRecord.WithCorners(minCorner, maxCorner);
     // A zoom step of 176 pixels or more to the right or upwards would make a
     // range empty or inverted, and far zooms run out of precision or range.
-    if (!Valid || !IsShowable(next)) return false;
+    if (!Valid || next.Problem()) return false;
     DomainRecord = next;
     MarkAllForRetrace();
     return true;

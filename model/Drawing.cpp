@@ -16,11 +16,10 @@ void TDrawing::Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner,
 void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorner,
                        const std::string& formulaText) {
     Valid = false;
-    DomainRecord.MinCorner = minCorner;
-    DomainRecord.MaxCorner = maxCorner;
+    // Taken before they are checked; the axes stay until a Draw succeeds.
+    DomainRecord = DomainRecord.WithCorners(minCorner, maxCorner);
     DrawnText = formulaText;
-    if (const std::optional<TDomainProblem> problem = DomainProblem(minCorner, maxCorner)) throw Error(problem->Message);
-    DomainRecord.SetBasicData();
+    if (const std::optional<TDomainProblem> problem = DomainRecord.Problem()) throw Error(problem->Message);
 
     if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
     FormulaSet.FunctionText[0] = TrimControls(formulaText);
@@ -34,7 +33,7 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
         const std::array<double, 7> values = Values.ForFormula(k);
         FormulaSet.SetParameters(k, values);
     }
-    DomainRecord.PlaceAxes();
+    DomainRecord = TDomainRecord(minCorner, maxCorner);
     HomeMinCorner = minCorner;
     HomeMaxCorner = maxCorner;
     MarkAllForRetrace();
@@ -44,8 +43,7 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
 
 void TDrawing::FailDraw(const DomainPoint& minCorner, const DomainPoint& maxCorner) {
     Valid = false;
-    DomainRecord.MinCorner = minCorner;
-    DomainRecord.MaxCorner = maxCorner;
+    DomainRecord = DomainRecord.WithCorners(minCorner, maxCorner);
 }
 
 void TDrawing::TakeOpened(const TParameterTable& values, const TFormulaLooks& looks, const TParameterRanges& ranges) {

@@ -189,8 +189,9 @@ public:
     std::int32_t Threads() const { return ThreadCount; }
 
 private:
-    // Takes a domain the panel can show, else leaves the domain and returns false.
-    bool TakeDomainStep(TDomainRecord next);
+    // Takes corners the panel can show, the axes staying at their point,
+    // else leaves the domain and returns false.
+    bool TakeDomainStep(const DomainPoint& minCorner, const DomainPoint& maxCorner);
     // Marks the formulas whose code uses the parameter and hands them their
     // values again; clears every other mark.
     void MarkFormulasUsing(TParamAddress a);

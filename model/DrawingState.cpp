@@ -3,7 +3,7 @@
 namespace vantorel {
 
 TDrawingState TDrawing::State() const {
-    return {DomainRecord.MinCorner, DomainRecord.MaxCorner, DomainRecord.AxesPoint, Values, DrawnText,
+    return {DomainRecord.MinCorner(), DomainRecord.MaxCorner(), DomainRecord.AxesPoint(), Values, DrawnText,
             FormulaLooks, ParameterRanges, Valid};
 }
 
@@ -13,9 +13,7 @@ void TDrawing::Restore(const TDrawingState& state) {
     // Before the marks, which leave hidden formulas out.
     FormulaLooks = state.Looks;
     if (state.Drawn && Valid && state.FormulaText == DrawnText) {
-        DomainRecord.MinCorner = state.MinCorner;
-        DomainRecord.MaxCorner = state.MaxCorner;
-        DomainRecord.SetBasicData();
+        DomainRecord = DomainRecord.WithCorners(state.MinCorner, state.MaxCorner);
         for (std::int32_t k = 1; k <= FormulaSet.FunctionCount; ++k)
             FormulaSet.SetParameters(k, Values.ForFormula(k));
         MarkAllForRetrace();
@@ -24,8 +22,7 @@ void TDrawing::Restore(const TDrawingState& state) {
         // or of whether the state was drawn.
         Prepare(state.MinCorner, state.MaxCorner, state.FormulaText);
     }
-    DomainRecord.AxesPoint = state.AxesPoint;
-    DomainRecord.AxesPixel = DomainRecord.FromDomainToPanel(state.AxesPoint);
+    DomainRecord = DomainRecord.WithAxesAt(state.AxesPoint);
 }
 
 }  // namespace vantorel

@@ -19,7 +19,7 @@ std::int64_t Distance(std::int32_t a, std::int32_t b) { return std::llabs(std::i
 TPanelDrag PanelDragAt(const TDomainRecord& domain, const TPoint& pixel, bool ctrl, bool shift) {
     if (ctrl) return TPanelDrag::Pan;
     if (shift) return TPanelDrag::Zoom;
-    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint);
+    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint());
     const std::int64_t fromVertical = Distance(pixel.X, axes.X);
     const std::int64_t fromHorizontal = Distance(pixel.Y, axes.Y);
     if (fromVertical < kCrossingReach && fromHorizontal < kCrossingReach) return TPanelDrag::Pan;

@@ -40,8 +40,8 @@ std::string CoordinateText(double value, double pixelSize) {
 
 std::string ReadoutText(const TDrawing& drawing, const DomainPoint& point) {
     const TDomainRecord& domain = drawing.Domain();
-    std::string text = "x = " + CoordinateText(point[0], domain.Extent[0] / kPanelSize) + kItemGap +
-                       "y = " + CoordinateText(point[1], domain.Extent[1] / kPanelSize);
+    std::string text = "x = " + CoordinateText(point[0], domain.Extent()[0] / kPanelSize) + kItemGap +
+                       "y = " + CoordinateText(point[1], domain.Extent()[1] / kPanelSize);
     // The value code never raises: outside a function's domain it returns
     // that function's fallback value, so every formula has a value to show.
     // A hidden formula is out of the picture, and out of the read-out.

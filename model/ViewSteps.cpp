@@ -11,51 +11,51 @@ constexpr double kViewTenth = 0.1;
 }  // namespace
 
 bool TDrawing::ZoomAt(const TPoint& pixel, double notches) {
+    const TDomainRecord& domain = DomainRecord;
     const double scale = std::pow(kZoomPerNotch, -notches);
-    const DomainPoint fixed = DomainRecord.FromPanelToDomain(pixel);
-    TDomainRecord next = DomainRecord;
+    const DomainPoint fixed = domain.FromPanelToDomain(pixel);
+    DomainPoint minCorner{};
+    DomainPoint maxCorner{};
     // Distances from the fixed point scale alike on both sides, so the point
     // keeps its place in the panel.
     for (int a = 0; a < 2; ++a) {
-        next.MinCorner[a] = fixed[a] - (fixed[a] - DomainRecord.MinCorner[a]) * scale;
-        next.MaxCorner[a] = fixed[a] + (DomainRecord.MaxCorner[a] - fixed[a]) * scale;
+        minCorner[a] = fixed[a] - (fixed[a] - domain.MinCorner()[a]) * scale;
+        maxCorner[a] = fixed[a] + (domain.MaxCorner()[a] - fixed[a]) * scale;
     }
-    return TakeDomainStep(next);
+    return TakeDomainStep(minCorner, maxCorner);
 }
 
 bool TDrawing::PanView(double tenthsX, double tenthsY) {
-    TDomainRecord next = DomainRecord;
+    const TDomainRecord& domain = DomainRecord;
     const DomainPoint tenths{tenthsX, tenthsY};
+    DomainPoint minCorner{};
+    DomainPoint maxCorner{};
     for (int a = 0; a < 2; ++a) {
-        const double shift = tenths[a] * kViewTenth * DomainRecord.Extent[a];
-        next.MinCorner[a] = DomainRecord.MinCorner[a] + shift;
-        next.MaxCorner[a] = DomainRecord.MaxCorner[a] + shift;
+        const double shift = tenths[a] * kViewTenth * domain.Extent()[a];
+        minCorner[a] = domain.MinCorner()[a] + shift;
+        maxCorner[a] = domain.MaxCorner()[a] + shift;
     }
-    return TakeDomainStep(next);
+    return TakeDomainStep(minCorner, maxCorner);
 }
 
 bool TDrawing::ResetView() {
     if (!Valid) return false;
-    bool moved = false;
-    if (DomainRecord.MinCorner != HomeMinCorner || DomainRecord.MaxCorner != HomeMaxCorner) {
-        TDomainRecord next = DomainRecord;
-        next.MinCorner = HomeMinCorner;
-        next.MaxCorner = HomeMaxCorner;
-        moved = TakeDomainStep(next);
-    }
+    const bool home = DomainRecord.MinCorner() == HomeMinCorner && DomainRecord.MaxCorner() == HomeMaxCorner;
+    const bool moved = !home && TakeDomainStep(HomeMinCorner, HomeMaxCorner);
     // A Draw places the axes from the home corners, so placing them again
     // there brings them back.
-    if (DomainRecord.MinCorner == HomeMinCorner && DomainRecord.MaxCorner == HomeMaxCorner) DomainRecord.PlaceAxes();
+    if (home || moved) DomainRecord = TDomainRecord(HomeMinCorner, HomeMaxCorner);
     return moved;
 }
 
 void TDrawing::MoveAxis(bool yAxis, const TPoint& pixel) {
     const DomainPoint point = DomainRecord.FromPanelToDomain(pixel);
+    DomainPoint axes = DomainRecord.AxesPoint();
     if (yAxis)
-        DomainRecord.AxesPoint[0] = point[0];
+        axes[0] = point[0];
     else
-        DomainRecord.AxesPoint[1] = point[1];
-    DomainRecord.AxesPixel = DomainRecord.FromDomainToPanel(DomainRecord.AxesPoint);
+        axes[1] = point[1];
+    DomainRecord = DomainRecord.WithAxesAt(axes);
 }
 
 }  // namespace vantorel

@@ -21,13 +21,14 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
                           bool axisNumbers) {
     buffer.Clear(kPanelBackground);
     const TDomainRecord& domain = drawing.Domain();
-    // Before a domain is taken (at the start, after File > New) there are
-    // no axes to place and no curves: the panel is blank.
-    if (!(domain.Extent[0] > 0 && domain.Extent[1] > 0)) return;
+    // Before a domain is taken (at the start, after File > New), or with
+    // one the panel cannot show, there are no axes to place and no curves:
+    // the panel is blank.
+    if (domain.Problem()) return;
     if (axisNumbers) PaintAxisNumbers(buffer, domain);
     buffer.DrawMode = TDrawMode::Opaque;
     buffer.PenColor = kAxesColor;
-    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint);
+    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint());
     buffer.MoveTo(axes.X, 0);
     buffer.LineTo(axes.X, kPanelSize);
     buffer.MoveTo(0, axes.Y);

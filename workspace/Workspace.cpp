@@ -73,8 +73,8 @@ void TWorkspace::Show(std::int32_t field, const std::string& text) {
 void TWorkspace::ShowDomain() {
     const TDomainRecord& domain = Model.Domain();
     // Every digit: Save writes the field, and Draw It reads it back.
-    const std::array<double, kDomainFields> bounds{domain.MinCorner[0], domain.MaxCorner[0], domain.MinCorner[1],
-                                                   domain.MaxCorner[1]};
+    const std::array<double, kDomainFields> bounds{domain.MinCorner()[0], domain.MaxCorner()[0], domain.MinCorner()[1],
+                                                   domain.MaxCorner()[1]};
     TFieldSet fields;
     for (std::int32_t k = 0; k < kDomainFields; ++k) {
         Typed.Fields[static_cast<std::size_t>(kFirstDomainField + k)] = RoundTripText(bounds[k]);

@@ -41,8 +41,8 @@ bool TWorkspace::Draw() {
     Tell("");
     // Each bound is taken as soon as it is read, so a field that fails
     // leaves the bounds before it changed.
-    DomainPoint minCorner = Model.Domain().MinCorner;
-    DomainPoint maxCorner = Model.Domain().MaxCorner;
+    DomainPoint minCorner = Model.Domain().MinCorner();
+    DomainPoint maxCorner = Model.Domain().MaxCorner();
     try {
         const std::array<double*, kDomainFields> bounds{&minCorner[0], &maxCorner[0], &minCorner[1], &maxCorner[1]};
         for (std::int32_t k = 0; k < kDomainFields; ++k)

@@ -19,10 +19,10 @@ bool TWorkspace::ZoomAt(const TPoint& pixel, double notches) { return StepDomain
 bool TWorkspace::PanView(double tenthsX, double tenthsY) { return StepDomain(Model.PanView(tenthsX, tenthsY)); }
 
 bool TWorkspace::ResetView() {
-    const DomainPoint axes = Model.Domain().AxesPoint;
+    const DomainPoint axes = Model.Domain().AxesPoint();
     if (StepDomain(Model.ResetView())) return true;
     // Axes brought home alone need a new picture, not a trace.
-    if (Model.Domain().AxesPoint != axes) TellPicture();
+    if (Model.Domain().AxesPoint() != axes) TellPicture();
     return false;
 }
 

@@ -56,7 +56,7 @@ void BM_TracePhases(benchmark::State& state) {
     for (auto _ : state) {
         drawing->StoreToFill().InitializeCurves(false, 1);
         auto start = Clock::now();
-        tracer->PlanTrace(formula, inRange, domain.TraceStep, domain.MinCorner, domain.MaxCorner, kDrawSeedCells,
+        tracer->PlanTrace(formula, inRange, domain.TraceStep(), domain.MinCorner(), domain.MaxCorner(), kDrawSeedCells,
                           kDrawGridCells);
         for (std::size_t t = 0; t < tiles.size(); ++t) {
             tracer->BeginTile(tiles[t], outputs[t]);
@@ -94,8 +94,8 @@ void BM_TracePhases(benchmark::State& state) {
         for (std::int32_t w = 0; w <= curve.Last; ++w)
             for (std::int32_t n = 0; n <= curve.Wires[w].Last; ++n) {
                 const TFloatPoint& p = curve.Wires[w].Points[n];
-                sink = sink && definedness.IsDefinedAt({(p.X - domain.PanelOffset[0]) / domain.PanelScale[0],
-                                                        (domain.PanelOffset[1] - p.Y) / domain.PanelScale[1]});
+                sink = sink && definedness.IsDefinedAt({(p.X - domain.PanelOffset()[0]) / domain.PanelScale()[0],
+                                                        (domain.PanelOffset()[1] - p.Y) / domain.PanelScale()[1]});
             }
     benchmark::DoNotOptimize(sink);
     const double checkNs = Nanoseconds(Clock::now() - start) / kRounds;

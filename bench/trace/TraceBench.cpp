@@ -60,8 +60,8 @@ std::vector<DomainPoint> CurvePoints(const TDrawing& drawing, std::int32_t k) {
     for (std::int32_t w = 0; w <= curve.Last; ++w)
         for (std::int32_t n = 0; n <= curve.Wires[w].Last; ++n) {
             const TFloatPoint& p = curve.Wires[w].Points[n];
-            points.push_back({(p.X - drawing.Domain().PanelOffset[0]) / drawing.Domain().PanelScale[0],
-                              (drawing.Domain().PanelOffset[1] - p.Y) / drawing.Domain().PanelScale[1]});
+            points.push_back({(p.X - drawing.Domain().PanelOffset()[0]) / drawing.Domain().PanelScale()[0],
+                              (drawing.Domain().PanelOffset()[1] - p.Y) / drawing.Domain().PanelScale()[1]});
         }
     return points;
 }

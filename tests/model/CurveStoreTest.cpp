@@ -7,11 +7,6 @@ namespace {
 
 class CurveStoreTest : public ::testing::Test {
 protected:
-    CurveStoreTest() {
-        Domain.MinCorner = {-2, -2};
-        Domain.MaxCorner = {2, 2};
-        Domain.SetBasicData();
-    }
 
     // A distinct domain point for wire w, point k.
     static DomainPoint PointOf(int w, int k) { return {-1.5 + 0.01 * k, 1.5 - 0.05 * w}; }
@@ -36,7 +31,7 @@ protected:
         }
     }
 
-    TDomainRecord Domain;
+    TDomainRecord Domain{{-2, -2}, {2, 2}};
     TCurveStore Store{Domain};
 };
 

@@ -7,27 +7,21 @@
 namespace vantorel {
 namespace {
 
-TDomainRecord DomainOf(DomainPoint minCorner, DomainPoint maxCorner) {
-    TDomainRecord domain;
-    domain.MinCorner = minCorner;
-    domain.MaxCorner = maxCorner;
-    domain.SetBasicData();
-    return domain;
-}
+TDomainRecord DomainOf(DomainPoint minCorner, DomainPoint maxCorner) { return {minCorner, maxCorner}; }
 
 TEST(DomainRecord, DerivesThePanelMapFromTheCorners) {
     const TDomainRecord domain = DomainOf({-2, -2}, {2, 2});
-    EXPECT_EQ(domain.PanelScale, (DomainPoint{132, 132}));
-    EXPECT_EQ(domain.PanelOffset, (DomainPoint{264, 264}));
-    EXPECT_EQ(domain.Extent, (DomainPoint{4, 4}));
-    EXPECT_EQ(domain.HalfExtent, (DomainPoint{2, 2}));
-    EXPECT_EQ(domain.MidPoint, (DomainPoint{0, 0}));
-    EXPECT_DOUBLE_EQ(domain.Diagonal, 4 * std::sqrt(2.0));
-    EXPECT_DOUBLE_EQ(domain.TraceStep, domain.Diagonal / 1056);
+    EXPECT_EQ(domain.PanelScale(), (DomainPoint{132, 132}));
+    EXPECT_EQ(domain.PanelOffset(), (DomainPoint{264, 264}));
+    EXPECT_EQ(domain.Extent(), (DomainPoint{4, 4}));
+    EXPECT_EQ(domain.HalfExtent(), (DomainPoint{2, 2}));
+    EXPECT_EQ(domain.MidPoint(), (DomainPoint{0, 0}));
+    EXPECT_DOUBLE_EQ(domain.Diagonal(), 4 * std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(domain.TraceStep(), domain.Diagonal() / 1056);
 
     EXPECT_EQ(domain.FromDomainToPanel({0, 0}), (TPoint{264, 264}));
-    EXPECT_EQ(domain.FromDomainToPanel(domain.MaxCorner), (TPoint{528, 0}));
-    EXPECT_EQ(domain.FromDomainToPanel(domain.MinCorner), (TPoint{0, 528}));
+    EXPECT_EQ(domain.FromDomainToPanel(domain.MaxCorner()), (TPoint{528, 0}));
+    EXPECT_EQ(domain.FromDomainToPanel(domain.MinCorner()), (TPoint{0, 528}));
 }
 
 TEST(DomainRecord, AnOffCentreDomainMapsItsCornersToThePanelCorners) {
@@ -36,7 +30,7 @@ TEST(DomainRecord, AnOffCentreDomainMapsItsCornersToThePanelCorners) {
     EXPECT_EQ(domain.FromDomainToPanel({3, -7}), (TPoint{528, 528}));
     EXPECT_EQ(domain.FromDomainToPanelF({2, -1}), (TFloatPoint{264, 264}));
     EXPECT_EQ(domain.FromPanelToDomain({132, 396}), (DomainPoint{1.5, -4}));
-    EXPECT_EQ(domain.MidPoint, (DomainPoint{2, -1}));
+    EXPECT_EQ(domain.MidPoint(), (DomainPoint{2, -1}));
 }
 
 TEST(DomainRecord, PixelsRoundHalvesToEven) {
@@ -105,10 +99,9 @@ TEST(DomainRecord, AxesCrossAtZeroWhenItIsInsideElseAtTheMiddle) {
         {{-5, -1}, {-1, 0}, {-3, -0.5}},
     };
     for (const auto& c : cases) {
-        TDomainRecord domain = DomainOf(c.minCorner, c.maxCorner);
-        domain.PlaceAxes();
-        EXPECT_EQ(domain.AxesPoint, c.axes);
-        EXPECT_EQ(domain.AxesPixel, domain.FromDomainToPanel(c.axes));
+        const TDomainRecord domain(c.minCorner, c.maxCorner);
+        EXPECT_EQ(domain.AxesPoint(), c.axes);
+        EXPECT_EQ(domain.AxesPixel(), domain.FromDomainToPanel(c.axes));
     }
 }
 

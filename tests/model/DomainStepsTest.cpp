@@ -26,14 +26,14 @@ TEST_P(AcceptedStepTest, SetsTheDomainMarksEveryFormulaAndModifies) {
     EXPECT_TRUE(c.Pan ? drawing->Pan(c.Dx, c.Dy) : drawing->Zoom(c.Dx, c.Dy));
     const TDomainRecord& domain = drawing->Domain();
     for (int a = 0; a < 2; ++a) {
-        EXPECT_NEAR(domain.MinCorner[a], c.MinCorner[a], 1e-12) << a;
-        EXPECT_NEAR(domain.MaxCorner[a], c.MaxCorner[a], 1e-12) << a;
+        EXPECT_NEAR(domain.MinCorner()[a], c.MinCorner[a], 1e-12) << a;
+        EXPECT_NEAR(domain.MaxCorner()[a], c.MaxCorner[a], 1e-12) << a;
         // The derived fields follow the corners.
-        EXPECT_EQ(domain.PanelScale[a], 528 / (domain.MaxCorner[a] - domain.MinCorner[a])) << a;
+        EXPECT_EQ(domain.PanelScale()[a], 528 / (domain.MaxCorner()[a] - domain.MinCorner()[a])) << a;
     }
     EXPECT_EQ(drawing->Retrace(), (std::array<bool, 4>{true, true, false, false}));
     // The axes stay at their point of the domain.
-    EXPECT_EQ(domain.AxesPoint, (DomainPoint{0, 0}));
+    EXPECT_EQ(domain.AxesPoint(), (DomainPoint{0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,10 +63,10 @@ TEST_P(RefusedStepTest, ChangesNothing) {
     const TDomainRecord before = domain;
     ASSERT_STREQ(before.SizeProblem(), "");
     EXPECT_FALSE(c.Pan ? drawing->Pan(c.Dx, c.Dy) : drawing->Zoom(c.Dx, c.Dy));
-    EXPECT_EQ(domain.MinCorner, before.MinCorner);
-    EXPECT_EQ(domain.MaxCorner, before.MaxCorner);
-    EXPECT_EQ(domain.PanelScale, before.PanelScale);
-    EXPECT_EQ(domain.TraceStep, before.TraceStep);
+    EXPECT_EQ(domain.MinCorner(), before.MinCorner());
+    EXPECT_EQ(domain.MaxCorner(), before.MaxCorner());
+    EXPECT_EQ(domain.PanelScale(), before.PanelScale());
+    EXPECT_EQ(domain.TraceStep(), before.TraceStep());
     EXPECT_EQ(drawing->Retrace(), (std::array<bool, 4>{false, false, false, false}));
 }
 
@@ -86,7 +86,7 @@ TEST(DomainStep, BeforeAGoodDrawIsRefused) {
     EXPECT_THROW(drawing->Draw({-2, -2}, {2, 2}, "x+"), Error);
     EXPECT_FALSE(drawing->Pan(10, 10));
     EXPECT_FALSE(drawing->Zoom(10, 10));
-    EXPECT_EQ(drawing->Domain().MinCorner, (DomainPoint{-2, -2}));
+    EXPECT_EQ(drawing->Domain().MinCorner(), (DomainPoint{-2, -2}));
 }
 
 }  // namespace

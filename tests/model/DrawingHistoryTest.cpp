@@ -136,7 +136,7 @@ TEST_P(FailedDrawTest, IsUndoneByDrawingAgainAndRedoneByFailingAsItDid) {
     EXPECT_EQ(MessageOf([&] { history.Steps.Redo(); }), message);
     EXPECT_FALSE(history.Drawing->CurvesValid());
     EXPECT_EQ(history.Drawing->FormulaText(), c.Text);
-    EXPECT_EQ(history.Drawing->Domain().MinCorner, c.MinCorner);
+    EXPECT_EQ(history.Drawing->Domain().MinCorner(), c.MinCorner);
     EXPECT_TRUE(history.Steps.CanUndo());
 }
 

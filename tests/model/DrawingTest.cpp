@@ -33,7 +33,7 @@ TEST(Draw, AnEmptyDomainFailsWithItsAxisMessageAfterTakingTheCorners) {
         auto drawing = std::make_unique<TDrawing>();
         EXPECT_EQ(MessageOf([&] { drawing->Draw(c.minCorner, c.maxCorner, "x"); }), c.message);
         EXPECT_EQ(drawing->Formulas().FunctionCount, -1);
-        EXPECT_EQ(drawing->Domain().MaxCorner, c.maxCorner);
+        EXPECT_EQ(drawing->Domain().MaxCorner(), c.maxCorner);
     }
 }
 
@@ -101,7 +101,7 @@ TEST(Draw, TracesACircleIntoThePanel) {
     auto drawing = std::make_unique<TDrawing>();
     drawing->Draw({-2, -2}, {2, 2}, "  x^2+y^2-1;\n");
     EXPECT_EQ(drawing->Formulas().FunctionText[0], "x^2+y^2-1;");
-    EXPECT_EQ(drawing->Domain().AxesPixel, (TPoint{264, 264}));
+    EXPECT_EQ(drawing->Domain().AxesPixel(), (TPoint{264, 264}));
     EXPECT_EQ(drawing->Store().CurrentCurve, 1);
 
     // The first polyline goes round the circle.

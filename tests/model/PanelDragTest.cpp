@@ -20,11 +20,7 @@ class PanelDragTest : public ::testing::TestWithParam<PressCase> {};
 
 TEST_P(PanelDragTest, IsFixedByWhereThePressIsAndTheKeysHeld) {
     const PressCase& c = GetParam();
-    const TDomainRecord domain = [] {
-        TDomainRecord d = DomainOf({-2, -2}, {2, 2});
-        d.PlaceAxes();
-        return d;
-    }();
+    const TDomainRecord domain({-2, -2}, {2, 2});
     EXPECT_EQ(PanelDragAt(domain, c.Pixel, c.Ctrl, c.Shift), c.Drag);
 }
 

@@ -21,7 +21,7 @@ constexpr std::int32_t kTestSamples = 96;
 
 // The domain point at panel position (px, py).
 DomainPoint PanelPoint(const TDomainRecord& domain, double px, double py) {
-    return {domain.MinCorner[0] + px / domain.PanelScale[0], domain.MaxCorner[1] - py / domain.PanelScale[1]};
+    return {domain.MinCorner()[0] + px / domain.PanelScale()[0], domain.MaxCorner()[1] - py / domain.PanelScale()[1]};
 }
 
 // The part of pixel (i, j) where `inside` holds, measured on a grid of

@@ -31,8 +31,8 @@ TEST_P(ZoomAtTest, KeepsThePointUnderThePixelAndScalesByTheNotches) {
     const TDomainRecord& after = drawing->Domain();
     const DomainPoint pointAfter = after.FromPanelToDomain(c.Pixel);
     for (int a = 0; a < 2; ++a) {
-        EXPECT_NEAR(pointAfter[a], point[a], 1e-14 * before.Extent[a]) << a;
-        EXPECT_NEAR(after.Extent[a], before.Extent[a] / std::pow(1.2, c.Notches), 1e-14 * before.Extent[a]) << a;
+        EXPECT_NEAR(pointAfter[a], point[a], 1e-14 * before.Extent()[a]) << a;
+        EXPECT_NEAR(after.Extent()[a], before.Extent()[a] / std::pow(1.2, c.Notches), 1e-14 * before.Extent()[a]) << a;
     }
     EXPECT_EQ(drawing->Retrace(), kBothMarked);
 }
@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, ZoomAtTest,
 TEST(ViewStep, ANotchInScalesByOnePointTwo) {
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y");
     EXPECT_TRUE(drawing->ZoomAt({264, 264}, 1));
-    EXPECT_DOUBLE_EQ(drawing->Domain().MaxCorner[0], 2 / 1.2);
-    EXPECT_DOUBLE_EQ(drawing->Domain().MinCorner[1], -2 / 1.2);
+    EXPECT_DOUBLE_EQ(drawing->Domain().MaxCorner()[0], 2 / 1.2);
+    EXPECT_DOUBLE_EQ(drawing->Domain().MinCorner()[1], -2 / 1.2);
 }
 
 // Steps of the view over -2 < x < 2, -2 < y < 2 by tenths of its size.
@@ -68,8 +68,8 @@ TEST_P(PanViewTest, MovesTheViewByTenthsOfItsSize) {
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y");
     EXPECT_TRUE(drawing->PanView(c.TenthsX, c.TenthsY));
     for (int a = 0; a < 2; ++a) {
-        EXPECT_NEAR(drawing->Domain().MinCorner[a], c.MinCorner[a], 1e-14) << a;
-        EXPECT_NEAR(drawing->Domain().MaxCorner[a], c.MaxCorner[a], 1e-14) << a;
+        EXPECT_NEAR(drawing->Domain().MinCorner()[a], c.MinCorner[a], 1e-14) << a;
+        EXPECT_NEAR(drawing->Domain().MaxCorner()[a], c.MaxCorner[a], 1e-14) << a;
     }
     EXPECT_EQ(drawing->Retrace(), kBothMarked);
 }
@@ -96,10 +96,10 @@ TEST_P(RefusedViewStepTest, ChangesNothing) {
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y", c.MinCorner, c.MaxCorner);
     const TDomainRecord before = drawing->Domain();
     EXPECT_FALSE(c.Step(*drawing));
-    EXPECT_EQ(drawing->Domain().MinCorner, before.MinCorner);
-    EXPECT_EQ(drawing->Domain().MaxCorner, before.MaxCorner);
-    EXPECT_EQ(drawing->Domain().PanelScale, before.PanelScale);
-    EXPECT_EQ(drawing->Domain().TraceStep, before.TraceStep);
+    EXPECT_EQ(drawing->Domain().MinCorner(), before.MinCorner());
+    EXPECT_EQ(drawing->Domain().MaxCorner(), before.MaxCorner());
+    EXPECT_EQ(drawing->Domain().PanelScale(), before.PanelScale());
+    EXPECT_EQ(drawing->Domain().TraceStep(), before.TraceStep());
     EXPECT_EQ(drawing->Retrace(), kNoneMarked);
 }
 
@@ -121,7 +121,7 @@ TEST(ViewStep, BeforeAGoodDrawIsRefused) {
     EXPECT_FALSE(drawing->ZoomAt({264, 264}, 1));
     EXPECT_FALSE(drawing->PanView(1, 0));
     EXPECT_FALSE(drawing->ResetView());
-    EXPECT_EQ(drawing->Domain().MinCorner, (DomainPoint{-2, -2}));
+    EXPECT_EQ(drawing->Domain().MinCorner(), (DomainPoint{-2, -2}));
 }
 
 // Zooms, pans, drags and typed bounds all go back to the corners of the last Draw.
@@ -137,9 +137,9 @@ TEST(ViewStep, ResetReturnsToTheDomainOfTheLastDraw) {
     drawing->Mark({});
 
     EXPECT_TRUE(drawing->ResetView());
-    EXPECT_EQ(drawing->Domain().MinCorner, (DomainPoint{-2, -3}));
-    EXPECT_EQ(drawing->Domain().MaxCorner, (DomainPoint{2, 1}));
-    EXPECT_EQ(drawing->Domain().PanelScale, (DomainPoint{132, 132}));
+    EXPECT_EQ(drawing->Domain().MinCorner(), (DomainPoint{-2, -3}));
+    EXPECT_EQ(drawing->Domain().MaxCorner(), (DomainPoint{2, 1}));
+    EXPECT_EQ(drawing->Domain().PanelScale(), (DomainPoint{132, 132}));
     EXPECT_EQ(drawing->Retrace(), kBothMarked);
 }
 
@@ -148,7 +148,7 @@ TEST(ViewStep, ResetReturnsToTheDomainOfTheLastDraw) {
 TEST(ViewStep, ResetBringsMovedAxesHome) {
     for (const bool domainMoved : {false, true}) {
         auto drawing = DrawnUnchanged("x^2+y^2-1;x-y", {1, -2}, {3, 2});
-        ASSERT_EQ(drawing->Domain().AxesPoint, (DomainPoint{2, 0}));
+        ASSERT_EQ(drawing->Domain().AxesPoint(), (DomainPoint{2, 0}));
         if (domainMoved) {
             ASSERT_TRUE(drawing->PanView(1, 0));
         }
@@ -158,8 +158,8 @@ TEST(ViewStep, ResetBringsMovedAxesHome) {
         drawing->MoveAxis(false, {449, 317});
 
         EXPECT_EQ(drawing->ResetView(), domainMoved);
-        EXPECT_EQ(drawing->Domain().AxesPoint, (DomainPoint{2, 0}));
-        EXPECT_EQ(drawing->Domain().AxesPixel, (TPoint{264, 264}));
+        EXPECT_EQ(drawing->Domain().AxesPoint(), (DomainPoint{2, 0}));
+        EXPECT_EQ(drawing->Domain().AxesPixel(), (TPoint{264, 264}));
         EXPECT_EQ(drawing->Retrace(), domainMoved ? kBothMarked : kNoneMarked);
     }
 }

@@ -124,8 +124,8 @@ TEST(CancelledTrace, EndsWithinAStepOfTheRequest) {
     CancellingRange range(domain, output, 100);
     tracer->SetCancelRequest(&range.Cancel);
     const auto formula = CurveFormulaOf(*evaluator);
-    tracer->PlanTrace(*formula, InRangeMethod::Bind<&CancellingRange::InRange>(range), domain.TraceStep,
-                      domain.MinCorner, domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    tracer->PlanTrace(*formula, InRangeMethod::Bind<&CancellingRange::InRange>(range), domain.TraceStep(),
+                      domain.MinCorner(), domain.MaxCorner(), kDrawSeedCells, kDrawGridCells);
     tracer->TraceTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
     EXPECT_GE(output.Points.size(), 100u);
     EXPECT_LE(output.Points.size(), 103u);

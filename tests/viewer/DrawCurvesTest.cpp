@@ -43,7 +43,7 @@ protected:
     // The panel shows `count` formulas (none: one without polylines), whose
     // polylines are laid in by hand; the axes stay where they are.
     void SetFunctionCount(std::int32_t count) {
-        const DomainPoint axes = Drawing.Domain().AxesPoint;
+        const DomainPoint axes = Drawing.Domain().AxesPoint();
         std::string text = "x";
         for (std::int32_t k = 2; k <= count; ++k) text += ";x";
         Drawing.Prepare({-2, -2}, {2, 2}, text);

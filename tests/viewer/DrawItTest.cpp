@@ -34,7 +34,7 @@ TEST_F(DrawIt, DefaultFormulasAreDrawnInTheirColoursWithTheAxesThroughTheOrigin)
         EXPECT_GE(Window->Workspace.Curve(k).Last, 0) << k;
         EXPECT_GT(CountPixelsOf(Panel(), FunctionColor32[k]), 100) << k;
     }
-    EXPECT_EQ(Window->Workspace.Domain().AxesPixel, (TPoint{264, 264}));
+    EXPECT_EQ(Window->Workspace.Domain().AxesPixel(), (TPoint{264, 264}));
     int onAxes = 0;
     for (int y = 0; y < kPanelSize; ++y)
         for (int x = 0; x < kPanelSize; ++x) {
@@ -173,10 +173,10 @@ TEST_P(DomainFieldsTest, AreConstantFormulasAndMustLeaveTheDomainNonEmpty) {
     EXPECT_EQ(Window->Workspace.Drawn(), succeeds);
     EXPECT_EQ(Window->InfoBar->Text(), c.Message);
     EXPECT_EQ(Desktop.Beeps, succeeds ? 0 : 1);
-    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MinCorner[0], c.MinCorner[0]);
-    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MinCorner[1], c.MinCorner[1]);
-    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MaxCorner[0], c.MaxCorner[0]);
-    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MaxCorner[1], c.MaxCorner[1]);
+    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MinCorner()[0], c.MinCorner[0]);
+    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MinCorner()[1], c.MinCorner[1]);
+    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MaxCorner()[0], c.MaxCorner[0]);
+    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MaxCorner()[1], c.MaxCorner[1]);
 }
 
 constexpr double kHalfPi = std::numbers::pi / 2;
@@ -213,8 +213,8 @@ TEST_F(DrawIt, AxesStandAtTheMiddleWhereZeroIsOutsideTheDomain) {
     Window->yMinEdit->SetText("-1");
     Window->yMaxEdit->SetText("3");
     Draw("x^2+y^2-1");
-    EXPECT_EQ(Window->Workspace.Domain().AxesPoint, (DomainPoint{2, 0}));
-    EXPECT_EQ(Window->Workspace.Domain().AxesPixel, (TPoint{264, 396}));
+    EXPECT_EQ(Window->Workspace.Domain().AxesPoint(), (DomainPoint{2, 0}));
+    EXPECT_EQ(Window->Workspace.Domain().AxesPixel(), (TPoint{264, 396}));
     EXPECT_EQ(Panel().Pixel(264, 10), kAxes);
     EXPECT_EQ(Panel().Pixel(10, 396), kAxes);
 }

@@ -112,7 +112,7 @@ TEST_F(MeterKeys, PageHomeAndEndGoByATenthAndToTheEndsOfTheRange) {
         EXPECT_EQ(Window->MeterPos(kP), press.column) << press.key;
         EXPECT_EQ(Window->ParamEdit(kP).Text(), FieldText(press.value)) << press.key;
     }
-    EXPECT_EQ(Window->Workspace.Domain().MinCorner, moved.MinCorner);
+    EXPECT_EQ(Window->Workspace.Domain().MinCorner(), moved.MinCorner());
     EXPECT_TRUE(Meter(kP).hasFocus());
 }
 

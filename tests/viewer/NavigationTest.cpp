@@ -34,8 +34,8 @@ protected:
 
     void ExpectCorners(const DomainPoint& minCorner, const DomainPoint& maxCorner) {
         for (int a = 0; a < 2; ++a) {
-            EXPECT_NEAR(Domain().MinCorner[a], minCorner[a], 1e-12) << a;
-            EXPECT_NEAR(Domain().MaxCorner[a], maxCorner[a], 1e-12) << a;
+            EXPECT_NEAR(Domain().MinCorner()[a], minCorner[a], 1e-12) << a;
+            EXPECT_NEAR(Domain().MaxCorner()[a], maxCorner[a], 1e-12) << a;
         }
     }
 
@@ -77,7 +77,7 @@ TEST_P(WheelZoomTest, KeepsThePointUnderThePointer) {
     const double scale = std::pow(1.2, c.DeltaY / 120.0);
     for (int a = 0; a < 2; ++a) {
         EXPECT_NEAR(pointAfter[a], point[a], 1e-13) << a;
-        EXPECT_NEAR(Domain().MaxCorner[a] - Domain().MinCorner[a], 4 / scale, 1e-13) << a;
+        EXPECT_NEAR(Domain().MaxCorner()[a] - Domain().MinCorner()[a], 4 / scale, 1e-13) << a;
     }
     ExpectShownAndTraced();
 }
@@ -186,10 +186,10 @@ TEST_P(AxisGripTest, DragsTheAxisOnlyNearIt) {
     Move(Box(), c.Press.X + 20, c.Press.Y + 20);
     if (c.DragsAnAxis) {
         ExpectUnchanged();
-        EXPECT_NE(Domain().AxesPoint, (DomainPoint{0, 0}));
+        EXPECT_NE(Domain().AxesPoint(), (DomainPoint{0, 0}));
     } else {
         ExpectCorners({-2 - 20 / 132.0, -2 + 20 / 132.0}, {2 - 20 / 132.0, 2 + 20 / 132.0});
-        EXPECT_EQ(Domain().AxesPoint, (DomainPoint{0, 0}));
+        EXPECT_EQ(Domain().AxesPoint(), (DomainPoint{0, 0}));
     }
 }
 
@@ -244,10 +244,10 @@ TEST_F(Navigation, TheFieldsKeepTheirKeys) {
     Wheel(Box(), 264, 264, {0, 120});
     Window->xMaxEdit->setFocus(Qt::OtherFocusReason);
     for (const Qt::Key key : {Qt::Key_End, Qt::Key_Left, Qt::Key_Minus, Qt::Key_Home}) QTest::keyClick(Window->xMaxEdit, key);
-    std::string expected = RoundTripText(Domain().MaxCorner[0]);
+    std::string expected = RoundTripText(Domain().MaxCorner()[0]);
     expected.insert(expected.size() - 1, "-");
     EXPECT_EQ(Window->xMaxEdit->Text(), expected);
-    EXPECT_DOUBLE_EQ(Domain().MaxCorner[0], kIn);
+    EXPECT_DOUBLE_EQ(Domain().MaxCorner()[0], kIn);
     EXPECT_EQ(Box().focusPolicy(), Qt::ClickFocus);
 }
 
@@ -264,7 +264,7 @@ TEST_F(Navigation, ResetViewReturnsToTheDomainOfTheLastDraw) {
     ASSERT_TRUE(Box().hasFocus());
     Retraced();
     Unmodify();
-    ASSERT_NE(Domain().MinCorner, (DomainPoint{-3, -2}));
+    ASSERT_NE(Domain().MinCorner(), (DomainPoint{-3, -2}));
 
     QTest::keyClick(&Box(), Qt::Key_Home);
     ExpectCorners({-3, -2}, {2, 1});
@@ -316,11 +316,11 @@ TEST_F(Navigation, ResetViewBringsMovedAxesHome) {
     Press(Box(), 264, 100);
     Move(Box(), 330, 100);
     Release(Box(), 330, 100);
-    ASSERT_EQ(Domain().AxesPoint, (DomainPoint{0.5, 0}));
+    ASSERT_EQ(Domain().AxesPoint(), (DomainPoint{0.5, 0}));
     ASSERT_EQ(Panel().Pixel(330, 30), kAxes);
 
     Window->ResetView();
-    EXPECT_EQ(Domain().AxesPoint, (DomainPoint{0, 0}));
+    EXPECT_EQ(Domain().AxesPoint(), (DomainPoint{0, 0}));
     EXPECT_EQ(Panel().Pixel(264, 30), kAxes);
     EXPECT_NE(Panel().Pixel(330, 30), kAxes);
     ExpectUnchanged();
@@ -340,11 +340,11 @@ TEST_F(Navigation, EnterInAParameterFieldKeepsTheViewAndRecordsNoStep) {
     TEdit& p = Window->ParamEdit({1, 1});
     p.setFocus(Qt::OtherFocusReason);
     QTest::keyClick(&p, Qt::Key_Return);
-    EXPECT_EQ(Domain().MinCorner, zoomed.MinCorner);
-    EXPECT_EQ(Domain().MaxCorner, zoomed.MaxCorner);
+    EXPECT_EQ(Domain().MinCorner(), zoomed.MinCorner());
+    EXPECT_EQ(Domain().MaxCorner(), zoomed.MaxCorner());
     // One Undo takes back the wheel's steps, not a Draw that moved nothing.
     Window->Undo();
-    EXPECT_NE(Domain().MinCorner, zoomed.MinCorner);
+    EXPECT_NE(Domain().MinCorner(), zoomed.MinCorner());
 }
 
 // Save writes the fields: a view survives Save and Open to the last digit.
@@ -356,10 +356,10 @@ TEST_F(Navigation, ASavedViewReadsBackExactly) {
     const std::string fileName = folder.File("view.vtl");
     WriteDocument(fileName, Window->Workspace.Texts());
     const TDocument read = ReadDocument(fileName);
-    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField]), Domain().MinCorner[0]);
-    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 1]), Domain().MaxCorner[0]);
-    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 2]), Domain().MinCorner[1]);
-    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 3]), Domain().MaxCorner[1]);
+    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField]), Domain().MinCorner()[0]);
+    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 1]), Domain().MaxCorner()[0]);
+    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 2]), Domain().MinCorner()[1]);
+    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 3]), Domain().MaxCorner()[1]);
 }
 
 }  // namespace

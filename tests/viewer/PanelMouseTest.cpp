@@ -107,17 +107,17 @@ TEST_P(DragStepTest, ChangesTheDomainAndRetracesEveryFormula) {
     Move(Box(), c.To.X, c.To.Y, c.Keys);
 
     for (int a = 0; a < 2; ++a) {
-        EXPECT_NEAR(Domain().MinCorner[a], c.MinCorner[a], 1e-12) << a;
-        EXPECT_NEAR(Domain().MaxCorner[a], c.MaxCorner[a], 1e-12) << a;
+        EXPECT_NEAR(Domain().MinCorner()[a], c.MinCorner[a], 1e-12) << a;
+        EXPECT_NEAR(Domain().MaxCorner()[a], c.MaxCorner[a], 1e-12) << a;
     }
-    EXPECT_EQ(Domain().PanelScale[0], 528 / (Domain().MaxCorner[0] - Domain().MinCorner[0]));
+    EXPECT_EQ(Domain().PanelScale()[0], 528 / (Domain().MaxCorner()[0] - Domain().MinCorner()[0]));
     ExpectFieldsShowTheDomain();
     EXPECT_EQ(Retraced(), (std::array<bool, 4>{true, true, false, false}));
     EXPECT_NE(AllPolylines()[0], before[0]);
     EXPECT_NE(AllPolylines()[1], before[1]);
     EXPECT_TRUE(Window->Workspace.Modified());
     // The axes stay at their point of the domain.
-    EXPECT_EQ(Domain().AxesPoint, (DomainPoint{0, 0}));
+    EXPECT_EQ(Domain().AxesPoint(), (DomainPoint{0, 0}));
     EXPECT_EQ(Window->InfoBar->Text(), "before");
 }
 
@@ -153,13 +153,13 @@ TEST_P(RefusedZoomTest, LeavesTheDomainAndGoesOnFromThePointer) {
     Window->yMaxEdit->SetText(RoundTripText(c.MaxCorner[1]));
     DrawCircle();
     const TDomainRecord& domain = Window->Workspace.Domain();
-    ASSERT_EQ(domain.MinCorner, c.MinCorner);
-    ASSERT_EQ(domain.MaxCorner, c.MaxCorner);
+    ASSERT_EQ(domain.MinCorner(), c.MinCorner);
+    ASSERT_EQ(domain.MaxCorner(), c.MaxCorner);
     const Texts fields = DomainTexts();
     Press(Box(), 200, 200, kShift);
     Move(Box(), c.To.X, c.To.Y, kShift);
-    EXPECT_EQ(domain.MinCorner, c.MinCorner);
-    EXPECT_EQ(domain.MaxCorner, c.MaxCorner);
+    EXPECT_EQ(domain.MinCorner(), c.MinCorner);
+    EXPECT_EQ(domain.MaxCorner(), c.MaxCorner);
     EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_EQ(DomainTexts(), fields);
     EXPECT_EQ(Retraced(), (std::array<bool, 4>{false, false, false, false}));
@@ -167,7 +167,7 @@ TEST_P(RefusedZoomTest, LeavesTheDomainAndGoesOnFromThePointer) {
     // The next step measures from where the pointer went: one pixel to the right.
     Move(Box(), c.To.X + 1, c.To.Y, kShift);
     const double extent = c.MaxCorner[0] - c.MinCorner[0];
-    EXPECT_NEAR(domain.MaxCorner[0] - domain.MinCorner[0], extent / 528 * 525, 1e-12 * extent);
+    EXPECT_NEAR(domain.MaxCorner()[0] - domain.MinCorner()[0], extent / 528 * 525, 1e-12 * extent);
     EXPECT_TRUE(Window->Workspace.Modified());
 }
 
@@ -195,13 +195,13 @@ TEST_P(AxisDragTest, MovesOnlyTheAxis) {
     const auto curves = AllPolylines();
     Press(Box(), c.Press.X, c.Press.Y);
     Move(Box(), 300, 300);
-    EXPECT_EQ(Domain().AxesPoint, c.AxesPoint);
+    EXPECT_EQ(Domain().AxesPoint(), c.AxesPoint);
     const TPoint pixel = Domain().FromDomainToPanel(c.AxesPoint);
-    EXPECT_EQ(Domain().AxesPixel, pixel);
+    EXPECT_EQ(Domain().AxesPixel(), pixel);
     EXPECT_EQ(Panel().Pixel(pixel.X, 10), kAxes);
     EXPECT_EQ(Panel().Pixel(10, pixel.Y), kAxes);
-    EXPECT_EQ(Domain().MinCorner, (DomainPoint{-2, -2}));
-    EXPECT_EQ(Domain().MaxCorner, (DomainPoint{2, 2}));
+    EXPECT_EQ(Domain().MinCorner(), (DomainPoint{-2, -2}));
+    EXPECT_EQ(Domain().MaxCorner(), (DomainPoint{2, 2}));
     EXPECT_EQ(AllPolylines(), curves);
     EXPECT_EQ(Retraced(), (std::array<bool, 4>{false, false, false, false}));
     EXPECT_FALSE(Window->Workspace.Modified());
@@ -222,7 +222,7 @@ TEST_F(PanelMouse, AReleaseEndsTheDrag) {
     Press(Box(), 200, 200, kCtrl);
     Release(Box(), 200, 200);
     Move(Box(), 332, 200, kNoKeys);
-    EXPECT_EQ(Domain().MinCorner, (DomainPoint{-2, -2}));
+    EXPECT_EQ(Domain().MinCorner(), (DomainPoint{-2, -2}));
     EXPECT_FALSE(Window->Workspace.Modified());
 }
 
@@ -230,7 +230,7 @@ TEST_F(PanelMouse, ARightButtonPressStartsNoDrag) {
     DrawCircle();
     Press(Box(), 200, 200, kCtrl, TMouseButton::Right);
     Move(Box(), 332, 200, kCtrl);
-    EXPECT_EQ(Domain().MinCorner, (DomainPoint{-2, -2}));
+    EXPECT_EQ(Domain().MinCorner(), (DomainPoint{-2, -2}));
     EXPECT_FALSE(Window->Workspace.Modified());
 }
 
@@ -241,10 +241,10 @@ TEST_F(PanelMouse, QueuedMovesAreHandledAsOneStep) {
     PostMove(Box(), 210, 200, kShift);
     PostMove(Box(), 220, 200, kShift);
     PostMove(Box(), 230, 200, kShift);
-    EXPECT_EQ(Domain().MaxCorner[0], 2.0);
+    EXPECT_EQ(Domain().MaxCorner()[0], 2.0);
     QCoreApplication::sendPostedEvents();
     // Three steps of ten pixels would give 2 (498/528)^3.
-    EXPECT_EQ(Domain().MaxCorner[0], 2.0 * (528 - 90) / 528);
+    EXPECT_EQ(Domain().MaxCorner()[0], 2.0 * (528 - 90) / 528);
 }
 
 TEST_F(PanelMouse, AReleaseHandlesTheMoveBeforeIt) {
@@ -252,9 +252,9 @@ TEST_F(PanelMouse, AReleaseHandlesTheMoveBeforeIt) {
     Press(Box(), 200, 200, kCtrl);
     PostMove(Box(), 332, 200, kCtrl);
     Release(Box(), 332, 200);
-    EXPECT_EQ(Domain().MinCorner, (DomainPoint{-3, -2}));
+    EXPECT_EQ(Domain().MinCorner(), (DomainPoint{-3, -2}));
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(Domain().MinCorner, (DomainPoint{-3, -2}));
+    EXPECT_EQ(Domain().MinCorner(), (DomainPoint{-3, -2}));
 }
 
 }  // namespace

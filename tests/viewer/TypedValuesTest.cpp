@@ -204,11 +204,11 @@ TEST_P(TypedBoundTest, IsTakenOnlyWhenTheDomainStaysNonEmpty) {
     Type(edit, c.Text);
 
     const TDomainRecord& domain = Window->Workspace.Domain();
-    EXPECT_EQ(domain.MinCorner, c.MinCorner);
-    EXPECT_EQ(domain.MaxCorner, c.MaxCorner);
-    EXPECT_EQ(domain.PanelScale[0], 528 / (c.MaxCorner[0] - c.MinCorner[0]));
-    EXPECT_EQ(domain.PanelScale[1], 528 / (c.MaxCorner[1] - c.MinCorner[1]));
-    EXPECT_EQ(domain.AxesPoint, (DomainPoint{0, 0}));
+    EXPECT_EQ(domain.MinCorner(), c.MinCorner);
+    EXPECT_EQ(domain.MaxCorner(), c.MaxCorner);
+    EXPECT_EQ(domain.PanelScale()[0], 528 / (c.MaxCorner[0] - c.MinCorner[0]));
+    EXPECT_EQ(domain.PanelScale()[1], 528 / (c.MaxCorner[1] - c.MinCorner[1]));
+    EXPECT_EQ(domain.AxesPoint(), (DomainPoint{0, 0}));
     EXPECT_TRUE(Window->Workspace.Modified());
     EXPECT_EQ(RetraceMarks(), (Retraces{c.Taken, c.Taken, c.Taken, c.Taken}));
     EXPECT_EQ(PixelsOf(Panel()) != picture, c.Taken);
@@ -264,7 +264,7 @@ TEST_F(TypedValues, AfterAFailedDrawTypedValuesAreTakenByTheNextGoodDraw) {
     ASSERT_TRUE(Window->Workspace.Drawn());
     EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kPCell], 4.0);
     EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kUCell], 5.0);
-    EXPECT_EQ(Window->Workspace.Domain().MinCorner[0], -1.0);
+    EXPECT_EQ(Window->Workspace.Domain().MinCorner()[0], -1.0);
     EXPECT_EQ(Desktop.Beeps, 1);
 }
 

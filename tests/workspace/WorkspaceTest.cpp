@@ -32,7 +32,7 @@ TEST_F(WorkspaceFixture, DrawTakesTheTypedTextsAndTracesEveryFormula) {
     Type(kXMax, "3");
     ASSERT_TRUE(Workspace.Draw());
     EXPECT_TRUE(Workspace.Drawing().CurvesValid());
-    EXPECT_EQ(Workspace.Drawing().Domain().MaxCorner[0], 3.0);
+    EXPECT_EQ(Workspace.Drawing().Domain().MaxCorner()[0], 3.0);
     EXPECT_EQ(Workspace.Drawing().Formulas().FunctionCount, 2);
     EXPECT_EQ(Versions(), (std::array<std::uint64_t, kMaxFormulas>{1, 1, 0, 0}));
     EXPECT_GE(Workspace.Drawing().Store().Curve(1).Last, 0);
@@ -93,7 +93,7 @@ TEST_F(WorkspaceFixture, UndoShowsTheValuesTakenBackInTheirFields) {
     Workspace.EndStep();
     Listener.Fields.reset();
     Workspace.Undo();
-    EXPECT_EQ(Workspace.Drawing().Domain().MinCorner[0], -2.0);
+    EXPECT_EQ(Workspace.Drawing().Domain().MinCorner()[0], -2.0);
     EXPECT_EQ(Workspace.Text(kXMin), "-2");
     EXPECT_TRUE(Listener.Fields.test(static_cast<std::size_t>(kXMin)));
     EXPECT_FALSE(Listener.Fields.test(static_cast<std::size_t>(kPField)));
@@ -149,7 +149,7 @@ TEST_F(WorkspaceDocument, ASavedDocumentOpensAsItWasSaved) {
     EXPECT_FALSE(other.Modified());
     EXPECT_FALSE(other.History().CanUndo());
     EXPECT_EQ(other.Drawing().ParamValue().Value(1, 1), 0.5);
-    EXPECT_EQ(other.Drawing().Domain().MaxCorner[0], 3.0);
+    EXPECT_EQ(other.Drawing().Domain().MaxCorner()[0], 3.0);
     EXPECT_GE(other.Drawing().Store().Curve(1).Last, 0);
 }
 
