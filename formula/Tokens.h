@@ -16,6 +16,11 @@ inline constexpr std::int32_t kReferenceLength = 4;
 inline constexpr Byte kOneToken = '1';
 inline constexpr Byte kPiToken = 'p';
 inline constexpr Byte kNegateToken = '#';
+// In the postfix code of a power b, a, ln, *, exp whose exponent is a
+// fraction p/q in lowest terms with p and q odd, the byte in place of ln:
+// such a power is the real one, of the sign of a also where a < 0
+// ((-8)^(1/3) = -2).
+inline constexpr Byte kOddPowerLogarithmToken = '~';
 // The letter of Euler's number in the normalised text; no variable or
 // parameter may take it, since they lie in 'P' to 'Z'.
 inline constexpr char kEulerLetter = 'E';

@@ -59,20 +59,24 @@ PostfixToken ReadToken(ByteSpan postfix, std::size_t& position) {
     if (code == kOperandReference) return ReadReference(postfix, position);
     PostfixToken token;
     token.Code = code;
-    token.Row = RowOf(code);
+    const bool oddPower = code == kOddPowerLogarithmToken;
+    token.Row = oddPower ? TokenRow(Function::Ln) : RowOf(code);
     token.Class = ClassOf(token.Row);
     ++position;
     // A power's * and exp are one byte each: the bytes after the ln are theirs.
-    if (token.Row == TokenRow(Function::Ln) && postfix.size() - position >= 2 && postfix[position] == '*' &&
-        postfix[position + 1] == CodeOf(Function::Exp))
-        token.Power = PowerPart::Logarithm;
+    const bool powerFollows = postfix.size() - position >= 2 && postfix[position] == '*' &&
+                              postfix[position + 1] == CodeOf(Function::Exp);
+    if (oddPower && !powerFollows) throw Error(EFailedAnalysis);
+    if (oddPower) token.Power = PowerPart::OddLogarithm;
+    else if (token.Row == TokenRow(Function::Ln) && powerFollows) token.Power = PowerPart::Logarithm;
     return token;
 }
 
 PostfixToken PostfixReader::Next() {
     const std::size_t start = Position;
     PostfixToken token = ReadToken(Postfix, Position);
-    if (token.Power == PowerPart::Logarithm) PowerExponentialAt = Position + 1;
+    if (token.Power == PowerPart::Logarithm || token.Power == PowerPart::OddLogarithm)
+        PowerExponentialAt = Position + 1;
     if (start == PowerExponentialAt) token.Power = PowerPart::Exponential;
     return token;
 }

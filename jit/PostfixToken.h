@@ -19,8 +19,10 @@ enum class TokenClass { Operand, BinaryOperator, Function };
 
 // The parts of a power a^b that its code b, a, ln, *, exp takes apart from
 // a logarithm and an exponential of their own (the parser writes every
-// power that is no whole number so).
-enum class PowerPart : std::uint8_t { None, Logarithm, Exponential };
+// power that is no whole number so). The logarithm of an odd power, whose
+// exponent is a fraction of odd numerator and denominator, stands in the
+// code as kOddPowerLogarithmToken and gives the power the sign of a.
+enum class PowerPart : std::uint8_t { None, Logarithm, OddLogarithm, Exponential };
 
 // One token of postfix code. Operand references carry their kind and their
 // index: the variable number (1-based) or the constant-table cell; every
@@ -35,9 +37,10 @@ struct PostfixToken {
 };
 
 // Reads the token at `position` and moves `position` past it; a ln followed
-// by * and exp is marked as a power's logarithm. A `^` throws
-// EUndigestedPower; any byte that is no token, or a reference cut short or of
-// an unknown kind, throws EFailedAnalysis.
+// by * and exp is marked as a power's logarithm, an odd power's logarithm
+// (which is a token only so followed) as its own, both with the row of ln.
+// A `^` throws EUndigestedPower; any byte that is no token, or a reference
+// cut short or of an unknown kind, throws EFailedAnalysis.
 PostfixToken ReadToken(ByteSpan postfix, std::size_t& position);
 
 // Reads tokens as ReadToken does and marks the power's exponential too.

@@ -32,6 +32,7 @@ long double FunctionValue(Function function, long double a) {
     case Function::Arccosh: return acoshl(a);
     case Function::Arctanh: return std::fabs(a) < 1 ? atanhl(a) : NAN;
     case Function::Arcsinh: return asinhl(a);
+    case Function::Cbrt: return cbrtl(a);
     }
     return NAN;
 }
@@ -55,13 +56,15 @@ long double LongDoubleFormula::ValueAt(const DomainPoint& point) const {
             else Stack.push_back(Cells[token.Index]);
             continue;
         }
-        if (token.Class == TokenClass::BinaryOperator || IsPowerAt(Tokens, k)) {
+        const bool oddPower = token.Power == PowerPart::OddLogarithm;
+        if (token.Class == TokenClass::BinaryOperator || IsPowerAt(Tokens, k) || oddPower) {
             const long double b = Stack.back();
             Stack.pop_back();
             long double& a = Stack.back();
-            if (IsPowerAt(Tokens, k)) {
-                // The base on top, the exponent beneath it.
-                a = b == 0 && a <= 0 ? NAN : powl(b, a);
+            if (IsPowerAt(Tokens, k) || oddPower) {
+                // The base on top, the exponent beneath it; an odd power is
+                // the power of the magnitude with the base's sign.
+                a = b == 0 && a <= 0 ? NAN : oddPower ? copysignl(powl(fabsl(b), a), b) : powl(b, a);
                 k += 2;
             } else if (token.Code == '+') a = a + b;
             else if (token.Code == '-') a = a - b;
