@@ -42,7 +42,8 @@ std::optional<TInterval> FunctionSlope(Function function, TInterval a, TInterval
     case Function::Cot:
     case Function::Arccosh:
     case Function::Arctanh:
-    case Function::Arcsinh: return std::nullopt;
+    case Function::Arcsinh:
+    case Function::Cbrt: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -102,6 +103,7 @@ TIntervalEvaluator::TSlopes TIntervalEvaluator::EvaluateSlopes(TInterval x, TInt
         case StepKind::Min:
         case StepKind::Max:
         case StepKind::Power:
+        case StepKind::OddPower:
         case StepKind::PowerOfTop:
         case StepKind::PowerOfBeneath: break;
         }
@@ -149,6 +151,7 @@ TIntervalEvaluator::TSlopes TIntervalEvaluator::EvaluateSlopes(TInterval x, TInt
             break;
         }
         case StepKind::Power:
+        case StepKind::OddPower:
         case StepKind::X:
         case StepKind::Y:
         case StepKind::Cell:
