@@ -63,8 +63,8 @@ TEST(ClosedFormTrace, ACircleInClosedFormIsDrawnWholeAndOnlyOnItsCurve) {
         const ScaledCircle formula(k);
         const auto tracer = std::make_unique<TVantorelLine>();
         RecordingSink sink(kSquare);
-        tracer->TraceCurve(formula, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep,
-                           kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+        tracer->TraceCurve(formula, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep(),
+                           kSquare.MinCorner(), kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
         ASSERT_FALSE(sink.Polylines.empty()) << "k = " << k;
         std::vector<bool> reached(360, false);
         for (const Polyline& polyline : sink.Polylines)
