@@ -54,7 +54,7 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
     WireArray stroke;
     for (std::int32_t i = 1; i <= drawing.Formulas().FunctionCount; ++i) {
         if (!shown(i)) continue;
-        const WireArray& curve = StrokeOfCurve(stroke, drawing.Store().Curve(i), drawing.Store().Relations[i - 1],
+        const WireArray& curve = StrokeOfCurve(stroke, drawing.Store().Curve(i), drawing.Store().Relation(i),
                                                drawing.Formulas(), i, drawing.Domain());
         polylines.clear();
         for (std::int32_t j = 0; j <= curve.Last; ++j) {

@@ -30,7 +30,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
     for (std::int32_t k = 1; k <= formulas.FunctionCount; ++k) {
         if (!which[k - 1]) continue;
         store.InitializeCurves(false, k);
-        store.Relations[k - 1] = formulas.Relation(k);
+        store.Relation(k) = formulas.Relation(k);
         Sinks[k - 1] = {&store, k};
         TFormulaTrace& trace = Traces[k - 1];
         trace.Plan =
@@ -85,7 +85,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
         TraceTileOf(k, t, *Workers[w], *evaluators[w][k - 1], depth);
     });
     // As a serial trace of every formula in turn leaves it.
-    if (formulas.FunctionCount >= 1) store.CurrentCurve = formulas.FunctionCount;
+    if (formulas.FunctionCount >= 1) store.SetCurrentCurve(formulas.FunctionCount);
     const bool ended = cancel == nullptr || !cancel->load();
     if (ended) ShadeRegions(formulas, domain, which, store, threads);
     return ended;

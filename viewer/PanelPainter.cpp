@@ -51,7 +51,7 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
         const std::int32_t k = changed[static_cast<std::size_t>(task)];
         const auto index = static_cast<std::size_t>(k - 1);
         CurveCoverage[index].Cover(
-            StrokeOfCurve(Strokes[index], drawing.Store().Curve(k), drawing.Store().Relations[index], drawing.Formulas(), k,
+            StrokeOfCurve(Strokes[index], drawing.Store().Curve(k), drawing.Store().Relation(k), drawing.Formulas(), k,
                           domain),
             version(k));
     });

@@ -88,10 +88,10 @@ std::array<bool, kMaxFormulas> TTraceJobs::HandOver(TCurveStore& store) {
         if (!Job->Request.Retrace[k - 1]) continue;
         const auto index = static_cast<std::size_t>(k - 1);
         changed[index] = !SamePolylines(Job->Store.Curve(k), store.Curve(k)) ||
-                         Job->Store.Shade(k) != store.Shade(k) || Job->Store.Relations[index] != store.Relations[index];
+                         Job->Store.Shade(k) != store.Shade(k) || Job->Store.Relation(k) != store.Relation(k);
         std::swap(Job->Store.Curve(k), store.Curve(k));
         std::swap(Job->Store.Shade(k), store.Shade(k));
-        store.Relations[index] = Job->Store.Relations[index];
+        store.Relation(k) = Job->Store.Relation(k);
     }
     return changed;
 }

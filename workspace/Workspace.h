@@ -116,10 +116,10 @@ public:
     bool TracingFast() const { return Tracing() && Jobs->LastRequest().Depth == TTraceDepth::Fast; }
 
     // How long a command waits for its trace before it returns, leaving the
-    // trace to end in the background: short enough that a click is answered
-    // at once, long enough that every step of a drag over ordinary formulas
-    // shows.
-    std::chrono::milliseconds TraceWait{30};
+    // trace to end in the background: 30 ms, short enough that a click is
+    // answered at once, long enough that every step of a drag over ordinary
+    // formulas shows.
+    void SetTraceWait(std::chrono::milliseconds wait) { TraceWait = wait; }
 
     // The sixteen parameters start with values uniform in [0, 1) drawn from
     // random, shown in their fields.
@@ -297,6 +297,7 @@ private:
     std::string DocumentCaption;
     std::array<std::uint64_t, kMaxFormulas> CurveVersions{};
     std::unique_ptr<TTraceJobs> Jobs;
+    std::chrono::milliseconds TraceWait{30};
     // The fast picture shown was traced during a step, and its
     // certification waits for the step to end.
     bool CertificationDue = false;

@@ -42,7 +42,7 @@ public:
     explicit DrawnWindow(const std::string& formulas = "") : Window(Desktop, Random) {
         if (!formulas.empty()) Window.fEdit->SetText(formulas);
         // A step ends once its picture is drawn.
-        Window.Workspace.TraceWait = std::chrono::hours(1);
+        Window.Workspace.SetTraceWait(std::chrono::hours(1));
         Window.show();
         for (const TParamAddress a : kParametersInOrder) {
             const double value = a.Group == 1 ? kParameters[a.Index - 1] : kParameters[3 + a.Index];
@@ -207,7 +207,7 @@ constexpr const char* kLongFormula =
 void BM_ClickDuringLongTrace(benchmark::State& state) {
     DrawnWindow drawn;
     TVantorel2D& window = drawn.Window;
-    window.Workspace.TraceWait = std::chrono::milliseconds(30);
+    window.Workspace.SetTraceWait(std::chrono::milliseconds(30));
     window.fEdit->SetText(kLongFormula);
     for (auto _ : state) {
         state.PauseTiming();

@@ -13,7 +13,7 @@ protected:
 
     // Records `lengths[w]` points for each wire w of formula `formula`.
     void Record(std::int32_t formula, const std::vector<int>& lengths) {
-        Store.CurrentCurve = formula;
+        Store.SetCurrentCurve(formula);
         for (int w = 0; w < static_cast<int>(lengths.size()); ++w)
             for (int k = 0; k < lengths[w]; ++k) Store.RecordNodeLine(PointOf(w, k), k == 0 ? 1 : 0);
     }

@@ -32,8 +32,9 @@ TEST_P(AcceptedStepTest, SetsTheDomainMarksEveryFormulaAndModifies) {
         EXPECT_EQ(domain.PanelScale()[a], 528 / (domain.MaxCorner()[a] - domain.MinCorner()[a])) << a;
     }
     EXPECT_EQ(drawing->Retrace(), (std::array<bool, 4>{true, true, false, false}));
-    // The axes stay at their point of the domain.
+    // The axes stay at their point of the domain, and their pixel moves with it.
     EXPECT_EQ(domain.AxesPoint(), (DomainPoint{0, 0}));
+    EXPECT_EQ(domain.AxesPixel(), domain.FromDomainToPanel({0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -102,7 +102,7 @@ TEST(Draw, TracesACircleIntoThePanel) {
     drawing->Draw({-2, -2}, {2, 2}, "  x^2+y^2-1;\n");
     EXPECT_EQ(drawing->Formulas().FunctionText[0], "x^2+y^2-1;");
     EXPECT_EQ(drawing->Domain().AxesPixel(), (TPoint{264, 264}));
-    EXPECT_EQ(drawing->Store().CurrentCurve, 1);
+    EXPECT_EQ(drawing->Store().CurrentCurve(), 1);
 
     // The first polyline goes round the circle.
     const Wire& round = drawing->Store().Curve(1).Wires[0];
@@ -179,7 +179,7 @@ TEST(Draw, OnlyFormulasMarkedForRetracingAreTracedAgain) {
 
     EXPECT_EQ(StoredPoints(*drawing, 1), first);
     for (const TFloatPoint& point : StoredPoints(*drawing, 2)) EXPECT_NEAR(point.Y, 132, 1e-3);
-    EXPECT_EQ(drawing->Store().CurrentCurve, 2);
+    EXPECT_EQ(drawing->Store().CurrentCurve(), 2);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class CommandLineDocument : public testing::Test {
 protected:
     void Start(const std::vector<std::string>& arguments) {
         Window = std::make_unique<TVantorel2D>(Desktop, Random);
-        Window->Workspace.TraceWait = std::chrono::hours(1);
+        Window->Workspace.SetTraceWait(std::chrono::hours(1));
         Window->ReadCommandLineDocument(arguments);
         Window->show();
     }

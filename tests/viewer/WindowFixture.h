@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         Window = std::make_unique<TVantorel2D>(Desktop, Random);
         // Every request draws before it returns, so that a test sees its picture.
-        Window->Workspace.TraceWait = std::chrono::hours(1);
+        Window->Workspace.SetTraceWait(std::chrono::hours(1));
         Window->show();
     }
 
