@@ -83,10 +83,6 @@ std::optional<TDomainProblem> TDomainRecord::Problem() const {
     return TDomainProblem{x ? 0 : 1, problem};
 }
 
-std::optional<TDomainProblem> DomainProblem(const DomainPoint& minCorner, const DomainPoint& maxCorner) {
-    return TDomainRecord(minCorner, maxCorner).Problem();
-}
-
 TPoint TDomainRecord::FromDomainToPanel(const DomainPoint& point) const {
     // nearbyint rounds halves to even in the default rounding mode.
     return {static_cast<std::int32_t>(std::nearbyint(Scale[0] * point[0] + Offset[0])),

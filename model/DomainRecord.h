@@ -93,7 +93,4 @@ private:
     DomainPoint Axes{};
 };
 
-// TDomainRecord(minCorner, maxCorner).Problem().
-std::optional<TDomainProblem> DomainProblem(const DomainPoint& minCorner, const DomainPoint& maxCorner);
-
 }  // namespace vantorel
