@@ -11,8 +11,11 @@
 namespace vantorel {
 
 bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
-                          const std::array<bool, kMaxFormulas>& which, TCurveStore& store, std::int32_t threads,
+                          const std::array<bool, kMaxFormulas>& asked, TCurveStore& store, std::int32_t threads,
                           const std::atomic<bool>* cancel, TTraceDepth depth) {
+    // A place whose piece was rejected has no formula to trace.
+    std::array<bool, kMaxFormulas> which{};
+    for (std::int32_t k = 1; k <= kMaxFormulas; ++k) which[k - 1] = asked[k - 1] && formulas.Accepted(k);
     // Generated code relies on the x87 settings of the thread it runs on.
     SetX87ControlWord();
     if (Workers.empty()) Workers.push_back(std::make_unique<TTracingWorker>());

@@ -19,26 +19,53 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
     // Taken before they are checked; the axes stay until a Draw succeeds.
     DomainRecord = DomainRecord.WithCorners(minCorner, maxCorner);
     DrawnText = formulaText;
+    // Faults of an earlier text are no faults of this one.
+    Faults.clear();
     if (const std::optional<TDomainProblem> problem = DomainRecord.Problem()) throw Error(problem->Message);
 
     if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
     FormulaSet.FunctionText[0] = TrimControls(formulaText);
-    Messages = FormulaSet.GetFunctions(FormulaSet.FunctionText[0]);
-    if (FormulaSet.FunctionCount < 1) {
+    Faults = FormulaSet.GetFunctions(FormulaSet.FunctionText[0]);
+    if (AcceptedCount() == 0) {
         // The reason of the first piece tells what to mend first.
-        if (Messages.empty()) throw Error(kNoGoodFunctions);
-        throw Error(std::string(kNoGoodFunctions) + ": " + Messages.front());
+        if (Faults.empty()) throw Error(kNoGoodFunctions);
+        throw Error(std::string(kNoGoodFunctions) + ": " + Faults.front().Message);
     }
-    for (std::int32_t k = 1; k <= FormulaSet.FunctionCount; ++k) {
-        const std::array<double, 7> values = Values.ForFormula(k);
-        FormulaSet.SetParameters(k, values);
-    }
+    HandOverValues();
     DomainRecord = TDomainRecord(minCorner, maxCorner);
     HomeMinCorner = minCorner;
     HomeMaxCorner = maxCorner;
     MarkAllForRetrace();
     // Ready to trace: the domain, the formulas and their values are usable.
     Valid = true;
+}
+
+bool TDrawing::TakeFormulaText(const std::string& formulaText) {
+    if (!Valid || formulaText == DrawnText) return false;
+    if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
+    DrawnText = formulaText;
+    FormulaSet.FunctionText[0] = TrimControls(formulaText);
+    std::array<bool, kMaxFormulas> changed{};
+    Faults = FormulaSet.TakeTypedText(FormulaSet.FunctionText[0], changed);
+    HandOverValues();
+    Marks.fill(false);
+    bool marked = false;
+    for (std::int32_t k = 1; k <= kMaxFormulas; ++k) {
+        Marks[k - 1] = changed[k - 1] && FormulaSet.Accepted(k) && FormulaLooks[k - 1].Shown;
+        marked = marked || Marks[k - 1];
+    }
+    return marked;
+}
+
+std::int32_t TDrawing::AcceptedCount() const {
+    std::int32_t count = 0;
+    for (std::int32_t k = 1; k <= FormulaSet.FunctionCount; ++k) count += FormulaSet.Accepted(k) ? 1 : 0;
+    return count;
+}
+
+void TDrawing::HandOverValues() {
+    for (std::int32_t k = 1; k <= FormulaSet.FunctionCount; ++k)
+        if (FormulaSet.Accepted(k)) FormulaSet.SetParameters(k, Values.ForFormula(k));
 }
 
 void TDrawing::FailDraw(const DomainPoint& minCorner, const DomainPoint& maxCorner) {

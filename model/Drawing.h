@@ -44,13 +44,26 @@ public:
     // traces every formula. Throws Error when the domain is empty or too
     // small or large to be drawn (the corners are already taken), the
     // formula text is longer than kMaxFormulaText, or no formula is accepted
-    // (the message then ends with the first piece's); the messages of
-    // rejected formulas are in FormulaMessages.
+    // (the message then ends with the first piece's); the rejected pieces,
+    // which draw nothing, are in FormulaFaults.
     void Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
 
     // The same road without the traces: afterwards every formula is marked
     // for retracing and ComputeCurves draws them.
     void Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
+
+    // The formula text as typed, once a Draw has succeeded (before that,
+    // and for the text already taken, it does nothing and returns false):
+    // the domain stays, and the pieces are taken as
+    // TFormulaSet::TakeTypedText takes them, a rejected one keeping the
+    // last formula of its place, greyed, until it parses. Exactly the
+    // shown formulas that are new are marked for retracing; returns
+    // whether there is any. Throws Error for a text longer than
+    // kMaxFormulaText, changing nothing.
+    bool TakeFormulaText(const std::string& formulaText);
+
+    // The formulas that draw, of the places of the last Draw.
+    std::int32_t AcceptedCount() const;
 
     // Traces again every formula whose Retrace flag is set, each split into
     // tiles that run side by side on up to Threads threads; the others keep
@@ -177,8 +190,8 @@ public:
     // [k - 1]: formula k is traced by the next ComputeCurves; never set for
     // a hidden formula.
     const std::array<bool, kMaxFormulas>& Retrace() const { return Marks; }
-    // The messages of the pieces the last Draw rejected, in order.
-    const std::vector<std::string>& FormulaMessages() const { return Messages; }
+    // The pieces of the formula text last taken that draw nothing, in order.
+    const std::vector<TPieceFault>& FormulaFaults() const { return Faults; }
     // The formula text the last Draw or Prepare was given, as given; taken
     // with the corners, before anything is checked.
     const std::string& FormulaText() const { return DrawnText; }
@@ -189,6 +202,8 @@ public:
     std::int32_t Threads() const { return ThreadCount; }
 
 private:
+    // Hands every formula the values of its parameters.
+    void HandOverValues();
     // Takes corners the panel can show, the axes staying at their point,
     // else leaves the domain and returns false.
     bool TakeDomainStep(const DomainPoint& minCorner, const DomainPoint& maxCorner);
@@ -207,7 +222,7 @@ private:
     // By list position (ListPosition).
     TParameterRanges ParameterRanges{};
     std::array<bool, kMaxFormulas> Marks{};
-    std::vector<std::string> Messages;
+    std::vector<TPieceFault> Faults;
     // The corners of the last Prepare that set CurvesValid: where ResetView goes.
     DomainPoint HomeMinCorner{};
     DomainPoint HomeMaxCorner{};

@@ -10,7 +10,7 @@ void TDrawing::StartOver() {
     FormulaLooks = TFormulaLooks{};
     ParameterRanges = {};
     Marks = {};
-    Messages.clear();
+    Faults.clear();
     HomeMinCorner = {};
     HomeMaxCorner = {};
     DrawnText.clear();

@@ -14,8 +14,7 @@ void TDrawing::Restore(const TDrawingState& state) {
     FormulaLooks = state.Looks;
     if (state.Drawn && Valid && state.FormulaText == DrawnText) {
         DomainRecord = DomainRecord.WithCorners(state.MinCorner, state.MaxCorner);
-        for (std::int32_t k = 1; k <= FormulaSet.FunctionCount; ++k)
-            FormulaSet.SetParameters(k, Values.ForFormula(k));
+        HandOverValues();
         MarkAllForRetrace();
     } else {
         // Compiling again is what costs, so it is left to a change of text

@@ -15,7 +15,7 @@ bool TDrawing::TakeShown(std::int32_t k, bool shown) {
     current = shown;
     Marks.fill(false);
     // Its curves were not traced while it was hidden.
-    if (shown && Valid && k <= FormulaSet.FunctionCount) Marks[static_cast<std::size_t>(k - 1)] = true;
+    if (shown && Valid && FormulaSet.Accepted(k)) Marks[static_cast<std::size_t>(k - 1)] = true;
     return true;
 }
 

@@ -53,7 +53,9 @@ DomainPoint TCurveWalker::OntoCurveAlongTileSide(const DomainPoint& clipped, con
 }
 
 bool TCurveWalker::InZeroArea(const DomainPoint& point) const {
-    if (Formula.ValueAt(point) != 0) return false;
+    // A fallback value of zero where F is not defined is no area of zeros.
+    const auto zeroAt = [&](const DomainPoint& p) { return Formula.ValueAt(p) == 0 && Formula.IsDefinedAt(p); };
+    if (!zeroAt(point)) return false;
     // Half a pixel away on all sides: inside or on the edge of an area most
     // of these are zero too, beside a crossing of lines (x^2 - y^2 at the
     // origin) at most the four diagonal ones.
@@ -61,7 +63,7 @@ bool TCurveWalker::InZeroArea(const DomainPoint& point) const {
     for (int a = -1; a <= 1; ++a)
         for (int b = -1; b <= 1; ++b)
             if ((a != 0 || b != 0) &&
-                Formula.ValueAt({point[0] + 0.5 * a * Plan.CellSize[0], point[1] + 0.5 * b * Plan.CellSize[1]}) == 0)
+                zeroAt({point[0] + 0.5 * a * Plan.CellSize[0], point[1] + 0.5 * b * Plan.CellSize[1]}))
                 ++zeros;
     return zeros >= kZeroAreaNeighbours;
 }

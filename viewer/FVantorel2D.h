@@ -52,6 +52,15 @@ public:
     void EditingDone(TEdit& sender);
     void Inform(const std::string& message);
 
+    // The typing in the formula field paused: the workspace draws the text
+    // as typed, when View > Draw While Typing is on.
+    void DrawTypedFormulas();
+    // Runs out TypingPause after the user's last change of the formula text.
+    QTimer TypingPause;
+    // View > "Draw While Typing": checked, a pause in the typing draws the
+    // formula text. Remembered between runs.
+    QAction* DrawWhileTypingItem = nullptr;
+
     // Repaints the panel from the workspace's polylines. A trace that ends
     // within the workspace's TraceWait is painted before its command
     // returns; a longer one leaves the window to its events, showing the
@@ -239,6 +248,7 @@ private:
     void CreateRecentMenu(QMenu& file);
     void CreateInterfaceSizeMenu(QMenu& view);
     void AddAxisNumbersItem(QMenu& view);
+    void AddDrawWhileTypingItem(QMenu& view);
     void CreateLookControls();
     void AddShowItems(QMenu& view);
     void CreateAnimationMenu(QMenu& view);
@@ -266,6 +276,8 @@ private:
     void ModifiedChanged() override { SetModifiedMark(Workspace.Modified()); }
     // The check boxes, buttons, items and meters follow the looks.
     void LooksChanged() override;
+    // Each rejected piece is marked in the formula field.
+    void FormulaMarksChanged() override;
     void Told(const std::string& message, bool fault) override;
     void TracingLong() override;
     // The busy signs go.

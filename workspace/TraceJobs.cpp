@@ -77,7 +77,7 @@ void TTraceJobs::RunJob() {
         job.CompiledText = request.FormulaText;
     }
     for (std::int32_t k = 1; k <= job.Formulas.FunctionCount; ++k)
-        job.Formulas.SetParameters(k, request.Values.ForFormula(k));
+        if (job.Formulas.Accepted(k)) job.Formulas.SetParameters(k, request.Values.ForFormula(k));
     job.Tracing.Trace(job.Formulas, request.Domain, request.Retrace, job.Store, request.Threads, &Cancel,
                       request.Depth);
 }
@@ -85,7 +85,7 @@ void TTraceJobs::RunJob() {
 std::array<bool, kMaxFormulas> TTraceJobs::HandOver(TCurveStore& store) {
     std::array<bool, kMaxFormulas> changed{};
     for (std::int32_t k = 1; k <= Job->Formulas.FunctionCount; ++k) {
-        if (!Job->Request.Retrace[k - 1]) continue;
+        if (!Job->Request.Retrace[k - 1] || !Job->Formulas.Accepted(k)) continue;
         const auto index = static_cast<std::size_t>(k - 1);
         changed[index] = !SamePolylines(Job->Store.Curve(k), store.Curve(k)) ||
                          Job->Store.Shade(k) != store.Shade(k) || Job->Store.Relation(k) != store.Relation(k);

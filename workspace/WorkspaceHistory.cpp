@@ -18,6 +18,7 @@ void TWorkspace::TravelHistory(bool (TDrawingHistory::*travel)()) {
         Changed(true);
         ShowChangesFrom(shown);
         Tell(error.what(), true);
+        ShowFormulaMessages(false);
         return;
     }
     ShowChangesFrom(shown);
