@@ -86,7 +86,10 @@ void TDrawing::ForgetFormulas() {
 }
 
 bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel, TTraceDepth depth) {
-    return Tracing.Trace(FormulaSet, DomainRecord, Marks, CurveStore, ThreadCount, cancel, depth);
+    const bool ended = Tracing.Trace(FormulaSet, DomainRecord, Marks, CurveStore, ThreadCount, cancel, depth);
+    // The edges of bands, which painting reads.
+    FormulaSet.LoadCompiled();
+    return ended;
 }
 
 }  // namespace vantorel

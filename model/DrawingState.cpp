@@ -17,7 +17,7 @@ void TDrawing::Restore(const TDrawingState& state) {
         HandOverValues();
         MarkAllForRetrace();
     } else {
-        // Compiling again is what costs, so it is left to a change of text
+        // Reading the formulas again is what costs, so it is left to a change of text
         // or of whether the state was drawn.
         Prepare(state.MinCorner, state.MaxCorner, state.FormulaText);
     }

@@ -16,9 +16,7 @@ void TDrawing::MarkFormulasUsing(TParamAddress a) {
     // The compiled code reads its parameter cells at every call, so handing
     // the values over is all a new value needs; nothing is recompiled.
     const auto retraceIfUsed = [&](std::int32_t k) {
-        if (!FormulaSet.Accepted(k)) return;
-        TEvaluatorBytes_64& evaluator = FormulaSet.Evaluator(k);
-        if (!evaluator.UsedLetters.test(static_cast<unsigned char>(ParamLetter(a)))) return;
+        if (!FormulaSet.Accepted(k) || !FormulaSet.UsedLetters(k).test(static_cast<unsigned char>(ParamLetter(a)))) return;
         // A hidden formula takes its values too, to be traced with them once shown.
         Marks[k - 1] = FormulaLooks[k - 1].Shown;
         FormulaSet.SetParameters(k, Values.ForFormula(k));

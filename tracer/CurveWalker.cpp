@@ -81,8 +81,8 @@ void TCurveWalker::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std:
             RecordWalkPoint(seed, 1);
             return;
         }
-        double seedMargin;
-        if (!InTileAt(seedMargin, seed)) {
+        double margin;
+        if (!InTileAt(margin, seed)) {
             Grids.Visit(ix, iy);
             return;
         }
@@ -97,7 +97,7 @@ void TCurveWalker::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std:
                     Polylines->JoinStarts(firstWay, Polylines->Count() - 1);
             }
             v = {-v[0], -v[1]};
-            switch (WalkOneWay(seed, v, seedMargin, ix, iy)) {
+            switch (WalkOneWay(seed, v, ix, iy)) {
             case TWalkEnd::FirstStepFailed:
                 Grids.Visit(ix, iy);
                 return;
@@ -117,9 +117,8 @@ void TCurveWalker::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std:
     }
 }
 
-TWalkEnd TCurveWalker::WalkOneWay(const DomainPoint& start, const DomainPoint& direction,
-                                  double startMargin, std::int32_t cellX, std::int32_t cellY) {
-    double previousMargin = startMargin;
+TWalkEnd TCurveWalker::WalkOneWay(const DomainPoint& start, const DomainPoint& direction, std::int32_t cellX,
+                                  std::int32_t cellY) {
     DomainPoint w = direction;
     DomainPoint previous = start;
     int collisions = 0;
@@ -139,16 +138,13 @@ TWalkEnd TCurveWalker::WalkOneWay(const DomainPoint& start, const DomainPoint& d
             double rangeMargin;
             leavesTile = Plan.InRangeAt(rangeMargin, current);
             const DomainPoint beyond = current;
-            // Cut the step back to just inside the border, by the margins'
-            // linear interpolation.
-            const double lambda = (previousMargin - kClipMargin) / (previousMargin - margin);
+            // Cut the step back to just inside the border it crossed first.
+            const double lambda = InsidePart(previous, current);
             current = {previous[0] + lambda * (current[0] - previous[0]),
                        previous[1] + lambda * (current[1] - previous[1])};
             if (!InTileAt(margin, current)) return TWalkEnd::LeftTheRange;
             if (leavesTile) current = OntoCurveAlongTileSide(current, beyond);
             clipped = true;
-        } else {
-            previousMargin = margin;
         }
 
         const std::int32_t previousCellX = cellX;
@@ -237,6 +233,24 @@ bool TCurveWalker::FollowSignChange(const DomainPoint& a, const DomainPoint& b, 
         return false;
     FollowFromSeed(seed, ix, iy);
     return false;
+}
+
+double TCurveWalker::InsidePart(const DomainPoint& from, const DomainPoint& to) const {
+    double part = 1;
+    // The range's margin along the step, taken as linear: it is a distance
+    // to the border nearest the points, which near the end of a step is
+    // the border crossed.
+    double fromMargin;
+    double toMargin;
+    Plan.InRangeAt(fromMargin, from);
+    if (!Plan.InRangeAt(toMargin, to) && fromMargin > toMargin)
+        part = std::min(part, (fromMargin - kClipMargin) / (fromMargin - toMargin));
+    // The tile's sides, exactly.
+    for (int k = 0; k < 2; ++k) {
+        if (to[k] < TileLow[k]) part = std::min(part, (from[k] - TileLow[k] - kClipMargin) / (from[k] - to[k]));
+        if (to[k] > TileHigh[k]) part = std::min(part, (TileHigh[k] - from[k] - kClipMargin) / (to[k] - from[k]));
+    }
+    return std::max(part, 0.0);
 }
 
 bool TCurveWalker::InTileAt(double& margin, const DomainPoint& point) const {

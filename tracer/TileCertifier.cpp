@@ -116,12 +116,8 @@ bool TTileCertifier::FollowCertifiedChange(const DomainPoint& a, const DomainPoi
     ++Certification.Missed;
     const std::int64_t walks = Walker.Output().Count();
     // A branch that runs beside a walk, more than half a pixel from it, is a
-    // branch of its own. Within a pixel of the panel's edge a walk may have
-    // stopped short of it, its last step failing beyond: a sign change there
-    // is followed as the completion pass follows one.
-    double margin;
-    const bool nearEdge = !Plan.InRangeAt(margin, middle) || margin < Plan.CellSize[0];
-    Walker.FollowSignChange(a, b, fa, fb, nearEdge ? kSeedWalkedReach : kCertifiedReach);
+    // branch of its own.
+    Walker.FollowSignChange(a, b, fa, fb, kCertifiedReach);
     Certification.Followed += Walker.Output().Count() > walks ? 1 : 0;
     return Grids.WalkedNear(middle, kCertifiedReach);
 }

@@ -215,17 +215,15 @@ public:
     TFileDialogOptions AnimationDialog;
     // Writes File > Save Animation's file while the window goes on; closing
     // the window gives it up.
-    TAnimationJob AnimationSaving{[this](std::function<void()> news) {
-        QMetaObject::invokeMethod(this, std::move(news), Qt::QueuedConnection);
-    }};
+    TAnimationJob AnimationSaving{EventQueuePost()};
 
     // What the window shows and the user works on; its traces' news comes
     // through the window's event queue.
-    TWorkspace Workspace{[this](std::function<void()> news) {
-        QMetaObject::invokeMethod(this, std::move(news), Qt::QueuedConnection);
-    }};
+    TWorkspace Workspace{EventQueuePost()};
     // How often a long trace shows what it has traced so far.
     std::chrono::milliseconds ProgressInterval{100};
+    // A trace running longer than this shows the busy pointer and note.
+    std::chrono::milliseconds BusyDelayTime{150};
     TManualReference Manual;
     // The export dialog, which the program body creates.
     TForm* ImagesToSave = nullptr;
@@ -239,6 +237,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Carries a job's news to the window's thread, through its event queue.
+    TJobRunner::TPost EventQueuePost() {
+        return [this](std::function<void()> news) {
+            QMetaObject::invokeMethod(this, std::move(news), Qt::QueuedConnection);
+        };
+    }
     void CreateControls();
     void CreateParameterRows();
     void CreateMenus();
