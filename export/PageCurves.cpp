@@ -40,7 +40,7 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
     };
     // Every region under every curve, each one filled shape.
     std::vector<std::vector<TFloatPoint>> polygons;
-    for (std::int32_t i = 1; i <= drawing.Formulas().FunctionCount; ++i) {
+    for (std::int32_t i = 1; i <= drawing.Formulas().FunctionCount(); ++i) {
         const TRegionShade& shade = drawing.Store().Shade(i);
         if (!shown(i) || shade.Empty()) continue;
         polygons = RegionOutline(shade);
@@ -55,7 +55,7 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
     // stretch twice, and wires drawn one by one would darken it.
     std::vector<std::vector<TFloatPoint>> polylines;
     WireArray stroke;
-    for (std::int32_t i = 1; i <= drawing.Formulas().FunctionCount; ++i) {
+    for (std::int32_t i = 1; i <= drawing.Formulas().FunctionCount(); ++i) {
         if (!shown(i)) continue;
         const WireArray& curve = StrokeOfCurve(stroke, drawing.Store().Curve(i), drawing.Store().Relation(i),
                                                drawing.Formulas(), i, drawing.Domain());

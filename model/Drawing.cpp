@@ -24,8 +24,7 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
     if (const std::optional<TDomainProblem> problem = DomainRecord.Problem()) throw Error(problem->Message);
 
     if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
-    FormulaSet.FunctionText[0] = TrimControls(formulaText);
-    Faults = FormulaSet.GetFunctions(FormulaSet.FunctionText[0]);
+    Faults = FormulaSet.GetFunctions(TrimControls(formulaText));
     if (AcceptedCount() == 0) {
         // The reason of the first piece tells what to mend first.
         if (Faults.empty()) throw Error(kNoGoodFunctions);
@@ -44,9 +43,8 @@ bool TDrawing::TakeFormulaText(const std::string& formulaText) {
     if (!Valid || formulaText == DrawnText) return false;
     if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
     DrawnText = formulaText;
-    FormulaSet.FunctionText[0] = TrimControls(formulaText);
     std::array<bool, kMaxFormulas> changed{};
-    Faults = FormulaSet.TakeTypedText(FormulaSet.FunctionText[0], changed);
+    Faults = FormulaSet.TakeTypedText(TrimControls(formulaText), changed);
     HandOverValues();
     Marks.fill(false);
     bool marked = false;
@@ -59,12 +57,12 @@ bool TDrawing::TakeFormulaText(const std::string& formulaText) {
 
 std::int32_t TDrawing::AcceptedCount() const {
     std::int32_t count = 0;
-    for (std::int32_t k = 1; k <= FormulaSet.FunctionCount; ++k) count += FormulaSet.Accepted(k) ? 1 : 0;
+    for (std::int32_t k = 1; k <= FormulaSet.FunctionCount(); ++k) count += FormulaSet.Accepted(k) ? 1 : 0;
     return count;
 }
 
 void TDrawing::HandOverValues() {
-    for (std::int32_t k = 1; k <= FormulaSet.FunctionCount; ++k)
+    for (std::int32_t k = 1; k <= FormulaSet.FunctionCount(); ++k)
         if (FormulaSet.Accepted(k)) FormulaSet.SetParameters(k, Values.ForFormula(k));
 }
 

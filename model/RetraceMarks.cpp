@@ -6,7 +6,7 @@ namespace vantorel {
 
 void TDrawing::MarkAllForRetrace() {
     // A place without a formula has nothing to trace.
-    for (std::int32_t k = 1; k <= FormulaSet.FunctionCount; ++k)
+    for (std::int32_t k = 1; k <= FormulaSet.FunctionCount(); ++k)
         Marks[k - 1] = FormulaLooks[k - 1].Shown && FormulaSet.Accepted(k);
 }
 
@@ -23,8 +23,8 @@ void TDrawing::MarkFormulasUsing(TParamAddress a) {
     };
     Marks.fill(false);
     if (a.Group == 1) {
-        for (std::int32_t k = 1; k <= FormulaSet.FunctionCount; ++k) retraceIfUsed(k);
-    } else if (a.Group - 1 <= FormulaSet.FunctionCount) {
+        for (std::int32_t k = 1; k <= FormulaSet.FunctionCount(); ++k) retraceIfUsed(k);
+    } else if (a.Group - 1 <= FormulaSet.FunctionCount()) {
         retraceIfUsed(a.Group - 1);
     }
 }

@@ -58,7 +58,7 @@ std::string ReadoutText(const TDrawing& drawing, const DomainPoint& point) {
     // A hidden formula is out of the picture, and out of the read-out; so
     // is a rejected piece, which has no formula, and a formula whose first
     // trace is still compiling it.
-    for (std::int32_t k = 1; k <= drawing.Formulas().FunctionCount; ++k) {
+    for (std::int32_t k = 1; k <= drawing.Formulas().FunctionCount(); ++k) {
         if (!drawing.Looks()[static_cast<std::size_t>(k - 1)].Shown || !drawing.Formulas().Accepted(k) ||
             !drawing.Formulas().Loaded(k))
             continue;

@@ -175,7 +175,7 @@ public:
     double ParamValue(TParamAddress a) const { return Drawing.ParamValue().Value(a.Group, a.Index); }
     // The column of parameter a's cursor: where its value lies on its meter.
     std::int32_t MeterPos(TParamAddress a) const { return MeterColumn(ParamValue(a), Workspace.Range(a)); }
-    std::int32_t FunctionCount() const { return Drawing.Formulas().FunctionCount; }
+    std::int32_t FunctionCount() const { return Drawing.Formulas().FunctionCount(); }
 
     TPaintBox32* CurvesBox = nullptr;
     // Paints the panel, keeping each formula's coverage between paintings.

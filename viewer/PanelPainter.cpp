@@ -37,7 +37,7 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
     buffer.LineTo(kPanelSize, axes.Y);
 
     // The formulas' coverages are found side by side and laid on in order.
-    const std::int32_t count = drawing.Formulas().FunctionCount;
+    const std::int32_t count = drawing.Formulas().FunctionCount();
     // Rasters made for another screen's pixels are made anew.
     if (!CurveCoverage.empty() && CurveCoverage.front().Raster().Scale != buffer.Ratio()) CurveCoverage.clear();
     while (static_cast<std::int32_t>(CurveCoverage.size()) < count)

@@ -28,7 +28,7 @@ void TTraceJobs::RunJob(const std::atomic<bool>& cancel) {
         job.Formulas.GetFunctions(request.FormulaText);
         job.CompiledText = request.FormulaText;
     }
-    for (std::int32_t k = 1; k <= job.Formulas.FunctionCount; ++k)
+    for (std::int32_t k = 1; k <= job.Formulas.FunctionCount(); ++k)
         if (job.Formulas.Accepted(k)) job.Formulas.SetParameters(k, request.Values.ForFormula(k));
     job.Tracing.Trace(job.Formulas, request.Domain, request.Retrace, job.Store, request.Threads, &cancel,
                       request.Depth);
@@ -36,7 +36,7 @@ void TTraceJobs::RunJob(const std::atomic<bool>& cancel) {
 
 std::array<bool, kMaxFormulas> TTraceJobs::HandOver(TCurveStore& store) {
     std::array<bool, kMaxFormulas> changed{};
-    for (std::int32_t k = 1; k <= Job->Formulas.FunctionCount; ++k) {
+    for (std::int32_t k = 1; k <= Job->Formulas.FunctionCount(); ++k) {
         if (!Job->Request.Retrace[k - 1] || !Job->Formulas.Accepted(k)) continue;
         const auto index = static_cast<std::size_t>(k - 1);
         changed[index] = !SamePolylines(Job->Store.Curve(k), store.Curve(k)) ||

@@ -60,7 +60,7 @@ bool TWorkspace::Draw() {
         // text of which no piece draws leaves no curve of the old one.
         Tell(error.what(), true);
         ShowFormulaMessages(false);
-        if (Model.Formulas().FunctionCount >= 0 && Model.AcceptedCount() == 0) TellPicture();
+        if (Model.Formulas().FunctionCount() >= 0 && Model.AcceptedCount() == 0) TellPicture();
         return false;
     }
     ShowFormulaMessages();

@@ -65,7 +65,7 @@ void BM_DrawItCompile(benchmark::State& state) {
         job.GetFunctions(text);
         job.ReserveThreads({true, true, true, true}, static_cast<std::size_t>(threads));
         runner.Run(threads, threads, [&](std::int32_t, std::int32_t worker) {
-            for (std::int32_t k = 1; k <= job.FunctionCount; ++k)
+            for (std::int32_t k = 1; k <= job.FunctionCount(); ++k)
                 benchmark::DoNotOptimize(&job.EvaluatorForThread(k, static_cast<std::size_t>(worker)));
         });
         const auto end = TClock::now();

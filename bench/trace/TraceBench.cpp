@@ -87,8 +87,8 @@ void BM_DrawDefaultFormulas(benchmark::State& state) {
     const std::string text = MemoText();
     for (auto _ : state) drawing->Draw(kMinCorner, kMaxCorner, text);
     std::int64_t points = 0;
-    for (std::int32_t k = 1; k <= drawing->Formulas().FunctionCount; ++k) points += StoredPoints(*drawing, k);
-    state.counters["formulas"] = drawing->Formulas().FunctionCount;
+    for (std::int32_t k = 1; k <= drawing->Formulas().FunctionCount(); ++k) points += StoredPoints(*drawing, k);
+    state.counters["formulas"] = drawing->Formulas().FunctionCount();
     state.counters["points"] = static_cast<double>(points);
 }
 BENCHMARK(BM_DrawDefaultFormulas)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();

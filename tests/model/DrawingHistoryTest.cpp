@@ -106,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DrawingHistoryTest, UndoOfATextCompilesTheFormerText) {
     History history;
     history.Step([](TDrawing& d) { d.Prepare({-2, -2}, {2, 2}, "x-1"); });
-    EXPECT_EQ(history.Drawing->Formulas().FunctionCount, 1);
+    EXPECT_EQ(history.Drawing->Formulas().FunctionCount(), 1);
     history.Steps.Undo();
     EXPECT_EQ(history.Drawing->FormulaText(), kFormulas);
-    EXPECT_EQ(history.Drawing->Formulas().FunctionCount, 2);
+    EXPECT_EQ(history.Drawing->Formulas().FunctionCount(), 2);
     EXPECT_TRUE(history.Drawing->CurvesValid());
 }
 

@@ -33,7 +33,7 @@ TEST(Draw, AnEmptyDomainFailsWithItsAxisMessageAfterTakingTheCorners) {
     for (const auto& c : cases) {
         auto drawing = std::make_unique<TDrawing>();
         EXPECT_EQ(MessageOf([&] { drawing->Draw(c.minCorner, c.maxCorner, "x"); }), c.message);
-        EXPECT_EQ(drawing->Formulas().FunctionCount, -1);
+        EXPECT_EQ(drawing->Formulas().FunctionCount(), -1);
         EXPECT_EQ(drawing->Domain().MaxCorner(), c.maxCorner);
     }
 }
@@ -53,7 +53,7 @@ TEST(Draw, ADomainTooSmallOrTooLargeIsRefusedNamingItsAxis) {
     for (const auto& c : cases) {
         auto drawing = std::make_unique<TDrawing>();
         EXPECT_EQ(MessageOf([&] { drawing->Draw(c.minCorner, c.maxCorner, "y-x^2"); }), c.message);
-        EXPECT_EQ(drawing->Formulas().FunctionCount, -1);
+        EXPECT_EQ(drawing->Formulas().FunctionCount(), -1);
     }
     // Small and large, but drawable.
     auto drawing = std::make_unique<TDrawing>();
@@ -77,9 +77,9 @@ TEST(Draw, RefusesAFormulaTextBeyondItsLimitBeforeParsingIt) {
     while (text.size() <= kMaxFormulaText) text += "x+";
     text += "y";
     EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, text); }), kFormulaTextTooLong);
-    EXPECT_EQ(drawing->Formulas().FunctionCount, -1);
+    EXPECT_EQ(drawing->Formulas().FunctionCount(), -1);
     drawing->Draw({-2, -2}, {2, 2}, std::string(kMaxFormulaText - 1, ' ') + "x");
-    EXPECT_EQ(drawing->Formulas().FunctionCount, 1);
+    EXPECT_EQ(drawing->Formulas().FunctionCount(), 1);
 }
 
 TEST(Draw, CurvesAreValidFromAGoodDrawToAFailedOne) {
@@ -101,7 +101,7 @@ TEST(Draw, CurvesAreValidFromAGoodDrawToAFailedOne) {
 TEST(Draw, TracesACircleIntoThePanel) {
     auto drawing = std::make_unique<TDrawing>();
     drawing->Draw({-2, -2}, {2, 2}, "  x^2+y^2-1;\n");
-    EXPECT_EQ(drawing->Formulas().FunctionText[0], "x^2+y^2-1;");
+    EXPECT_EQ(drawing->Formulas().FunctionText(0), "x^2+y^2-1;");
     EXPECT_EQ(drawing->Domain().AxesPixel(), (TPoint{264, 264}));
     EXPECT_EQ(drawing->Store().CurrentCurve(), 1);
 
@@ -126,7 +126,7 @@ TEST(Draw, EachFormulaGetsTheSharedParametersAndItsOwn) {
     // The rejected second piece keeps its place: the third formula has the
     // t of the third, not of the second.
     drawing->Draw({-2, -2}, {2, 2}, "x-p;y+;x-t;y-v");
-    ASSERT_EQ(drawing->Formulas().FunctionCount, 4);
+    ASSERT_EQ(drawing->Formulas().FunctionCount(), 4);
     EXPECT_FALSE(drawing->Formulas().Accepted(2));
     const struct {
         std::int32_t formula;
@@ -147,7 +147,7 @@ TEST(Draw, StoresEveryPointTheTracerFinds) {
     auto drawing = std::make_unique<TDrawing>();
     drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2-1;sin(20x)");
     for (std::int32_t k = 1; k <= 2; ++k) {
-        const std::vector<Polyline> traced = TraceAsDrawn(drawing->Formulas().FunctionText[k], drawing->Domain());
+        const std::vector<Polyline> traced = TraceAsDrawn(drawing->Formulas().FunctionText(k), drawing->Domain());
         const WireArray& curve = drawing->Store().Curve(k);
         ASSERT_EQ(curve.Last + 1, static_cast<std::int32_t>(traced.size()));
         for (std::size_t w = 0; w < traced.size(); ++w) {
@@ -214,7 +214,7 @@ TEST(Draw, EachFormulaIsCompiledOnceByItsFirstTrace) {
 TEST(TakeFormulaText, MarksTheChangedFormulasAndKeepsARejectedPiecesFormula) {
     auto drawing = std::make_unique<TDrawing>();
     EXPECT_FALSE(drawing->TakeFormulaText("x"));
-    EXPECT_EQ(drawing->Formulas().FunctionCount, -1);
+    EXPECT_EQ(drawing->Formulas().FunctionCount(), -1);
 
     drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2=1; y=x");
     drawing->Mark({});

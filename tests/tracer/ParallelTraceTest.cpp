@@ -14,7 +14,7 @@ namespace {
 // Every point of every formula, polyline breaks included, as the store holds them.
 std::vector<std::vector<TFloatPoint>> StoredCurves(const TDrawing& drawing) {
     std::vector<std::vector<TFloatPoint>> curves;
-    for (std::int32_t k = 1; k <= drawing.Formulas().FunctionCount; ++k) {
+    for (std::int32_t k = 1; k <= drawing.Formulas().FunctionCount(); ++k) {
         const WireArray& curve = drawing.Store().Curve(k);
         for (std::int32_t w = 0; w <= curve.Last; ++w) {
             const Wire& wire = curve.Wires[w];
@@ -65,7 +65,7 @@ TEST(ParallelTrace, EveryThreadTracesTheFormulasOfTheLastDraw) {
         drawing->Draw({-2, -2}, {2, 2}, text);
         const bool plus = std::string(text).find('+') != std::string::npos;
         // x = -+0.5 is pixel column 264 -+ 66, y = -+0.5 pixel row 264 +- 66.
-        for (std::int32_t k = 1; k <= drawing->Formulas().FunctionCount; ++k) {
+        for (std::int32_t k = 1; k <= drawing->Formulas().FunctionCount(); ++k) {
             const WireArray& curve = drawing->Store().Curve(k);
             ASSERT_GE(curve.Last, 0) << text;
             for (std::int32_t w = 0; w <= curve.Last; ++w)

@@ -85,7 +85,7 @@ TEST_P(PiecesTest, UpToFourPiecesAreFormulasEachInItsPlace) {
     const auto drawn = [&](std::int32_t k) { return k <= count && !c.Formulas[k - 1].empty(); };
     for (std::int32_t k = 1; k <= count; ++k)
         if (drawn(k)) {
-            EXPECT_EQ(Window->Workspace.Drawing().Formulas().FunctionText[k], c.Formulas[k - 1]);
+            EXPECT_EQ(Window->Workspace.Drawing().Formulas().FunctionText(k), c.Formulas[k - 1]);
         }
     EXPECT_EQ(Window->InfoBar->Text(), c.Status);
     EXPECT_TRUE(Window->Workspace.Drawn());

@@ -50,7 +50,7 @@ TEST_F(WorkspaceFixture, DrawTakesTheTypedTextsAndTracesEveryFormula) {
     ASSERT_TRUE(Workspace.Draw());
     EXPECT_TRUE(Workspace.Drawing().CurvesValid());
     EXPECT_EQ(Workspace.Drawing().Domain().MaxCorner()[0], 3.0);
-    EXPECT_EQ(Workspace.Drawing().Formulas().FunctionCount, 2);
+    EXPECT_EQ(Workspace.Drawing().Formulas().FunctionCount(), 2);
     EXPECT_EQ(Versions(), (std::array<std::uint64_t, kMaxFormulas>{1, 1, 0, 0}));
     EXPECT_GE(Workspace.Drawing().Store().Curve(1).Last, 0);
     EXPECT_GE(Listener.Pictures, 1);

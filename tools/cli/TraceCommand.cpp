@@ -131,7 +131,7 @@ std::string TraceCommand(const std::vector<std::string>& words) {
     // Reserved at once: a heavy trace writes megabytes, and every doubling
     // would copy them and touch fresh pages.
     std::size_t points = 0;
-    for (std::int32_t k = 1; k <= drawing->Formulas().FunctionCount; ++k) {
+    for (std::int32_t k = 1; k <= drawing->Formulas().FunctionCount(); ++k) {
         if (!drawing->Formulas().Accepted(k)) continue;
         const WireArray& curve = drawing->Store().Curve(k);
         for (std::int32_t w = 0; w <= curve.Last; ++w) points += static_cast<std::size_t>(curve.Wires[w].Last) + 2;
@@ -140,10 +140,10 @@ std::string TraceCommand(const std::vector<std::string>& words) {
     json.reserve(kJsonBytesPerPoint * points + kJsonBytesBesidePoints);
     json += "{\"formulas\":[";
     // The formulas drawn; the rejected pieces are the errors.
-    for (std::int32_t k = 1, listed = 0; k <= drawing->Formulas().FunctionCount; ++k) {
+    for (std::int32_t k = 1, listed = 0; k <= drawing->Formulas().FunctionCount(); ++k) {
         if (!drawing->Formulas().Accepted(k)) continue;
         const TFormulaRelation& relation = drawing->Formulas().Relation(k);
-        json += std::string(listed++ == 0 ? "" : ",") + "{\"text\":" + JsonString(drawing->Formulas().FunctionText[k]) +
+        json += std::string(listed++ == 0 ? "" : ",") + "{\"text\":" + JsonString(drawing->Formulas().FunctionText(k)) +
                 ",\"relation\":" + JsonString(relation.Text());
         if (relation.IsRegion() || !drawing->Store().Shade(k).Empty()) {
             json += ",\"inside\":";
