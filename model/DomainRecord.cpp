@@ -47,10 +47,24 @@ TDomainRecord::TDomainRecord(const DomainPoint& minCorner, const DomainPoint& ma
 }
 
 TDomainRecord TDomainRecord::WithCorners(const DomainPoint& minCorner, const DomainPoint& maxCorner) const {
-    return {minCorner, maxCorner, Axes};
+    TDomainRecord next(minCorner, maxCorner, Axes);
+    next.Dragged = Dragged;
+    return next;
 }
 
-TDomainRecord TDomainRecord::WithAxesAt(const DomainPoint& point) const { return {Min, Max, point}; }
+TDomainRecord TDomainRecord::WithAxesAt(const DomainPoint& point) const {
+    TDomainRecord next(Min, Max, point);
+    next.Dragged = Dragged;
+    return next;
+}
+
+TDomainRecord TDomainRecord::WithAxisDraggedTo(int across, double coordinate) const {
+    DomainPoint axes = Axes;
+    axes[static_cast<std::size_t>(across)] = coordinate;
+    TDomainRecord next = WithAxesAt(axes);
+    next.Dragged[static_cast<std::size_t>(across)] = true;
+    return next;
+}
 
 const char* TDomainRecord::SizeProblem() const {
     const char* tooSmall[2] = {kXRangeTooSmall, kYRangeTooSmall};

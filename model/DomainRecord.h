@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ public:
     TDomainRecord WithCorners(const DomainPoint& minCorner, const DomainPoint& maxCorner) const;
     // The same corners with the axes crossing at point.
     TDomainRecord WithAxesAt(const DomainPoint& point) const;
+    // The axis across axis `across` (0: the y axis, across x) dragged to
+    // coordinate on that axis: off where a Draw placed it.
+    TDomainRecord WithAxisDraggedTo(int across, double coordinate) const;
 
     // None when the panel can show the domain; else the first axis whose
     // minimum is not below its maximum (kEmptyXRange), or SizeProblem's.
@@ -76,6 +80,8 @@ public:
     const DomainPoint& AxesPoint() const { return Axes; }
     // AxesPoint in panel pixels, once the panel can show the domain.
     TPoint AxesPixel() const { return FromDomainToPanel(Axes); }
+    // By axis (x, y): the user dragged that axis off where a Draw placed it.
+    const std::array<bool, 2>& AxisDragged() const { return Dragged; }
 
 private:
     // The corners and the axes point; the rest is derived from them.
@@ -91,6 +97,7 @@ private:
     double DiagonalLength = 0.0;
     double Step = 0.0;
     DomainPoint Axes{};
+    std::array<bool, 2> Dragged{};
 };
 
 }  // namespace vantorel

@@ -1,4 +1,5 @@
 #include "model/Drawing.h"
+#include "model/EqualScales.h"
 
 namespace vantorel {
 namespace {
@@ -22,8 +23,10 @@ bool TDrawing::Pan(double dx, double dy) {
 
 bool TDrawing::Zoom(double dx, double dy) {
     const TDomainRecord& domain = DomainRecord;
-    const DomainPoint factor{(kPanelSize - kZoomPerPixel * dx) / kPanelSize,
-                             (kPanelSize + kZoomPerPixel * dy) / kPanelSize};
+    DomainPoint factor{(kPanelSize - kZoomPerPixel * dx) / kPanelSize, (kPanelSize + kZoomPerPixel * dy) / kPanelSize};
+    // Locked scales follow both moves at once: a diagonal drag right and up
+    // zooms in by both factors.
+    if (ScalesLocked) factor[0] = factor[1] = factor[0] * factor[1];
     DomainPoint minCorner{};
     DomainPoint maxCorner{};
     for (int a = 0; a < 2; ++a) {
@@ -34,7 +37,8 @@ bool TDrawing::Zoom(double dx, double dy) {
 }
 
 bool TDrawing::TakeDomainStep(const DomainPoint& minCorner, const DomainPoint& maxCorner) {
-    const TDomainRecord next = DomainRecord.WithCorners(minCorner, maxCorner);
+    TDomainRecord next = DomainRecord.WithCorners(minCorner, maxCorner);
+    if (ScalesLocked) next = WithEqualScales(next);
     // A zoom step of 176 pixels or more to the right or upwards would make a
     // range empty or inverted, and far zooms run out of precision or range.
     if (!Valid || next.Problem()) return false;

@@ -2,6 +2,7 @@
 
 #include "common/Error.h"
 #include "model/DrawMessages.h"
+#include "model/EqualScales.h"
 #include "model/FormulaPieces.h"
 #include "model/PieceMessages.h"
 
@@ -22,6 +23,12 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
     // Faults of an earlier text are no faults of this one.
     Faults.clear();
     if (const std::optional<TDomainProblem> problem = DomainRecord.Problem()) throw Error(problem->Message);
+    // Locked scales widen the narrower range of the domain typed, when the
+    // panel can show the wider domain.
+    if (ScalesLocked) {
+        const TDomainRecord equal = WithEqualScales(DomainRecord);
+        if (*equal.SizeProblem() == '\0') DomainRecord = equal;
+    }
 
     if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
     Faults = FormulaSet.GetFunctions(TrimControls(formulaText));
@@ -31,9 +38,9 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
         throw Error(std::string(kNoGoodFunctions) + ": " + Faults.front().Message);
     }
     HandOverValues();
-    DomainRecord = TDomainRecord(minCorner, maxCorner);
-    HomeMinCorner = minCorner;
-    HomeMaxCorner = maxCorner;
+    DomainRecord = TDomainRecord(DomainRecord.MinCorner(), DomainRecord.MaxCorner());
+    HomeMinCorner = DomainRecord.MinCorner();
+    HomeMaxCorner = DomainRecord.MaxCorner();
     MarkAllForRetrace();
     // Ready to trace: the domain, the formulas and their values are usable.
     Valid = true;

@@ -24,6 +24,9 @@ namespace vantorel {
 // The scale of one zoom notch of the wheel or the keys.
 constexpr double kZoomPerNotch = 1.2;
 
+// A zoom rectangle narrower or lower than this many pixels is a click.
+constexpr int kMinZoomBox = 4;
+
 // The four bounds of the domain, in the order of their fields.
 enum class TDomainBound { XMin, XMax, YMin, YMax };
 
@@ -111,6 +114,24 @@ public:
     bool ZoomAt(const TPoint& pixel, double notches);
     bool PanView(double tenthsX, double tenthsY);
     bool ResetView();
+    // More navigation steps, refused and taken as Pan is. ZoomToBox shows
+    // the rectangle between two panel pixels, refused when it is narrower
+    // or lower than kMinZoomBox pixels (a click is no rectangle); FitCurves
+    // shows every shown formula's curves with a margin, refused when none
+    // has a curve; StandardView shows -10..10 on both axes.
+    bool ZoomToBox(const TPoint& corner, const TPoint& opposite);
+    bool FitCurves();
+    bool StandardView();
+
+    // Whether the axes' scales are locked 1:1: every view step, and a Draw,
+    // then shows as much of x as of y per pixel, the narrower range widened
+    // about its middle; a zoom drag scales both ranges by one factor, and a
+    // typed bound gives the other axis the range of its own. Locking, after
+    // a good Draw, takes the locked view as a step; returns whether the
+    // domain changed. The lock is kept in the document: a change of it is
+    // a change of the document.
+    bool TakeEqualScales(bool locked);
+    bool EqualScales() const { return ScalesLocked; }
 
     // A typed domain bound, once a Draw has succeeded (before that, Draw
     // takes the bounds and this does nothing). Throws Error when the range
@@ -234,6 +255,7 @@ private:
     std::string DrawnText;
     bool Valid = false;
     std::int32_t ThreadCount = HardwareThreads();
+    bool ScalesLocked = false;
 };
 
 }  // namespace vantorel

@@ -9,6 +9,7 @@ void TDrawing::StartOver() {
     Values = TParameterTable{};
     FormulaLooks = TFormulaLooks{};
     ParameterRanges = {};
+    ScalesLocked = false;
     Marks = {};
     Faults.clear();
     HomeMinCorner = {};

@@ -4,12 +4,14 @@ namespace vantorel {
 
 TDrawingState TDrawing::State() const {
     return {DomainRecord.MinCorner(), DomainRecord.MaxCorner(), DomainRecord.AxesPoint(), Values, DrawnText,
-            FormulaLooks, ParameterRanges, Valid};
+            FormulaLooks, ParameterRanges, ScalesLocked, Valid};
 }
 
 void TDrawing::Restore(const TDrawingState& state) {
     Values = state.Parameters;
     ParameterRanges = state.Ranges;
+    // Before the corners, which the state holds as the lock left them.
+    TakeEqualScales(state.EqualScales);
     // Before the marks, which leave hidden formulas out.
     FormulaLooks = state.Looks;
     if (state.Drawn && Valid && state.FormulaText == DrawnText) {

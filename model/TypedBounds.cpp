@@ -1,6 +1,7 @@
 #include "common/Error.h"
 #include "model/DrawMessages.h"
 #include "model/Drawing.h"
+#include "model/EqualScales.h"
 
 namespace vantorel {
 
@@ -15,7 +16,9 @@ bool TDrawing::TakeBound(TDomainBound which, double value) {
     if (isMinimum ? !(value < other) : !(value > other)) throw Error(axis == 0 ? kEmptyXRange : kEmptyYRange);
     if (value == bound) return false;
     bound = value;
-    const TDomainRecord next = DomainRecord.WithCorners(minCorner, maxCorner);
+    TDomainRecord next = DomainRecord.WithCorners(minCorner, maxCorner);
+    // Locked scales give the other axis the range typed on this one.
+    if (ScalesLocked) next = WithEqualScalesKeeping(next, axis);
     // Nor is a bound taken that makes a range too small or too large to be drawn.
     if (const std::string problem = next.SizeProblem(); !problem.empty()) throw Error(problem);
     DomainRecord = next;

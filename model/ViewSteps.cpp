@@ -40,22 +40,20 @@ bool TDrawing::PanView(double tenthsX, double tenthsY) {
 
 bool TDrawing::ResetView() {
     if (!Valid) return false;
-    const bool home = DomainRecord.MinCorner() == HomeMinCorner && DomainRecord.MaxCorner() == HomeMaxCorner;
-    const bool moved = !home && TakeDomainStep(HomeMinCorner, HomeMaxCorner);
+    const auto atHome = [&] {
+        return DomainRecord.MinCorner() == HomeMinCorner && DomainRecord.MaxCorner() == HomeMaxCorner;
+    };
+    const bool moved = !atHome() && TakeDomainStep(HomeMinCorner, HomeMaxCorner);
     // A Draw places the axes from the home corners, so placing them again
     // there brings them back.
-    if (home || moved) DomainRecord = TDomainRecord(HomeMinCorner, HomeMaxCorner);
+    if (atHome()) DomainRecord = TDomainRecord(HomeMinCorner, HomeMaxCorner);
     return moved;
 }
 
 void TDrawing::MoveAxis(bool yAxis, const TPoint& pixel) {
     const DomainPoint point = DomainRecord.FromPanelToDomain(pixel);
-    DomainPoint axes = DomainRecord.AxesPoint();
-    if (yAxis)
-        axes[0] = point[0];
-    else
-        axes[1] = point[1];
-    DomainRecord = DomainRecord.WithAxesAt(axes);
+    const int across = yAxis ? 0 : 1;
+    DomainRecord = DomainRecord.WithAxisDraggedTo(across, point[static_cast<std::size_t>(across)]);
 }
 
 }  // namespace vantorel

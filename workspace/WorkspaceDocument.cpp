@@ -28,6 +28,7 @@ bool TWorkspace::Open(const std::string& fileName) {
         if (Text(field) != document.Fields[bit] || Refused(field) != refused.test(bit)) changed.set(bit);
     }
     Typed = document;
+    TakenTexts = document.Fields;
     // Every text is as saved, and reads back as its value.
     ValueTexts = {};
     RefusedFields = refused;
@@ -37,6 +38,7 @@ bool TWorkspace::Open(const std::string& fileName) {
         ranges[n] = document.Ranges[n] ? std::optional<TParameterRange>(ReadRange(*document.Ranges[n]))
                                        : std::optional<TParameterRange>();
     Model.TakeOpened(DocumentParameterValues(document, problems), document.Looks, ranges);
+    Model.TakeEqualScales(document.EqualScales);
     for (TWorkspaceListener* listener : Listeners) listener->LooksChanged();
     // Every meter follows its value, changed or not.
     for (const TParamAddress a : kParametersInOrder) changed.set(static_cast<std::size_t>(FieldOfParameter(a)));

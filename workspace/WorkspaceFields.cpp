@@ -17,10 +17,13 @@ void TWorkspace::TakeField(std::int32_t field) {
         bool retrace = false;
         if (field < kFirstParameterField) {
             retrace = Changed(Model.TakeBound(static_cast<TDomainBound>(field - kFirstDomainField), value));
+            // Locked scales moved the other axis's bounds too.
+            if (retrace && Model.EqualScales()) ShowDomain();
         } else {
             retrace = Changed(Model.TakeParameter(ParameterOfField(field), value)) && Model.Marked();
         }
         RefusedFields.reset(static_cast<std::size_t>(field));
+        TakenTexts[static_cast<std::size_t>(field)] = text;
         // The value is now the one the text reads as.
         if (field >= kFirstParameterField) ValueTexts[static_cast<std::size_t>(field - kFirstParameterField)].clear();
         // An equal value is told too: its meter goes back to the value's column.
@@ -55,6 +58,8 @@ bool TWorkspace::Draw() {
     }
     try {
         Model.Prepare(minCorner, maxCorner, Text(kFormulaField));
+        // Locked scales widened the domain typed: the fields show it.
+        if (Model.Domain().MinCorner() != minCorner || Model.Domain().MaxCorner() != maxCorner) ShowDomain();
     } catch (const Error& error) {
         // A domain that is refused leaves the old picture on the panel; a
         // text of which no piece draws leaves no curve of the old one.
@@ -68,6 +73,7 @@ bool TWorkspace::Draw() {
     TFieldSet domainFields;
     for (std::int32_t field = kFirstDomainField; field < kFirstParameterField; ++field) {
         RefusedFields.reset(static_cast<std::size_t>(field));
+        TakenTexts[static_cast<std::size_t>(field)] = Text(field);
         domainFields.set(static_cast<std::size_t>(field));
     }
     StartTrace();

@@ -18,6 +18,14 @@ bool TWorkspace::ZoomAt(const TPoint& pixel, double notches) { return StepDomain
 
 bool TWorkspace::PanView(double tenthsX, double tenthsY) { return StepDomain(Model.PanView(tenthsX, tenthsY)); }
 
+bool TWorkspace::ZoomToBox(const TPoint& corner, const TPoint& opposite) {
+    return StepDomain(Model.ZoomToBox(corner, opposite));
+}
+
+bool TWorkspace::FitCurves() { return StepDomain(Model.FitCurves()); }
+
+bool TWorkspace::StandardView() { return StepDomain(Model.StandardView()); }
+
 bool TWorkspace::ResetView() {
     const DomainPoint axes = Model.Domain().AxesPoint();
     if (StepDomain(Model.ResetView())) return true;

@@ -50,11 +50,11 @@ protected:
         PlaceAxes(axes);
     }
 
-    // The axes cross at point, a whole pixel of the panel.
+    // The axes cross at point, placed there rather than dragged.
     void PlaceAxes(const DomainPoint& point) {
-        const TPoint pixel = Drawing.Domain().FromDomainToPanel(point);
-        Drawing.MoveAxis(true, pixel);
-        Drawing.MoveAxis(false, pixel);
+        TDrawingState state = Drawing.State();
+        state.AxesPoint = point;
+        Drawing.Restore(state);
     }
 
     // Formula k's polylines, for a change that the next Paint shows.
