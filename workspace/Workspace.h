@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/Document.h"
@@ -280,8 +281,10 @@ public:
     // as the step's last complete picture stays until then.
     void ShowTracedSoFar();
     static constexpr std::chrono::milliseconds kDragProgressDelay{300};
-    // The time traces start at, as ShowTracedSoFar measures it; the tests' own clock in tests.
-    std::function<TDrawingHistory::TClock::time_point()> Clock = [] { return TDrawingHistory::TClock::now(); };
+    // The time traces start at, as ShowTracedSoFar measures it: the steady
+    // clock, or the tests' own.
+    using TClockSource = std::function<TDrawingHistory::TClock::time_point()>;
+    void SetClock(TClockSource clock) { Clock = std::move(clock); }
     // Waits for the running trace, if any, and the certification that
     // follows it, and takes their curves.
     void FinishTracing();
@@ -346,6 +349,7 @@ private:
     // them; the formula field's is the drawing's text.
     std::array<std::string, kDocumentFields> TakenTexts;
     bool DocumentModified = false;
+    TClockSource Clock = [] { return TDrawingHistory::TClock::now(); };
     TFieldSet RefusedFields;
     // By list position: the text a parameter's field was given for its
     // value; while the field shows it, the document keeps the exact value.

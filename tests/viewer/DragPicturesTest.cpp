@@ -26,7 +26,7 @@ protected:
         MouseFixture::SetUp();
         Draw(kCircle);
         Window->Workspace.SetTraceWait(std::chrono::milliseconds(0));
-        Window->Workspace.Clock = [this] { return Now; };
+        Window->Workspace.SetClock([this] { return Now; });
         Window->Workspace.AddListener(*this);
     }
 

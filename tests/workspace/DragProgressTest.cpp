@@ -18,7 +18,7 @@ class DragProgress : public testing::Test {
 protected:
     void SetUp() override {
         Workspace.SetTraceWait(milliseconds(0));
-        Workspace.Clock = [this] { return Now; };
+        Workspace.SetClock([this] { return Now; });
         Workspace.Type(kFormulaField, "x^2+y^2-1");
         ASSERT_TRUE(Workspace.Draw());
         Workspace.FinishTracing();
