@@ -198,7 +198,7 @@ public:
     // one of the x axis its y. No change of the document, and no trace.
     void MoveAxis(bool yAxis, const TPoint& pixel);
 
-    // Marks exactly these formulas (shown or not) for the next ComputeCurves.
+    // Marks exactly these formulas for the next ComputeCurves, shown or not.
     void Mark(const std::array<bool, kMaxFormulas>& formulas) { Marks = formulas; }
     // How many threads trace at once; 1 traces on the caller's thread alone.
     void SetThreads(std::int32_t threads) { ThreadCount = threads; }
@@ -213,8 +213,8 @@ public:
     TFormulaSet& FormulasToCall() { return FormulaSet; }
     const TParameterTable& ParamValue() const { return Values; }
     const TFormulaLooks& Looks() const { return FormulaLooks; }
-    // [k - 1]: formula k is traced by the next ComputeCurves; never set for
-    // a hidden formula.
+    // [k - 1]: formula k is traced by the next ComputeCurves; set for a
+    // hidden formula only by Mark.
     const std::array<bool, kMaxFormulas>& Retrace() const { return Marks; }
     // The pieces of the formula text last taken that draw nothing, in order.
     const std::vector<TPieceFault>& FormulaFaults() const { return Faults; }
