@@ -37,7 +37,8 @@ TFieldProblems DocumentProblems(const TDocument& document) {
     if (holds(kFirstDomainField) && holds(kFirstDomainField + 1) && holds(kFirstDomainField + 2) &&
         holds(kFirstDomainField + 3)) {
         // Told at the minimum of the axis it names.
-        if (const std::optional<TDomainProblem> problem = DomainProblem({bounds[0], bounds[2]}, {bounds[1], bounds[3]}))
+        const TDomainRecord domain({bounds[0], bounds[2]}, {bounds[1], bounds[3]});
+        if (const std::optional<TDomainProblem> problem = domain.Problem())
             problems[kFirstDomainField + 2 * problem->Axis] = problem->Message;
     }
     return problems;

@@ -41,7 +41,7 @@ void ComposeFrames(const TDrawingState& state, const TSavedMotion& motion, const
         std::unique_ptr<TFrameWorker>& slot = byWorker[static_cast<std::size_t>(worker)];
         if (!slot) {
             slot = std::make_unique<TFrameWorker>();
-            slot->Drawing.Threads = 1;
+            slot->Drawing.SetThreads(1);
             slot->Paint = makePainter();
         }
         TFrameWorker& own = *slot;
@@ -52,7 +52,7 @@ void ComposeFrames(const TDrawingState& state, const TSavedMotion& motion, const
         } else {
             TDrawingState start = state;
             start.Parameters.Value(a.Group, a.Index) = value;
-            TakeState(own.Drawing, start);
+            own.Drawing.Restore(start);
             own.Prepared = true;
         }
         own.Drawing.ComputeCurves();

@@ -80,9 +80,9 @@ std::int32_t TExportPage::PageHeight() const { return kCurvesSide + 2 * kCurvesM
 
 void TExportPage::Paint(TPageSurface& surface, const TDrawing& drawing, const TPageSettings& settings) const {
     if (!settings.Transparent) surface.Fill(kPageBackground);
-    DrawPage(surface, drawing.Looks);
+    DrawPage(surface, drawing.Looks());
     surface.SetClipRect(CurvesRect);
-    if (settings.AxisNumbers) DrawAxisNumbers(surface, CurvesRect, drawing.Domain);
+    if (settings.AxisNumbers) DrawAxisNumbers(surface, CurvesRect, drawing.Domain());
     DrawCurvesOnPage(surface, CurvesRect, drawing);
 }
 

@@ -25,7 +25,7 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
         return TFloatPoint{static_cast<float>(rect.Left + px * scale), static_cast<float>(rect.Top + py * scale)};
     };
 
-    const TPoint axes = drawing.Domain.AxesPixel;
+    const TPoint axes = drawing.Domain().AxesPixel();
     const TFloatPoint crossing = onPage(static_cast<float>(axes.X), static_cast<float>(axes.Y));
     const auto row = static_cast<std::int32_t>(std::nearbyint(crossing.Y));
     const auto column = static_cast<std::int32_t>(std::nearbyint(crossing.X));
@@ -36,17 +36,17 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
     // were hidden.
     // A rejected piece draws nothing.
     const auto shown = [&](std::int32_t i) {
-        return drawing.Looks[static_cast<std::size_t>(i - 1)].Shown && drawing.Formulas.Accepted(i);
+        return drawing.Looks()[static_cast<std::size_t>(i - 1)].Shown && drawing.Formulas().Accepted(i);
     };
     // Every region under every curve, each one filled shape.
     std::vector<std::vector<TFloatPoint>> polygons;
-    for (std::int32_t i = 1; i <= drawing.Formulas.FunctionCount; ++i) {
-        const TRegionShade& shade = drawing.Store.Shade(i);
+    for (std::int32_t i = 1; i <= drawing.Formulas().FunctionCount(); ++i) {
+        const TRegionShade& shade = drawing.Store().Shade(i);
         if (!shown(i) || shade.Empty()) continue;
         polygons = RegionOutline(shade);
         for (std::vector<TFloatPoint>& polygon : polygons)
             for (TFloatPoint& point : polygon) point = onPage(point.X, point.Y);
-        TBGRAPixel tint = PageColour(drawing.Looks, i);
+        TBGRAPixel tint = PageColour(drawing.Looks(), i);
         tint.Alpha = kRegionTintAlpha;
         surface.FillPolygons(polygons, tint);
     }
@@ -55,10 +55,10 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
     // stretch twice, and wires drawn one by one would darken it.
     std::vector<std::vector<TFloatPoint>> polylines;
     WireArray stroke;
-    for (std::int32_t i = 1; i <= drawing.Formulas.FunctionCount; ++i) {
+    for (std::int32_t i = 1; i <= drawing.Formulas().FunctionCount(); ++i) {
         if (!shown(i)) continue;
-        const WireArray& curve = StrokeOfCurve(stroke, drawing.Store.Curve(i), drawing.Store.Relations[i - 1],
-                                               drawing.Formulas, i, drawing.Domain);
+        const WireArray& curve = StrokeOfCurve(stroke, drawing.Store().Curve(i), drawing.Store().Relation(i),
+                                               drawing.Formulas(), i, drawing.Domain());
         polylines.clear();
         for (std::int32_t j = 0; j <= curve.Last; ++j) {
             const Wire& wire = curve.Wires[j];
@@ -67,7 +67,7 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
             std::vector<TFloatPoint>& points = polylines.emplace_back();
             for (std::int32_t k = 0; k <= wire.Last; ++k) points.push_back(onPage(wire.Points[k].X, wire.Points[k].Y));
         }
-        surface.DrawPolyLines(polylines, PageColour(drawing.Looks, i), penWidth);
+        surface.DrawPolyLines(polylines, PageColour(drawing.Looks(), i), penWidth);
     }
 }
 

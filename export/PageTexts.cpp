@@ -53,17 +53,17 @@ void TExportPage::ComposeTexts(const TPageInput& input, const TPageSettings& set
     TextsHeight = 0;
 
     if (settings.TextChecked[0]) {
-        const TFormulaSet& formulas = input.Drawing.Formulas;
+        const TFormulaSet& formulas = input.Drawing.Formulas();
         LetterSet commonUsed;
-        for (std::int32_t i = 1; i <= formulas.FunctionCount; ++i) {
+        for (std::int32_t i = 1; i <= formulas.FunctionCount(); ++i) {
             // A hidden formula is not on the page at all: neither its
             // curves nor its text, nor the common parameters only it uses.
             // Nor is a rejected piece, which draws nothing.
-            if (!input.Drawing.Looks[static_cast<std::size_t>(i - 1)].Shown || !formulas.Accepted(i)) continue;
+            if (!input.Drawing.Looks()[static_cast<std::size_t>(i - 1)].Shown || !formulas.Accepted(i)) continue;
             TextBlock& formula = NextBlock(i, kFormulaFontHeight, kFormulaLineHeight);
             // A formula typed as an equation or an inequality shows as
             // typed; an expression is the left side of "= 0".
-            const std::string& text = formulas.FunctionText[i];
+            const std::string& text = formulas.FunctionText(i);
             const bool typedRelation = formulas.Relation(i).IsRegion() || text.find('=') != std::string::npos;
             const std::string equation = typedRelation ? text : text + " = 0";
             IndentWidth = WrapParagraph(formula, Text, equation, kTextWidth,

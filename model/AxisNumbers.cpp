@@ -98,16 +98,16 @@ std::int32_t Widest(const std::vector<std::string>& texts, const TTextWidth& tex
 // rounds to the pixel of the axis at the same value.
 TAxisNumbers PlaceAxisNumbers(const TDomainRecord& domain, const TTextWidth& textWidth, std::int32_t textHeight) {
     TAxisNumbers numbers;
-    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint);
+    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint());
     TLabelPlaces places(axes);
 
-    const TLabelledTicks x = RoomyTicks(domain.MinCorner[0], domain.MaxCorner[0], domain.PanelScale[0], textWidth);
-    const TLabelledTicks y = RoomyTicks(domain.MinCorner[1], domain.MaxCorner[1], domain.PanelScale[1],
+    const TLabelledTicks x = RoomyTicks(domain.MinCorner()[0], domain.MaxCorner()[0], domain.PanelScale()[0], textWidth);
+    const TLabelledTicks y = RoomyTicks(domain.MinCorner()[1], domain.MaxCorner()[1], domain.PanelScale()[1],
                                         [textHeight](const std::string&) { return textHeight; });
     for (std::int64_t i = x.Ticks.First; i <= x.Ticks.Last; ++i)
-        numbers.Columns.push_back(domain.PanelScale[0] * x.Ticks.Value(i) + domain.PanelOffset[0]);
+        numbers.Columns.push_back(domain.PanelScale()[0] * x.Ticks.Value(i) + domain.PanelOffset()[0]);
     for (std::int64_t i = y.Ticks.First; i <= y.Ticks.Last; ++i)
-        numbers.Rows.push_back(domain.PanelOffset[1] - domain.PanelScale[1] * y.Ticks.Value(i));
+        numbers.Rows.push_back(domain.PanelOffset()[1] - domain.PanelScale()[1] * y.Ticks.Value(i));
 
     // Where the band of x numbers may run, by preference; the first that no
     // row of the grid runs along is taken. Rows lie too far apart to hit

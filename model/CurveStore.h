@@ -34,8 +34,11 @@ public:
 
     // The tracer's point sink for formula CurrentCurve.
     void RecordNodeLine(const DomainPoint& point, std::int32_t newBranch) {
-        RecordNode(CurrentCurve, point, newBranch);
+        RecordNode(Current, point, newBranch);
     }
+    // The formula (1..4) that RecordNodeLine extends.
+    std::int32_t CurrentCurve() const { return Current; }
+    void SetCurrentCurve(std::int32_t formula) { Current = formula; }
 
     // The polylines of formula 1..4.
     WireArray& Curve(std::int32_t formula) { return Curves[formula - 1]; }
@@ -45,15 +48,16 @@ public:
     TRegionShade& Shade(std::int32_t formula) { return Shades[formula - 1]; }
     const TRegionShade& Shade(std::int32_t formula) const { return Shades[formula - 1]; }
 
-    std::array<WireArray, kMaxFormulas> Curves;
-    std::array<TRegionShade, kMaxFormulas> Shades;
-    // [k - 1]: the relation formula k's curve was traced for: how it is
-    // drawn goes with the curve, not with a text typed since.
-    std::array<TFormulaRelation, kMaxFormulas> Relations;
-    // The formula (1..4) that RecordNodeLine extends.
-    std::int32_t CurrentCurve = 1;
+    // The relation formula 1..4's curve was traced for: how it is drawn
+    // goes with the curve, not with a text typed since.
+    TFormulaRelation& Relation(std::int32_t formula) { return Relations[formula - 1]; }
+    const TFormulaRelation& Relation(std::int32_t formula) const { return Relations[formula - 1]; }
 
 private:
+    std::array<WireArray, kMaxFormulas> Curves;
+    std::array<TRegionShade, kMaxFormulas> Shades;
+    std::array<TFormulaRelation, kMaxFormulas> Relations;
+    std::int32_t Current = 1;
     const TDomainRecord& Domain;
 };
 

@@ -27,16 +27,16 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
     {
         const std::lock_guard<std::mutex> guard(ProgressLock);
         Tracing = which;
-        for (std::int32_t k = formulas.FunctionCount + 1; k <= kMaxFormulas; ++k) Tracing[k - 1] = false;
+        for (std::int32_t k = formulas.FunctionCount() + 1; k <= kMaxFormulas; ++k) Tracing[k - 1] = false;
     }
-    for (std::int32_t k = 1; k <= formulas.FunctionCount; ++k) {
+    for (std::int32_t k = 1; k <= formulas.FunctionCount(); ++k) {
         if (!which[k - 1]) continue;
         store.InitializeCurves(false, k);
-        store.Relations[k - 1] = formulas.Relation(k);
+        store.Relation(k) = formulas.Relation(k);
         Sinks[k - 1] = {&store, k};
         TFormulaTrace& trace = Traces[k - 1];
         trace.Plan =
-            PlanTrace(inRange, domain.TraceStep, domain.MinCorner, domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
+            PlanTrace(inRange, domain.TraceStep(), domain.MinCorner(), domain.MaxCorner(), kDrawSeedCells, kDrawGridCells);
         {
             const std::lock_guard<std::mutex> guard(ProgressLock);
             // One more for the walks continued across tiles.
@@ -53,7 +53,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
     const bool estimated = std::any_of(tasks.begin(), tasks.end(), [this](const auto& task) {
         return Traces[task.first - 1].TileTime[task.second].count() == 0;
     });
-    for (std::int32_t k = 1; estimated && k <= formulas.FunctionCount; ++k) {
+    for (std::int32_t k = 1; estimated && k <= formulas.FunctionCount(); ++k) {
         if (!which[k - 1]) continue;
         TTracingWorker& worker = *Workers[0];
         worker.Tracer.SetCancelRequest(cancel);
@@ -85,7 +85,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
         TraceTileOf(k, t, *Workers[w], formulas.EvaluatorForThread(k, w), depth);
     });
     // As a serial trace of every formula in turn leaves it.
-    if (formulas.FunctionCount >= 1) store.CurrentCurve = formulas.FunctionCount;
+    if (formulas.FunctionCount() >= 1) store.SetCurrentCurve(formulas.FunctionCount());
     const bool ended = cancel == nullptr || !cancel->load();
     if (ended) ShadeRegions(formulas, domain, which, store, threads);
     return ended;
@@ -94,7 +94,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
 void TCurveTracing::ShadeRegions(TFormulaSet& formulas, const TDomainRecord& domain,
                                  const std::array<bool, kMaxFormulas>& which, TCurveStore& store,
                                  std::int32_t threads) {
-    for (std::int32_t k = 1; k <= formulas.FunctionCount; ++k) {
+    for (std::int32_t k = 1; k <= formulas.FunctionCount(); ++k) {
         if (!which[k - 1]) continue;
         TRegionShade& shade = store.Shade(k);
         if (!formulas.Relation(k).IsRegion()) {

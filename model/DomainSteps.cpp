@@ -7,48 +7,43 @@ namespace {
 // A zoom step changes a range by 3/528 of its size per pixel.
 constexpr double kZoomPerPixel = 3.0;
 
-// Whether the panel can show the domain: each range non-empty and not
-// inverted, and of a size that can be drawn.
-bool IsShowable(const TDomainRecord& domain) {
-    for (int a = 0; a < 2; ++a)
-        if (!(domain.Extent[a] > 0.0)) return false;
-    return *domain.SizeProblem() == '\0';
-}
-
 }  // namespace
 
 bool TDrawing::Pan(double dx, double dy) {
-    TDomainRecord next = Domain;
-    const DomainPoint shift{-dx / Domain.PanelScale[0], dy / Domain.PanelScale[1]};
+    const TDomainRecord& domain = DomainRecord;
+    const DomainPoint shift{-dx / domain.PanelScale()[0], dy / domain.PanelScale()[1]};
+    DomainPoint minCorner{};
+    DomainPoint maxCorner{};
     for (int a = 0; a < 2; ++a) {
-        next.MinCorner[a] = Domain.MinCorner[a] + shift[a];
-        next.MaxCorner[a] = Domain.MaxCorner[a] + shift[a];
+        minCorner[a] = domain.MinCorner()[a] + shift[a];
+        maxCorner[a] = domain.MaxCorner()[a] + shift[a];
     }
-    return TakeDomainStep(next);
+    return TakeDomainStep(minCorner, maxCorner);
 }
 
 bool TDrawing::Zoom(double dx, double dy) {
-    TDomainRecord next = Domain;
+    const TDomainRecord& domain = DomainRecord;
     DomainPoint factor{(kPanelSize - kZoomPerPixel * dx) / kPanelSize, (kPanelSize + kZoomPerPixel * dy) / kPanelSize};
     // Locked scales follow both moves at once: a diagonal drag right and up
     // zooms in by both factors.
     if (ScalesLocked) factor[0] = factor[1] = factor[0] * factor[1];
+    DomainPoint minCorner{};
+    DomainPoint maxCorner{};
     for (int a = 0; a < 2; ++a) {
-        next.MaxCorner[a] = Domain.HalfExtent[a] * factor[a] + Domain.MidPoint[a];
-        next.MinCorner[a] = Domain.MidPoint[a] - Domain.HalfExtent[a] * factor[a];
+        maxCorner[a] = domain.HalfExtent()[a] * factor[a] + domain.MidPoint()[a];
+        minCorner[a] = domain.MidPoint()[a] - domain.HalfExtent()[a] * factor[a];
     }
-    return TakeDomainStep(next);
+    return TakeDomainStep(minCorner, maxCorner);
 }
 
-bool TDrawing::TakeDomainStep(TDomainRecord next) {
-    next.SetBasicData();
+bool TDrawing::TakeDomainStep(const DomainPoint& minCorner, const DomainPoint& maxCorner) {
+    TDomainRecord next = DomainRecord.WithCorners(minCorner, maxCorner);
     if (ScalesLocked) next = WithEqualScales(next);
     // A zoom step of 176 pixels or more to the right or upwards would make a
     // range empty or inverted, and far zooms run out of precision or range.
-    if (!CurvesValid || !IsShowable(next)) return false;
-    Domain = next;
+    if (!Valid || next.Problem()) return false;
+    DomainRecord = next;
     MarkAllForRetrace();
-    Modified = true;
     return true;
 }
 

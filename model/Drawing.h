@@ -12,6 +12,7 @@
 #include "model/CurveStore.h"
 #include "model/CurveTracing.h"
 #include "model/DomainRecord.h"
+#include "model/DrawingState.h"
 #include "model/FormulaLooks.h"
 #include "model/FormulaSet.h"
 #include "model/ParameterAddress.h"
@@ -77,8 +78,18 @@ public:
     // that the picture misses nothing; a fast one is the picture alone.
     bool ComputeCurves(const std::atomic<bool>* cancel = nullptr, TTraceDepth depth = TTraceDepth::Certified);
 
+    // The code a trace off this thread compiled goes into this thread's
+    // evaluators, which the read-out and the edges of bands run.
+    void LoadCompiled() { FormulaSet.LoadCompiled(); }
+
     // Marks every formula shown for the next ComputeCurves.
     void MarkAllForRetrace();
+    // Some formula is marked for the next ComputeCurves.
+    bool Marked() const;
+
+    // A Draw stopped before Prepare, by a domain field that does not read:
+    // the corners read so far are taken, and CurvesValid is cleared.
+    void FailDraw(const DomainPoint& minCorner, const DomainPoint& maxCorner);
 
     // No formula and no curve, as before the first Draw, and CurvesValid
     // cleared: the panel shows its axes alone until a Draw succeeds.
@@ -89,7 +100,7 @@ public:
     // right shrinks the x range, downwards widens the y range). A step
     // before a good Draw, or one that would leave a domain the panel cannot
     // show, is refused, changing nothing, and returns false; a step taken
-    // marks every formula for retracing and modifies the drawing.
+    // marks every formula for retracing and is a change of the document.
     bool Pan(double dx, double dy);
     bool Zoom(double dx, double dy);
     // Navigation steps, refused and taken as Pan and Zoom are. ZoomAt scales
@@ -99,7 +110,7 @@ public:
     // ResetView returns to the home corners, and changes nothing when the
     // domain is there already. After a good Draw, ResetView also brings
     // moved axes back to where that Draw placed them, whether or not the
-    // domain moved: the axes need no trace and leave Modified as it is.
+    // domain moved: the axes need no trace and are no change of the document.
     bool ZoomAt(const TPoint& pixel, double notches);
     bool PanView(double tenthsX, double tenthsY);
     bool ResetView();
@@ -117,8 +128,8 @@ public:
     // about its middle; a zoom drag scales both ranges by one factor, and a
     // typed bound gives the other axis the range of its own. Locking, after
     // a good Draw, takes the locked view as a step; returns whether the
-    // domain changed.
-    // The lock is kept in the document; a change modifies the drawing.
+    // domain changed. The lock is kept in the document: a change of it is
+    // a change of the document.
     bool TakeEqualScales(bool locked);
     bool EqualScales() const { return ScalesLocked; }
 
@@ -126,15 +137,15 @@ public:
     // takes the bounds and this does nothing). Throws Error when the range
     // would be empty or of a size that cannot be drawn, leaving the domain
     // as it was; a value equal to the bound changes nothing. Returns whether
-    // the bound changed, which marks every formula for retracing and
-    // modifies the drawing.
+    // the bound changed, a change of the document, which marks every formula
+    // for retracing.
     bool TakeBound(TDomainBound bound, double value);
 
     // A new value of parameter a; a value equal to the old one changes
-    // nothing. Otherwise the drawing is modified and, once a Draw has
-    // succeeded, exactly the formulas that use the parameter are marked for
-    // retracing and handed their values. Returns whether a formula was
-    // marked.
+    // nothing. Otherwise, once a Draw has succeeded, exactly the formulas
+    // that use the parameter are marked for retracing and handed their
+    // values; before that none is marked. Returns whether the value changed,
+    // a change of the document.
     bool TakeParameter(TParamAddress a, double value);
 
     // New values of playing parameters, one frame of their motion: taken as
@@ -144,69 +155,106 @@ public:
     bool PlayParameters(std::span<const std::pair<TParamAddress, double>> values);
 
     // As a drawing made anew: no domain, formulas or curves, the parameters
-    // at 0, every formula in its own colour and shown, no ranges, and no
-    // changes. The tracing threads stay for the next trace.
+    // at 0, every formula in its own colour and shown, and no ranges. The
+    // tracing threads stay for the next trace.
     void StartOver();
     // Gives the sixteen parameters, in the order of kParametersInOrder,
     // values uniform in [0, 1) drawn from random: 53 random bits each.
     void TakeRandomParameters(std::mt19937_64& random);
 
     // Formula k's (1..4) chosen colour, opaque. Returns whether it changed,
-    // which modifies the drawing; the curves need no trace.
+    // a change of the document; the curves need no trace.
     bool TakeColour(std::int32_t k, TColor32 colour);
     // Shows or hides formula k (1..4). A hidden formula is neither traced
-    // nor drawn, and keeps its values. Returns whether formula k is now
-    // marked for retracing (shown again after a good Draw), the only mark
-    // left; a change modifies the drawing.
+    // nor drawn, and keeps its values. A change leaves formula k marked for
+    // retracing when it is shown again after a good Draw, and no other.
+    // Returns whether it changed, a change of the document.
     bool TakeShown(std::int32_t k, bool shown);
 
-    // Parameter a's range, or none for the meter's own scale. A change
-    // modifies the drawing; the value stays as it is, and nothing is traced.
-    // Returns whether the range changed.
+    // Parameter a's range, or none for the meter's own scale; the value
+    // stays as it is, and nothing is traced. Returns whether the range
+    // changed, a change of the document.
     bool TakeRange(TParamAddress a, const std::optional<TParameterRange>& range);
     const std::optional<TParameterRange>& Range(TParamAddress a) const {
-        return Ranges[static_cast<std::size_t>(ListPosition(a))];
+        return ParameterRanges[static_cast<std::size_t>(ListPosition(a))];
     }
 
-    TDomainRecord Domain;
-    TCurveStore Store{Domain};
-    TFormulaSet Formulas;
-    TParameterTable ParamValue;
-    TFormulaLooks Looks{};
-    // By list position (ListPosition).
-    TParameterRanges Ranges{};
-    // [k - 1]: formula k is traced by the next ComputeCurves; never set for
-    // a hidden formula.
-    std::array<bool, kMaxFormulas> Retrace{};
+    // Every parameter's range, by list position (ListPosition).
+    const TParameterRanges& Ranges() const { return ParameterRanges; }
+
+    // The state the user can take back (see TDrawingState), and its return:
+    // Restore is a change of the document. While the drawing stays drawn
+    // with the same text, the domain and the values change and every
+    // formula is marked for retracing; otherwise the state's corners and
+    // text are drawn again (Prepare), throwing as Prepare throws.
+    TDrawingState State() const;
+    void Restore(const TDrawingState& state);
+
+    // The values, looks and ranges of a document opened: no change of the
+    // document, and nothing traced until the next Draw.
+    void TakeOpened(const TParameterTable& values, const TFormulaLooks& looks, const TParameterRanges& ranges);
+
+    // An axis dragged to pixel: a move of the y axis takes the pixel's x,
+    // one of the x axis its y. No change of the document, and no trace.
+    void MoveAxis(bool yAxis, const TPoint& pixel);
+
+    // Marks exactly these formulas for the next ComputeCurves, shown or not.
+    void Mark(const std::array<bool, kMaxFormulas>& formulas) { Marks = formulas; }
+    // How many threads trace at once; 1 traces on the caller's thread alone.
+    void SetThreads(std::int32_t threads) { ThreadCount = threads; }
+
+    const TDomainRecord& Domain() const { return DomainRecord; }
+    const TCurveStore& Store() const { return CurveStore; }
+    // The store that a trace run elsewhere hands its curves into.
+    TCurveStore& StoreToFill() { return CurveStore; }
+    const TFormulaSet& Formulas() const { return FormulaSet; }
+    // The compiled formulas to call outside a trace: their code writes
+    // working cells, so no trace may run meanwhile.
+    TFormulaSet& FormulasToCall() { return FormulaSet; }
+    const TParameterTable& ParamValue() const { return Values; }
+    const TFormulaLooks& Looks() const { return FormulaLooks; }
+    // [k - 1]: formula k is traced by the next ComputeCurves; set for a
+    // hidden formula only by Mark.
+    const std::array<bool, kMaxFormulas>& Retrace() const { return Marks; }
     // The pieces of the formula text last taken that draw nothing, in order.
-    std::vector<TPieceFault> FormulaFaults;
-    // The corners of the last Prepare that set CurvesValid: where ResetView goes.
-    DomainPoint HomeMinCorner{};
-    DomainPoint HomeMaxCorner{};
+    const std::vector<TPieceFault>& FormulaFaults() const { return Faults; }
     // The formula text the last Draw or Prepare was given, as given; taken
     // with the corners, before anything is checked.
-    std::string FormulaText;
+    const std::string& FormulaText() const { return DrawnText; }
     // The last Draw succeeded: the domain and the formulas belong together,
     // their curves are traced or being traced, and changes to them are
     // traced at once.
-    bool CurvesValid = false;
-    // The document has changes not yet written: set by every change the
-    // user makes, cleared by opening and by writing the document.
-    bool Modified = false;
-    // Traces at once; 1 traces on the caller's thread alone.
-    std::int32_t Threads = HardwareThreads();
+    bool CurvesValid() const { return Valid; }
+    std::int32_t Threads() const { return ThreadCount; }
 
 private:
     // Hands every formula the values of its parameters.
     void HandOverValues();
-    // Takes a domain the panel can show, else leaves the domain and returns false.
-    bool TakeDomainStep(TDomainRecord next);
+    // Takes corners the panel can show, the axes staying at their point,
+    // else leaves the domain and returns false.
+    bool TakeDomainStep(const DomainPoint& minCorner, const DomainPoint& maxCorner);
     // Marks the formulas whose code uses the parameter and hands them their
     // values again; clears every other mark.
     void MarkFormulasUsing(TParamAddress a);
 
     // The tracers and threads of ComputeCurves, kept from one trace to the next.
     TCurveTracing Tracing;
+
+    TDomainRecord DomainRecord;
+    TCurveStore CurveStore{DomainRecord};
+    TFormulaSet FormulaSet;
+    TParameterTable Values;
+    TFormulaLooks FormulaLooks{};
+    // By list position (ListPosition).
+    TParameterRanges ParameterRanges{};
+    std::array<bool, kMaxFormulas> Marks{};
+    std::vector<TPieceFault> Faults;
+    // The corners of the last Prepare that set CurvesValid: where ResetView goes.
+    DomainPoint HomeMinCorner{};
+    DomainPoint HomeMaxCorner{};
+    std::string DrawnText;
+    bool Valid = false;
+    std::int32_t ThreadCount = HardwareThreads();
     bool ScalesLocked = false;
 };
 

@@ -3,7 +3,7 @@
 namespace vantorel {
 
 void TDrawingHistory::BeginStep() {
-    if (StepStart || !Drawing.CurvesValid) return;
+    if (StepStart || !Drawing.CurvesValid()) return;
     StepStart = Present();
 }
 
@@ -21,7 +21,7 @@ void TDrawingHistory::EndBurstStep(TClock::time_point now) {
 }
 
 TDrawingState TDrawingHistory::Present() const {
-    TDrawingState state = StateOf(Drawing);
+    TDrawingState state = Drawing.State();
     for (std::int32_t n = 0; n < kParameterCount; ++n)
         if (const std::optional<double>& held = Held[static_cast<std::size_t>(n)]) {
             const TParamAddress a = ParameterAtPosition(n);
@@ -54,7 +54,7 @@ bool TDrawingHistory::Travel(std::deque<TDrawingState>& from, std::deque<TDrawin
     const TDrawingState next = from.back();
     from.pop_back();
     to.push_back(Present());
-    TakeState(Drawing, next);
+    Drawing.Restore(next);
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include <deque>
 #include <optional>
 
-#include "model/DrawingState.h"
+#include "model/Drawing.h"
 #include "model/ParameterAddress.h"
 
 namespace vantorel {
@@ -43,9 +43,9 @@ public:
     bool CanUndo() const { return !UndoStates.empty(); }
     bool CanRedo() const { return !RedoStates.empty(); }
     // Takes the state before the last step back into the drawing (see
-    // TakeState, whose Error passes through with the drawing in the state
-    // taken) and keeps the present one for Redo; false, changing nothing,
-    // when there is no step to undo. A step still open ends first.
+    // TDrawing::Restore, whose Error passes through with the drawing in the
+    // state taken) and keeps the present one for Redo; false, changing
+    // nothing, when there is no step to undo. A step still open ends first.
     bool Undo();
     // Takes back the state the last Undo left; false when there is none.
     bool Redo();

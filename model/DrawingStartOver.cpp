@@ -3,20 +3,19 @@
 namespace vantorel {
 
 void TDrawing::StartOver() {
-    Domain = TDomainRecord{};
-    Store.InitializeCurves(true, 0);
-    Formulas.Clear();
-    ParamValue = TParameterTable{};
-    Looks = TFormulaLooks{};
-    Ranges = {};
+    DomainRecord = TDomainRecord{};
+    CurveStore.InitializeCurves(true, 0);
+    FormulaSet.Clear();
+    Values = TParameterTable{};
+    FormulaLooks = TFormulaLooks{};
+    ParameterRanges = {};
     ScalesLocked = false;
-    Retrace = {};
-    FormulaFaults.clear();
+    Marks = {};
+    Faults.clear();
     HomeMinCorner = {};
     HomeMaxCorner = {};
-    FormulaText.clear();
-    CurvesValid = false;
-    Modified = false;
+    DrawnText.clear();
+    Valid = false;
 }
 
 }  // namespace vantorel

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "common/Points.h"
-#include "model/Drawing.h"
+#include "model/FormulaLooks.h"
+#include "model/ParameterRange.h"
 #include "model/ParameterTable.h"
 
 namespace vantorel {
@@ -25,13 +26,5 @@ struct TDrawingState {
 
     bool operator==(const TDrawingState&) const = default;
 };
-
-TDrawingState StateOf(const TDrawing& drawing);
-
-// Takes a state back into the drawing, which is then modified. While the
-// drawing stays drawn with the same text, the domain and the values change
-// and every formula is marked for retracing; otherwise the state's corners
-// and text are drawn again (Prepare), throwing as Prepare throws.
-void TakeState(TDrawing& drawing, const TDrawingState& state);
 
 }  // namespace vantorel

@@ -25,10 +25,10 @@ std::unique_ptr<TEvaluatorBytes_64> LoadedFrom(const std::shared_ptr<const TForm
 
 void TFormulaSet::Clear() {
     Formulas = {};
-    FunctionText = {};
+    Texts = {};
     Relations = {};
     KeptFormulas = {};
-    FunctionCount = -1;
+    Count = -1;
 }
 
 std::vector<TPieceFault> TFormulaSet::GetFunctions(const std::string& text) {
@@ -42,11 +42,12 @@ std::vector<TPieceFault> TFormulaSet::TakeTypedText(const std::string& text, std
 
 std::vector<TPieceFault> TFormulaSet::ReadPieces(const std::string& text, bool keep,
                                                  std::array<bool, kMaxFormulas>& changed) {
-    const std::array<std::string, kMaxFormulas + 1> oldText = FunctionText;
+    const std::array<std::string, kMaxFormulas + 1> oldText = Texts;
+    Texts[0] = text;
     std::array<bool, kMaxFormulas> hadFormula{};
     for (std::int32_t k = 1; k <= kMaxFormulas; ++k) hadFormula[k - 1] = Accepted(k);
     const std::vector<std::string> pieces = SplitFormulaText(text);
-    FunctionCount = static_cast<std::int32_t>(std::min<std::size_t>(pieces.size(), kMaxFormulas));
+    Count = static_cast<std::int32_t>(std::min<std::size_t>(pieces.size(), kMaxFormulas));
 
     std::vector<TPieceFault> faults;
     for (std::int32_t number = 1; number <= static_cast<std::int32_t>(pieces.size()); ++number) {
@@ -75,7 +76,7 @@ std::vector<TPieceFault> TFormulaSet::ReadPieces(const std::string& text, bool k
             Formulas[index] = {};
             Relations[index] = {};
             KeptFormulas[index] = false;
-            FunctionText[number] = piece;
+            Texts[number] = piece;
             changed[index] = hadFormula[index];
             continue;
         }
@@ -85,30 +86,30 @@ std::vector<TPieceFault> TFormulaSet::ReadPieces(const std::string& text, bool k
         if (place.Snapshot != formula.Snapshot || place.Edges != formula.Edges) place = std::move(formula);
         Relations[index] = read.Relation;
         KeptFormulas[index] = false;
-        FunctionText[number] = piece;
+        Texts[number] = piece;
         changed[index] = true;
     }
-    for (std::int32_t k = FunctionCount + 1; k <= kMaxFormulas; ++k) {
+    for (std::int32_t k = Count + 1; k <= kMaxFormulas; ++k) {
         const auto index = static_cast<std::size_t>(k - 1);
         changed[index] = hadFormula[index];
         Formulas[index] = {};
         Relations[index] = {};
         KeptFormulas[index] = false;
-        FunctionText[k].clear();
+        Texts[k].clear();
     }
     return faults;
 }
 
 std::string TFormulaSet::CompiledText() const {
     std::string text;
-    for (std::int32_t k = 1; k <= FunctionCount; ++k)
+    for (std::int32_t k = 1; k <= Count; ++k)
         // A blank piece is rejected as a rejected piece was.
-        text += (k == 1 ? "" : ";") + (Accepted(k) ? FunctionText[k] : std::string(" "));
+        text += (k == 1 ? "" : ";") + (Accepted(k) ? Texts[k] : std::string(" "));
     return text;
 }
 
 bool TFormulaSet::Compile(const std::array<bool, kMaxFormulas>& which, const std::atomic<bool>* cancel) {
-    for (std::int32_t k = 1; k <= FunctionCount; ++k) {
+    for (std::int32_t k = 1; k <= Count; ++k) {
         if (!which[static_cast<std::size_t>(k - 1)] || !Accepted(k)) continue;
         const TFormula& formula = Formulas[static_cast<std::size_t>(k - 1)];
         if (!formula.Snapshot->Compile(cancel)) return false;
@@ -119,7 +120,7 @@ bool TFormulaSet::Compile(const std::array<bool, kMaxFormulas>& which, const std
 }
 
 void TFormulaSet::LoadCompiled() {
-    for (std::int32_t k = 1; k <= FunctionCount; ++k)
+    for (std::int32_t k = 1; k <= Count; ++k)
         if (Accepted(k) && !Loaded(k) && Formulas[static_cast<std::size_t>(k - 1)].Snapshot->Compiled()) Evaluator(k);
 }
 
@@ -150,7 +151,7 @@ bool TFormulaSet::OnFirstEdge(std::int32_t k, const std::array<double, 2>& point
 }
 
 void TFormulaSet::ReserveThreads(const std::array<bool, kMaxFormulas>& which, std::size_t threads) {
-    for (std::int32_t k = 1; k <= FunctionCount; ++k) {
+    for (std::int32_t k = 1; k <= Count; ++k) {
         if (!which[static_cast<std::size_t>(k - 1)] || !Accepted(k)) continue;
         Evaluator(k);
         auto& evaluators = Formulas[static_cast<std::size_t>(k - 1)].Evaluators;

@@ -58,7 +58,7 @@ public:
     // Formula k (1..4) is drawn: its piece, or the last piece of its place
     // that parsed, was accepted.
     bool Accepted(std::int32_t k) const {
-        return k >= 1 && k <= FunctionCount && Formulas[static_cast<std::size_t>(k - 1)].Snapshot != nullptr;
+        return k >= 1 && k <= Count && Formulas[static_cast<std::size_t>(k - 1)].Snapshot != nullptr;
     }
     // Formula k is the last one of its place that parsed, kept while its
     // piece as typed does not: it is shown greyed.
@@ -130,13 +130,15 @@ public:
 
     // The places of formulas, the pieces of the text up to four, each
     // accepted or not; -1 before the first Draw.
-    std::int32_t FunctionCount = -1;
-    // [0] the whole text of the last Draw; [k] the text of formula k, or
-    // of the rejected piece in its place.
-    std::array<std::string, kMaxFormulas + 1> FunctionText;
-    std::array<TFormulaRelation, kMaxFormulas> Relations;
+    std::int32_t FunctionCount() const { return Count; }
+    // 0: the whole text last read; k: the text of formula k, or of the
+    // rejected piece in its place.
+    const std::string& FunctionText(std::int32_t k) const { return Texts[static_cast<std::size_t>(k)]; }
 
 private:
+    std::int32_t Count = -1;
+    std::array<std::string, kMaxFormulas + 1> Texts;
+    std::array<TFormulaRelation, kMaxFormulas> Relations;
     // Formula k's snapshot, the snapshots of its edges, its evaluators and
     // its parameter values, under [k - 1]; no snapshot where its piece is
     // rejected.

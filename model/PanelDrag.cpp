@@ -16,8 +16,8 @@ bool AtAxisEnd(std::int32_t along) { return along < kAxisGripLength || along >= 
 
 // Whether the user dragged the axis across axis a off 0, which lies inside.
 bool ZeroMovedOff(const TDomainRecord& domain, int a) {
-    return domain.AxisDragged[static_cast<std::size_t>(a)] && domain.AxesPoint[a] != 0.0 && domain.MinCorner[a] < 0.0 &&
-           0.0 < domain.MaxCorner[a];
+    return domain.AxisDragged()[static_cast<std::size_t>(a)] && domain.AxesPoint()[a] != 0.0 && domain.MinCorner()[a] < 0.0 &&
+           0.0 < domain.MaxCorner()[a];
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ TPanelDrag PanelDragAt(const TDomainRecord& domain, const TPoint& pixel, bool ct
     if (ctrl && shift) return TPanelDrag::ZoomBox;
     if (ctrl) return TPanelDrag::Pan;
     if (shift) return TPanelDrag::Zoom;
-    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint);
+    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint());
     const std::int64_t fromVertical = Distance(pixel.X, axes.X);
     const std::int64_t fromHorizontal = Distance(pixel.Y, axes.Y);
     if (fromHorizontal < kAxisGrip && AtAxisEnd(pixel.X)) return TPanelDrag::MoveXAxis;
@@ -36,12 +36,12 @@ TPanelDrag PanelDragAt(const TDomainRecord& domain, const TPoint& pixel, bool ct
 
 std::optional<std::int32_t> MovedZeroColumn(const TDomainRecord& domain) {
     if (!ZeroMovedOff(domain, 0)) return std::nullopt;
-    return domain.FromDomainToPanel({0.0, domain.AxesPoint[1]}).X;
+    return domain.FromDomainToPanel({0.0, domain.AxesPoint()[1]}).X;
 }
 
 std::optional<std::int32_t> MovedZeroRow(const TDomainRecord& domain) {
     if (!ZeroMovedOff(domain, 1)) return std::nullopt;
-    return domain.FromDomainToPanel({domain.AxesPoint[0], 0.0}).Y;
+    return domain.FromDomainToPanel({domain.AxesPoint()[0], 0.0}).Y;
 }
 
 }  // namespace vantorel

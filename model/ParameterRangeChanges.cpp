@@ -3,10 +3,9 @@
 namespace vantorel {
 
 bool TDrawing::TakeRange(TParamAddress a, const std::optional<TParameterRange>& range) {
-    std::optional<TParameterRange>& current = Ranges[static_cast<std::size_t>(ListPosition(a))];
+    std::optional<TParameterRange>& current = ParameterRanges[static_cast<std::size_t>(ListPosition(a))];
     if (current == range) return false;
     current = range;
-    Modified = true;
     return true;
 }
 

@@ -52,17 +52,17 @@ std::string CoordinateText(double value, double pixelSize) {
 }
 
 std::string ReadoutText(const TDrawing& drawing, const DomainPoint& point) {
-    const TDomainRecord& domain = drawing.Domain;
-    std::string text = "x = " + CoordinateText(point[0], domain.Extent[0] / kPanelSize) + kItemGap +
-                       "y = " + CoordinateText(point[1], domain.Extent[1] / kPanelSize);
+    const TDomainRecord& domain = drawing.Domain();
+    std::string text = "x = " + CoordinateText(point[0], domain.Extent()[0] / kPanelSize) + kItemGap +
+                       "y = " + CoordinateText(point[1], domain.Extent()[1] / kPanelSize);
     // A hidden formula is out of the picture, and out of the read-out; so
     // is a rejected piece, which has no formula, and a formula whose first
     // trace is still compiling it.
-    for (std::int32_t k = 1; k <= drawing.Formulas.FunctionCount; ++k) {
-        if (!drawing.Looks[static_cast<std::size_t>(k - 1)].Shown || !drawing.Formulas.Accepted(k) ||
-            !drawing.Formulas.Loaded(k))
+    for (std::int32_t k = 1; k <= drawing.Formulas().FunctionCount(); ++k) {
+        if (!drawing.Looks()[static_cast<std::size_t>(k - 1)].Shown || !drawing.Formulas().Accepted(k) ||
+            !drawing.Formulas().Loaded(k))
             continue;
-        text += kItemGap + ("f" + std::to_string(k)) + " = " + FormulaValueText(drawing.Formulas.Evaluator(k), point);
+        text += kItemGap + ("f" + std::to_string(k)) + " = " + FormulaValueText(drawing.Formulas().Evaluator(k), point);
     }
     return text;
 }

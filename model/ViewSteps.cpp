@@ -11,42 +11,49 @@ constexpr double kViewTenth = 0.1;
 }  // namespace
 
 bool TDrawing::ZoomAt(const TPoint& pixel, double notches) {
+    const TDomainRecord& domain = DomainRecord;
     const double scale = std::pow(kZoomPerNotch, -notches);
-    const DomainPoint fixed = Domain.FromPanelToDomain(pixel);
-    TDomainRecord next = Domain;
+    const DomainPoint fixed = domain.FromPanelToDomain(pixel);
+    DomainPoint minCorner{};
+    DomainPoint maxCorner{};
     // Distances from the fixed point scale alike on both sides, so the point
     // keeps its place in the panel.
     for (int a = 0; a < 2; ++a) {
-        next.MinCorner[a] = fixed[a] - (fixed[a] - Domain.MinCorner[a]) * scale;
-        next.MaxCorner[a] = fixed[a] + (Domain.MaxCorner[a] - fixed[a]) * scale;
+        minCorner[a] = fixed[a] - (fixed[a] - domain.MinCorner()[a]) * scale;
+        maxCorner[a] = fixed[a] + (domain.MaxCorner()[a] - fixed[a]) * scale;
     }
-    return TakeDomainStep(next);
+    return TakeDomainStep(minCorner, maxCorner);
 }
 
 bool TDrawing::PanView(double tenthsX, double tenthsY) {
-    TDomainRecord next = Domain;
+    const TDomainRecord& domain = DomainRecord;
     const DomainPoint tenths{tenthsX, tenthsY};
+    DomainPoint minCorner{};
+    DomainPoint maxCorner{};
     for (int a = 0; a < 2; ++a) {
-        const double shift = tenths[a] * kViewTenth * Domain.Extent[a];
-        next.MinCorner[a] = Domain.MinCorner[a] + shift;
-        next.MaxCorner[a] = Domain.MaxCorner[a] + shift;
+        const double shift = tenths[a] * kViewTenth * domain.Extent()[a];
+        minCorner[a] = domain.MinCorner()[a] + shift;
+        maxCorner[a] = domain.MaxCorner()[a] + shift;
     }
-    return TakeDomainStep(next);
+    return TakeDomainStep(minCorner, maxCorner);
 }
 
 bool TDrawing::ResetView() {
-    if (!CurvesValid) return false;
-    bool moved = false;
-    if (Domain.MinCorner != HomeMinCorner || Domain.MaxCorner != HomeMaxCorner) {
-        TDomainRecord next = Domain;
-        next.MinCorner = HomeMinCorner;
-        next.MaxCorner = HomeMaxCorner;
-        moved = TakeDomainStep(next);
-    }
+    if (!Valid) return false;
+    const auto atHome = [&] {
+        return DomainRecord.MinCorner() == HomeMinCorner && DomainRecord.MaxCorner() == HomeMaxCorner;
+    };
+    const bool moved = !atHome() && TakeDomainStep(HomeMinCorner, HomeMaxCorner);
     // A Draw places the axes from the home corners, so placing them again
     // there brings them back.
-    if (Domain.MinCorner == HomeMinCorner && Domain.MaxCorner == HomeMaxCorner) Domain.PlaceAxes();
+    if (atHome()) DomainRecord = TDomainRecord(HomeMinCorner, HomeMaxCorner);
     return moved;
+}
+
+void TDrawing::MoveAxis(bool yAxis, const TPoint& pixel) {
+    const DomainPoint point = DomainRecord.FromPanelToDomain(pixel);
+    const int across = yAxis ? 0 : 1;
+    DomainRecord = DomainRecord.WithAxisDraggedTo(across, point[static_cast<std::size_t>(across)]);
 }
 
 }  // namespace vantorel

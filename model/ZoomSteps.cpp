@@ -19,12 +19,11 @@ constexpr double kStandardHalfSize = 10.0;
 bool TDrawing::ZoomToBox(const TPoint& corner, const TPoint& opposite) {
     if (std::abs(corner.X - opposite.X) < kMinZoomBox || std::abs(corner.Y - opposite.Y) < kMinZoomBox) return false;
     // Panel y grows downwards: the lower pixel row is the larger y.
-    const DomainPoint low = Domain.FromPanelToDomain(std::min(corner.X, opposite.X), std::max(corner.Y, opposite.Y));
-    const DomainPoint high = Domain.FromPanelToDomain(std::max(corner.X, opposite.X), std::min(corner.Y, opposite.Y));
-    TDomainRecord next = Domain;
-    next.MinCorner = low;
-    next.MaxCorner = high;
-    return TakeDomainStep(next);
+    const DomainPoint low =
+        DomainRecord.FromPanelToDomain(std::min(corner.X, opposite.X), std::max(corner.Y, opposite.Y));
+    const DomainPoint high =
+        DomainRecord.FromPanelToDomain(std::max(corner.X, opposite.X), std::min(corner.Y, opposite.Y));
+    return TakeDomainStep(low, high);
 }
 
 bool TDrawing::FitCurves() {
@@ -32,9 +31,9 @@ bool TDrawing::FitCurves() {
     float right = -left;
     float top = left;
     float bottom = -left;
-    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
-        if (!Looks[static_cast<std::size_t>(k - 1)].Shown) continue;
-        const WireArray& curve = Store.Curve(k);
+    for (std::int32_t k = 1; k <= FormulaSet.FunctionCount(); ++k) {
+        if (!FormulaLooks[static_cast<std::size_t>(k - 1)].Shown) continue;
+        const WireArray& curve = CurveStore.Curve(k);
         for (std::int32_t j = 0; j <= curve.Last; ++j) {
             const Wire& wire = curve.Wires[j];
             for (std::int32_t n = 0; n <= wire.Last; ++n) {
@@ -47,37 +46,36 @@ bool TDrawing::FitCurves() {
         }
     }
     if (!(left <= right)) return false;
-    const DomainPoint low = Domain.FromPanelToDomain(left, bottom);
-    const DomainPoint high = Domain.FromPanelToDomain(right, top);
-    TDomainRecord next = Domain;
+    const DomainPoint low = DomainRecord.FromPanelToDomain(left, bottom);
+    const DomainPoint high = DomainRecord.FromPanelToDomain(right, top);
+    DomainPoint minCorner{};
+    DomainPoint maxCorner{};
     for (int a = 0; a < 2; ++a) {
         // A curve without width on an axis (a straight line along it)
         // keeps that axis's range about the line.
-        const double extent = high[a] > low[a] ? high[a] - low[a] : Domain.Extent[a];
+        const double extent = high[a] > low[a] ? high[a] - low[a] : DomainRecord.Extent()[a];
         const double middle = (low[a] + high[a]) * 0.5;
         const double half = extent * (0.5 + kFitMargin);
-        next.MinCorner[a] = middle - half;
-        next.MaxCorner[a] = middle + half;
+        minCorner[a] = middle - half;
+        maxCorner[a] = middle + half;
     }
-    return TakeDomainStep(next);
+    return TakeDomainStep(minCorner, maxCorner);
 }
 
 bool TDrawing::StandardView() {
-    TDomainRecord next = Domain;
-    next.MinCorner = {-kStandardHalfSize, -kStandardHalfSize};
-    next.MaxCorner = {kStandardHalfSize, kStandardHalfSize};
-    if (next.MinCorner == Domain.MinCorner && next.MaxCorner == Domain.MaxCorner) return false;
-    return TakeDomainStep(next);
+    const DomainPoint minCorner{-kStandardHalfSize, -kStandardHalfSize};
+    const DomainPoint maxCorner{kStandardHalfSize, kStandardHalfSize};
+    if (minCorner == DomainRecord.MinCorner() && maxCorner == DomainRecord.MaxCorner()) return false;
+    return TakeDomainStep(minCorner, maxCorner);
 }
 
 bool TDrawing::TakeEqualScales(bool locked) {
     if (locked == ScalesLocked) return false;
     ScalesLocked = locked;
-    Modified = true;
-    if (!locked || !CurvesValid) return false;
-    const TDomainRecord next = WithEqualScales(Domain);
-    if (next.MinCorner == Domain.MinCorner && next.MaxCorner == Domain.MaxCorner) return false;
-    return TakeDomainStep(next);
+    if (!locked || !Valid) return false;
+    const TDomainRecord next = WithEqualScales(DomainRecord);
+    if (next.MinCorner() == DomainRecord.MinCorner() && next.MaxCorner() == DomainRecord.MaxCorner()) return false;
+    return TakeDomainStep(next.MinCorner(), next.MaxCorner());
 }
 
 }  // namespace vantorel

@@ -3,7 +3,7 @@
 namespace vantorel {
 
 void TVantorel2D::ChangeDomain(std::int32_t X, std::int32_t Y, bool translate) {
-    if (!Drawing.CurvesValid || TPoint{X, Y} == LastMouse) return;
+    if (!Drawing.CurvesValid() || TPoint{X, Y} == LastMouse) return;
     const double dx = X - LastMouse.X;
     const double dy = Y - LastMouse.Y;
     // The next step measures from the pointer even when this one is refused,

@@ -25,7 +25,7 @@ void TVantorel2D::DrawCurves() {
     if (const std::optional<std::pair<TPoint, TPoint>> box = ZoomBox()) PaintZoomBox(CurvesBox->Buffer, *box);
     // Once curves are drawn the panel is no longer empty, and the start
     // note has done its work.
-    if (Drawing.CurvesValid) CurvesBox->SetNote("");
+    if (Drawing.CurvesValid()) CurvesBox->SetNote("");
     CurvesBox->Invalidate();
 }
 

@@ -69,7 +69,7 @@ public:
     // and then, every ProgressInterval, the picture traced so far.
     void DrawCurves();
 
-    // Redraws a parameter's meter from its MeterPos.
+    // Redraws a parameter's meter, its cursor at MeterPos.
     void PaintMeter(TPaintBox32& meter);
 
     // The meters' mouse handlers; the sender's Tag names the parameter.
@@ -186,9 +186,10 @@ public:
 
     TEdit& ParamEdit(TParamAddress a) { return *ParamEdits[a.Group - 1][a.Index - 1]; }
     TPaintBox32& ParamMeter(TParamAddress a) { return *ParamMeters[a.Group - 1][a.Index - 1]; }
-    double ParamValue(TParamAddress a) const { return Drawing.ParamValue.Value(a.Group, a.Index); }
-    std::int32_t& MeterPos(TParamAddress a) { return MeterPositions[a.Group - 1][a.Index - 1]; }
-    std::int32_t FunctionCount() const { return Drawing.Formulas.FunctionCount; }
+    double ParamValue(TParamAddress a) const { return Drawing.ParamValue().Value(a.Group, a.Index); }
+    // The column of parameter a's cursor: where its value lies on its meter.
+    std::int32_t MeterPos(TParamAddress a) const { return MeterColumn(ParamValue(a), Workspace.Range(a)); }
+    std::int32_t FunctionCount() const { return Drawing.Formulas().FunctionCount(); }
 
     TPaintBox32* CurvesBox = nullptr;
     // Paints the panel, keeping each formula's coverage between paintings.
@@ -233,9 +234,6 @@ public:
     // What the window shows and the user works on; its traces' news comes
     // through the window's event queue.
     TWorkspace Workspace{EventQueuePost()};
-    // The workspace's drawing: the domain, the formulas with their values
-    // and the traced curves.
-    const TDrawing& Drawing = Workspace.Drawing();
     // How often a long trace shows what it has traced so far.
     std::chrono::milliseconds ProgressInterval{100};
     // A trace running longer than this shows the busy pointer and note.
@@ -350,16 +348,15 @@ private:
     std::optional<std::string> StartFileName;
 
     TDesktop& Desktop;
+    // The workspace's drawing: the domain, the formulas with their values
+    // and the traced curves.
+    const TDrawing& Drawing = Workspace.Drawing();
     std::array<std::array<TEdit*, kCommonParameters>, kParameterGroups> ParamEdits{};
     std::array<std::array<TPaintBox32*, kCommonParameters>, kParameterGroups> ParamMeters{};
     std::array<std::array<TButton*, kCommonParameters>, kParameterGroups> PlayButtons{};
     QTimer FrameTimer;
-    std::array<std::array<std::int32_t, kCommonParameters>, kParameterGroups> MeterPositions{};
     std::mt19937_64& Random;
     std::array<std::array<bool, kCommonParameters>, kParameterGroups> MeterDrags{};
-    // The parameter whose meter sets its value, while the workspace takes
-    // it: the meter keeps the column it was moved to.
-    std::optional<TParamAddress> MovingMeter;
     TCoalescedMoves Moves{*this, [this](TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y) {
                               HandleMove(sender, shift, x, y);
                           }};

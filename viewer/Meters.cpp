@@ -61,13 +61,9 @@ TMeterStop TVantorel2D::ColumnStop(TParamAddress a, std::int32_t column) const {
 }
 
 void TVantorel2D::MoveMeterCursor(TPaintBox32& sender, const TMeterStop& stop) {
-    const TParamAddress a = AddressOfTag(sender.Tag);
-    MeterPos(a) = stop.Column;
-    // Another column is another value, and a change of the document.
-    MovingMeter = a;
-    Workspace.SetParameter(a, stop.Value);
-    MovingMeter.reset();
-    PaintMeter(sender);
+    // Another column is another value, and a change of the document; the
+    // cursor follows the value, as the workspace tells of it.
+    Workspace.SetParameter(AddressOfTag(sender.Tag), stop.Value);
 }
 
 void TVantorel2D::AskMeterRange(TPaintBox32& sender) {

@@ -19,8 +19,8 @@ void TVantorel2D::OnMouseDown(TMouseButton button, TShiftState shift, std::int32
 // is being dragged, and a move without one shows the read-out.
 void TVantorel2D::OnMouseMove(std::int32_t X, std::int32_t Y) {
     TrackPointer(X, Y);
-    if (!Drawing.CurvesValid || TPoint{X, Y} == LastMouse) return;
-    const DomainPoint point = Drawing.Domain.FromPanelToDomain({X, Y});
+    if (!Drawing.CurvesValid() || TPoint{X, Y} == LastMouse) return;
+    const DomainPoint point = Drawing.Domain().FromPanelToDomain({X, Y});
     if (!Drag) {
         if (InReadout(X, Y)) ShowValues(point);
         ShowAxisGrip(X, Y);

@@ -43,14 +43,15 @@ void PaintZeroLines(TBitmap32& buffer, const TDomainRecord& domain) {
 void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCurveVersion& version,
                           bool axisNumbers) {
     buffer.Clear(kPanelBackground);
-    const TDomainRecord& domain = drawing.Domain;
-    // Before a domain is taken (at the start, after File > New) there are
-    // no axes to place and no curves: the panel is blank.
-    if (!(domain.Extent[0] > 0 && domain.Extent[1] > 0)) return;
+    const TDomainRecord& domain = drawing.Domain();
+    // Before a domain is taken (at the start, after File > New), or with
+    // one the panel cannot show, there are no axes to place and no curves:
+    // the panel is blank.
+    if (domain.Problem()) return;
     if (axisNumbers) PaintAxisNumbers(buffer, domain);
     buffer.DrawMode = TDrawMode::Opaque;
     buffer.PenColor = kAxesColor;
-    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint);
+    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint());
     buffer.MoveTo(axes.X, 0);
     buffer.LineTo(axes.X, kPanelSize);
     buffer.MoveTo(0, axes.Y);
@@ -58,7 +59,7 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
     PaintZeroLines(buffer, domain);
 
     // The formulas' coverages are found side by side and laid on in order.
-    const std::int32_t count = drawing.Formulas.FunctionCount;
+    const std::int32_t count = drawing.Formulas().FunctionCount();
     // Rasters made for another screen's pixels are made anew.
     if (!CurveCoverage.empty() && CurveCoverage.front().Raster().Scale != buffer.Ratio()) CurveCoverage.clear();
     while (static_cast<std::int32_t>(CurveCoverage.size()) < count)
@@ -68,20 +69,20 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
     // is covered again once shown and traced.
     // A rejected piece draws nothing.
     const auto shown = [&](std::int32_t k) {
-        return drawing.Looks[static_cast<std::size_t>(k - 1)].Shown && drawing.Formulas.Accepted(k);
+        return drawing.Looks()[static_cast<std::size_t>(k - 1)].Shown && drawing.Formulas().Accepted(k);
     };
     // A formula kept while its piece does not parse shows greyed.
     const auto colour = [&](std::int32_t k) {
-        return drawing.Formulas.Kept(k) ? kKeptFormulaColour : ScreenColour(drawing.Looks, k);
+        return drawing.Formulas().Kept(k) ? kKeptFormulaColour : ScreenColour(drawing.Looks(), k);
     };
     std::vector<std::int32_t> changed;
     for (std::int32_t k = 1; k <= count; ++k)
         if (shown(k) && !CurveCoverage[static_cast<std::size_t>(k - 1)].MadeFrom(version(k))) changed.push_back(k);
-    CurvePainters.Run(static_cast<std::int32_t>(changed.size()), drawing.Threads, [&](std::int32_t task, std::int32_t) {
+    CurvePainters.Run(static_cast<std::int32_t>(changed.size()), drawing.Threads(), [&](std::int32_t task, std::int32_t) {
         const std::int32_t k = changed[static_cast<std::size_t>(task)];
         const auto index = static_cast<std::size_t>(k - 1);
         CurveCoverage[index].Cover(
-            StrokeOfCurve(Strokes[index], drawing.Store.Curve(k), drawing.Store.Relations[index], drawing.Formulas, k,
+            StrokeOfCurve(Strokes[index], drawing.Store().Curve(k), drawing.Store().Relation(k), drawing.Formulas(), k,
                           domain),
             version(k));
     });
@@ -90,15 +91,15 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
     // rows are tinted side by side.
     std::vector<std::int32_t> regions;
     for (std::int32_t k = 1; k <= count; ++k)
-        if (shown(k) && !drawing.Store.Shade(k).Empty())
+        if (shown(k) && !drawing.Store().Shade(k).Empty())
             regions.push_back(k);
     if (!regions.empty()) {
         const std::int32_t rows = pixels.height();
-        CurvePainters.Run(kTintBands, drawing.Threads, [&](std::int32_t band, std::int32_t) {
+        CurvePainters.Run(kTintBands, drawing.Threads(), [&](std::int32_t band, std::int32_t) {
             const std::int32_t top = rows * band / kTintBands;
             const std::int32_t bottom = rows * (band + 1) / kTintBands;
             for (const std::int32_t k : regions)
-                LayRegionTint(pixels, top, bottom, drawing.Store.Shade(k), colour(k));
+                LayRegionTint(pixels, top, bottom, drawing.Store().Shade(k), colour(k));
         });
     }
     for (std::int32_t k = 1; k <= count; ++k)

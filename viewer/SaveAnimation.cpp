@@ -49,7 +49,7 @@ void TVantorel2D::SaveAnimation() {
         // the drawing as it is now.
         const std::int32_t frames = motion.Frames;
         AnimationSaving.Start(
-            {fileName, StateOf(Drawing), motion, framePainters, HardwareThreads()},
+            {fileName, Drawing.State(), motion, framePainters, HardwareThreads()},
             [this, frames](std::int32_t made) {
                 Inform("Saving the animation: frame " + std::to_string(made) + " of " + std::to_string(frames));
             },

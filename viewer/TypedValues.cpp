@@ -43,9 +43,7 @@ void TVantorel2D::FieldsChanged(const TFieldSet& fields) {
         }
         edit.SetNotInUse(Workspace.Refused(field));
         if (field < kFirstParameterField) continue;
-        const TParamAddress a = ParameterOfField(field);
-        if (MovingMeter != a) MeterPos(a) = MeterColumn(ParamValue(a), Workspace.Range(a));
-        PaintMeter(ParamMeter(a));
+        PaintMeter(ParamMeter(ParameterOfField(field)));
     }
     // A typed value or an Undo stops a play.
     if ((fields >> kFirstParameterField).any()) ShowPlaying();

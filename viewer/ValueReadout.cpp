@@ -6,7 +6,7 @@ namespace vantorel {
 void TVantorel2D::ShowValues(const DomainPoint& point) { Inform(ReadoutText(Drawing, point)); }
 
 void TVantorel2D::ShowValuesUnderPointer() {
-    if (Pointer && Drawing.CurvesValid) ShowValues(Drawing.Domain.FromPanelToDomain(*Pointer));
+    if (Pointer && Drawing.CurvesValid()) ShowValues(Drawing.Domain().FromPanelToDomain(*Pointer));
 }
 
 }  // namespace vantorel

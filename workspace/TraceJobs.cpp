@@ -35,7 +35,7 @@ void TTraceJobs::RunJob(const std::atomic<bool>& cancel) {
         job.Formulas.GetFunctions(request.FormulaText);
         job.CompiledText = request.FormulaText;
     }
-    for (std::int32_t k = 1; k <= job.Formulas.FunctionCount; ++k)
+    for (std::int32_t k = 1; k <= job.Formulas.FunctionCount(); ++k)
         if (job.Formulas.Accepted(k)) job.Formulas.SetParameters(k, request.Values.ForFormula(k));
     job.Tracing.Trace(job.Formulas, request.Domain, request.Retrace, job.Store, request.Threads, &cancel,
                       request.Depth);
@@ -43,14 +43,14 @@ void TTraceJobs::RunJob(const std::atomic<bool>& cancel) {
 
 std::array<bool, kMaxFormulas> TTraceJobs::HandOver(TCurveStore& store) {
     std::array<bool, kMaxFormulas> changed{};
-    for (std::int32_t k = 1; k <= Job->Formulas.FunctionCount; ++k) {
+    for (std::int32_t k = 1; k <= Job->Formulas.FunctionCount(); ++k) {
         if (!Job->Request.Retrace[k - 1] || !Job->Formulas.Accepted(k)) continue;
         const auto index = static_cast<std::size_t>(k - 1);
         changed[index] = !SamePolylines(Job->Store.Curve(k), store.Curve(k)) ||
-                         Job->Store.Shade(k) != store.Shade(k) || Job->Store.Relations[index] != store.Relations[index];
+                         Job->Store.Shade(k) != store.Shade(k) || Job->Store.Relation(k) != store.Relation(k);
         std::swap(Job->Store.Curve(k), store.Curve(k));
         std::swap(Job->Store.Shade(k), store.Shade(k));
-        store.Relations[index] = Job->Store.Relations[index];
+        store.Relation(k) = Job->Store.Relation(k);
     }
     return changed;
 }

@@ -61,9 +61,8 @@ void TWorkspace::New(std::mt19937_64& random) {
 }
 
 void TWorkspace::Type(std::int32_t field, const std::string& text) {
-    Model.Modified = true;
     Typed.Fields[static_cast<std::size_t>(field)] = text;
-    TellModified();
+    Changed(true);
 }
 
 void TWorkspace::Hold(std::int32_t field, const std::string& text) {
@@ -77,10 +76,10 @@ void TWorkspace::Show(std::int32_t field, const std::string& text) {
 }
 
 void TWorkspace::ShowDomain() {
-    const TDomainRecord& domain = Model.Domain;
+    const TDomainRecord& domain = Model.Domain();
     // Every digit: Save writes the field, and Draw It reads it back.
-    const std::array<double, kDomainFields> bounds{domain.MinCorner[0], domain.MaxCorner[0], domain.MinCorner[1],
-                                                   domain.MaxCorner[1]};
+    const std::array<double, kDomainFields> bounds{domain.MinCorner()[0], domain.MaxCorner()[0], domain.MinCorner()[1],
+                                                   domain.MaxCorner()[1]};
     TFieldSet fields;
     for (std::int32_t k = 0; k < kDomainFields; ++k) {
         const auto index = static_cast<std::size_t>(kFirstDomainField + k);
@@ -98,18 +97,16 @@ std::string ParameterFieldText(double value) {
 
 void TWorkspace::ShowParameter(TParamAddress a) {
     std::string& text = ValueTexts[static_cast<std::size_t>(ListPosition(a))];
-    text = ParameterFieldText(Model.ParamValue.Value(a.Group, a.Index));
+    text = ParameterFieldText(Model.ParamValue().Value(a.Group, a.Index));
     Show(FieldOfParameter(a), text);
 }
 
 void TWorkspace::TellFields(const TFieldSet& fields) {
     for (TWorkspaceListener* listener : Listeners) listener->FieldsChanged(fields);
-    TellModified();
 }
 
 void TWorkspace::TellPicture() {
     for (TWorkspaceListener* listener : Listeners) listener->PictureChanged();
-    TellModified();
 }
 
 void TWorkspace::Tell(const std::string& message, bool fault) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/Document.h"
@@ -85,6 +86,13 @@ public:
     void AddListener(TWorkspaceListener& listener) { Listeners.push_back(&listener); }
 
     const TDrawing& Drawing() const { return Model; }
+    // The last Draw succeeded: the picture shows the formulas it read, and
+    // changes to them are traced at once.
+    bool Drawn() const { return Model.CurvesValid(); }
+    // The domain the picture shows.
+    const TDomainRecord& Domain() const { return Model.Domain(); }
+    // The polylines of formula k (1..4) as the picture shows them.
+    const WireArray& Curve(std::int32_t k) const { return Model.Store().Curve(k); }
     const TDrawingHistory& History() const { return Steps; }
     // The fields' texts as the window shows them.
     const TDocument& Texts() const { return Typed; }
@@ -107,9 +115,9 @@ public:
     // The document has changes that are not saved: none at the start, or
     // once it is opened or saved, or when Undo and Redo come back to what
     // was last saved.
-    bool Modified() const { return Model.Modified; }
+    bool Modified() const { return DocumentModified; }
     // How each formula is shown, as the document keeps it.
-    const TFormulaLooks& Looks() const { return Model.Looks; }
+    const TFormulaLooks& Looks() const { return Model.Looks(); }
     // Counts the changes of formula k's polylines (1..4), so that a view
     // knows what to paint again.
     std::uint64_t CurveVersion(std::int32_t k) const { return CurveVersions[static_cast<std::size_t>(k - 1)]; }
@@ -121,10 +129,10 @@ public:
     bool TracingFast() const { return Tracing() && Jobs->LastRequest().Depth == TTraceDepth::Fast; }
 
     // How long a command waits for its trace before it returns, leaving the
-    // trace to end in the background: short enough that a click is answered
-    // at once, long enough that every step of a drag over ordinary formulas
-    // shows.
-    std::chrono::milliseconds TraceWait{30};
+    // trace to end in the background: 30 ms, short enough that a click is
+    // answered at once, long enough that every step of a drag over ordinary
+    // formulas shows.
+    void SetTraceWait(std::chrono::milliseconds wait) { TraceWait = wait; }
 
     // The sixteen parameters start with values uniform in [0, 1) drawn from
     // random, shown in their fields.
@@ -273,8 +281,10 @@ public:
     // as the step's last complete picture stays until then.
     void ShowTracedSoFar();
     static constexpr std::chrono::milliseconds kDragProgressDelay{300};
-    // The time traces start at, as ShowTracedSoFar measures it; the tests' own clock in tests.
-    std::function<TDrawingHistory::TClock::time_point()> Clock = [] { return TDrawingHistory::TClock::now(); };
+    // The time traces start at, as ShowTracedSoFar measures it: the steady
+    // clock, or the tests' own.
+    using TClockSource = std::function<TDrawingHistory::TClock::time_point()>;
+    void SetClock(TClockSource clock) { Clock = std::move(clock); }
     // Waits for the running trace, if any, and the certification that
     // follows it, and takes their curves.
     void FinishTracing();
@@ -312,8 +322,11 @@ private:
     void Name(const std::string& fileName, std::string caption);
     // The texts as they are now are the document's as saved: no changes.
     void MarkSaved();
-    // Tells when Modified differs from what was told last.
-    void TellModified();
+    // The road of every command that may change the document: a change
+    // makes it modified. Returns whether there was one.
+    bool Changed(bool changed);
+    // The one writer of Modified, which tells of a change of it.
+    void SetModified(bool modified);
     void CurvesChanged(const std::array<bool, kMaxFormulas>& which);
     // The drawing's looks go into the document's, and are told.
     void ShowLooks();
@@ -335,7 +348,8 @@ private:
     // The domain's and parameters' texts as the drawing last took or showed
     // them; the formula field's is the drawing's text.
     std::array<std::string, kDocumentFields> TakenTexts;
-    bool ToldModified = false;
+    bool DocumentModified = false;
+    TClockSource Clock = [] { return TDrawingHistory::TClock::now(); };
     TFieldSet RefusedFields;
     // By list position: the text a parameter's field was given for its
     // value; while the field shows it, the document keeps the exact value.
@@ -344,6 +358,7 @@ private:
     std::string DocumentCaption;
     std::array<std::uint64_t, kMaxFormulas> CurveVersions{};
     std::unique_ptr<TTraceJobs> Jobs;
+    std::chrono::milliseconds TraceWait{30};
     // The fast picture shown was traced during a step, and its
     // certification waits for the step to end.
     bool CertificationDue = false;

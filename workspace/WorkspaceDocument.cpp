@@ -32,14 +32,14 @@ bool TWorkspace::Open(const std::string& fileName) {
     // Every text is as saved, and reads back as its value.
     ValueTexts = {};
     RefusedFields = refused;
-    Model.ParamValue = DocumentParameterValues(document, problems);
-    Model.Looks = document.Looks;
+    // Read back as they were checked when the document was read.
+    TParameterRanges ranges;
+    for (std::size_t n = 0; n < document.Ranges.size(); ++n)
+        ranges[n] = document.Ranges[n] ? std::optional<TParameterRange>(ReadRange(*document.Ranges[n]))
+                                       : std::optional<TParameterRange>();
+    Model.TakeOpened(DocumentParameterValues(document, problems), document.Looks, ranges);
     Model.TakeEqualScales(document.EqualScales);
     for (TWorkspaceListener* listener : Listeners) listener->LooksChanged();
-    // Read back as they were checked when the document was read.
-    for (std::size_t n = 0; n < document.Ranges.size(); ++n)
-        Model.Ranges[n] = document.Ranges[n] ? std::optional<TParameterRange>(ReadRange(*document.Ranges[n]))
-                                             : std::optional<TParameterRange>();
     // Every meter follows its value, changed or not.
     for (const TParamAddress a : kParametersInOrder) changed.set(static_cast<std::size_t>(FieldOfParameter(a)));
     TellFields(changed);
@@ -67,7 +67,7 @@ TDocument TWorkspace::Document() const {
     for (const TParamAddress a : kParametersInOrder) {
         const std::string& given = ValueTexts[static_cast<std::size_t>(ListPosition(a))];
         std::string& text = document.Fields[static_cast<std::size_t>(FieldOfParameter(a))];
-        if (!given.empty() && text == given) text = RoundTripText(Model.ParamValue.Value(a.Group, a.Index));
+        if (!given.empty() && text == given) text = RoundTripText(Model.ParamValue().Value(a.Group, a.Index));
     }
     return document;
 }
@@ -89,7 +89,6 @@ void TWorkspace::Name(const std::string& fileName, std::string caption) {
     SaveFileName = fileName;
     DocumentCaption = std::move(caption);
     for (TWorkspaceListener* listener : Listeners) listener->CaptionChanged();
-    TellModified();
 }
 
 }  // namespace vantorel

@@ -16,11 +16,11 @@ void TWorkspace::TakeField(std::int32_t field) {
         const double value = FieldValue(text);
         bool retrace = false;
         if (field < kFirstParameterField) {
-            retrace = Model.TakeBound(static_cast<TDomainBound>(field - kFirstDomainField), value);
+            retrace = Changed(Model.TakeBound(static_cast<TDomainBound>(field - kFirstDomainField), value));
             // Locked scales moved the other axis's bounds too.
             if (retrace && Model.EqualScales()) ShowDomain();
         } else {
-            retrace = Model.TakeParameter(ParameterOfField(field), value);
+            retrace = Changed(Model.TakeParameter(ParameterOfField(field), value)) && Model.Marked();
         }
         RefusedFields.reset(static_cast<std::size_t>(field));
         TakenTexts[static_cast<std::size_t>(field)] = text;
@@ -41,29 +41,31 @@ void TWorkspace::TakeField(std::int32_t field) {
 }
 
 bool TWorkspace::Draw() {
-    // A field that fails to read stops the road before the Draw, whose
-    // domain it may already have changed.
-    Model.CurvesValid = false;
     Tell("");
+    // Each bound is taken as soon as it is read, so a field that fails
+    // leaves the bounds before it changed.
+    DomainPoint minCorner = Model.Domain().MinCorner();
+    DomainPoint maxCorner = Model.Domain().MaxCorner();
     try {
-        // Each bound is taken as soon as it is read, so a field that fails
-        // leaves the bounds before it changed.
-        TDomainRecord& domain = Model.Domain;
-        const std::array<double*, kDomainFields> bounds{&domain.MinCorner[0], &domain.MaxCorner[0],
-                                                       &domain.MinCorner[1], &domain.MaxCorner[1]};
+        const std::array<double*, kDomainFields> bounds{&minCorner[0], &maxCorner[0], &minCorner[1], &maxCorner[1]};
         for (std::int32_t k = 0; k < kDomainFields; ++k)
             *bounds[static_cast<std::size_t>(k)] = FieldValue(TrimControls(Text(kFirstDomainField + k)));
-        const DomainPoint typedMin = domain.MinCorner;
-        const DomainPoint typedMax = domain.MaxCorner;
-        Model.Prepare(typedMin, typedMax, Text(kFormulaField));
+    } catch (const Error& error) {
+        // A field that fails to read stops the road before the Draw.
+        Model.FailDraw(minCorner, maxCorner);
+        Tell(error.what(), true);
+        return false;
+    }
+    try {
+        Model.Prepare(minCorner, maxCorner, Text(kFormulaField));
         // Locked scales widened the domain typed: the fields show it.
-        if (domain.MinCorner != typedMin || domain.MaxCorner != typedMax) ShowDomain();
+        if (Model.Domain().MinCorner() != minCorner || Model.Domain().MaxCorner() != maxCorner) ShowDomain();
     } catch (const Error& error) {
         // A domain that is refused leaves the old picture on the panel; a
         // text of which no piece draws leaves no curve of the old one.
         Tell(error.what(), true);
         ShowFormulaMessages(false);
-        if (Model.Formulas.FunctionCount >= 0 && Model.AcceptedCount() == 0) TellPicture();
+        if (Model.Formulas().FunctionCount() >= 0 && Model.AcceptedCount() == 0) TellPicture();
         return false;
     }
     ShowFormulaMessages();
@@ -81,7 +83,7 @@ bool TWorkspace::Draw() {
 }
 
 void TWorkspace::DrawTyped() {
-    if (!Model.CurvesValid) return;
+    if (!Model.CurvesValid()) return;
     Steps.BeginStep();
     bool retrace = false;
     try {
@@ -104,16 +106,16 @@ void TWorkspace::ShowFormulaMessages(bool tell) {
     if (!tell) return;
     // Every rejected piece, each named by its number and text.
     std::string messages;
-    for (const TPieceFault& fault : Model.FormulaFaults) messages += (messages.empty() ? "" : "; ") + fault.Message;
+    for (const TPieceFault& fault : Model.FormulaFaults()) messages += (messages.empty() ? "" : "; ") + fault.Message;
     Tell(messages);
 }
 
 std::vector<TFormulaMark> TWorkspace::FormulaMarks() const {
     // The spans are of the text drawn: in another they would mark the wrong letters.
-    if (Text(kFormulaField) != Model.FormulaText) return {};
-    const std::vector<TTextSpan> spans = FormulaPieceSpans(Model.FormulaText);
+    if (Text(kFormulaField) != Model.FormulaText()) return {};
+    const std::vector<TTextSpan> spans = FormulaPieceSpans(Model.FormulaText());
     std::vector<TFormulaMark> marks;
-    for (const TPieceFault& fault : Model.FormulaFaults)
+    for (const TPieceFault& fault : Model.FormulaFaults())
         if (fault.Number <= static_cast<std::int32_t>(spans.size()))
             marks.push_back({spans[static_cast<std::size_t>(fault.Number - 1)], fault.Message});
     return marks;
@@ -123,7 +125,7 @@ void TWorkspace::SetParameter(TParamAddress a, double value) {
     Pause(a);
     // Before a good Draw, or when no formula uses the parameter, there is no
     // curve to trace again: only the value and its text change.
-    const bool retrace = Model.TakeParameter(a, value);
+    const bool retrace = Changed(Model.TakeParameter(a, value)) && Model.Marked();
     if (retrace) StartTrace();
     ShowParameter(a);
     if (retrace) AwaitTrace();

@@ -10,11 +10,12 @@ void TWorkspace::Redo() { TravelHistory(&TDrawingHistory::Redo); }
 void TWorkspace::TravelHistory(bool (TDrawingHistory::*travel)()) {
     // A play stopped is a step of its own, the first to be undone.
     PauseAll();
-    const TDrawingState shown = StateOf(Model);
+    const TDrawingState shown = Model.State();
     try {
         if (!(Steps.*travel)()) return;
     } catch (const Error& error) {
         // A state of a failed Draw fails again, as the Draw did.
+        Changed(true);
         ShowChangesFrom(shown);
         Tell(error.what(), true);
         ShowFormulaMessages(false);
@@ -22,8 +23,10 @@ void TWorkspace::TravelHistory(bool (TDrawingHistory::*travel)()) {
     }
     ShowChangesFrom(shown);
     // Back where the document was saved, nothing is left to save.
-    if (Typed == SavedTexts) Model.Modified = false;
-    TellModified();
+    if (Typed == SavedTexts)
+        SetModified(false);
+    else
+        Changed(true);
     ShowFormulaMessages();
     StartTrace();
     AwaitTrace();
@@ -39,13 +42,13 @@ TWorkspace::THistoryTarget TWorkspace::RedoTarget(std::optional<std::int32_t> fi
 
 bool TWorkspace::EditPending(std::int32_t field) const {
     const std::string& taken =
-        field == kFormulaField ? Model.FormulaText : TakenTexts[static_cast<std::size_t>(field)];
+        field == kFormulaField ? Model.FormulaText() : TakenTexts[static_cast<std::size_t>(field)];
     return Text(field) != taken;
 }
 
 // Fields whose value stays keep their text as typed.
 void TWorkspace::ShowChangesFrom(const TDrawingState& shown) {
-    const TDrawingState taken = StateOf(Model);
+    const TDrawingState taken = Model.State();
     if (taken.FormulaText != shown.FormulaText) Show(kFormulaField, taken.FormulaText);
     if (taken.MinCorner != shown.MinCorner || taken.MaxCorner != shown.MaxCorner) ShowDomain();
     for (const TParamAddress a : kParametersInOrder)

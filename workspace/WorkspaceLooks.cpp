@@ -4,7 +4,7 @@ namespace vantorel {
 
 void TWorkspace::SetColour(std::int32_t k, TColor32 colour) {
     Steps.BeginStep();
-    const bool changed = Model.TakeColour(k, colour);
+    const bool changed = Changed(Model.TakeColour(k, colour));
     CloseStep();
     if (!changed) return;
     ShowLooks();
@@ -12,12 +12,12 @@ void TWorkspace::SetColour(std::int32_t k, TColor32 colour) {
 }
 
 void TWorkspace::SetShown(std::int32_t k, bool shown) {
-    if (Model.Looks[static_cast<std::size_t>(k - 1)].Shown == shown) return;
+    if (Model.Looks()[static_cast<std::size_t>(k - 1)].Shown == shown) return;
     Steps.BeginStep();
-    const bool marked = Model.TakeShown(k, shown);
+    Changed(Model.TakeShown(k, shown));
     CloseStep();
     ShowLooks();
-    if (!marked) {
+    if (!Model.Marked()) {
         TellPicture();
         return;
     }
@@ -29,16 +29,17 @@ void TWorkspace::SetEqualScales(bool locked) {
     if (Model.EqualScales() == locked) return;
     Steps.BeginStep();
     const bool moved = Model.TakeEqualScales(locked);
+    // The lock is kept in the document.
+    Changed(true);
     ShowLooks();
     StepDomain(moved);
     CloseStep();
 }
 
 void TWorkspace::ShowLooks() {
-    Typed.Looks = Model.Looks;
+    Typed.Looks = Model.Looks();
     Typed.EqualScales = Model.EqualScales();
     for (TWorkspaceListener* listener : Listeners) listener->LooksChanged();
-    TellModified();
 }
 
 }  // namespace vantorel

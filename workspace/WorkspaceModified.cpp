@@ -3,14 +3,18 @@
 namespace vantorel {
 
 void TWorkspace::MarkSaved() {
-    Model.Modified = false;
     SavedTexts = Typed;
-    TellModified();
+    SetModified(false);
 }
 
-void TWorkspace::TellModified() {
-    if (ToldModified == Model.Modified) return;
-    ToldModified = Model.Modified;
+bool TWorkspace::Changed(bool changed) {
+    if (changed) SetModified(true);
+    return changed;
+}
+
+void TWorkspace::SetModified(bool modified) {
+    if (DocumentModified == modified) return;
+    DocumentModified = modified;
     for (TWorkspaceListener* listener : Listeners) listener->ModifiedChanged();
 }
 

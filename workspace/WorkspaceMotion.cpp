@@ -9,7 +9,7 @@ void TWorkspace::Play(TParamAddress a, TDrawingHistory::TClock::time_point now) 
     std::optional<TPlaying>& playing = Motions[static_cast<std::size_t>(ListPosition(a))];
     if (playing) return;
     const std::optional<TParameterRange>& range = Model.Range(a);
-    const double value = Model.ParamValue.Value(a.Group, a.Index);
+    const double value = Model.ParamValue().Value(a.Group, a.Index);
     playing = TPlaying{TParameterMotion(range ? *range : DefaultMotionRange(), value, MotionSettings, now), value};
     Steps.Hold(a, value);
 }
@@ -23,13 +23,13 @@ void TWorkspace::Pause(TParamAddress a) {
     // Within a step begun already (a drag of its meter, say), the value is
     // where the step takes it from.
     if (Steps.StepOpen()) return;
-    double& value = Model.ParamValue.Value(a.Group, a.Index);
-    const double stopped = value;
+    const double stopped = Model.ParamValue().Value(a.Group, a.Index);
     // The step goes from the value before the play to the one it stopped
     // at; the frames between were no change of the document.
-    value = started;
+    const std::array<std::pair<TParamAddress, double>, 1> start{{{a, started}}};
+    Model.PlayParameters(start);
     Steps.BeginStep();
-    const bool retrace = Model.TakeParameter(a, stopped);
+    const bool retrace = Changed(Model.TakeParameter(a, stopped)) && Model.Marked();
     CloseStep();
     // The curves show the stopped value already; a trace of it changes
     // nothing on the panel, and leaves no formula marked.

@@ -13,7 +13,7 @@ bool TWorkspace::SetRange(TParamAddress a, const std::optional<TRangeTexts>& tex
         return false;
     }
     Steps.BeginStep();
-    const bool changed = Model.TakeRange(a, range);
+    const bool changed = Changed(Model.TakeRange(a, range));
     CloseStep();
     if (changed) ShowRanges();
     return true;
@@ -22,7 +22,7 @@ bool TWorkspace::SetRange(TParamAddress a, const std::optional<TRangeTexts>& tex
 void TWorkspace::ShowRanges() {
     TFieldSet meters;
     for (std::int32_t n = 0; n < kParameterCount; ++n) {
-        const std::optional<TParameterRange>& range = Model.Ranges[static_cast<std::size_t>(n)];
+        const std::optional<TParameterRange>& range = Model.Ranges()[static_cast<std::size_t>(n)];
         Typed.Ranges[static_cast<std::size_t>(n)] =
             range ? std::optional<TRangeTexts>(range->Texts) : std::optional<TRangeTexts>();
         meters.set(static_cast<std::size_t>(FieldOfParameter(ParameterAtPosition(n))));

@@ -8,7 +8,7 @@ void TWorkspace::StartTrace() {
     // keeps the picture asks for its certification (CertifyCurves).
     if (!Jobs) {
         Model.ComputeCurves(nullptr, TTraceDepth::Fast);
-        CurvesChanged(Model.Retrace);
+        CurvesChanged(Model.Retrace());
         return;
     }
     TTraceRequest request = TraceRequestOf(Model);
@@ -33,7 +33,7 @@ void TWorkspace::CertifyCurves() {
     if (Jobs) return;
     Model.MarkAllForRetrace();
     Model.ComputeCurves(nullptr, TTraceDepth::Certified);
-    CurvesChanged(Model.Retrace);
+    CurvesChanged(Model.Retrace());
 }
 
 void TWorkspace::AwaitTrace() {
@@ -44,8 +44,8 @@ void TWorkspace::AwaitTrace() {
 void TWorkspace::TakeTracedCurves() {
     // The job has compiled what it traced: this thread copies its own
     // evaluators of it, which the read-out and the edges of bands run.
-    Model.Formulas.LoadCompiled();
-    CurvesChanged(Jobs->HandOver(Model.Store));
+    Model.LoadCompiled();
+    CurvesChanged(Jobs->HandOver(Model.StoreToFill()));
     // The fast picture is shown: the check that it misses nothing follows,
     // unless a newer request replaces it first. A playing parameter asks for
     // a new frame as soon as the last one is traced, so it waits for the
@@ -85,7 +85,7 @@ void TWorkspace::ShowTracedSoFar() {
     // A drag keeps its last complete picture while the next one traces,
     // unless that trace runs long.
     if (Steps.StepOpen() && Clock() - TraceStarted < kDragProgressDelay) return;
-    if (!Jobs->CopyTracedSoFar(Model.Store)) return;
+    if (!Jobs->CopyTracedSoFar(Model.StoreToFill())) return;
     CurvesChanged(Jobs->Traced());
 }
 

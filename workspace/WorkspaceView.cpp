@@ -3,7 +3,7 @@
 namespace vantorel {
 
 bool TWorkspace::StepDomain(bool taken) {
-    if (!taken) return false;
+    if (!Changed(taken)) return false;
     StartTrace();
     ShowDomain();
     AwaitTrace();
@@ -27,27 +27,19 @@ bool TWorkspace::FitCurves() { return StepDomain(Model.FitCurves()); }
 bool TWorkspace::StandardView() { return StepDomain(Model.StandardView()); }
 
 bool TWorkspace::ResetView() {
-    const DomainPoint axes = Model.Domain.AxesPoint;
+    const DomainPoint axes = Model.Domain().AxesPoint();
     if (StepDomain(Model.ResetView())) return true;
     // Axes brought home alone need a new picture, not a trace.
-    if (Model.Domain.AxesPoint != axes) TellPicture();
+    if (Model.Domain().AxesPoint() != axes) TellPicture();
     return false;
 }
 
 TPanelDrag TWorkspace::DragAt(const TPoint& pixel, bool ctrl, bool shift) {
-    TDomainRecord& domain = Model.Domain;
-    // Where the axes are now, whatever moved the domain since they were placed.
-    domain.AxesPixel = domain.FromDomainToPanel(domain.AxesPoint);
-    return PanelDragAt(domain, pixel, ctrl, shift);
+    return PanelDragAt(Model.Domain(), pixel, ctrl, shift);
 }
 
 void TWorkspace::MoveAxis(TPanelDrag axis, const TPoint& pixel) {
-    TDomainRecord& domain = Model.Domain;
-    const DomainPoint point = domain.FromPanelToDomain(pixel);
-    const int across = axis == TPanelDrag::MoveYAxis ? 0 : 1;
-    domain.AxesPoint[across] = point[across];
-    domain.AxisDragged[static_cast<std::size_t>(across)] = true;
-    domain.AxesPixel = domain.FromDomainToPanel(domain.AxesPoint);
+    Model.MoveAxis(axis == TPanelDrag::MoveYAxis, pixel);
     // The axes are not part of the document: no retrace, no change to save.
     TellPicture();
 }

@@ -28,7 +28,7 @@ struct DefaultMotion {
         for (std::int32_t g = 1; g <= kMaxFormulas + 1; ++g)
             for (std::int32_t i = 1; i <= ParameterCount(g); ++i) {
                 const double value = kParameters[g == 1 ? i - 1 : 3 + i];
-                Drawing.ParamValue.Value(g, i) = value;
+                Drawing.TakeParameter({g, i}, value);
                 Texts.Fields[FieldOfParameter({g, i})] = std::to_string(value).substr(0, 7);
             }
         Drawing.Draw({-2, -2}, {2, 2}, vantorel::kDefaultFormulas);
@@ -48,7 +48,7 @@ void BM_ComposePageFrames(benchmark::State& state) {
     const auto threads = static_cast<std::int32_t>(state.range(0) == 0 ? HardwareThreads() : state.range(0));
     const std::int32_t frames = std::max(8 * threads, 2);
     for (auto _ : state)
-        ComposeFrames(StateOf(motion.Drawing), motion.Motion(frames), PageFrames(motion.Texts, motion.Settings, {1, 1}), threads,
+        ComposeFrames(motion.Drawing.State(), motion.Motion(frames), PageFrames(motion.Texts, motion.Settings, {1, 1}), threads,
                       [](const QImage& frame) { benchmark::DoNotOptimize(frame.constBits()); });
     state.counters["threads"] = threads;
     state.counters["frames/s"] = benchmark::Counter(
@@ -62,7 +62,7 @@ BENCHMARK(BM_ComposePageFrames)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->
 void BM_WriteAnimation(benchmark::State& state, const char* fileName) {
     const DefaultMotion motion;
     std::vector<QImage> frames;
-    ComposeFrames(StateOf(motion.Drawing), motion.Motion(16), PageFrames(motion.Texts, motion.Settings, {1, 1}),
+    ComposeFrames(motion.Drawing.State(), motion.Motion(16), PageFrames(motion.Texts, motion.Settings, {1, 1}),
                   HardwareThreads(), [&](const QImage& frame) { frames.push_back(frame); });
     const QTemporaryDir folder;
     const std::string name = folder.filePath(fileName).toStdString();

@@ -36,13 +36,13 @@ std::string FormulaOf(std::int64_t k) {
 
 void BM_TracePhases(benchmark::State& state) {
     auto drawing = std::make_unique<TDrawing>();
-    for (std::int32_t i = 1; i <= 4; ++i) drawing->ParamValue.Value(1, i) = kParameters[i - 1];
-    for (std::int32_t i = 1; i <= 3; ++i) drawing->ParamValue.Value(2, i) = kParameters[3 + i];
+    for (std::int32_t i = 1; i <= 4; ++i) drawing->TakeParameter({1, i}, kParameters[i - 1]);
+    for (std::int32_t i = 1; i <= 3; ++i) drawing->TakeParameter({2, i}, kParameters[3 + i]);
     drawing->Draw({-2, -2}, {2, 2}, FormulaOf(state.range(0)));
-    TEvaluatorBytes_64& evaluator = drawing->Formulas.Evaluator(1);
-    const TDomainRecord& domain = drawing->Domain;
-    const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(drawing->Domain);
-    const RecordNodeMethod recordNode = RecordNodeMethod::Bind<&TCurveStore::RecordNodeLine>(drawing->Store);
+    TEvaluatorBytes_64& evaluator = drawing->FormulasToCall().Evaluator(1);
+    const TDomainRecord& domain = drawing->Domain();
+    const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(drawing->Domain());
+    const RecordNodeMethod recordNode = RecordNodeMethod::Bind<&TCurveStore::RecordNodeLine>(drawing->StoreToFill());
     const auto tracer = std::make_unique<TVantorelLine>();
     TCompiledCurveFormula formula;
     formula.Load(evaluator);
@@ -54,9 +54,9 @@ void BM_TracePhases(benchmark::State& state) {
     double certificationNs = 0;
     TCertification found;
     for (auto _ : state) {
-        drawing->Store.InitializeCurves(false, 1);
+        drawing->StoreToFill().InitializeCurves(false, 1);
         auto start = Clock::now();
-        tracer->PlanTrace(formula, inRange, domain.TraceStep, domain.MinCorner, domain.MaxCorner, kDrawSeedCells,
+        tracer->PlanTrace(formula, inRange, domain.TraceStep(), domain.MinCorner(), domain.MaxCorner(), kDrawSeedCells,
                           kDrawGridCells);
         for (std::size_t t = 0; t < tiles.size(); ++t) {
             tracer->BeginTile(tiles[t], outputs[t]);
@@ -81,7 +81,7 @@ void BM_TracePhases(benchmark::State& state) {
     }
 
     // The check runs once per point handed to the store.
-    const WireArray& curve = drawing->Store.Curve(1);
+    const WireArray& curve = drawing->Store().Curve(1);
     std::int64_t points = 0;
     for (std::int32_t w = 0; w <= curve.Last; ++w) points += curve.Wires[w].Last + 1;
     // The tracer's check, loaded as each trace loads it.
@@ -94,8 +94,8 @@ void BM_TracePhases(benchmark::State& state) {
         for (std::int32_t w = 0; w <= curve.Last; ++w)
             for (std::int32_t n = 0; n <= curve.Wires[w].Last; ++n) {
                 const TFloatPoint& p = curve.Wires[w].Points[n];
-                sink = sink && definedness.IsDefinedAt({(p.X - domain.PanelOffset[0]) / domain.PanelScale[0],
-                                                        (domain.PanelOffset[1] - p.Y) / domain.PanelScale[1]});
+                sink = sink && definedness.IsDefinedAt({(p.X - domain.PanelOffset()[0]) / domain.PanelScale()[0],
+                                                        (domain.PanelOffset()[1] - p.Y) / domain.PanelScale()[1]});
             }
     benchmark::DoNotOptimize(sink);
     const double checkNs = Nanoseconds(Clock::now() - start) / kRounds;

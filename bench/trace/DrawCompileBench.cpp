@@ -52,7 +52,7 @@ void BM_DrawItCompile(benchmark::State& state) {
     const std::string text = drawn.Text();
     const auto threads = static_cast<std::int32_t>(state.range(1) == 0 ? HardwareThreads() : state.range(1));
     TDrawing window;
-    window.Threads = threads;
+    window.SetThreads(threads);
     TFormulaSet job;
     TTaskRunner runner;
     TClock::duration windowTime{};
@@ -65,7 +65,7 @@ void BM_DrawItCompile(benchmark::State& state) {
         job.GetFunctions(text);
         job.ReserveThreads({true, true, true, true}, static_cast<std::size_t>(threads));
         runner.Run(threads, threads, [&](std::int32_t, std::int32_t worker) {
-            for (std::int32_t k = 1; k <= job.FunctionCount; ++k)
+            for (std::int32_t k = 1; k <= job.FunctionCount(); ++k)
                 benchmark::DoNotOptimize(&job.EvaluatorForThread(k, static_cast<std::size_t>(worker)));
         });
         const auto end = TClock::now();

@@ -22,14 +22,14 @@ constexpr THeavyCase kHeavyCases[] = {{"sin(x^2+y^2)-cos(x*y)", 10}, {"sin(40x)s
 void BM_TraceHeavyFormula(benchmark::State& state) {
     const THeavyCase& heavy = kHeavyCases[state.range(0)];
     auto drawing = std::make_unique<TDrawing>();
-    drawing->Threads = static_cast<std::int32_t>(state.range(1));
+    drawing->SetThreads(static_cast<std::int32_t>(state.range(1)));
     const double r = heavy.HalfSide;
     drawing->Prepare({-r, -r}, {r, r}, heavy.Formula);
     for (auto _ : state) {
         drawing->MarkAllForRetrace();
         drawing->ComputeCurves();
     }
-    const WireArray& curve = drawing->Store.Curve(1);
+    const WireArray& curve = drawing->Store().Curve(1);
     std::int64_t points = 0;
     for (std::int32_t w = 0; w <= curve.Last; ++w) points += curve.Wires[w].Last + 1;
     state.counters["polylines"] = curve.Last + 1;

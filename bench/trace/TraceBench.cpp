@@ -3,6 +3,7 @@
 // splits between the generated code and the tracer's own work.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -23,28 +24,29 @@ const DomainPoint kMaxCorner{2, 2};
 std::string MemoText() { return vantorel::kDefaultFormulas; }
 
 // Every formula gets the fixed p, q, r, s and the fixed t, u, v.
-void SetFixedParameters(TParameterTable& table) {
-    for (std::int32_t i = 1; i <= 4; ++i) table.Value(1, i) = kParameters[i - 1];
+void SetFixedParameters(TDrawing& drawing) {
+    for (std::int32_t i = 1; i <= 4; ++i) drawing.TakeParameter({1, i}, kParameters[i - 1]);
     for (std::int32_t g = 2; g <= kMaxFormulas + 1; ++g)
-        for (std::int32_t i = 1; i <= 3; ++i) table.Value(g, i) = kParameters[3 + i];
+        for (std::int32_t i = 1; i <= 3; ++i) drawing.TakeParameter({g, i}, kParameters[3 + i]);
 }
 
 // A drawing of the default formulas, traced once.
 std::unique_ptr<TDrawing> DefaultDrawing() {
     auto drawing = std::make_unique<TDrawing>();
-    SetFixedParameters(drawing->ParamValue);
+    SetFixedParameters(*drawing);
     drawing->Draw(kMinCorner, kMaxCorner, MemoText());
     return drawing;
 }
 
 void TraceFormula(TDrawing& drawing, std::int32_t k) {
-    drawing.Retrace = {};
-    drawing.Retrace[k - 1] = true;
+    std::array<bool, kMaxFormulas> only{};
+    only[static_cast<std::size_t>(k - 1)] = true;
+    drawing.Mark(only);
     drawing.ComputeCurves();
 }
 
 std::int64_t StoredPoints(const TDrawing& drawing, std::int32_t k) {
-    const WireArray& curve = drawing.Store.Curve(k);
+    const WireArray& curve = drawing.Store().Curve(k);
     std::int64_t points = 0;
     for (std::int32_t w = 0; w <= curve.Last; ++w) points += curve.Wires[w].Last + 1;
     return points;
@@ -54,12 +56,12 @@ std::int64_t StoredPoints(const TDrawing& drawing, std::int32_t k) {
 // those the tracer evaluates at.
 std::vector<DomainPoint> CurvePoints(const TDrawing& drawing, std::int32_t k) {
     std::vector<DomainPoint> points;
-    const WireArray& curve = drawing.Store.Curve(k);
+    const WireArray& curve = drawing.Store().Curve(k);
     for (std::int32_t w = 0; w <= curve.Last; ++w)
         for (std::int32_t n = 0; n <= curve.Wires[w].Last; ++n) {
             const TFloatPoint& p = curve.Wires[w].Points[n];
-            points.push_back({(p.X - drawing.Domain.PanelOffset[0]) / drawing.Domain.PanelScale[0],
-                              (drawing.Domain.PanelOffset[1] - p.Y) / drawing.Domain.PanelScale[1]});
+            points.push_back({(p.X - drawing.Domain().PanelOffset()[0]) / drawing.Domain().PanelScale()[0],
+                              (drawing.Domain().PanelOffset()[1] - p.Y) / drawing.Domain().PanelScale()[1]});
         }
     return points;
 }
@@ -80,13 +82,13 @@ double NanosecondsPerCall(const std::vector<DomainPoint>& points, Call call) {
 // Argument: the threads that trace at once (1: one formula after the other).
 void BM_DrawDefaultFormulas(benchmark::State& state) {
     auto drawing = std::make_unique<TDrawing>();
-    drawing->Threads = static_cast<std::int32_t>(state.range(0));
-    SetFixedParameters(drawing->ParamValue);
+    drawing->SetThreads(static_cast<std::int32_t>(state.range(0)));
+    SetFixedParameters(*drawing);
     const std::string text = MemoText();
     for (auto _ : state) drawing->Draw(kMinCorner, kMaxCorner, text);
     std::int64_t points = 0;
-    for (std::int32_t k = 1; k <= drawing->Formulas.FunctionCount; ++k) points += StoredPoints(*drawing, k);
-    state.counters["formulas"] = drawing->Formulas.FunctionCount;
+    for (std::int32_t k = 1; k <= drawing->Formulas().FunctionCount(); ++k) points += StoredPoints(*drawing, k);
+    state.counters["formulas"] = drawing->Formulas().FunctionCount();
     state.counters["points"] = static_cast<double>(points);
 }
 BENCHMARK(BM_DrawDefaultFormulas)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -95,8 +97,8 @@ BENCHMARK(BM_DrawDefaultFormulas)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMill
 // (BM_DrawDefaultFormulas traces the certified one). Argument: the threads.
 void BM_FastPictureOfDefaultFormulas(benchmark::State& state) {
     auto drawing = std::make_unique<TDrawing>();
-    drawing->Threads = static_cast<std::int32_t>(state.range(0));
-    SetFixedParameters(drawing->ParamValue);
+    drawing->SetThreads(static_cast<std::int32_t>(state.range(0)));
+    SetFixedParameters(*drawing);
     drawing->Draw(kMinCorner, kMaxCorner, MemoText());
     for (auto _ : state) {
         drawing->MarkAllForRetrace();
@@ -112,7 +114,7 @@ BENCHMARK(BM_FastPictureOfDefaultFormulas)->Arg(1)->Arg(2)->Arg(4)->Unit(benchma
 void BM_TraceDefaultFormula(benchmark::State& state) {
     const auto k = static_cast<std::int32_t>(state.range(0));
     const auto drawing = DefaultDrawing();
-    TEvaluatorBytes_64& evaluator = drawing->Formulas.Evaluator(k);
+    TEvaluatorBytes_64& evaluator = drawing->FormulasToCall().Evaluator(k);
 
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) TraceFormula(*drawing, k);
@@ -122,17 +124,17 @@ void BM_TraceDefaultFormula(benchmark::State& state) {
 
     // Every thread's copy counts its own calls, so that the counts are those
     // of the whole trace on any number of cores.
-    const auto threads = static_cast<std::size_t>(drawing->Threads);
+    const auto threads = static_cast<std::size_t>(drawing->Threads());
     std::vector<CountedEntry> value(threads), firstOrder(threads), secondOrder(threads);
     for (std::size_t w = 0; w < threads; ++w) {
-        TEvaluatorBytes_64& copy = drawing->Formulas.EvaluatorForThread(k, w);
+        TEvaluatorBytes_64& copy = drawing->FormulasToCall().EvaluatorForThread(k, w);
         value[w].Install(copy.ValueCode);
         firstOrder[w].Install(copy.FirstOrderCode);
         secondOrder[w].Install(copy.SecondOrderCode);
     }
     TraceFormula(*drawing, k);
     for (std::size_t w = 0; w < threads; ++w) {
-        TEvaluatorBytes_64& copy = drawing->Formulas.EvaluatorForThread(k, w);
+        TEvaluatorBytes_64& copy = drawing->FormulasToCall().EvaluatorForThread(k, w);
         copy.ValueCode = value[w].Original;
         copy.FirstOrderCode = firstOrder[w].Original;
         copy.SecondOrderCode = secondOrder[w].Original;

@@ -42,14 +42,14 @@ public:
     explicit DrawnWindow(const std::string& formulas = "") : Window(Desktop, Random) {
         if (!formulas.empty()) Window.fEdit->SetText(formulas);
         // A step ends once its picture is drawn.
-        Window.Workspace.TraceWait = std::chrono::hours(1);
+        Window.Workspace.SetTraceWait(std::chrono::hours(1));
         Window.show();
         for (const TParamAddress a : kParametersInOrder) {
             const double value = a.Group == 1 ? kParameters[a.Index - 1] : kParameters[3 + a.Index];
             Window.Workspace.SetParameter(a, value);
         }
         Window.ReadAndDraw();
-        if (!Window.Drawing.CurvesValid) throw std::runtime_error("the default formulas did not draw");
+        if (!Window.Workspace.Drawn()) throw std::runtime_error("the default formulas did not draw");
         // From rest: the certification of the first picture has ended.
         Window.Workspace.FinishTracing();
     }
@@ -63,7 +63,7 @@ public:
 std::int64_t StoredPoints(const TVantorel2D& window) {
     std::int64_t points = 0;
     for (std::int32_t k = 1; k <= window.FunctionCount(); ++k) {
-        const WireArray& curve = window.Drawing.Store.Curve(k);
+        const WireArray& curve = window.Workspace.Curve(k);
         for (std::int32_t w = 0; w <= curve.Last; ++w) points += curve.Wires[w].Last + 1;
     }
     return points;
@@ -89,8 +89,8 @@ void BM_DrawCurves(benchmark::State& state) {
     std::uint64_t version = 0;
     for (auto _ : state) {
         ++version;
-        window.Painter.Paint(window.CurvesBox->Buffer, window.Drawing, [version](std::int32_t) { return version; },
-                             state.range(0) != 0);
+        window.Painter.Paint(window.CurvesBox->Buffer, window.Workspace.Drawing(),
+                             [version](std::int32_t) { return version; }, state.range(0) != 0);
     }
     state.counters["points"] = static_cast<double>(StoredPoints(drawn.Window));
 }
@@ -113,7 +113,8 @@ void BM_DrawCurvesAtRatioTwo(benchmark::State& state) {
     std::uint64_t version = 0;
     for (auto _ : state) {
         ++version;
-        window.Painter.Paint(window.CurvesBox->Buffer, window.Drawing, [version](std::int32_t) { return version; },
+        window.Painter.Paint(window.CurvesBox->Buffer, window.Workspace.Drawing(),
+                             [version](std::int32_t) { return version; },
                              window.AxisNumbersItem->isChecked());
     }
 }
@@ -132,8 +133,8 @@ void BM_MeterStep(benchmark::State& state) {
     window.OnMouseDownInMeter(meter);
     std::int32_t step = 0;
     for (auto _ : state) window.OnMouseMoveInMeter(meter, kLeftHeld, column + (++step % 2), 8);
-    state.counters["retraced"] = static_cast<double>(window.Drawing.Retrace[0] + window.Drawing.Retrace[1] +
-                                                     window.Drawing.Retrace[2] + window.Drawing.Retrace[3]);
+    const std::array<bool, kMaxFormulas>& marks = window.Workspace.Drawing().Retrace();
+    state.counters["retraced"] = static_cast<double>(marks[0] + marks[1] + marks[2] + marks[3]);
 }
 BENCHMARK(BM_MeterStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -206,7 +207,7 @@ constexpr const char* kLongFormula =
 void BM_ClickDuringLongTrace(benchmark::State& state) {
     DrawnWindow drawn;
     TVantorel2D& window = drawn.Window;
-    window.Workspace.TraceWait = std::chrono::milliseconds(30);
+    window.Workspace.SetTraceWait(std::chrono::milliseconds(30));
     window.fEdit->SetText(kLongFormula);
     for (auto _ : state) {
         state.PauseTiming();
@@ -247,7 +248,7 @@ void BM_DrawItLongFormula(benchmark::State& state) {
     TQtDesktop desktop;
     std::mt19937_64 random;
     TVantorel2D window(desktop, random);
-    window.Workspace.TraceWait = std::chrono::milliseconds(0);
+    window.Workspace.SetTraceWait(std::chrono::milliseconds(0));
     window.show();
     std::size_t next = 0;
     for (auto _ : state) {
@@ -257,7 +258,7 @@ void BM_DrawItLongFormula(benchmark::State& state) {
         state.ResumeTiming();
         window.DrawIt->click();
     }
-    if (!window.Drawing.CurvesValid) throw std::runtime_error("the long formula did not draw");
+    if (!window.Workspace.Drawn()) throw std::runtime_error("the long formula did not draw");
     state.SetLabel(state.range(0) == 0 ? "SumOfSquares" : state.range(0) == 1 ? "GeneralPowerChains" : "SignlessProduct");
 }
 BENCHMARK(BM_DrawItLongFormula)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);

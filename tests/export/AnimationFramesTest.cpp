@@ -12,7 +12,7 @@ namespace {
 
 // The panel column where formula k's polylines lie, by their mean.
 double MeanColumn(const TDrawing& drawing, std::int32_t k) {
-    const WireArray& curve = drawing.Store.Curve(k);
+    const WireArray& curve = drawing.Store().Curve(k);
     double sum = 0;
     std::int32_t count = 0;
     for (std::int32_t j = 0; j <= curve.Last; ++j)
@@ -27,9 +27,9 @@ double MeanColumn(const TDrawing& drawing, std::int32_t k) {
 // frame's width, the column of the vertical line x = p, plus one.
 TFramePainter LineColumnPainter() {
     return [](const TDrawing& drawing, double value) {
-        EXPECT_EQ(drawing.ParamValue.Value(1, 1), value);
+        EXPECT_EQ(drawing.ParamValue().Value(1, 1), value);
         // The line y = 0.5 uses no p: it is traced once and kept.
-        EXPECT_GT(drawing.Store.Curve(2).Last, -1);
+        EXPECT_GT(drawing.Store().Curve(2).Last, -1);
         return QImage(static_cast<int>(std::lround(MeanColumn(drawing, 1))) + 1, 1, QImage::Format_ARGB32);
     };
 }
@@ -41,7 +41,7 @@ protected:
     // The columns of the frames, in the order they were handed on.
     std::vector<int> Columns(const TSavedMotion& motion, std::int32_t threads) {
         std::vector<int> columns;
-        ComposeFrames(StateOf(Drawing), motion, LineColumnPainter, threads,
+        ComposeFrames(Drawing.State(), motion, LineColumnPainter, threads,
                       [&](const QImage& frame) { columns.push_back(frame.width() - 1); });
         return columns;
     }
@@ -75,9 +75,10 @@ TEST_F(AnimationFramesTest, ManyFramesComeInOrder) {
 }
 
 TEST_F(AnimationFramesTest, TheDrawingItselfIsOnlyRead) {
+    const TDrawingState before = Drawing.State();
     Columns({{1, 1}, -1, 1, 5, 1}, 4);
-    EXPECT_EQ(Drawing.ParamValue.Value(1, 1), 0);
-    EXPECT_FALSE(Drawing.Modified);
+    EXPECT_EQ(Drawing.ParamValue().Value(1, 1), 0);
+    EXPECT_EQ(Drawing.State(), before);
     EXPECT_NEAR(MeanColumn(Drawing, 1), 264, 0.5);
 }
 
@@ -89,7 +90,7 @@ TEST_F(AnimationFramesTest, ADrawingWithoutCurvesHasNoFrames) {
         return LineColumnPainter();
     };
     try {
-        ComposeFrames(StateOf(undrawn), {{1, 1}, 0, 1, 3, 1}, makePainter, 2, [](const QImage&) {});
+        ComposeFrames(undrawn.State(), {{1, 1}, 0, 1, 3, 1}, makePainter, 2, [](const QImage&) {});
         ADD_FAILURE() << "frames were made";
     } catch (const std::exception& error) {
         EXPECT_EQ(std::string(error.what()), "There are no curves to animate: draw them first");

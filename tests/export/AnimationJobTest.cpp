@@ -35,7 +35,7 @@ protected:
     std::string File(const char* name) const { return QDir(Folder.path()).filePath(name).toStdString(); }
 
     TAnimationRequest Request(const char* name, std::int32_t frames) const {
-        return {File(name), StateOf(Drawing), {{1, 1}, 0, 1, frames, 1}, ValueWidthPainter, 2};
+        return {File(name), Drawing.State(), {{1, 1}, 0, 1, frames, 1}, ValueWidthPainter, 2};
     }
 
     QTemporaryDir Folder;

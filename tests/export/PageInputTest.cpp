@@ -24,7 +24,7 @@ TEST(PageInput, ListsTheExactValueOfAParameterNotTyped) {
 
     const TPageInput input = PageInputOf(workspace.Drawing(), workspace.Document());
     EXPECT_EQ(input.ParamCaptions[0][0], "0.123456789");
-    EXPECT_EQ(FieldValue(input.ParamCaptions[0][0]), workspace.Drawing().ParamValue.Value(1, 1));
+    EXPECT_EQ(FieldValue(input.ParamCaptions[0][0]), workspace.Drawing().ParamValue().Value(1, 1));
     EXPECT_EQ(input.ParamCaptions[0][1], "pi/3");
     EXPECT_EQ(input.DomainCaptions[0], "-2");
 }
@@ -40,7 +40,7 @@ TEST(PageInput, PrintsTheDomainWithTheDigitsTheViewNeeds) {
     const TPageInput input = PageInputOf(workspace.Drawing(), workspace.Document());
     EXPECT_EQ(input.DomainCaptions, (std::array<std::string, 4>{"-2.05", "1.95", "-2", "2"}));
     // Half a pixel is 1/264: -2.05 is within it, -2.1 is not.
-    const double bound = workspace.Drawing().Domain.MinCorner[0];
+    const double bound = workspace.Drawing().Domain().MinCorner()[0];
     EXPECT_LE(std::fabs(-2.05 - bound), 1.0 / 264);
     EXPECT_GT(std::fabs(-2.1 - bound), 1.0 / 264);
 }

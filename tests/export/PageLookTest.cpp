@@ -120,7 +120,7 @@ TEST_F(PageLookTest, WiresLaidOverEachOtherLookLikeOneWire) {
     const TPageBitmap once = *Page.theBm;
 
     for (std::int32_t i = 1; i <= 2; ++i) {
-        WireArray& curve = Drawing.Store.Curve(i);
+        WireArray& curve = Drawing.StoreToFill().Curve(i);
         const std::int32_t count = curve.Last;
         curve.Wires.resize(2 * (count + 1) + 1);
         for (std::int32_t j = 0; j <= count; ++j) curve.Wires[++curve.Last] = curve.Wires[j];
@@ -142,13 +142,13 @@ TEST_F(PageLookTest, TracedLineIsDrawnWithoutGaps) {
     // Drawn as two wires that meet at x = 0, as the tracer leaves a line
     // that a tile border or an undefined point splits.
     Drawing.Draw({-2, -2}, {2, 2}, "y-x/2");
-    Drawing.Store.InitializeCurves(false, 1);
+    Drawing.StoreToFill().InitializeCurves(false, 1);
     for (int wire = 0; wire < 2; ++wire)
         for (int n = 0; n <= 20; ++n) {
             const double x = -2 + 2 * wire + n * 0.1;
-            Drawing.Store.RecordNode(1, {x, x / 2}, n == 0 ? 1 : 0);
+            Drawing.StoreToFill().RecordNode(1, {x, x / 2}, n == 0 ? 1 : 0);
         }
-    ASSERT_EQ(Drawing.Store.Curve(1).Last, 1);
+    ASSERT_EQ(Drawing.Store().Curve(1).Last, 1);
     Compose({"", {false, false}, ""});
     // Page column x has the line's centre at row 506 - (x - 506) / 2.
     const TPageRect area = Page.CurvesRect;

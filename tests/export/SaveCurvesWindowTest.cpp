@@ -57,7 +57,7 @@ TEST_F(SaveCurvesWindowTest, MenuItemShowsTheDialogAndLeavesTheWindowUsable) {
     EXPECT_FALSE(Dialog->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     Draw("x^2+y^2-1");
-    EXPECT_TRUE(Window->Drawing.CurvesValid);
+    EXPECT_TRUE(Window->Workspace.Drawn());
 }
 
 // Cancelling the file chooser goes back to the dialog; no stale
@@ -120,7 +120,7 @@ TEST_F(SaveCurvesWindowTest, OkWritesTheSamePageAsTheCommandLineRenderOfTheDocum
     Desktop.AnswerConfirm(TModalResult::No);
     Desktop.AnswerOpen(document);
     Window->Open();
-    ASSERT_TRUE(Window->Drawing.CurvesValid);
+    ASSERT_TRUE(Window->Workspace.Drawn());
     ASSERT_EQ(Window->FunctionCount(), 4);
 
     ChooseSaveCurves();

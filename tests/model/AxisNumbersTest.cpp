@@ -17,12 +17,7 @@ constexpr std::int32_t kTextHeight = 10;
 std::int32_t WidthOf(const std::string& text) { return kCharWidth * static_cast<std::int32_t>(text.size()); }
 
 TDomainRecord DomainOf(DomainPoint minCorner, DomainPoint maxCorner, DomainPoint axesPoint) {
-    TDomainRecord domain;
-    domain.MinCorner = minCorner;
-    domain.MaxCorner = maxCorner;
-    domain.SetBasicData();
-    domain.AxesPoint = axesPoint;
-    return domain;
+    return TDomainRecord(minCorner, maxCorner).WithAxesAt(axesPoint);
 }
 
 TAxisNumbers NumbersOf(const TDomainRecord& domain) { return PlaceAxisNumbers(domain, WidthOf, kTextHeight); }
@@ -77,7 +72,7 @@ TEST(AxisNumbers, MoveToTheOtherSideOfAnAxisNearAnEdge) {
     // 400 and 200 pixels a unit; the horizontal axis 6 pixels above the
     // bottom, the vertical one 5 right of the left edge.
     const TDomainRecord domain = DomainOf({-0.05, -0.08}, {1.27, 2.56}, {-0.0375, -0.05});
-    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint);
+    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint());
     ASSERT_EQ(axes, (TPoint{5, kPanelSize - 6}));
     const TAxisNumbers numbers = NumbersOf(domain);
     // Just above the axis runs the row of y = 0: the x numbers stand a band higher.
@@ -132,7 +127,7 @@ TEST(AxisNumbers, NeverOverlapEachOtherTheAxesOrTheGrid) {
                     const TDomainRecord domain = DomainOf(
                         min, {min[0] + width, min[1] + height},
                         {min[0] + axesAt[0] * width, min[1] + (1 - axesAt[1]) * height});
-                    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint);
+                    const TPoint axes = domain.FromDomainToPanel(domain.AxesPoint());
                     const TAxisNumbers numbers = NumbersOf(domain);
                     ASSERT_GE(numbers.Labels.size(), 4u) << width << " " << aspect << " " << shift;
                     for (std::size_t a = 0; a < numbers.Labels.size(); ++a) {

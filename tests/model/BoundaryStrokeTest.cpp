@@ -35,12 +35,7 @@ void ExpectStretches(const WireArray& stroke, const std::vector<std::pair<float,
 
 class BoundaryStroke : public ::testing::Test {
 protected:
-    BoundaryStroke() {
-        Domain.MinCorner = {0, -1};
-        Domain.MaxCorner = {kPanelSize, kPanelSize - 1.0};
-        Domain.SetBasicData();
-    }
-    TDomainRecord Domain;
+    TDomainRecord Domain{{0, -1}, {kPanelSize, kPanelSize - 1.0}};
     TFormulaSet Formulas;
     WireArray Stroke;
 };

@@ -7,18 +7,13 @@ namespace {
 
 class CurveStoreTest : public ::testing::Test {
 protected:
-    CurveStoreTest() {
-        Domain.MinCorner = {-2, -2};
-        Domain.MaxCorner = {2, 2};
-        Domain.SetBasicData();
-    }
 
     // A distinct domain point for wire w, point k.
     static DomainPoint PointOf(int w, int k) { return {-1.5 + 0.01 * k, 1.5 - 0.05 * w}; }
 
     // Records `lengths[w]` points for each wire w of formula `formula`.
     void Record(std::int32_t formula, const std::vector<int>& lengths) {
-        Store.CurrentCurve = formula;
+        Store.SetCurrentCurve(formula);
         for (int w = 0; w < static_cast<int>(lengths.size()); ++w)
             for (int k = 0; k < lengths[w]; ++k) Store.RecordNodeLine(PointOf(w, k), k == 0 ? 1 : 0);
     }
@@ -36,7 +31,7 @@ protected:
         }
     }
 
-    TDomainRecord Domain;
+    TDomainRecord Domain{{-2, -2}, {2, 2}};
     TCurveStore Store{Domain};
 };
 

@@ -1,33 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "model/DomainRecord.h"
+#include "model/DrawMessages.h"
 
 namespace vantorel {
 namespace {
 
-TDomainRecord DomainOf(DomainPoint minCorner, DomainPoint maxCorner) {
-    TDomainRecord domain;
-    domain.MinCorner = minCorner;
-    domain.MaxCorner = maxCorner;
-    domain.SetBasicData();
-    return domain;
-}
+TDomainRecord DomainOf(DomainPoint minCorner, DomainPoint maxCorner) { return {minCorner, maxCorner}; }
 
 TEST(DomainRecord, DerivesThePanelMapFromTheCorners) {
     const TDomainRecord domain = DomainOf({-2, -2}, {2, 2});
-    EXPECT_EQ(domain.PanelScale, (DomainPoint{132, 132}));
-    EXPECT_EQ(domain.PanelOffset, (DomainPoint{264, 264}));
-    EXPECT_EQ(domain.Extent, (DomainPoint{4, 4}));
-    EXPECT_EQ(domain.HalfExtent, (DomainPoint{2, 2}));
-    EXPECT_EQ(domain.MidPoint, (DomainPoint{0, 0}));
-    EXPECT_DOUBLE_EQ(domain.Diagonal, 4 * std::sqrt(2.0));
-    EXPECT_DOUBLE_EQ(domain.TraceStep, domain.Diagonal / 1056);
+    EXPECT_EQ(domain.PanelScale(), (DomainPoint{132, 132}));
+    EXPECT_EQ(domain.PanelOffset(), (DomainPoint{264, 264}));
+    EXPECT_EQ(domain.Extent(), (DomainPoint{4, 4}));
+    EXPECT_EQ(domain.HalfExtent(), (DomainPoint{2, 2}));
+    EXPECT_EQ(domain.MidPoint(), (DomainPoint{0, 0}));
+    EXPECT_DOUBLE_EQ(domain.Diagonal(), 4 * std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(domain.TraceStep(), domain.Diagonal() / 1056);
 
     EXPECT_EQ(domain.FromDomainToPanel({0, 0}), (TPoint{264, 264}));
-    EXPECT_EQ(domain.FromDomainToPanel(domain.MaxCorner), (TPoint{528, 0}));
-    EXPECT_EQ(domain.FromDomainToPanel(domain.MinCorner), (TPoint{0, 528}));
+    EXPECT_EQ(domain.FromDomainToPanel(domain.MaxCorner()), (TPoint{528, 0}));
+    EXPECT_EQ(domain.FromDomainToPanel(domain.MinCorner()), (TPoint{0, 528}));
 }
 
 TEST(DomainRecord, AnOffCentreDomainMapsItsCornersToThePanelCorners) {
@@ -36,7 +32,7 @@ TEST(DomainRecord, AnOffCentreDomainMapsItsCornersToThePanelCorners) {
     EXPECT_EQ(domain.FromDomainToPanel({3, -7}), (TPoint{528, 528}));
     EXPECT_EQ(domain.FromDomainToPanelF({2, -1}), (TFloatPoint{264, 264}));
     EXPECT_EQ(domain.FromPanelToDomain({132, 396}), (DomainPoint{1.5, -4}));
-    EXPECT_EQ(domain.MidPoint, (DomainPoint{2, -1}));
+    EXPECT_EQ(domain.MidPoint(), (DomainPoint{2, -1}));
 }
 
 TEST(DomainRecord, PixelsRoundHalvesToEven) {
@@ -105,11 +101,46 @@ TEST(DomainRecord, AxesCrossAtZeroWhenItIsInsideElseAtTheMiddle) {
         {{-5, -1}, {-1, 0}, {-3, -0.5}},
     };
     for (const auto& c : cases) {
-        TDomainRecord domain = DomainOf(c.minCorner, c.maxCorner);
-        domain.PlaceAxes();
-        EXPECT_EQ(domain.AxesPoint, c.axes);
-        EXPECT_EQ(domain.AxesPixel, domain.FromDomainToPanel(c.axes));
+        const TDomainRecord domain(c.minCorner, c.maxCorner);
+        EXPECT_EQ(domain.AxesPoint(), c.axes);
+        EXPECT_EQ(domain.AxesPixel(), domain.FromDomainToPanel(c.axes));
     }
+}
+
+// A record made from corners the panel cannot show says which axis is at
+// fault, first the order of the bounds, then their size.
+TEST(DomainRecord, NamesTheAxisTheCornersCannotBeShownOn) {
+    const struct {
+        DomainPoint minCorner, maxCorner;
+        std::optional<std::int32_t> axis;
+        const char* message;
+    } cases[] = {
+        {{-2, -2}, {2, 2}, std::nullopt, ""},
+        {{1, -2}, {1, 2}, 0, kEmptyXRange},
+        {{-2, 3}, {2, -3}, 1, kEmptyYRange},
+        {{3, 3}, {0, 0}, 0, kEmptyXRange},
+        {{0, -2}, {1e-306, 2}, 0, kXRangeTooSmall},
+        {{-2, -INFINITY}, {2, 2}, 1, kYRangeTooLarge},
+    };
+    for (const auto& c : cases) {
+        const std::optional<TDomainProblem> problem = TDomainRecord(c.minCorner, c.maxCorner).Problem();
+        ASSERT_EQ(problem.has_value(), c.axis.has_value()) << c.message;
+        if (!problem) continue;
+        EXPECT_EQ(problem->Axis, *c.axis);
+        EXPECT_EQ(problem->Message, c.message);
+    }
+}
+
+// Other corners keep the axes at their point and derive everything anew;
+// other axes keep the corners.
+TEST(DomainRecord, ANewRecordKeepsWhatItDoesNotChange) {
+    const TDomainRecord moved = TDomainRecord({-2, -2}, {2, 2}).WithAxesAt({1, -1}).WithCorners({0, -4}, {4, 0});
+    EXPECT_EQ(moved.AxesPoint(), (DomainPoint{1, -1}));
+    EXPECT_EQ(moved.AxesPixel(), (TPoint{132, 132}));
+    EXPECT_EQ(moved.MidPoint(), (DomainPoint{2, -2}));
+    EXPECT_EQ(moved.PanelOffset(), (DomainPoint{0, 0}));
+    EXPECT_EQ(moved.MinCorner(), (DomainPoint{0, -4}));
+    EXPECT_EQ(moved.MaxCorner(), (DomainPoint{4, 0}));
 }
 
 }  // namespace

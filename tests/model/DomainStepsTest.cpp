@@ -24,17 +24,17 @@ TEST_P(AcceptedStepTest, SetsTheDomainMarksEveryFormulaAndModifies) {
     const StepCase& c = GetParam();
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y");
     EXPECT_TRUE(c.Pan ? drawing->Pan(c.Dx, c.Dy) : drawing->Zoom(c.Dx, c.Dy));
-    const TDomainRecord& domain = drawing->Domain;
+    const TDomainRecord& domain = drawing->Domain();
     for (int a = 0; a < 2; ++a) {
-        EXPECT_NEAR(domain.MinCorner[a], c.MinCorner[a], 1e-12) << a;
-        EXPECT_NEAR(domain.MaxCorner[a], c.MaxCorner[a], 1e-12) << a;
+        EXPECT_NEAR(domain.MinCorner()[a], c.MinCorner[a], 1e-12) << a;
+        EXPECT_NEAR(domain.MaxCorner()[a], c.MaxCorner[a], 1e-12) << a;
         // The derived fields follow the corners.
-        EXPECT_EQ(domain.PanelScale[a], 528 / (domain.MaxCorner[a] - domain.MinCorner[a])) << a;
+        EXPECT_EQ(domain.PanelScale()[a], 528 / (domain.MaxCorner()[a] - domain.MinCorner()[a])) << a;
     }
-    EXPECT_EQ(drawing->Retrace, (std::array<bool, 4>{true, true, false, false}));
-    EXPECT_TRUE(drawing->Modified);
-    // The axes stay at their point of the domain.
-    EXPECT_EQ(domain.AxesPoint, (DomainPoint{0, 0}));
+    EXPECT_EQ(drawing->Retrace(), (std::array<bool, 4>{true, true, false, false}));
+    // The axes stay at their point of the domain, and their pixel moves with it.
+    EXPECT_EQ(domain.AxesPoint(), (DomainPoint{0, 0}));
+    EXPECT_EQ(domain.AxesPixel(), domain.FromDomainToPanel({0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,20 +59,16 @@ class RefusedStepTest : public ::testing::TestWithParam<RefusedStepCase> {};
 
 TEST_P(RefusedStepTest, ChangesNothing) {
     const RefusedStepCase& c = GetParam();
-    auto drawing = DrawnUnchanged("x^2+y^2-1;x-y");
-    TDomainRecord& domain = drawing->Domain;
-    domain.MinCorner = c.MinCorner;
-    domain.MaxCorner = c.MaxCorner;
-    domain.SetBasicData();
+    auto drawing = DrawnUnchanged("x^2+y^2-1;x-y", c.MinCorner, c.MaxCorner);
+    const TDomainRecord& domain = drawing->Domain();
     const TDomainRecord before = domain;
     ASSERT_STREQ(before.SizeProblem(), "");
     EXPECT_FALSE(c.Pan ? drawing->Pan(c.Dx, c.Dy) : drawing->Zoom(c.Dx, c.Dy));
-    EXPECT_EQ(domain.MinCorner, before.MinCorner);
-    EXPECT_EQ(domain.MaxCorner, before.MaxCorner);
-    EXPECT_EQ(domain.PanelScale, before.PanelScale);
-    EXPECT_EQ(domain.TraceStep, before.TraceStep);
-    EXPECT_EQ(drawing->Retrace, (std::array<bool, 4>{false, false, false, false}));
-    EXPECT_FALSE(drawing->Modified);
+    EXPECT_EQ(domain.MinCorner(), before.MinCorner());
+    EXPECT_EQ(domain.MaxCorner(), before.MaxCorner());
+    EXPECT_EQ(domain.PanelScale(), before.PanelScale());
+    EXPECT_EQ(domain.TraceStep(), before.TraceStep());
+    EXPECT_EQ(drawing->Retrace(), (std::array<bool, 4>{false, false, false, false}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,8 +87,7 @@ TEST(DomainStep, BeforeAGoodDrawIsRefused) {
     EXPECT_THROW(drawing->Draw({-2, -2}, {2, 2}, "x+"), Error);
     EXPECT_FALSE(drawing->Pan(10, 10));
     EXPECT_FALSE(drawing->Zoom(10, 10));
-    EXPECT_EQ(drawing->Domain.MinCorner, (DomainPoint{-2, -2}));
-    EXPECT_FALSE(drawing->Modified);
+    EXPECT_EQ(drawing->Domain().MinCorner(), (DomainPoint{-2, -2}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr TParamAddress kP{1, 1};
 // A drawn drawing with its history; the steps of a test go through Step.
 struct History {
     History() : Drawing(std::make_unique<TDrawing>()), Steps(*Drawing) {
-        Drawing->ParamValue.Value(1, 1) = 1;
+        Drawing->TakeParameter({1, 1}, 1);
         Drawing->Draw({-2, -2}, {2, 2}, kFormulas);
     }
 
@@ -43,7 +43,7 @@ struct History {
 
 // The panel points of formula 1's polylines.
 std::vector<std::vector<TFloatPoint>> Polylines(const TDrawing& drawing) {
-    const WireArray& curve = drawing.Store.Curve(1);
+    const WireArray& curve = drawing.Store().Curve(1);
     std::vector<std::vector<TFloatPoint>> polylines;
     for (std::int32_t j = 0; j <= curve.Last; ++j) {
         const Wire& wire = curve.Wires[j];
@@ -61,22 +61,20 @@ class HistoryStepTest : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(HistoryStepTest, UndoRestoresTheStateBeforeAndRedoTheStateAfter) {
     History history;
-    const TDrawingState before = StateOf(*history.Drawing);
+    const TDrawingState before = history.Drawing->State();
     history.Step(GetParam().Change);
-    const TDrawingState after = StateOf(*history.Drawing);
+    const TDrawingState after = history.Drawing->State();
     ASSERT_NE(after, before);
     ASSERT_TRUE(history.Steps.CanUndo());
 
-    history.Drawing->Modified = false;
-    history.Drawing->Retrace.fill(false);
+    history.Drawing->Mark({});
     ASSERT_TRUE(history.Steps.Undo());
-    EXPECT_EQ(StateOf(*history.Drawing), before);
-    EXPECT_TRUE(history.Drawing->Modified);
-    EXPECT_EQ(history.Drawing->Retrace, (std::array<bool, 4>{true, true, false, false}));
+    EXPECT_EQ(history.Drawing->State(), before);
+    EXPECT_EQ(history.Drawing->Retrace(), (std::array<bool, 4>{true, true, false, false}));
     EXPECT_FALSE(history.Steps.CanUndo());
 
     ASSERT_TRUE(history.Steps.Redo());
-    EXPECT_EQ(StateOf(*history.Drawing), after);
+    EXPECT_EQ(history.Drawing->State(), after);
     EXPECT_FALSE(history.Steps.CanRedo());
     EXPECT_TRUE(history.Steps.CanUndo());
 }
@@ -101,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"Zoom", [](TDrawing& d) { d.Zoom(40, 8); }},
         StepCase{"DragOfSeveralMoves", [](TDrawing& d) { d.Pan(3, 0), d.Pan(0, 5), d.Zoom(2, 2); }},
         StepCase{"TypedBound", [](TDrawing& d) { d.TakeBound(TDomainBound::YMax, 3); }},
-        StepCase{"AxesMoved", [](TDrawing& d) { d.Domain.AxesPoint = {0.5, -1}; }},
+        StepCase{"AxesMoved", [](TDrawing& d) { d.MoveAxis(true, {330, 396}), d.MoveAxis(false, {330, 396}); }},
         StepCase{"Parameter", [](TDrawing& d) { d.TakeParameter(kP, 0.25); }},
         StepCase{"NewText", [](TDrawing& d) { d.Prepare({-2, -2}, {2, 2}, "x*y - 0.1"); }},
         StepCase{"NewTextAndDomain", [](TDrawing& d) { d.Prepare({-1, -3}, {4, 2}, "x^3-y"); }}),
@@ -110,11 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DrawingHistoryTest, UndoOfATextCompilesTheFormerText) {
     History history;
     history.Step([](TDrawing& d) { d.Prepare({-2, -2}, {2, 2}, "x-1"); });
-    EXPECT_EQ(history.Drawing->Formulas.FunctionCount, 1);
+    EXPECT_EQ(history.Drawing->Formulas().FunctionCount(), 1);
     history.Steps.Undo();
-    EXPECT_EQ(history.Drawing->FormulaText, kFormulas);
-    EXPECT_EQ(history.Drawing->Formulas.FunctionCount, 2);
-    EXPECT_TRUE(history.Drawing->CurvesValid);
+    EXPECT_EQ(history.Drawing->FormulaText(), kFormulas);
+    EXPECT_EQ(history.Drawing->Formulas().FunctionCount(), 2);
+    EXPECT_TRUE(history.Drawing->CurvesValid());
 }
 
 struct FailedDrawCase {
@@ -128,19 +126,19 @@ class FailedDrawTest : public ::testing::TestWithParam<FailedDrawCase> {};
 TEST_P(FailedDrawTest, IsUndoneByDrawingAgainAndRedoneByFailingAsItDid) {
     const FailedDrawCase& c = GetParam();
     History history;
-    const TDrawingState before = StateOf(*history.Drawing);
+    const TDrawingState before = history.Drawing->State();
     const auto draw = [&](TDrawing& d) { d.Prepare(c.MinCorner, c.MaxCorner, c.Text); };
     const std::string message = MessageOf([&] { history.Step(draw); });
     ASSERT_NE(message, "");
-    ASSERT_FALSE(history.Drawing->CurvesValid);
+    ASSERT_FALSE(history.Drawing->CurvesValid());
 
     history.Steps.Undo();
-    EXPECT_EQ(StateOf(*history.Drawing), before);
-    EXPECT_TRUE(history.Drawing->CurvesValid);
+    EXPECT_EQ(history.Drawing->State(), before);
+    EXPECT_TRUE(history.Drawing->CurvesValid());
     EXPECT_EQ(MessageOf([&] { history.Steps.Redo(); }), message);
-    EXPECT_FALSE(history.Drawing->CurvesValid);
-    EXPECT_EQ(history.Drawing->FormulaText, c.Text);
-    EXPECT_EQ(history.Drawing->Domain.MinCorner, c.MinCorner);
+    EXPECT_FALSE(history.Drawing->CurvesValid());
+    EXPECT_EQ(history.Drawing->FormulaText(), c.Text);
+    EXPECT_EQ(history.Drawing->Domain().MinCorner(), c.MinCorner);
     EXPECT_TRUE(history.Steps.CanUndo());
 }
 
@@ -190,20 +188,20 @@ TEST(DrawingHistoryTest, ANewStepClearsRedo) {
 
 TEST(DrawingHistoryTest, UndoesStepsInTurnDownToTheFirst) {
     History history;
-    std::vector<TDrawingState> states{StateOf(*history.Drawing)};
+    std::vector<TDrawingState> states{history.Drawing->State()};
     for (const double p : {2.0, 3.0, 4.0}) {
         history.Step([p](TDrawing& d) { d.TakeParameter(kP, p); });
-        states.push_back(StateOf(*history.Drawing));
+        states.push_back(history.Drawing->State());
     }
     for (auto state = states.rbegin() + 1; state != states.rend(); ++state) {
         ASSERT_TRUE(history.Steps.Undo());
-        EXPECT_EQ(StateOf(*history.Drawing), *state);
+        EXPECT_EQ(history.Drawing->State(), *state);
     }
     EXPECT_FALSE(history.Steps.Undo());
-    EXPECT_EQ(StateOf(*history.Drawing), states.front());
+    EXPECT_EQ(history.Drawing->State(), states.front());
     for (auto state = states.begin() + 1; state != states.end(); ++state) {
         ASSERT_TRUE(history.Steps.Redo());
-        EXPECT_EQ(StateOf(*history.Drawing), *state);
+        EXPECT_EQ(history.Drawing->State(), *state);
     }
 }
 
@@ -215,7 +213,7 @@ TEST(DrawingHistoryTest, KeepsTheLatestStepsUpToItsDepth) {
     std::size_t undone = 0;
     while (history.Steps.Undo()) ++undone;
     EXPECT_EQ(undone, TDrawingHistory::kDepth);
-    EXPECT_EQ(history.Drawing->ParamValue.Value(1, 1), 6.0);
+    EXPECT_EQ(history.Drawing->ParamValue().Value(1, 1), 6.0);
 }
 
 TEST(DrawingHistoryTest, RecordsNothingBeforeTheFirstGoodDraw) {
@@ -232,11 +230,11 @@ TEST(DrawingHistoryTest, RecordsNothingBeforeTheFirstGoodDraw) {
 
 TEST(DrawingHistoryTest, UndoEndsTheOpenStepFirst) {
     History history;
-    const TDrawingState before = StateOf(*history.Drawing);
+    const TDrawingState before = history.Drawing->State();
     history.Steps.BeginStep();
     history.Drawing->Pan(20, 0);
     ASSERT_TRUE(history.Steps.Undo());
-    EXPECT_EQ(StateOf(*history.Drawing), before);
+    EXPECT_EQ(history.Drawing->State(), before);
     history.Steps.EndStep();
     EXPECT_FALSE(history.Steps.CanUndo());
 }
@@ -255,16 +253,16 @@ TEST(DrawingHistoryTest, AHeldValueStandsForThePlayedOneInEveryStep) {
     history.Step([&](TDrawing&) { history.Steps.Release(kP); });
 
     ASSERT_TRUE(history.Steps.Undo());
-    EXPECT_EQ(history.Drawing->ParamValue.Value(1, 1), 1.0);
+    EXPECT_EQ(history.Drawing->ParamValue().Value(1, 1), 1.0);
     ASSERT_TRUE(history.Steps.Undo());
-    EXPECT_EQ(history.Drawing->ParamValue.Value(1, 1), 1.0);
-    EXPECT_EQ(history.Drawing->Domain.MinCorner[0], -2.0);
+    EXPECT_EQ(history.Drawing->ParamValue().Value(1, 1), 1.0);
+    EXPECT_EQ(history.Drawing->Domain().MinCorner()[0], -2.0);
     EXPECT_FALSE(history.Steps.Undo());
     ASSERT_TRUE(history.Steps.Redo());
-    EXPECT_EQ(history.Drawing->ParamValue.Value(1, 1), 1.0);
-    EXPECT_NE(history.Drawing->Domain.MinCorner[0], -2.0);
+    EXPECT_EQ(history.Drawing->ParamValue().Value(1, 1), 1.0);
+    EXPECT_NE(history.Drawing->Domain().MinCorner()[0], -2.0);
     ASSERT_TRUE(history.Steps.Redo());
-    EXPECT_EQ(history.Drawing->ParamValue.Value(1, 1), 2.4);
+    EXPECT_EQ(history.Drawing->ParamValue().Value(1, 1), 2.4);
 }
 
 TEST(DrawingHistoryTest, ClearForgetsEverything) {
@@ -279,12 +277,12 @@ TEST(DrawingHistoryTest, ClearForgetsEverything) {
 
 TEST(DrawingHistoryTest, ABurstOfNotchesIsOneStep) {
     History history;
-    const TDrawingState before = StateOf(*history.Drawing);
+    const TDrawingState before = history.Drawing->State();
     // Each notch comes within the pause of the one before, the last long after the first.
     for (auto time = 0ms; time < 3 * TDrawingHistory::kBurstPause; time += TDrawingHistory::kBurstPause / 2)
         history.Notch(time);
     ASSERT_TRUE(history.Steps.Undo());
-    EXPECT_EQ(StateOf(*history.Drawing), before);
+    EXPECT_EQ(history.Drawing->State(), before);
     EXPECT_FALSE(history.Steps.CanUndo());
 }
 
@@ -301,10 +299,10 @@ TEST_P(BurstBreakTest, NotchesAfterItAreANewStep) {
     History history;
     history.Notch(0ms);
     GetParam().Between(history);
-    const TDrawingState between = StateOf(*history.Drawing);
+    const TDrawingState between = history.Drawing->State();
     history.Notch(GetParam().Time);
     ASSERT_TRUE(history.Steps.Undo());
-    EXPECT_EQ(StateOf(*history.Drawing), between);
+    EXPECT_EQ(history.Drawing->State(), between);
 }
 
 INSTANTIATE_TEST_SUITE_P(

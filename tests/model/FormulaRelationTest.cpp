@@ -94,7 +94,7 @@ TEST(GetFunctions, ARegionsEvaluatorIsItsBoundaryAndItsRelationIsKept) {
     TFormulaSet formulas;
     EXPECT_EQ(formulas.GetFunctions("x^2+y^2<1;1<x<2;y=x;x<y<z"),
               (std::vector<TPieceFault>{{4, "Formula 4 (x<y<z): You mispelled a function or variable"}}));
-    ASSERT_EQ(formulas.FunctionCount, 4);
+    ASSERT_EQ(formulas.FunctionCount(), 4);
     EXPECT_FALSE(formulas.Accepted(4));
     EXPECT_EQ(formulas.Relation(1).Text(), "<");
     EXPECT_EQ(formulas.Evaluator(1).Value({0.5, 0}), -0.75);
@@ -104,13 +104,13 @@ TEST(GetFunctions, ARegionsEvaluatorIsItsBoundaryAndItsRelationIsKept) {
     EXPECT_EQ(formulas.Evaluator(2).Value({2, 0}), 0);
     EXPECT_EQ(formulas.Evaluator(2).Value({3, 0}), 1);
     EXPECT_EQ(formulas.Relation(3).Text(), "=");
-    EXPECT_EQ(formulas.FunctionText[2], "1<x<2");
+    EXPECT_EQ(formulas.FunctionText(2), "1<x<2");
 }
 
 TEST(GetFunctions, ABandWithEdgesDrawnDifferentlyTellsItsEdgesApart) {
     TFormulaSet formulas;
     formulas.GetFunctions("t<=x<t+1");
-    ASSERT_EQ(formulas.FunctionCount, 1);
+    ASSERT_EQ(formulas.FunctionCount(), 1);
     const double values[] = {0, 0, 0, 0, 2};
     formulas.SetParameters(1, values);
     EXPECT_TRUE(formulas.OnFirstEdge(1, {2, 0}));

@@ -36,12 +36,12 @@ TEST(GetFunctions, EachPieceKeepsItsPlaceAndTheRejectedOnesAreReported) {
     for (const auto& c : cases) {
         TFormulaSet formulas;
         EXPECT_EQ(formulas.GetFunctions(c.text), c.faults) << c.text;
-        ASSERT_EQ(formulas.FunctionCount, static_cast<std::int32_t>(c.formulas.size())) << c.text;
-        for (std::int32_t k = 1; k <= formulas.FunctionCount; ++k) {
+        ASSERT_EQ(formulas.FunctionCount(), static_cast<std::int32_t>(c.formulas.size())) << c.text;
+        for (std::int32_t k = 1; k <= formulas.FunctionCount(); ++k) {
             const std::string& expected = c.formulas[static_cast<std::size_t>(k - 1)];
             EXPECT_EQ(formulas.Accepted(k), !expected.empty()) << c.text << " formula " << k;
             if (formulas.Accepted(k)) {
-                EXPECT_EQ(formulas.FunctionText[k], expected) << c.text;
+                EXPECT_EQ(formulas.FunctionText(k), expected) << c.text;
             }
         }
     }
@@ -50,7 +50,7 @@ TEST(GetFunctions, EachPieceKeepsItsPlaceAndTheRejectedOnesAreReported) {
 TEST(GetFunctions, EachFormulaGetsItsOwnEvaluator) {
     TFormulaSet formulas;
     formulas.GetFunctions("x^2+y^2-1;y+;x y;p+x");
-    ASSERT_EQ(formulas.FunctionCount, 4);
+    ASSERT_EQ(formulas.FunctionCount(), 4);
     EXPECT_EQ(formulas.Evaluator(1).Value({1, 2}), 4);
     EXPECT_FALSE(formulas.Accepted(2));
     EXPECT_EQ(formulas.Evaluator(3).Value({1, 2}), 2);
@@ -66,13 +66,13 @@ TEST(GetFunctions, TheCompiledTextGivesTheSameFormulasInTheSamePlaces) {
     formulas.GetFunctions("x^2+y^2=1; foo(x)=y; y=t*x");
     TFormulaSet again;
     again.GetFunctions(formulas.CompiledText());
-    ASSERT_EQ(again.FunctionCount, 3);
+    ASSERT_EQ(again.FunctionCount(), 3);
     EXPECT_TRUE(again.Accepted(1));
     EXPECT_FALSE(again.Accepted(2));
-    EXPECT_EQ(again.FunctionText[3], " y=t*x");
+    EXPECT_EQ(again.FunctionText(3), " y=t*x");
     formulas.GetFunctions("x;y+");
     again.GetFunctions(formulas.CompiledText());
-    EXPECT_EQ(again.FunctionCount, 2);
+    EXPECT_EQ(again.FunctionCount(), 2);
     EXPECT_FALSE(again.Accepted(2));
 }
 
@@ -89,7 +89,7 @@ TEST(TakeTypedText, ARejectedPieceKeepsTheFormulaOfItsPlaceUntilItParses) {
     EXPECT_EQ(&formulas.Evaluator(1), first);
     EXPECT_FALSE(formulas.Kept(1));
     ASSERT_TRUE(formulas.Kept(2));
-    EXPECT_EQ(formulas.FunctionText[2], "y-x");
+    EXPECT_EQ(formulas.FunctionText(2), "y-x");
     EXPECT_EQ(formulas.Evaluator(2).Value({1, 3}), 2);
     EXPECT_FALSE(formulas.Accepted(3));
     // Mended, it is new; a new rejected place with no formula before draws nothing.
@@ -107,7 +107,7 @@ TEST(TakeTypedText, ARejectedPieceKeepsTheFormulaOfItsPlaceUntilItParses) {
 TEST(GetFunctions, AnEqualsSignMakesTheDifferenceOfItsSides) {
     TFormulaSet formulas;
     formulas.GetFunctions("x^2+y^2=1;y=sin(x)");
-    ASSERT_EQ(formulas.FunctionCount, 2);
+    ASSERT_EQ(formulas.FunctionCount(), 2);
     EXPECT_EQ(formulas.Evaluator(1).Value({1, 2}), 4);
     EXPECT_DOUBLE_EQ(formulas.Evaluator(2).Value({1, 2}), 2 - std::sin(1.0));
 }
@@ -117,7 +117,7 @@ TEST(GetFunctions, ReplacesTheFormulasOfTheLastDraw) {
     formulas.GetFunctions("x;y;x+y");
     for (std::int32_t k = 1; k <= 3; ++k) formulas.Evaluator(k);
     formulas.GetFunctions("y-1");
-    ASSERT_EQ(formulas.FunctionCount, 1);
+    ASSERT_EQ(formulas.FunctionCount(), 1);
     EXPECT_FALSE(formulas.Accepted(2));
     EXPECT_EQ(formulas.Evaluator(1).Value({0, 3}), 2);
     EXPECT_FALSE(formulas.Loaded(2));

@@ -21,11 +21,7 @@ class PanelDragTest : public ::testing::TestWithParam<PressCase> {};
 
 TEST_P(PanelDragTest, IsFixedByWhereThePressIsAndTheKeysHeld) {
     const PressCase& c = GetParam();
-    const TDomainRecord domain = [] {
-        TDomainRecord d = DomainOf({-2, -2}, {2, 2});
-        d.PlaceAxes();
-        return d;
-    }();
+    const TDomainRecord domain({-2, -2}, {2, 2});
     EXPECT_EQ(PanelDragAt(domain, c.Pixel, c.Ctrl, c.Shift), c.Drag);
 }
 
@@ -49,22 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
 // Once an axis moved off 0, the panel shows where 0 lies; an axis at 0, or
 // a 0 outside the domain, needs no mark.
 TEST(MovedZero, IsShownWhereTheAxisLeftIt) {
-    TDomainRecord domain = DomainOf({-2, -2}, {2, 2});
-    domain.PlaceAxes();
+    const TDomainRecord domain({-2, -2}, {2, 2});
     EXPECT_EQ(MovedZeroColumn(domain), std::nullopt);
     EXPECT_EQ(MovedZeroRow(domain), std::nullopt);
-    domain.AxesPoint = {0.5, -1};
     // Placed there, not dragged: no mark.
-    EXPECT_EQ(MovedZeroColumn(domain), std::nullopt);
-    domain.AxisDragged = {true, true};
-    EXPECT_EQ(MovedZeroColumn(domain), 264);
-    EXPECT_EQ(MovedZeroRow(domain), 264);
-    domain.AxisDragged = {true, false};
-    EXPECT_EQ(MovedZeroRow(domain), std::nullopt);
-    TDomainRecord away = DomainOf({1, 1}, {3, 3});
-    away.PlaceAxes();
-    away.AxesPoint = {1.5, 2.5};
-    away.AxisDragged = {true, true};
+    EXPECT_EQ(MovedZeroColumn(domain.WithAxesAt({0.5, -1})), std::nullopt);
+    const TDomainRecord dragged = domain.WithAxisDraggedTo(0, 0.5).WithAxisDraggedTo(1, -1);
+    EXPECT_EQ(MovedZeroColumn(dragged), 264);
+    EXPECT_EQ(MovedZeroRow(dragged), 264);
+    EXPECT_EQ(MovedZeroRow(domain.WithAxisDraggedTo(0, 0.5).WithAxesAt({0.5, -1})), std::nullopt);
+    const TDomainRecord away = TDomainRecord({1, 1}, {3, 3}).WithAxisDraggedTo(0, 1.5).WithAxisDraggedTo(1, 2.5);
     EXPECT_EQ(MovedZeroColumn(away), std::nullopt);
     EXPECT_EQ(MovedZeroRow(away), std::nullopt);
 }

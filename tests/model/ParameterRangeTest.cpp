@@ -65,6 +65,12 @@ TEST(RangeMeter, WithoutARangeKeepsItsOwnScale) {
     EXPECT_EQ(MeterColumn(10, std::nullopt), 191);
 }
 
+// A meter shows its cursor where its value lies, so the value a drag to a
+// column sets must lie at that column again.
+TEST(RangeMeter, EveryColumnsValueLiesAtThatColumn) {
+    for (std::int32_t column = 1; column <= 195; ++column) EXPECT_EQ(MeterColumn(ColumnValue(column)), column);
+}
+
 TEST(RangeMeter, AStepMakesEveryValueAMultipleOfItFromTheMinimumOrTheMaximum) {
     const std::optional<TParameterRange> range = ReadRange({"1", "2.1", "0.25"});
     for (std::int32_t column = 1; column <= 195; ++column) {

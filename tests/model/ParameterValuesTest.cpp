@@ -30,12 +30,13 @@ TEST_P(ParameterRetraceTest, MarksTheFormulasThatUseTheParameter) {
     const RetraceCase& c = GetParam();
     auto drawing = DrawnUnchanged(kFormulas);
     // A mark left from before is cleared unless the parameter retraces it.
-    drawing->Retrace = {true, true, true, true};
+    drawing->Mark({true, true, true, true});
     const bool any = c.Marked != Marks{};
-    EXPECT_EQ(drawing->TakeParameter(c.Parameter, 0.5), any);
-    EXPECT_EQ(drawing->ParamValue.Value(c.Parameter.Group, c.Parameter.Index), 0.5);
-    EXPECT_TRUE(drawing->Modified);
-    EXPECT_EQ(drawing->Retrace, c.Marked);
+    // The value changed: a change of the document.
+    EXPECT_TRUE(drawing->TakeParameter(c.Parameter, 0.5));
+    EXPECT_EQ(drawing->ParamValue().Value(c.Parameter.Group, c.Parameter.Index), 0.5);
+    EXPECT_EQ(drawing->Marked(), any);
+    EXPECT_EQ(drawing->Retrace(), c.Marked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +56,7 @@ TEST(ParameterRetrace, TheMarkedFormulasAreTracedWithTheNewValue) {
     ASSERT_TRUE(drawing->TakeParameter(kP, 0.5));
     drawing->ComputeCurves();
     for (const std::int32_t k : {1, 3}) {
-        const WireArray& curve = drawing->Store.Curve(k);
+        const WireArray& curve = drawing->Store().Curve(k);
         ASSERT_GE(curve.Last, 0) << k;
         for (std::int32_t w = 0; w <= curve.Last; ++w)
             for (std::int32_t n = 0; n <= curve.Wires[w].Last; ++n)
@@ -66,19 +67,19 @@ TEST(ParameterRetrace, TheMarkedFormulasAreTracedWithTheNewValue) {
 TEST(ParameterRetrace, AnEqualValueChangesNothing) {
     auto drawing = DrawnUnchanged(kFormulas);
     EXPECT_FALSE(drawing->TakeParameter(kP, 0.0));
-    EXPECT_FALSE(drawing->Modified);
-    EXPECT_EQ(drawing->Retrace, Marks{});
+    EXPECT_EQ(drawing->Retrace(), Marks{});
 }
 
 TEST(ParameterRetrace, BeforeAGoodDrawOnlySetsTheValue) {
     auto drawing = std::make_unique<TDrawing>();
-    EXPECT_FALSE(drawing->TakeParameter(kP, 1));
-    EXPECT_EQ(drawing->ParamValue.Value(1, 1), 1.0);
-    EXPECT_TRUE(drawing->Modified);
-    EXPECT_EQ(drawing->Retrace, Marks{});
+    // A change of the document, with nothing to trace.
+    EXPECT_TRUE(drawing->TakeParameter(kP, 1));
+    EXPECT_EQ(drawing->ParamValue().Value(1, 1), 1.0);
+    EXPECT_FALSE(drawing->Marked());
+    EXPECT_EQ(drawing->Retrace(), Marks{});
     // The next Draw hands the formulas the value.
     drawing->Draw({-2, -2}, {2, 2}, "x-p");
-    EXPECT_NEAR(drawing->Store.Curve(1).Wires[0].Points[0].X, 396, 1e-3);
+    EXPECT_NEAR(drawing->Store().Curve(1).Wires[0].Points[0].X, 396, 1e-3);
 }
 
 // Sixteen start values from a generator of the given seed.
@@ -86,7 +87,7 @@ TParameterTable RandomValues(std::uint64_t seed) {
     std::mt19937_64 random(seed);
     auto drawing = std::make_unique<TDrawing>();
     drawing->TakeRandomParameters(random);
-    return drawing->ParamValue;
+    return drawing->ParamValue();
 }
 
 TEST(RandomParameters, DrawsSixteenValuesInOrderFromTheGenerator) {
@@ -96,7 +97,7 @@ TEST(RandomParameters, DrawsSixteenValuesInOrderFromTheGenerator) {
     drawing->TakeRandomParameters(random);
     std::set<double> values;
     for (const TParamAddress a : kParametersInOrder) {
-        const double value = drawing->ParamValue.Value(a.Group, a.Index);
+        const double value = drawing->ParamValue().Value(a.Group, a.Index);
         EXPECT_GE(value, 0.0);
         EXPECT_LT(value, 1.0);
         // The top 53 bits of the draw, as a fraction.
@@ -107,7 +108,7 @@ TEST(RandomParameters, DrawsSixteenValuesInOrderFromTheGenerator) {
     // Sixteen draws and no more.
     EXPECT_EQ(random(), copy());
     // The unused fourth entries of the formulas' groups stay 0.
-    for (std::int32_t g = 2; g <= kParameterGroups; ++g) EXPECT_EQ(drawing->ParamValue.Value(g, 4), 0.0);
+    for (std::int32_t g = 2; g <= kParameterGroups; ++g) EXPECT_EQ(drawing->ParamValue().Value(g, 4), 0.0);
 }
 
 TEST(RandomParameters, TheSameSeedGivesTheSameValues) {

@@ -21,7 +21,7 @@ constexpr std::int32_t kTestSamples = 96;
 
 // The domain point at panel position (px, py).
 DomainPoint PanelPoint(const TDomainRecord& domain, double px, double py) {
-    return {domain.MinCorner[0] + px / domain.PanelScale[0], domain.MaxCorner[1] - py / domain.PanelScale[1]};
+    return {domain.MinCorner()[0] + px / domain.PanelScale()[0], domain.MaxCorner()[1] - py / domain.PanelScale()[1]};
 }
 
 // The part of pixel (i, j) where `inside` holds, measured on a grid of
@@ -269,10 +269,10 @@ TEST(RegionShade, AShadeShadedAgainKeepsNothingOfItsLastFormula) {
     auto line = DrawnUnchanged("x-0.3");
     TTaskRunner runner;
     TRegionShade shade;
-    TEvaluatorBytes_64* const discEvaluators[] = {&disc->Formulas.Evaluator(1)};
-    TEvaluatorBytes_64* const lineEvaluators[] = {&line->Formulas.Evaluator(1)};
-    ShadeRegion(shade, disc->Domain, disc->Store.Curve(1), TInsideSide::Above, discEvaluators, runner);
-    ShadeRegion(shade, line->Domain, line->Store.Curve(1), TInsideSide::Below, lineEvaluators, runner);
+    TEvaluatorBytes_64* const discEvaluators[] = {&disc->FormulasToCall().Evaluator(1)};
+    TEvaluatorBytes_64* const lineEvaluators[] = {&line->FormulasToCall().Evaluator(1)};
+    ShadeRegion(shade, disc->Domain(), disc->Store().Curve(1), TInsideSide::Above, discEvaluators, runner);
+    ShadeRegion(shade, line->Domain(), line->Store().Curve(1), TInsideSide::Below, lineEvaluators, runner);
     EXPECT_EQ(shade, ShadeOf("x-0.3", TInsideSide::Below));
 }
 

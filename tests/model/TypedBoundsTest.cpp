@@ -32,16 +32,15 @@ TEST_P(TypedBoundTest, IsTakenOnlyWhenTheDomainStaysDrawable) {
     bool taken = false;
     EXPECT_EQ(MessageOf([&] { taken = drawing->TakeBound(c.Bound, c.Value); }), c.Message);
 
-    const TDomainRecord& domain = drawing->Domain;
-    EXPECT_EQ(domain.MinCorner, c.MinCorner);
-    EXPECT_EQ(domain.MaxCorner, c.MaxCorner);
+    const TDomainRecord& domain = drawing->Domain();
+    EXPECT_EQ(domain.MinCorner(), c.MinCorner);
+    EXPECT_EQ(domain.MaxCorner(), c.MaxCorner);
     // A refused bound leaves the derived fields of the old domain too.
     for (int a = 0; a < 2; ++a)
-        EXPECT_EQ(domain.PanelScale[a], 528 / (c.MaxCorner[a] - c.MinCorner[a])) << a;
+        EXPECT_EQ(domain.PanelScale()[a], 528 / (c.MaxCorner[a] - c.MinCorner[a])) << a;
     const bool changed = c.MinCorner != c.DrawnMin || c.MaxCorner != c.DrawnMax;
     EXPECT_EQ(taken, changed);
-    EXPECT_EQ(drawing->Modified, changed);
-    EXPECT_EQ(drawing->Retrace, (std::array<bool, 4>{changed, changed, false, false}));
+    EXPECT_EQ(drawing->Retrace(), (std::array<bool, 4>{changed, changed, false, false}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,8 +65,7 @@ TEST(TypedBound, BeforeAGoodDrawIsLeftToTheDraw) {
     auto drawing = std::make_unique<TDrawing>();
     EXPECT_THROW(drawing->Draw(kMin, kMax, ""), Error);
     EXPECT_FALSE(drawing->TakeBound(TDomainBound::XMin, 5));
-    EXPECT_EQ(drawing->Domain.MinCorner, kMin);
-    EXPECT_FALSE(drawing->Modified);
+    EXPECT_EQ(drawing->Domain().MinCorner(), kMin);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(CoordinateText, TellsNeighbouringPixelsApartAtEveryScale) {
                 const DomainPoint here = domain.FromPanelToDomain({p, p});
                 const DomainPoint next = domain.FromPanelToDomain({p + 1, p + 1});
                 for (int a = 0; a < 2; ++a) {
-                    const double pixel = domain.Extent[a] / kPanelSize;
+                    const double pixel = domain.Extent()[a] / kPanelSize;
                     ASSERT_NE(CoordinateText(here[a], pixel), CoordinateText(next[a], pixel))
                         << "width " << width << " shift " << shift << " pixel " << p << " axis " << a;
                 }

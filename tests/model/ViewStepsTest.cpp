@@ -25,17 +25,16 @@ class ZoomAtTest : public ::testing::TestWithParam<ZoomCase> {};
 TEST_P(ZoomAtTest, KeepsThePointUnderThePixelAndScalesByTheNotches) {
     const ZoomCase& c = GetParam();
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y", {-2, -3}, {2, 1});
-    const TDomainRecord before = drawing->Domain;
+    const TDomainRecord before = drawing->Domain();
     const DomainPoint point = before.FromPanelToDomain(c.Pixel);
     EXPECT_TRUE(drawing->ZoomAt(c.Pixel, c.Notches));
-    const TDomainRecord& after = drawing->Domain;
+    const TDomainRecord& after = drawing->Domain();
     const DomainPoint pointAfter = after.FromPanelToDomain(c.Pixel);
     for (int a = 0; a < 2; ++a) {
-        EXPECT_NEAR(pointAfter[a], point[a], 1e-14 * before.Extent[a]) << a;
-        EXPECT_NEAR(after.Extent[a], before.Extent[a] / std::pow(1.2, c.Notches), 1e-14 * before.Extent[a]) << a;
+        EXPECT_NEAR(pointAfter[a], point[a], 1e-14 * before.Extent()[a]) << a;
+        EXPECT_NEAR(after.Extent()[a], before.Extent()[a] / std::pow(1.2, c.Notches), 1e-14 * before.Extent()[a]) << a;
     }
-    EXPECT_EQ(drawing->Retrace, kBothMarked);
-    EXPECT_TRUE(drawing->Modified);
+    EXPECT_EQ(drawing->Retrace(), kBothMarked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ZoomAtTest,
@@ -51,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, ZoomAtTest,
 TEST(ViewStep, ANotchInScalesByOnePointTwo) {
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y");
     EXPECT_TRUE(drawing->ZoomAt({264, 264}, 1));
-    EXPECT_DOUBLE_EQ(drawing->Domain.MaxCorner[0], 2 / 1.2);
-    EXPECT_DOUBLE_EQ(drawing->Domain.MinCorner[1], -2 / 1.2);
+    EXPECT_DOUBLE_EQ(drawing->Domain().MaxCorner()[0], 2 / 1.2);
+    EXPECT_DOUBLE_EQ(drawing->Domain().MinCorner()[1], -2 / 1.2);
 }
 
 // Steps of the view over -2 < x < 2, -2 < y < 2 by tenths of its size.
@@ -69,11 +68,10 @@ TEST_P(PanViewTest, MovesTheViewByTenthsOfItsSize) {
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y");
     EXPECT_TRUE(drawing->PanView(c.TenthsX, c.TenthsY));
     for (int a = 0; a < 2; ++a) {
-        EXPECT_NEAR(drawing->Domain.MinCorner[a], c.MinCorner[a], 1e-14) << a;
-        EXPECT_NEAR(drawing->Domain.MaxCorner[a], c.MaxCorner[a], 1e-14) << a;
+        EXPECT_NEAR(drawing->Domain().MinCorner()[a], c.MinCorner[a], 1e-14) << a;
+        EXPECT_NEAR(drawing->Domain().MaxCorner()[a], c.MaxCorner[a], 1e-14) << a;
     }
-    EXPECT_EQ(drawing->Retrace, kBothMarked);
-    EXPECT_TRUE(drawing->Modified);
+    EXPECT_EQ(drawing->Retrace(), kBothMarked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PanViewTest,
@@ -96,14 +94,13 @@ class RefusedViewStepTest : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedViewStepTest, ChangesNothing) {
     const RefusedCase& c = GetParam();
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y", c.MinCorner, c.MaxCorner);
-    const TDomainRecord before = drawing->Domain;
+    const TDomainRecord before = drawing->Domain();
     EXPECT_FALSE(c.Step(*drawing));
-    EXPECT_EQ(drawing->Domain.MinCorner, before.MinCorner);
-    EXPECT_EQ(drawing->Domain.MaxCorner, before.MaxCorner);
-    EXPECT_EQ(drawing->Domain.PanelScale, before.PanelScale);
-    EXPECT_EQ(drawing->Domain.TraceStep, before.TraceStep);
-    EXPECT_EQ(drawing->Retrace, kNoneMarked);
-    EXPECT_FALSE(drawing->Modified);
+    EXPECT_EQ(drawing->Domain().MinCorner(), before.MinCorner());
+    EXPECT_EQ(drawing->Domain().MaxCorner(), before.MaxCorner());
+    EXPECT_EQ(drawing->Domain().PanelScale(), before.PanelScale());
+    EXPECT_EQ(drawing->Domain().TraceStep(), before.TraceStep());
+    EXPECT_EQ(drawing->Retrace(), kNoneMarked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,29 +121,26 @@ TEST(ViewStep, BeforeAGoodDrawIsRefused) {
     EXPECT_FALSE(drawing->ZoomAt({264, 264}, 1));
     EXPECT_FALSE(drawing->PanView(1, 0));
     EXPECT_FALSE(drawing->ResetView());
-    EXPECT_EQ(drawing->Domain.MinCorner, (DomainPoint{-2, -2}));
-    EXPECT_FALSE(drawing->Modified);
+    EXPECT_EQ(drawing->Domain().MinCorner(), (DomainPoint{-2, -2}));
 }
 
 // Zooms, pans, drags and typed bounds all go back to the corners of the last Draw.
 TEST(ViewStep, ResetReturnsToTheDomainOfTheLastDraw) {
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y", {-5, -1}, {3, 4});
     drawing->Draw({-2, -3}, {2, 1}, "x^2+y^2-1;x-y");
-    drawing->Retrace.fill(false);
+    drawing->Mark({});
     ASSERT_TRUE(drawing->ZoomAt({10, 20}, 2));
     ASSERT_TRUE(drawing->PanView(-1, 3));
     ASSERT_TRUE(drawing->Pan(7, -9));
     ASSERT_TRUE(drawing->Zoom(5, 2));
     ASSERT_TRUE(drawing->TakeBound(TDomainBound::YMax, 7));
-    drawing->Retrace.fill(false);
-    drawing->Modified = false;
+    drawing->Mark({});
 
     EXPECT_TRUE(drawing->ResetView());
-    EXPECT_EQ(drawing->Domain.MinCorner, (DomainPoint{-2, -3}));
-    EXPECT_EQ(drawing->Domain.MaxCorner, (DomainPoint{2, 1}));
-    EXPECT_EQ(drawing->Domain.PanelScale, (DomainPoint{132, 132}));
-    EXPECT_EQ(drawing->Retrace, kBothMarked);
-    EXPECT_TRUE(drawing->Modified);
+    EXPECT_EQ(drawing->Domain().MinCorner(), (DomainPoint{-2, -3}));
+    EXPECT_EQ(drawing->Domain().MaxCorner(), (DomainPoint{2, 1}));
+    EXPECT_EQ(drawing->Domain().PanelScale(), (DomainPoint{132, 132}));
+    EXPECT_EQ(drawing->Retrace(), kBothMarked);
 }
 
 // Axes dragged away go back to where the Draw placed them, with the domain
@@ -154,19 +148,19 @@ TEST(ViewStep, ResetReturnsToTheDomainOfTheLastDraw) {
 TEST(ViewStep, ResetBringsMovedAxesHome) {
     for (const bool domainMoved : {false, true}) {
         auto drawing = DrawnUnchanged("x^2+y^2-1;x-y", {1, -2}, {3, 2});
-        ASSERT_EQ(drawing->Domain.AxesPoint, (DomainPoint{2, 0}));
+        ASSERT_EQ(drawing->Domain().AxesPoint(), (DomainPoint{2, 0}));
         if (domainMoved) {
             ASSERT_TRUE(drawing->PanView(1, 0));
         }
-        drawing->Retrace.fill(false);
-        drawing->Modified = false;
-        drawing->Domain.AxesPoint = {2.7, -0.4};
+        drawing->Mark({});
+        // The axes dragged to about (2.9, -0.4).
+        drawing->MoveAxis(true, {449, 317});
+        drawing->MoveAxis(false, {449, 317});
 
         EXPECT_EQ(drawing->ResetView(), domainMoved);
-        EXPECT_EQ(drawing->Domain.AxesPoint, (DomainPoint{2, 0}));
-        EXPECT_EQ(drawing->Domain.AxesPixel, (TPoint{264, 264}));
-        EXPECT_EQ(drawing->Retrace, domainMoved ? kBothMarked : kNoneMarked);
-        EXPECT_EQ(drawing->Modified, domainMoved);
+        EXPECT_EQ(drawing->Domain().AxesPoint(), (DomainPoint{2, 0}));
+        EXPECT_EQ(drawing->Domain().AxesPixel(), (TPoint{264, 264}));
+        EXPECT_EQ(drawing->Retrace(), domainMoved ? kBothMarked : kNoneMarked);
     }
 }
 

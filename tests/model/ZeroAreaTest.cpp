@@ -31,14 +31,14 @@ TEST(ZeroArea, IsShadedWithoutDotsAndItsEdgeIsACurve) {
     };
     for (const auto& c : cases) {
         const auto drawing = DrawnUnchanged(c.formula, c.minCorner, c.maxCorner);
-        const TRegionShade& shade = drawing->Store.Shade(1);
+        const TRegionShade& shade = drawing->Store().Shade(1);
         if (c.inside == 0) {
             EXPECT_TRUE(shade.Empty()) << c.formula;
             continue;
         }
         ASSERT_FALSE(shade.Empty()) << c.formula;
         EXPECT_NEAR(shade.InsideShare(), c.inside, 0.01) << c.formula;
-        const WireArray& curve = drawing->Store.Curve(1);
+        const WireArray& curve = drawing->Store().Curve(1);
         std::int32_t points = 0;
         for (std::int32_t w = 0; w <= curve.Last; ++w) {
             EXPECT_GT(curve.Wires[w].Last, 0) << c.formula << ": a dot";
@@ -53,7 +53,7 @@ TEST(ZeroArea, IsShadedWithoutDotsAndItsEdgeIsACurve) {
 // is panel row 264.
 TEST(ZeroArea, ItsEdgeIsDrawnWhereTheAreaEnds) {
     const auto drawing = DrawnUnchanged("min(y,0)");
-    const WireArray& curve = drawing->Store.Curve(1);
+    const WireArray& curve = drawing->Store().Curve(1);
     ASSERT_GE(curve.Last, 0);
     for (std::int32_t w = 0; w <= curve.Last; ++w)
         for (std::int32_t n = 0; n <= curve.Wires[w].Last; ++n) EXPECT_NEAR(curve.Wires[w].Points[n].Y, 264.0, 0.5);

@@ -16,11 +16,11 @@ struct Panel {
     const TDomainRecord& Domain;
 
     PanelPoint Of(const DomainPoint& p) const {
-        return {(p[0] - Domain.MinCorner[0]) * Domain.PanelScale[0],
-                (Domain.MaxCorner[1] - p[1]) * Domain.PanelScale[1]};
+        return {(p[0] - Domain.MinCorner()[0]) * Domain.PanelScale()[0],
+                (Domain.MaxCorner()[1] - p[1]) * Domain.PanelScale()[1]};
     }
     DomainPoint ToDomain(const PanelPoint& p) const {
-        return {Domain.MinCorner[0] + p[0] / Domain.PanelScale[0], Domain.MaxCorner[1] - p[1] / Domain.PanelScale[1]};
+        return {Domain.MinCorner()[0] + p[0] / Domain.PanelScale()[0], Domain.MaxCorner()[1] - p[1] / Domain.PanelScale()[1]};
     }
 };
 

@@ -11,10 +11,10 @@ TRegionShade ShadeOf(const std::string& formula, TInsideSide side, const DomainP
     auto drawing = DrawnUnchanged(formula, minCorner, maxCorner);
     std::vector<TEvaluatorBytes_64*> evaluators;
     for (std::int32_t w = 0; w < threads; ++w)
-        evaluators.push_back(&drawing->Formulas.EvaluatorForThread(1, static_cast<std::size_t>(w)));
+        evaluators.push_back(&drawing->FormulasToCall().EvaluatorForThread(1, static_cast<std::size_t>(w)));
     TTaskRunner runner;
     TRegionShade shade;
-    ShadeRegion(shade, drawing->Domain, drawing->Store.Curve(1), side, evaluators, runner);
+    ShadeRegion(shade, drawing->Domain(), drawing->Store().Curve(1), side, evaluators, runner);
     return shade;
 }
 

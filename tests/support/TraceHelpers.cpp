@@ -28,17 +28,13 @@ std::unique_ptr<TDrawing> DrawnUnchanged(const std::string& formulas, const Doma
                                          const DomainPoint& maxCorner) {
     auto drawing = std::make_unique<TDrawing>();
     drawing->Draw(minCorner, maxCorner, formulas);
-    drawing->Retrace.fill(false);
-    drawing->Modified = false;
+    drawing->Mark({});
     return drawing;
 }
 
 TDomainRecord DomainOf(const DomainPoint& minCorner, const DomainPoint& maxCorner) {
-    TDomainRecord domain;
-    domain.MinCorner = minCorner;
-    domain.MaxCorner = maxCorner;
-    domain.SetBasicData();
-    return domain;
+    // The axes stay at the origin, wherever the domain lies.
+    return TDomainRecord(minCorner, maxCorner).WithAxesAt({0, 0});
 }
 
 void RecordingSink::RecordNode(const DomainPoint& point, std::int32_t newBranch) {
@@ -57,8 +53,8 @@ std::vector<Polyline> TraceAsDrawn(TVantorelLine& tracer, TEvaluatorBytes_64& ev
                                    const TDomainRecord& domain) {
     RecordingSink sink(domain);
     const auto formula = CurveFormulaOf(evaluator);
-    tracer.TraceCurve(*formula, sink.InRangeCallback(), sink.RecordNodeCallback(), domain.TraceStep,
-                      domain.MinCorner, domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    tracer.TraceCurve(*formula, sink.InRangeCallback(), sink.RecordNodeCallback(), domain.TraceStep(),
+                      domain.MinCorner(), domain.MaxCorner(), kDrawSeedCells, kDrawGridCells);
     return sink.Polylines;
 }
 
@@ -70,7 +66,7 @@ std::vector<Polyline> PolylinesOf(const TTilePolylines& output) {
 }
 
 double PixelDistance(const TDomainRecord& domain, const DomainPoint& a, const DomainPoint& b) {
-    return std::hypot((a[0] - b[0]) * domain.PanelScale[0], (a[1] - b[1]) * domain.PanelScale[1]);
+    return std::hypot((a[0] - b[0]) * domain.PanelScale()[0], (a[1] - b[1]) * domain.PanelScale()[1]);
 }
 
 }  // namespace vantorel::testing

@@ -73,8 +73,8 @@ TEST_P(CertifiedPicture, EveryCrossingOfAnEighthPixelGridIsDrawnAndEveryVertexIs
             std::array<double, 4> hessian;
             evaluator->EvalSecondOrder(point, value, gradient, hessian);
             // In panel pixels on each axis.
-            const double unitX = (domain.MaxCorner[0] - domain.MinCorner[0]) / kDrawGridCells;
-            const double unitY = (domain.MaxCorner[1] - domain.MinCorner[1]) / kDrawGridCells;
+            const double unitX = (domain.MaxCorner()[0] - domain.MinCorner()[0]) / kDrawGridCells;
+            const double unitY = (domain.MaxCorner()[1] - domain.MinCorner()[1]) / kDrawGridCells;
             const std::array<double, 2> inPixels{gradient[0] * unitX, gradient[1] * unitY};
             const std::array<double, 4> hessianInPixels{hessian[0] * unitX * unitX, hessian[1] * unitX * unitY,
                                                         hessian[2] * unitY * unitX, hessian[3] * unitY * unitY};

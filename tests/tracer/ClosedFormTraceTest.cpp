@@ -87,8 +87,8 @@ TEST(ClosedFormTrace, WhereRoundingHidesTheZeroAPointWithinWhatItAllowsIsOnTheCu
     const NoisyLine formula(pixel / 6);
     const auto tracer = std::make_unique<TVantorelLine>();
     RecordingSink sink(kSquare);
-    tracer->TraceCurve(formula, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep,
-                       kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    tracer->TraceCurve(formula, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep(),
+                       kSquare.MinCorner(), kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
     // The line is drawn over the panel's whole height: every pixel row
     // between -2 and 2 is passed by a segment.
     std::vector<bool> reached(kDrawGridCells, false);
@@ -113,8 +113,8 @@ TEST(ClosedFormTrace, ACircleInClosedFormIsDrawnWholeAndOnlyOnItsCurve) {
         const ScaledCircle formula(k);
         const auto tracer = std::make_unique<TVantorelLine>();
         RecordingSink sink(kSquare);
-        tracer->TraceCurve(formula, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep,
-                           kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+        tracer->TraceCurve(formula, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep(),
+                           kSquare.MinCorner(), kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
         ASSERT_FALSE(sink.Polylines.empty()) << "k = " << k;
         std::vector<bool> reached(360, false);
         for (const Polyline& polyline : sink.Polylines)
@@ -168,8 +168,8 @@ TEST(ClosedFormTrace, ACancelledTraceAsksForFewValuesAfterTheRequest) {
             CancellingCircle formula(cancelAt);
             const auto tracer = std::make_unique<TVantorelLine>();
             tracer->SetCancelRequest(&formula.Cancel);
-            tracer->PlanTrace(formula, sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner,
-                              kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+            tracer->PlanTrace(formula, sink.InRangeCallback(), kSquare.TraceStep(), kSquare.MinCorner(),
+                              kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
             TTilePolylines output;
             if (estimate)
                 tracer->EstimateTileWork(tiles);

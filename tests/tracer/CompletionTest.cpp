@@ -54,7 +54,7 @@ private:
 
 // The domain point at panel position (x, y), in fractions of a pixel.
 DomainPoint DomainAt(const TDomainRecord& domain, double x, double y) {
-    return {(x - domain.PanelOffset[0]) / domain.PanelScale[0], (domain.PanelOffset[1] - y) / domain.PanelScale[1]};
+    return {(x - domain.PanelOffset()[0]) / domain.PanelScale()[0], (domain.PanelOffset()[1] - y) / domain.PanelScale()[1]};
 }
 
 // The sign changes of F between neighbouring pixel centres that lie farther

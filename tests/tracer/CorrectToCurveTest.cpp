@@ -16,8 +16,8 @@ protected:
     void Prepare(const std::string& formula) {
         Evaluator = Compile(formula);
         Formula.Load(*Evaluator);
-        Tracer->PlanTrace(Formula, Sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner,
-                          kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+        Tracer->PlanTrace(Formula, Sink.InRangeCallback(), kSquare.TraceStep(), kSquare.MinCorner(),
+                          kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
     }
 
     // How far a point is from the curve, in pixels, as F and its gradient

@@ -37,8 +37,8 @@ template <class Domains>
 void ExpectTracedOn(const Domains& domains, const NotationCurve& shape) {
     for (const TDomainRecord& domain : domains) {
         const PictureFaults faults = MeasurePicture(TraceAsDrawn(shape.Formula, domain), domain, shape.Curve);
-        const std::string where = std::string(shape.Formula) + " from (" + std::to_string(domain.MinCorner[0]) +
-                                  ", " + std::to_string(domain.MinCorner[1]) + ")";
+        const std::string where = std::string(shape.Formula) + " from (" + std::to_string(domain.MinCorner()[0]) +
+                                  ", " + std::to_string(domain.MinCorner()[1]) + ")";
         EXPECT_GT(faults.CurvePoints, 300u) << where;
         EXPECT_LT(faults.WorstPoint, 0.5) << where;
         EXPECT_LT(faults.WorstInside, 1.0) << where;

@@ -14,8 +14,8 @@ namespace {
 // Every point of every formula, polyline breaks included, as the store holds them.
 std::vector<std::vector<TFloatPoint>> StoredCurves(const TDrawing& drawing) {
     std::vector<std::vector<TFloatPoint>> curves;
-    for (std::int32_t k = 1; k <= drawing.Formulas.FunctionCount; ++k) {
-        const WireArray& curve = drawing.Store.Curve(k);
+    for (std::int32_t k = 1; k <= drawing.Formulas().FunctionCount(); ++k) {
+        const WireArray& curve = drawing.Store().Curve(k);
         for (std::int32_t w = 0; w <= curve.Last; ++w) {
             const Wire& wire = curve.Wires[w];
             curves.emplace_back(wire.Points.begin(), wire.Points.begin() + (wire.Last + 1));
@@ -27,10 +27,10 @@ std::vector<std::vector<TFloatPoint>> StoredCurves(const TDrawing& drawing) {
 
 std::vector<std::vector<TFloatPoint>> CurvesOnThreads(const std::string& formulas, std::int32_t threads) {
     auto drawing = std::make_unique<TDrawing>();
-    drawing->Threads = threads;
-    for (std::int32_t i = 1; i <= 4; ++i) drawing->ParamValue.Value(1, i) = 0.1 * i + 0.2;
+    drawing->SetThreads(threads);
+    for (std::int32_t i = 1; i <= 4; ++i) drawing->TakeParameter({1, i}, 0.1 * i + 0.2);
     for (std::int32_t g = 2; g <= 5; ++g)
-        for (std::int32_t i = 1; i <= 3; ++i) drawing->ParamValue.Value(g, i) = 0.3 + 0.1 * i;
+        for (std::int32_t i = 1; i <= 3; ++i) drawing->TakeParameter({g, i}, 0.3 + 0.1 * i);
     drawing->Draw({-2, -2}, {2, 2}, formulas);
     return StoredCurves(*drawing);
 }
@@ -60,13 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
 // keep them.
 TEST(ParallelTrace, EveryThreadTracesTheFormulasOfTheLastDraw) {
     auto drawing = std::make_unique<TDrawing>();
-    drawing->Threads = 4;
+    drawing->SetThreads(4);
     for (const char* text : {"x-0.5; y-0.5", "x-0.5; y-0.5", "x+0.5; y+0.5", "x+0.5"}) {
         drawing->Draw({-2, -2}, {2, 2}, text);
         const bool plus = std::string(text).find('+') != std::string::npos;
         // x = -+0.5 is pixel column 264 -+ 66, y = -+0.5 pixel row 264 +- 66.
-        for (std::int32_t k = 1; k <= drawing->Formulas.FunctionCount; ++k) {
-            const WireArray& curve = drawing->Store.Curve(k);
+        for (std::int32_t k = 1; k <= drawing->Formulas().FunctionCount(); ++k) {
+            const WireArray& curve = drawing->Store().Curve(k);
             ASSERT_GE(curve.Last, 0) << text;
             for (std::int32_t w = 0; w <= curve.Last; ++w)
                 for (std::int32_t n = 0; n <= curve.Wires[w].Last; ++n) {
@@ -83,15 +83,15 @@ TEST(CancelledDraw, TracesNothingMoreAndSaysSo) {
     const auto whole = StoredCurves(*drawing);
 
     const std::atomic<bool> cancel{true};
-    drawing->Retrace = {true, false, false, false};
+    drawing->Mark({true, false, false, false});
     EXPECT_FALSE(drawing->ComputeCurves(&cancel));
-    EXPECT_EQ(drawing->Store.Curve(1).Last, -1);
+    EXPECT_EQ(drawing->Store().Curve(1).Last, -1);
     // A formula that was not to be retraced keeps its polylines.
     const auto after = StoredCurves(*drawing);
     EXPECT_EQ(std::vector(after.end() - 2, after.end()), std::vector(whole.end() - 2, whole.end()));
 
     const std::atomic<bool> notCancelled{false};
-    drawing->Retrace = {true, true, false, false};
+    drawing->Mark({true, true, false, false});
     EXPECT_TRUE(drawing->ComputeCurves(&notCancelled));
     EXPECT_EQ(StoredCurves(*drawing), whole);
 }
@@ -124,8 +124,8 @@ TEST(CancelledTrace, EndsWithinAStepOfTheRequest) {
     CancellingRange range(domain, output, 100);
     tracer->SetCancelRequest(&range.Cancel);
     const auto formula = CurveFormulaOf(*evaluator);
-    tracer->PlanTrace(*formula, InRangeMethod::Bind<&CancellingRange::InRange>(range), domain.TraceStep,
-                      domain.MinCorner, domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    tracer->PlanTrace(*formula, InRangeMethod::Bind<&CancellingRange::InRange>(range), domain.TraceStep(),
+                      domain.MinCorner(), domain.MaxCorner(), kDrawSeedCells, kDrawGridCells);
     tracer->TraceTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
     EXPECT_GE(output.Points.size(), 100u);
     EXPECT_LE(output.Points.size(), 103u);

@@ -18,7 +18,7 @@ double AlwaysRaises(const void*, const double*, std::int64_t) { throw Error("und
 void Prepare(TVantorelLine& tracer, const TCurveFormula& formula, const TDomainRecord& domain,
              std::int32_t seedCells = kDrawSeedCells, std::int32_t gridCells = kDrawGridCells) {
     RecordingSink sink(domain);
-    tracer.PlanTrace(formula, sink.InRangeCallback(), domain.TraceStep, domain.MinCorner, domain.MaxCorner,
+    tracer.PlanTrace(formula, sink.InRangeCallback(), domain.TraceStep(), domain.MinCorner(), domain.MaxCorner(),
                      seedCells, gridCells);
 }
 
@@ -46,8 +46,8 @@ TEST(PlanTrace, BuildsTheSeedLinesAndCellsInTheFrameAndClampsTheCounts) {
                 EXPECT_EQ(plan.SeedLine[k][j], plan.SeedLine[k][j - 1] + plan.SeedStep[k]);
             EXPECT_NEAR(plan.SeedLine[k][plan.SeedCells], 2, 1e-14);
         }
-        EXPECT_EQ(plan.Frame.ToDomain({-2, -2}), domain.MinCorner);
-        EXPECT_EQ(plan.Frame.ToDomain({2, 2}), domain.MaxCorner);
+        EXPECT_EQ(plan.Frame.ToDomain({-2, -2}), domain.MinCorner());
+        EXPECT_EQ(plan.Frame.ToDomain({2, 2}), domain.MaxCorner());
         // The step is the same part of the frame's diagonal as of the domain's.
         EXPECT_NEAR(plan.StepLength, std::hypot(4.0, 4.0) / 1056, 1e-15);
     }
@@ -59,7 +59,7 @@ TEST(PlanTrace, OnTheSquareTheFrameIsTheDomain) {
     Prepare(*tracer, *CurveFormulaOf(*circle), kSquare);
     EXPECT_EQ(tracer->Plan().Frame.Centre, (DomainPoint{0, 0}));
     EXPECT_EQ(tracer->Plan().Frame.Unit, (DomainPoint{1, 1}));
-    EXPECT_EQ(tracer->Plan().StepLength, kSquare.TraceStep);
+    EXPECT_EQ(tracer->Plan().StepLength, kSquare.TraceStep());
 }
 
 TEST(BeginTile, ClearsTheCellsOfTheTileThatTheLastTraceMarked) {

@@ -99,7 +99,7 @@ TEST(TraceCurve, AConstantZeroFormulaIsAnAreaWithoutDots) {
     const auto tracer = std::make_unique<TVantorelLine>();
     RecordingSink sink(kSquare);
     const auto formula = CurveFormulaOf(*evaluator);
-    tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner, kSquare.MaxCorner,
+    tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep(), kSquare.MinCorner(), kSquare.MaxCorner(),
                       kDrawSeedCells, kDrawGridCells);
     TTilePolylines output;
     tracer->TraceTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
@@ -122,8 +122,8 @@ TEST(TraceCurve, AWalkCrossesATracedBranchButStopsInATracedBand) {
         const auto tracer = std::make_unique<TVantorelLine>();
         RecordingSink sink(kSquare);
         const auto formula = CurveFormulaOf(*evaluator);
-        tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner,
-                          kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+        tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep(), kSquare.MinCorner(),
+                          kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
         TTilePolylines output;
         tracer->BeginTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
         // Each column marked as a walk straight along it marks it.
@@ -152,8 +152,8 @@ TEST(TraceCurve, AWalkThatCreepsStopsAfterFiftyShortMoves) {
     const auto evaluator = Compile("y-0.00123");
     const auto tracer = std::make_unique<TVantorelLine>();
     const auto formula = CurveFormulaOf(*evaluator);
-    tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep / 10, kSquare.MinCorner,
-                      kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep() / 10, kSquare.MinCorner(),
+                      kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
     // One tile, whose walks are not joined.
     TTilePolylines output;
     tracer->TraceTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
@@ -192,7 +192,7 @@ TEST(TraceCurve, AnErrorDuringAWalkEndsOnlyThatWalk) {
     const auto tracer = std::make_unique<TVantorelLine>();
     RecordingSink sink(kSquare);
     const auto formula = CurveFormulaOf(*evaluator);
-    tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner, kSquare.MaxCorner,
+    tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep(), kSquare.MinCorner(), kSquare.MaxCorner(),
                       kDrawSeedCells, kDrawGridCells);
     TTilePolylines output;
     tracer->BeginTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
@@ -220,8 +220,8 @@ TEST(TraceCurve, AWalkBeyondTheGridButInsideTheRangeStaysInsideTheGrid) {
     const auto evaluator = Compile("x^2+y^2-6.25");
     const auto tracer = std::make_unique<TVantorelLine>();
     const auto formula = CurveFormulaOf(*evaluator);
-    tracer->TraceCurve(*formula, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep,
-                       kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    tracer->TraceCurve(*formula, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep(),
+                       kSquare.MinCorner(), kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
     EXPECT_EQ(tracer->SeedScan().SampleFractions(), (std::array<double, 3>{1.0 / 6, 0.5, 5.0 / 6}));
     bool beyond = false;
     for (const Polyline& polyline : sink.Polylines)

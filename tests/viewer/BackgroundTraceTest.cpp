@@ -44,7 +44,7 @@ protected:
 TEST_F(BackgroundTrace, ALongTraceLeavesTheWindowToItsEventsUntilANewerRequestReplacesIt) {
     Draw("x-y");
     const std::vector<TColor32> lastPicture = PanelPixels();
-    Window->Workspace.TraceWait = std::chrono::milliseconds(0);
+    Window->Workspace.SetTraceWait(std::chrono::milliseconds(0));
     // The busy signs are due at the first event after the request, long
     // before the trace can end.
     Window->BusyDelayTime = std::chrono::milliseconds(0);
@@ -87,7 +87,7 @@ TEST_F(BackgroundTrace, ALongTraceShowsThePictureTracedSoFar) {
     Draw("x-y");
     const std::vector<TColor32> lastPicture = PanelPixels();
     const auto lastPolylines = Polylines(1);
-    Window->Workspace.TraceWait = std::chrono::milliseconds(0);
+    Window->Workspace.SetTraceWait(std::chrono::milliseconds(0));
     Window->ProgressInterval = std::chrono::milliseconds(10);
 
     StartDraw(kLongFormula);
@@ -113,7 +113,7 @@ TEST_F(BackgroundTrace, ALongTraceShowsThePictureTracedSoFar) {
 // a drag of p cancelled by a drag of t of formula 2 still redraws formula 1.
 TEST_F(BackgroundTrace, ARequestTracesTheFormulasOfTheTraceItCancelled) {
     Draw(std::string(kLongFormula) + "-p; x-t-p/2");
-    Window->Workspace.TraceWait = std::chrono::milliseconds(0);
+    Window->Workspace.SetTraceWait(std::chrono::milliseconds(0));
 
     const auto before = Polylines(1);
     Window->Workspace.SetParameter({1, 1}, 0.25);  // p, used by both

@@ -64,13 +64,13 @@ TEST_F(Closing, AnEditedAndDrawnFormulaIsAskedAboutOnCtrlQ) {
     const std::vector<std::string> fields{"x-y", "-1", "1", "-1", "1", "0", "0", "0", "0", "0", "0",
                                           "0",   "0",  "0", "0",  "0", "0", "0", "0", "0", "0"};
     OpenAfterNo(WriteLines("opened.vtl", Concatenated(kHeader, fields)));
-    ASSERT_FALSE(Window->Drawing.Modified);
+    ASSERT_FALSE(Window->Workspace.Modified());
     Activate();
     Window->fEdit->setFocus(Qt::OtherFocusReason);
     Window->fEdit->selectAll();
     QTest::keyClicks(Window->fEdit, "x^2+y^2-1");
     Window->DrawIt->click();
-    ASSERT_TRUE(Window->Drawing.CurvesValid);
+    ASSERT_TRUE(Window->Workspace.Drawn());
     Desktop.AnswerConfirm(TModalResult::Cancel);
     QTest::keyClick(Window.get(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(Desktop.ConfirmQuestions.size(), 1u);
@@ -86,7 +86,7 @@ TEST_F(Closing, YesSavesToTheDocumentsOwnFile) {
     Window->ExecuteQuit();
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
     EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[kHeaderLines + kFormulaField], StripLineBreaks(Window->fEdit->Text()));
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_FALSE(Window->isVisible());
 }
 

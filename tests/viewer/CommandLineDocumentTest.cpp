@@ -24,7 +24,7 @@ class CommandLineDocument : public testing::Test {
 protected:
     void Start(const std::vector<std::string>& arguments) {
         Window = std::make_unique<TVantorel2D>(Desktop, Random);
-        Window->Workspace.TraceWait = std::chrono::hours(1);
+        Window->Workspace.SetTraceWait(std::chrono::hours(1));
         Window->ReadCommandLineDocument(arguments);
         Window->show();
     }
@@ -59,8 +59,8 @@ TEST_F(CommandLineDocument, FirstShowingOpensTheDocument) {
     EXPECT_EQ(Window->MeterPos({4, 1}), MeterColumn(7.0));
     EXPECT_EQ(Window->MeterPos({5, 3}), MeterColumn(-0.5));
     EXPECT_EQ(Window->FunctionCount(), 1);
-    EXPECT_TRUE(Window->Drawing.CurvesValid);
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Drawn());
+    EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_EQ(Window->Caption(), "start");
     EXPECT_EQ(Window->Workspace.FileName(), fileName);
     ASSERT_FALSE(RecentDocuments().empty());
@@ -69,7 +69,7 @@ TEST_F(CommandLineDocument, FirstShowingOpensTheDocument) {
 
     Window->fEdit->moveCursor(QTextCursor::End);
     QTest::keyClicks(Window->fEdit, "+1");
-    ASSERT_TRUE(Window->Drawing.Modified);
+    ASSERT_TRUE(Window->Workspace.Modified());
     Window->Save();
     std::ifstream saved(fileName);
     std::string line;

@@ -65,7 +65,7 @@ TEST_F(DocumentDrop, ADroppedDocumentOpensAfterTheSaveQuestion) {
     Drop(*Files({one}));
     EXPECT_EQ(Desktop.ConfirmQuestions.size(), 1u);
     EXPECT_EQ(Window->fEdit->Text(), edited);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 
     Desktop.AnswerConfirm(TModalResult::No);
     Drop(*Files({one}));
@@ -73,8 +73,8 @@ TEST_F(DocumentDrop, ADroppedDocumentOpensAfterTheSaveQuestion) {
     EXPECT_EQ(Window->fEdit->Text(), "x^2+y^2-1");
     EXPECT_EQ(Window->Caption(), "one");
     EXPECT_EQ(Window->Workspace.FileName(), one);
-    EXPECT_TRUE(Window->Drawing.CurvesValid);
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Drawn());
+    EXPECT_FALSE(Window->Workspace.Modified());
 
     // Nothing changed since: no question.
     Drop(*Files({two}));

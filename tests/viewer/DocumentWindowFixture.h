@@ -49,7 +49,7 @@ protected:
 
     // Opens the document, answering the save question, if it comes, with No.
     void OpenAfterNo(const std::string& fileName) {
-        if (Window->Drawing.Modified) Desktop.AnswerConfirm(TModalResult::No);
+        if (Window->Workspace.Modified()) Desktop.AnswerConfirm(TModalResult::No);
         Desktop.AnswerOpen(fileName);
         Window->Open();
     }
@@ -58,7 +58,7 @@ protected:
     void EditTheFormulas() {
         Window->fEdit->moveCursor(QTextCursor::End);
         QTest::keyClicks(Window->fEdit, " ");
-        ASSERT_TRUE(Window->Drawing.Modified);
+        ASSERT_TRUE(Window->Workspace.Modified());
     }
 };
 

@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         MouseFixture::SetUp();
         Draw(kCircle);
-        Window->Workspace.TraceWait = std::chrono::milliseconds(0);
-        Window->Workspace.Clock = [this] { return Now; };
+        Window->Workspace.SetTraceWait(std::chrono::milliseconds(0));
+        Window->Workspace.SetClock([this] { return Now; });
         Window->Workspace.AddListener(*this);
     }
 
@@ -55,7 +55,7 @@ protected:
         drawing.Prepare({FieldValue(bounds[0]), FieldValue(bounds[2])}, {FieldValue(bounds[1]), FieldValue(bounds[3])},
                         kCircle);
         drawing.ComputeCurves(nullptr, TTraceDepth::Fast);
-        const WireArray& curve = drawing.Store.Curve(1);
+        const WireArray& curve = drawing.Store().Curve(1);
         std::vector<std::vector<TFloatPoint>> polylines;
         for (std::int32_t j = 0; j <= curve.Last; ++j)
             polylines.emplace_back(curve.Wires[j].Points.begin(),

@@ -27,11 +27,8 @@ protected:
         WindowFixture::SetUp();
         // The picture without the grid and numbers, which have tests of their own.
         Window->AxisNumbersItem->setChecked(false);
-        TDomainRecord& domain = Drawing.Domain;
-        domain.MinCorner = {-2, -2};
-        domain.MaxCorner = {2, 2};
-        domain.SetBasicData();
-        domain.AxesPoint = {0, 0};
+        // The axes through the origin.
+        SetFunctionCount(1);
         // A panel painted anew for other device pixels shows this drawing.
         Window->CurvesBox->OnRescale = [this](TPaintBox32&) { Paint(); };
     }
@@ -43,17 +40,27 @@ protected:
                               [this](std::int32_t k) { return Versions[static_cast<std::size_t>(k - 1)]; }, false);
     }
 
-    // Formulas 1..count, each accepted, whose curves the test puts in the store.
+    // The panel shows `count` formulas (none: one without polylines), whose
+    // polylines are laid in by hand; the axes stay where they are.
     void SetFunctionCount(std::int32_t count) {
-        std::string text;
-        for (std::int32_t k = 1; k <= count; ++k) text += "x;";
-        Drawing.Formulas.GetFunctions(text);
+        const DomainPoint axes = Drawing.Domain().AxesPoint();
+        std::string text = "x";
+        for (std::int32_t k = 2; k <= count; ++k) text += ";x";
+        Drawing.Prepare({-2, -2}, {2, 2}, text);
+        PlaceAxes(axes);
+    }
+
+    // The axes cross at point, placed there rather than dragged.
+    void PlaceAxes(const DomainPoint& point) {
+        TDrawingState state = Drawing.State();
+        state.AxesPoint = point;
+        Drawing.Restore(state);
     }
 
     // Formula k's polylines, for a change that the next Paint shows.
     WireArray& Changed(std::int32_t k) {
         ++Versions[static_cast<std::size_t>(k - 1)];
-        return Drawing.Store.Curve(k);
+        return Drawing.StoreToFill().Curve(k);
     }
 
     // Appends one polyline of panel points to formula k.
@@ -88,9 +95,9 @@ class AxesTest : public DrawCurvesTest, public testing::WithParamInterface<AxesC
 TEST_P(AxesTest, AreDrawnGreyThroughTheAxesPixelWhereTheyFall) {
     const AxesCase& c = GetParam();
     SetFunctionCount(0);
-    Drawing.Domain.AxesPoint = c.AxesPoint;
+    PlaceAxes(c.AxesPoint);
     Paint();
-    EXPECT_EQ(Drawing.Domain.FromDomainToPanel(c.AxesPoint), c.AxesPixel);
+    EXPECT_EQ(Drawing.Domain().FromDomainToPanel(c.AxesPoint), c.AxesPixel);
     for (int y = 0; y < kPanelSize; ++y)
         for (int x = 0; x < kPanelSize; ++x) {
             const bool onAxis = (c.Column && x == c.AxesPixel.X) || (c.Row && y == c.AxesPixel.Y);
@@ -149,7 +156,7 @@ TEST_F(DrawCurvesTest, PaintingLeavesTheWiresAsTheyAre) {
     AddWire(1, {{10, 10}, {20, 20}, {30, 10}});
     AddWire(1, {{40, 40}});
     Paint();
-    const WireArray& curve = Drawing.Store.Curve(1);
+    const WireArray& curve = Drawing.Store().Curve(1);
     EXPECT_EQ(curve.Wires[0].Points.size(), 200u);
     EXPECT_EQ(curve.Wires[1].Points.size(), 200u);
     EXPECT_GT(CountPixelsOf(Panel(), FunctionColor32[1]), 10);
@@ -202,7 +209,7 @@ void ExpectSamePixels(const TBitmap32& got, const TBitmap32& expected) {
 
 TEST_F(DrawCurvesTest, LoneWireIsFilledAsItsOwnOutline) {
     // The axes fall outside the panel, so that only the curve is painted.
-    Drawing.Domain.AxesPoint = {-3, 2.5};
+    PlaceAxes({-3, 2.5});
     SetFunctionCount(1);
     const std::vector<TFloatPoint> wire{{20, 30}, {200.3f, 90.7f}, {210, 300}, {400.5f, 301}, {300, 500}, {301, 20}};
     AddWire(1, wire);
@@ -229,7 +236,7 @@ class OverlapTest : public DrawCurvesTest, public testing::WithParamInterface<Ov
 
 TEST_P(OverlapTest, WiresLaidOverEachOtherLookLikeOneWire) {
     const OverlapCase& c = GetParam();
-    Drawing.Domain.AxesPoint = {-3, 2.5};
+    PlaceAxes({-3, 2.5});
     SetFunctionCount(1);
     AddWire(1, c.Union);
     Paint();
@@ -238,7 +245,7 @@ TEST_P(OverlapTest, WiresLaidOverEachOtherLookLikeOneWire) {
         for (int x = 0; x < kPanelSize; ++x) oneWire.SetPixel(x, y, Panel().Pixel(x, y));
 
     Changed(1).Last = -1;
-    for (Wire& wire : Drawing.Store.Curve(1).Wires) wire.Last = -1;
+    for (Wire& wire : Drawing.StoreToFill().Curve(1).Wires) wire.Last = -1;
     for (const std::vector<TFloatPoint>& wire : c.Wires) AddWire(1, wire);
     Paint();
     ExpectSamePixels(Panel(), oneWire);

@@ -24,18 +24,18 @@ TEST_F(DrawIt, DefaultFormulasAreDrawnInTheirColoursWithTheAxesThroughTheOrigin)
     for (const TParamAddress a : kParametersInOrder) Window->Workspace.SetParameter(a, 0.5);
     Unmodify();
     Window->DrawIt->click();
-    EXPECT_TRUE(Window->Drawing.CurvesValid);
+    EXPECT_TRUE(Window->Workspace.Drawn());
     EXPECT_EQ(Window->FunctionCount(), 4);
     EXPECT_EQ(Window->InfoBar->Text(), "");
     EXPECT_EQ(Desktop.Beeps, 0);
     // Drawing changes nothing the document keeps.
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 
     for (std::int32_t k = 1; k <= 4; ++k) {
-        EXPECT_GE(Window->Drawing.Store.Curve(k).Last, 0) << k;
+        EXPECT_GE(Window->Workspace.Curve(k).Last, 0) << k;
         EXPECT_GT(CountPixelsOf(Panel(), FunctionColor32[k]), 100) << k;
     }
-    EXPECT_EQ(Window->Drawing.Domain.AxesPixel, (TPoint{264, 264}));
+    EXPECT_EQ(Window->Workspace.Domain().AxesPixel(), (TPoint{264, 264}));
     int onAxes = 0;
     for (int y = 0; y < kPanelSize; ++y)
         for (int x = 0; x < kPanelSize; ++x) {
@@ -60,8 +60,8 @@ TEST_F(DrawIt, OnlyCurvesThatChangedArePaintedAgain) {
 TEST_F(DrawIt, EachFormulaGetsItsSevenParameterValues) {
     Window->DrawIt->click();
     for (std::int32_t k = 1; k <= 4; ++k) {
-        const std::vector<double>& table = Window->Drawing.Formulas.Evaluator(k).ConstTable;
-        const std::array<double, 7> expected = Window->Drawing.ParamValue.ForFormula(k);
+        const std::vector<double>& table = Window->Workspace.Drawing().Formulas().Evaluator(k).ConstTable;
+        const std::array<double, 7> expected = Window->Workspace.Drawing().ParamValue().ForFormula(k);
         ASSERT_GE(table.size(), static_cast<std::size_t>(ParameterCell(7)));
         for (std::int32_t n = 0; n < 7; ++n) EXPECT_EQ(table[ParameterCell(n)], expected[n]) << k << " " << n;
     }
@@ -85,10 +85,10 @@ TEST_P(PiecesTest, UpToFourPiecesAreFormulasEachInItsPlace) {
     const auto drawn = [&](std::int32_t k) { return k <= count && !c.Formulas[k - 1].empty(); };
     for (std::int32_t k = 1; k <= count; ++k)
         if (drawn(k)) {
-            EXPECT_EQ(Window->Drawing.Formulas.FunctionText[k], c.Formulas[k - 1]);
+            EXPECT_EQ(Window->Workspace.Drawing().Formulas().FunctionText(k), c.Formulas[k - 1]);
         }
     EXPECT_EQ(Window->InfoBar->Text(), c.Status);
-    EXPECT_TRUE(Window->Drawing.CurvesValid);
+    EXPECT_TRUE(Window->Workspace.Drawn());
     EXPECT_EQ(Desktop.Beeps, 0);
     for (std::int32_t k = 1; k <= 4; ++k)
         EXPECT_EQ(CountPixelsOf(Panel(), FunctionColor32[k]) > 100, drawn(k)) << "colour " << k;
@@ -173,8 +173,8 @@ TEST_P(FailedFormulasTest, WithoutAnyGoodFormulaTheDrawStopsWithABeep) {
     Draw(GetParam().Text);
     EXPECT_EQ(Window->InfoBar->Text(), GetParam().Message);
     EXPECT_EQ(Desktop.Beeps, 1);
-    EXPECT_FALSE(Window->Drawing.CurvesValid);
-    EXPECT_EQ(Window->Drawing.AcceptedCount(), 0);
+    EXPECT_FALSE(Window->Workspace.Drawn());
+    EXPECT_EQ(Window->Workspace.Drawing().AcceptedCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FailedFormulasTest,
@@ -200,13 +200,13 @@ TEST_P(DomainFieldsTest, AreConstantFormulasAndMustLeaveTheDomainNonEmpty) {
     for (std::size_t n = 0; n < 4; ++n) edits[n]->SetText(c.Fields[n]);
     Draw("x^2+y^2-1");
     const bool succeeds = std::string(c.Message).empty();
-    EXPECT_EQ(Window->Drawing.CurvesValid, succeeds);
+    EXPECT_EQ(Window->Workspace.Drawn(), succeeds);
     EXPECT_EQ(Window->InfoBar->Text(), c.Message);
     EXPECT_EQ(Desktop.Beeps, succeeds ? 0 : 1);
-    EXPECT_DOUBLE_EQ(Window->Drawing.Domain.MinCorner[0], c.MinCorner[0]);
-    EXPECT_DOUBLE_EQ(Window->Drawing.Domain.MinCorner[1], c.MinCorner[1]);
-    EXPECT_DOUBLE_EQ(Window->Drawing.Domain.MaxCorner[0], c.MaxCorner[0]);
-    EXPECT_DOUBLE_EQ(Window->Drawing.Domain.MaxCorner[1], c.MaxCorner[1]);
+    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MinCorner()[0], c.MinCorner[0]);
+    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MinCorner()[1], c.MinCorner[1]);
+    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MaxCorner()[0], c.MaxCorner[0]);
+    EXPECT_DOUBLE_EQ(Window->Workspace.Domain().MaxCorner()[1], c.MaxCorner[1]);
 }
 
 constexpr double kHalfPi = std::numbers::pi / 2;
@@ -243,8 +243,8 @@ TEST_F(DrawIt, AxesStandAtTheMiddleWhereZeroIsOutsideTheDomain) {
     Window->yMinEdit->SetText("-1");
     Window->yMaxEdit->SetText("3");
     Draw("x^2+y^2-1");
-    EXPECT_EQ(Window->Drawing.Domain.AxesPoint, (DomainPoint{2, 0}));
-    EXPECT_EQ(Window->Drawing.Domain.AxesPixel, (TPoint{264, 396}));
+    EXPECT_EQ(Window->Workspace.Domain().AxesPoint(), (DomainPoint{2, 0}));
+    EXPECT_EQ(Window->Workspace.Domain().AxesPixel(), (TPoint{264, 396}));
     EXPECT_EQ(Panel().Pixel(264, 10), kAxes);
     EXPECT_EQ(Panel().Pixel(10, 396), kAxes);
 }
@@ -255,7 +255,7 @@ TEST_F(DrawIt, AFailedDrawLeavesTheOldPicture) {
     Window->xMinEdit->SetText("1");
     Window->xMaxEdit->SetText("1");
     Window->DrawIt->click();
-    EXPECT_FALSE(Window->Drawing.CurvesValid);
+    EXPECT_FALSE(Window->Workspace.Drawn());
     EXPECT_EQ(PixelsOf(Panel()), before);
     EXPECT_EQ(Window->InfoBar->Text(), "The minimum of 'x' must be less than its maximum");
 }
@@ -268,7 +268,7 @@ TEST_F(DrawIt, AFormulaTextBeyondItsLimitIsRefusedAtOnce) {
     Draw(text + "y");
     EXPECT_EQ(Window->InfoBar->Text(), "The formula text is longer than 65536 characters");
     EXPECT_EQ(Desktop.Beeps, 1);
-    EXPECT_FALSE(Window->Drawing.CurvesValid);
+    EXPECT_FALSE(Window->Workspace.Drawn());
 }
 
 TEST_F(DrawIt, ADrawClearsTheLastMessage) {
@@ -276,7 +276,7 @@ TEST_F(DrawIt, ADrawClearsTheLastMessage) {
     EXPECT_EQ(Window->InfoBar->Text(), "No good functions entered");
     Draw("x");
     EXPECT_EQ(Window->InfoBar->Text(), "");
-    EXPECT_TRUE(Window->Drawing.CurvesValid);
+    EXPECT_TRUE(Window->Workspace.Drawn());
 }
 
 // One Draw It compiles each formula once, on the tracing job's thread and
@@ -288,7 +288,7 @@ TEST_F(DrawIt, CompilesEachFormulaOnceAndNotOnTheWindowsThread) {
     Draw("x^2+y^2-1.25; x y-0.125; sin(2x)-y; x^3-y^2+0.375<0");
     EXPECT_EQ(SnapshotsCompiled() - before, 4);
     EXPECT_EQ(SnapshotsCompiledOnThisThread(), beforeHere);
-    for (std::int32_t k = 1; k <= 4; ++k) EXPECT_GE(Window->Drawing.Store.Curve(k).Last, 0) << k;
+    for (std::int32_t k = 1; k <= 4; ++k) EXPECT_GE(Window->Workspace.Curve(k).Last, 0) << k;
     Window->DrawIt->click();
     Window->Workspace.FinishTracing();
     EXPECT_EQ(SnapshotsCompiled() - before, 4);
@@ -304,11 +304,11 @@ TEST_F(DrawIt, ALongFormulaIsCompiledOffTheWindowsThread) {
     for (int k = 0; k < 1000; ++k) powers += "^y";
     std::string chains = powers;
     while (chains.size() + powers.size() + 1 <= kLongest) chains += "+" + powers;
-    Window->Workspace.TraceWait = std::chrono::milliseconds(0);
+    Window->Workspace.SetTraceWait(std::chrono::milliseconds(0));
     const std::int64_t beforeHere = SnapshotsCompiledOnThisThread();
     for (const std::string& text : {squares, chains}) {
         StartDraw(text);
-        EXPECT_TRUE(Window->Drawing.CurvesValid) << text.substr(0, 20);
+        EXPECT_TRUE(Window->Workspace.Drawn()) << text.substr(0, 20);
         EXPECT_EQ(Window->InfoBar->Text(), "");
     }
     EXPECT_EQ(SnapshotsCompiledOnThisThread(), beforeHere);

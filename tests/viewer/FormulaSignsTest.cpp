@@ -12,7 +12,9 @@ namespace {
 
 class FormulaSigns : public WindowFixture {
 protected:
-    double ValueAt(std::int32_t k, double x, double y) { return Window->Drawing.Formulas.Evaluator(k).Value({x, y}); }
+    double ValueAt(std::int32_t k, double x, double y) {
+        return Window->Workspace.Drawing().Formulas().Evaluator(k).Value({x, y});
+    }
 };
 
 // A tab pasted between two numbers parts them as a blank does: 2 3x is 6x.

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Menus, MenuKeyTest,
 TEST_F(Keyboard, CtrlEnterInTheFormulaFieldDraws) {
     Window->fEdit->SetText("x^2+y^2-1");
     QTest::keyClick(Window->fEdit, Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_TRUE(Window->Drawing.CurvesValid);
+    EXPECT_TRUE(Window->Workspace.Drawn());
     EXPECT_EQ(Window->FunctionCount(), 1);
     EXPECT_EQ(Window->fEdit->Text(), "x^2+y^2-1");
 }

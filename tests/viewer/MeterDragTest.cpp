@@ -53,7 +53,7 @@ protected:
 
 TEST_F(MeterDrag, DraggingPRetracesTheFormulasThatContainIt) {
     Window->DrawIt->click();
-    ASSERT_TRUE(Window->Drawing.CurvesValid);
+    ASSERT_TRUE(Window->Workspace.Drawn());
     Unmodify();
     Retraced();
     const auto before = AllPolylines();
@@ -64,14 +64,14 @@ TEST_F(MeterDrag, DraggingPRetracesTheFormulasThatContainIt) {
     EXPECT_EQ(Window->ParamValue(kP), ColumnValue(column));
     EXPECT_EQ(Window->ParamEdit(kP).Text(), FieldText(ColumnValue(column)));
     EXPECT_EQ(Retraced(), (std::array<bool, 4>{true, false, false, true}));
-    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kPCell], ColumnValue(column));
-    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(4).ConstTable[kPCell], ColumnValue(column));
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kPCell], ColumnValue(column));
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(4).ConstTable[kPCell], ColumnValue(column));
     const auto after = AllPolylines();
     EXPECT_NE(after[0], before[0]);
     EXPECT_EQ(after[1], before[1]);
     EXPECT_EQ(after[2], before[2]);
     EXPECT_NE(after[3], before[3]);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     EXPECT_EQ(Meter(kP).Buffer.Pixel(column, 2), kCursorGrey);
     EXPECT_EQ(Meter(kP).Buffer.Pixel(column + 1, 12), kCursorGrey);
 }
@@ -89,7 +89,7 @@ TEST_F(MeterDrag, AParameterOfAMissingFormulaChangesOnlyItsValueMeterAndTheDocum
     EXPECT_EQ(Window->ParamEdit(kSecondU).Text(), FieldText(ColumnValue(60)));
     EXPECT_EQ(Meter(kSecondU).Buffer.Pixel(60, 5), kCursorGrey);
     // The field's new text is a change a save would keep.
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     // No formula uses it: none is marked, and nothing is traced or drawn.
     EXPECT_EQ(Retraced(), (std::array<bool, 4>{false, false, false, false}));
     EXPECT_EQ(Panel().Pixel(264, 264), 0xFF000000);
@@ -100,8 +100,8 @@ TEST_F(MeterDrag, BeforeTheFirstDrawChangesOnlyTheValueAndTheDocument) {
     // Column 40 is left of every cursor a random start value gives (98..147).
     Drag(kP, 40);
     EXPECT_EQ(Window->ParamValue(kP), ColumnValue(40));
-    EXPECT_TRUE(Window->Drawing.Modified);
-    EXPECT_EQ(Window->Drawing.Store.Curve(1).Last, -1);
+    EXPECT_TRUE(Window->Workspace.Modified());
+    EXPECT_EQ(Window->Workspace.Curve(1).Last, -1);
 }
 
 TEST_F(MeterDrag, ATypedHundredStandsAtTheLastColumnAndThenFollowsThePointer) {
@@ -199,7 +199,7 @@ TEST_P(MeterMoveTest, SetsTheValueOnlyOnTheMetersColumnsWithTheLeftButton) {
     EXPECT_EQ(Window->ParamValue(kP), c.Takes ? ColumnValue(c.Column) : 0.0);
     EXPECT_EQ(Window->MeterPos(kP), c.Takes ? c.Column : 98);
     EXPECT_EQ(Window->ParamEdit(kP).Text(), c.Takes ? FieldText(ColumnValue(c.Column)) : "0.00000");
-    EXPECT_EQ(Window->Drawing.Modified, c.Takes);
+    EXPECT_EQ(Window->Workspace.Modified(), c.Takes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, MeterMoveTest,

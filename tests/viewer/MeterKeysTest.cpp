@@ -98,7 +98,7 @@ TEST_F(MeterKeys, PageHomeAndEndGoByATenthAndToTheEndsOfTheRange) {
     ASSERT_TRUE(Window->Workspace.SetRange(kP, TRangeTexts{"0", "10", ""}));
     Window->CurvesBox->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(Window->CurvesBox, Qt::Key_Right);
-    const TDomainRecord moved = Window->Drawing.Domain;
+    const TDomainRecord moved = Window->Workspace.Domain();
     FocusPAt(1);
     const struct {
         Qt::Key key;
@@ -112,7 +112,7 @@ TEST_F(MeterKeys, PageHomeAndEndGoByATenthAndToTheEndsOfTheRange) {
         EXPECT_EQ(Window->MeterPos(kP), press.column) << press.key;
         EXPECT_EQ(Window->ParamEdit(kP).Text(), FieldText(press.value)) << press.key;
     }
-    EXPECT_EQ(Window->Drawing.Domain.MinCorner, moved.MinCorner);
+    EXPECT_EQ(Window->Workspace.Domain().MinCorner(), moved.MinCorner());
     EXPECT_TRUE(Meter(kP).hasFocus());
 }
 
@@ -142,7 +142,7 @@ TEST_F(MeterKeys, RetraceAsADragDoesAndUndoOneAtATime) {
     QTest::keyClick(&Meter(kP), Qt::Key_Right);
     QTest::keyClick(&Meter(kP), Qt::Key_Right);
     EXPECT_NE(Polylines(1), before);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     Window->Undo();
     EXPECT_EQ(Window->MeterPos(kP), kMiddleColumn + 1);
     Window->Undo();

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         MouseFixture::SetUp();
         Draw("x^2+y^2-t");
-        ASSERT_TRUE(Window->Drawing.CurvesValid);
+        ASSERT_TRUE(Window->Workspace.Drawn());
     }
 
     TPaintBox32& Meter() { return Window->ParamMeter(kOwnT); }

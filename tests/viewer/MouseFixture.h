@@ -45,9 +45,9 @@ protected:
     // The domain fields show every digit: each reads back as its bound, so
     // that Save and Draw It keep the view.
     void ExpectFieldsShowTheDomain() const {
-        const TDomainRecord& domain = Window->Drawing.Domain;
-        const std::array<double, 4> bounds{domain.MinCorner[0], domain.MaxCorner[0], domain.MinCorner[1],
-                                           domain.MaxCorner[1]};
+        const TDomainRecord& domain = Window->Workspace.Domain();
+        const std::array<double, 4> bounds{domain.MinCorner()[0], domain.MaxCorner()[0], domain.MinCorner()[1],
+                                           domain.MaxCorner()[1]};
         const std::array<std::string, 4> texts = DomainTexts();
         for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(FieldValue(texts[i]), bounds[i]) << texts[i];
     }

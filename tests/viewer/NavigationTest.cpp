@@ -23,19 +23,19 @@ protected:
     void SetUp() override {
         MouseFixture::SetUp();
         Draw("x^2+y^2-1;x-y");
-        ASSERT_TRUE(Window->Drawing.CurvesValid);
+        ASSERT_TRUE(Window->Workspace.Drawn());
         Unmodify();
         Retraced();
         Before = AllPolylines();
     }
 
     TPaintBox32& Box() { return *Window->CurvesBox; }
-    const TDomainRecord& Domain() const { return Window->Drawing.Domain; }
+    const TDomainRecord& Domain() const { return Window->Workspace.Domain(); }
 
     void ExpectCorners(const DomainPoint& minCorner, const DomainPoint& maxCorner) {
         for (int a = 0; a < 2; ++a) {
-            EXPECT_NEAR(Domain().MinCorner[a], minCorner[a], 1e-12) << a;
-            EXPECT_NEAR(Domain().MaxCorner[a], maxCorner[a], 1e-12) << a;
+            EXPECT_NEAR(Domain().MinCorner()[a], minCorner[a], 1e-12) << a;
+            EXPECT_NEAR(Domain().MaxCorner()[a], maxCorner[a], 1e-12) << a;
         }
     }
 
@@ -46,14 +46,14 @@ protected:
         EXPECT_EQ(Retraced(), (std::array<bool, 4>{true, true, false, false}));
         EXPECT_NE(AllPolylines()[0], Before[0]);
         EXPECT_NE(AllPolylines()[1], Before[1]);
-        EXPECT_TRUE(Window->Drawing.Modified);
+        EXPECT_TRUE(Window->Workspace.Modified());
     }
 
     void ExpectUnchanged() {
         ExpectCorners({-2, -2}, {2, 2});
         EXPECT_EQ(DomainTexts(), (Texts{"-2", "2", "-2", "2"}));
         EXPECT_EQ(Retraced(), (std::array<bool, 4>{}));
-        EXPECT_FALSE(Window->Drawing.Modified);
+        EXPECT_FALSE(Window->Workspace.Modified());
     }
 
     std::array<std::vector<std::vector<TFloatPoint>>, 4> Before;
@@ -77,7 +77,7 @@ TEST_P(WheelZoomTest, KeepsThePointUnderThePointer) {
     const double scale = std::pow(1.2, c.DeltaY / 120.0);
     for (int a = 0; a < 2; ++a) {
         EXPECT_NEAR(pointAfter[a], point[a], 1e-13) << a;
-        EXPECT_NEAR(Domain().MaxCorner[a] - Domain().MinCorner[a], 4 / scale, 1e-13) << a;
+        EXPECT_NEAR(Domain().MaxCorner()[a] - Domain().MinCorner()[a], 4 / scale, 1e-13) << a;
     }
     ExpectShownAndTraced();
 }
@@ -132,7 +132,7 @@ TEST_F(Navigation, WheelStepsBeyondWhatThePanelShowsChangeNothing) {
 
 TEST_F(Navigation, WheelBeforeAGoodDrawChangesNothing) {
     Draw("x+");
-    ASSERT_FALSE(Window->Drawing.CurvesValid);
+    ASSERT_FALSE(Window->Workspace.Drawn());
     Unmodify();
     Wheel(Box(), 264, 264, {0, 120});
     Wheel(Box(), 264, 264, {0, 120}, Qt::ShiftModifier);
@@ -186,10 +186,10 @@ TEST_P(AxisGripTest, DragsTheAxisOnlyNearIt) {
     Move(Box(), c.Press.X + 20, c.Press.Y + 20);
     if (c.DragsAnAxis) {
         ExpectUnchanged();
-        EXPECT_NE(Domain().AxesPoint, (DomainPoint{0, 0}));
+        EXPECT_NE(Domain().AxesPoint(), (DomainPoint{0, 0}));
     } else {
         ExpectCorners({-2 - 20 / 132.0, -2 + 20 / 132.0}, {2 - 20 / 132.0, 2 + 20 / 132.0});
-        EXPECT_EQ(Domain().AxesPoint, (DomainPoint{0, 0}));
+        EXPECT_EQ(Domain().AxesPoint(), (DomainPoint{0, 0}));
     }
 }
 
@@ -245,10 +245,10 @@ TEST_F(Navigation, TheFieldsKeepTheirKeys) {
     Wheel(Box(), 264, 264, {0, 120});
     Window->xMaxEdit->setFocus(Qt::OtherFocusReason);
     for (const Qt::Key key : {Qt::Key_End, Qt::Key_Left, Qt::Key_Minus, Qt::Key_Home}) QTest::keyClick(Window->xMaxEdit, key);
-    std::string expected = RoundTripText(Domain().MaxCorner[0]);
+    std::string expected = RoundTripText(Domain().MaxCorner()[0]);
     expected.insert(expected.size() - 1, "-");
     EXPECT_EQ(Window->xMaxEdit->Text(), expected);
-    EXPECT_DOUBLE_EQ(Domain().MaxCorner[0], kIn);
+    EXPECT_DOUBLE_EQ(Domain().MaxCorner()[0], kIn);
     EXPECT_EQ(Box().focusPolicy(), Qt::ClickFocus);
 }
 
@@ -265,13 +265,13 @@ TEST_F(Navigation, ResetViewReturnsToTheDomainOfTheLastDraw) {
     ASSERT_TRUE(Box().hasFocus());
     Retraced();
     Unmodify();
-    ASSERT_NE(Domain().MinCorner, (DomainPoint{-3, -2}));
+    ASSERT_NE(Domain().MinCorner(), (DomainPoint{-3, -2}));
 
     QTest::keyClick(&Box(), Qt::Key_Home);
     ExpectCorners({-3, -2}, {2, 1});
     EXPECT_EQ(DomainTexts(), (Texts{"-3", "2", "-2", "1"}));
     EXPECT_EQ(Retraced(), (std::array<bool, 4>{true, true, false, false}));
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 }
 
 TEST_F(Navigation, ResetViewAtHomeChangesNothing) {
@@ -294,7 +294,8 @@ TEST_F(Navigation, TheReadOutFollowsKeyStepsAndResetView) {
     QTest::keyClick(&Box(), Qt::Key_Right);
     EXPECT_EQ(Window->InfoBar->Text(), "x = 0.900  y = -1.250  f1 = 1.3725000000000  f2 = 2.1500000000000");
     QTest::keyClick(&Box(), Qt::Key_Equal);
-    EXPECT_EQ(Window->InfoBar->Text(), ReadoutText(Window->Drawing, Domain().FromPanelToDomain({330, 429})));
+    EXPECT_EQ(Window->InfoBar->Text(),
+              ReadoutText(Window->Workspace.Drawing(), Domain().FromPanelToDomain({330, 429})));
     QTest::keyClick(&Box(), Qt::Key_Home);
     EXPECT_EQ(Window->InfoBar->Text(), kReadoutAtHome);
 }
@@ -316,11 +317,11 @@ TEST_F(Navigation, ResetViewBringsMovedAxesHome) {
     Press(Box(), 264, 6);
     Move(Box(), 330, 100);
     Release(Box(), 330, 100);
-    ASSERT_EQ(Domain().AxesPoint, (DomainPoint{0.5, 0}));
+    ASSERT_EQ(Domain().AxesPoint(), (DomainPoint{0.5, 0}));
     ASSERT_EQ(Panel().Pixel(330, 30), kAxes);
 
     Window->ResetView();
-    EXPECT_EQ(Domain().AxesPoint, (DomainPoint{0, 0}));
+    EXPECT_EQ(Domain().AxesPoint(), (DomainPoint{0, 0}));
     EXPECT_EQ(Panel().Pixel(264, 30), kAxes);
     EXPECT_NE(Panel().Pixel(330, 30), kAxes);
     ExpectUnchanged();
@@ -340,11 +341,11 @@ TEST_F(Navigation, EnterInAParameterFieldKeepsTheViewAndRecordsNoStep) {
     TEdit& p = Window->ParamEdit({1, 1});
     p.setFocus(Qt::OtherFocusReason);
     QTest::keyClick(&p, Qt::Key_Return);
-    EXPECT_EQ(Domain().MinCorner, zoomed.MinCorner);
-    EXPECT_EQ(Domain().MaxCorner, zoomed.MaxCorner);
+    EXPECT_EQ(Domain().MinCorner(), zoomed.MinCorner());
+    EXPECT_EQ(Domain().MaxCorner(), zoomed.MaxCorner());
     // One Undo takes back the wheel's steps, not a Draw that moved nothing.
     Window->Undo();
-    EXPECT_NE(Domain().MinCorner, zoomed.MinCorner);
+    EXPECT_NE(Domain().MinCorner(), zoomed.MinCorner());
 }
 
 // Save writes the fields: a view survives Save and Open to the last digit.
@@ -356,10 +357,10 @@ TEST_F(Navigation, ASavedViewReadsBackExactly) {
     const std::string fileName = folder.File("view.vtl");
     WriteDocument(fileName, Window->Workspace.Texts());
     const TDocument read = ReadDocument(fileName);
-    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField]), Domain().MinCorner[0]);
-    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 1]), Domain().MaxCorner[0]);
-    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 2]), Domain().MinCorner[1]);
-    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 3]), Domain().MaxCorner[1]);
+    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField]), Domain().MinCorner()[0]);
+    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 1]), Domain().MaxCorner()[0]);
+    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 2]), Domain().MinCorner()[1]);
+    EXPECT_EQ(FieldValue(read.Fields[kFirstDomainField + 3]), Domain().MaxCorner()[1]);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(NewAndHelp, NewAsksTheSaveQuestionAndStartsAgain) {
     EXPECT_EQ(Window->xMinEdit->Text(), "-2");
     EXPECT_NE(Window->ParamEdit({1, 2}).Text(), q);
     EXPECT_EQ(Window->ParamEdit({1, 2}).Text().size(), 7u);
-    EXPECT_FALSE(Window->Drawing.CurvesValid);
+    EXPECT_FALSE(Window->Workspace.Drawn());
     EXPECT_EQ(Window->FunctionCount(), -1);
     EXPECT_FALSE(Window->Workspace.Range({1, 1}));
     EXPECT_FALSE(Window->Workspace.Modified());

@@ -17,11 +17,11 @@ using Texts = std::array<std::string, 4>;
 class PanelMouse : public MouseFixture {
 protected:
     TPaintBox32& Box() { return *Window->CurvesBox; }
-    const TDomainRecord& Domain() const { return Window->Drawing.Domain; }
+    const TDomainRecord& Domain() const { return Window->Workspace.Domain(); }
 
     void DrawCircle() {
         Draw("x^2+y^2-1");
-        ASSERT_TRUE(Window->Drawing.CurvesValid);
+        ASSERT_TRUE(Window->Workspace.Drawn());
         Unmodify();
         Retraced();
     }
@@ -113,17 +113,17 @@ TEST_P(DragStepTest, ChangesTheDomainAndRetracesEveryFormula) {
     Move(Box(), c.To.X, c.To.Y, c.Keys);
 
     for (int a = 0; a < 2; ++a) {
-        EXPECT_NEAR(Domain().MinCorner[a], c.MinCorner[a], 1e-12) << a;
-        EXPECT_NEAR(Domain().MaxCorner[a], c.MaxCorner[a], 1e-12) << a;
+        EXPECT_NEAR(Domain().MinCorner()[a], c.MinCorner[a], 1e-12) << a;
+        EXPECT_NEAR(Domain().MaxCorner()[a], c.MaxCorner[a], 1e-12) << a;
     }
-    EXPECT_EQ(Domain().PanelScale[0], 528 / (Domain().MaxCorner[0] - Domain().MinCorner[0]));
+    EXPECT_EQ(Domain().PanelScale()[0], 528 / (Domain().MaxCorner()[0] - Domain().MinCorner()[0]));
     ExpectFieldsShowTheDomain();
     EXPECT_EQ(Retraced(), (std::array<bool, 4>{true, true, false, false}));
     EXPECT_NE(AllPolylines()[0], before[0]);
     EXPECT_NE(AllPolylines()[1], before[1]);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     // The axes stay at their point of the domain.
-    EXPECT_EQ(Domain().AxesPoint, (DomainPoint{0, 0}));
+    EXPECT_EQ(Domain().AxesPoint(), (DomainPoint{0, 0}));
     EXPECT_EQ(Window->InfoBar->Text(), "before");
 }
 
@@ -157,23 +157,23 @@ TEST_P(RefusedZoomTest, LeavesTheDomainAndGoesOnFromThePointer) {
     Window->yMinEdit->SetText(RoundTripText(c.MinCorner[1]));
     Window->yMaxEdit->SetText(RoundTripText(c.MaxCorner[1]));
     DrawCircle();
-    const TDomainRecord& domain = Window->Drawing.Domain;
-    ASSERT_EQ(domain.MinCorner, c.MinCorner);
-    ASSERT_EQ(domain.MaxCorner, c.MaxCorner);
+    const TDomainRecord& domain = Window->Workspace.Domain();
+    ASSERT_EQ(domain.MinCorner(), c.MinCorner);
+    ASSERT_EQ(domain.MaxCorner(), c.MaxCorner);
     const Texts fields = DomainTexts();
     Press(Box(), 200, 200, kShift);
     Move(Box(), c.To.X, c.To.Y, kShift);
-    EXPECT_EQ(domain.MinCorner, c.MinCorner);
-    EXPECT_EQ(domain.MaxCorner, c.MaxCorner);
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_EQ(domain.MinCorner(), c.MinCorner);
+    EXPECT_EQ(domain.MaxCorner(), c.MaxCorner);
+    EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_EQ(DomainTexts(), fields);
     EXPECT_EQ(Retraced(), (std::array<bool, 4>{false, false, false, false}));
 
     // The next step measures from where the pointer went: one pixel to the right.
     Move(Box(), c.To.X + 1, c.To.Y, kShift);
     const double extent = c.MaxCorner[0] - c.MinCorner[0];
-    EXPECT_NEAR(domain.MaxCorner[0] - domain.MinCorner[0], extent / 528 * 525, 1e-12 * extent);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_NEAR(domain.MaxCorner()[0] - domain.MinCorner()[0], extent / 528 * 525, 1e-12 * extent);
+    EXPECT_TRUE(Window->Workspace.Modified());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,16 +200,16 @@ TEST_P(AxisDragTest, MovesOnlyTheAxis) {
     const auto curves = AllPolylines();
     Press(Box(), c.Press.X, c.Press.Y);
     Move(Box(), 300, 300);
-    EXPECT_EQ(Domain().AxesPoint, c.AxesPoint);
+    EXPECT_EQ(Domain().AxesPoint(), c.AxesPoint);
     const TPoint pixel = Domain().FromDomainToPanel(c.AxesPoint);
-    EXPECT_EQ(Domain().AxesPixel, pixel);
+    EXPECT_EQ(Domain().AxesPixel(), pixel);
     EXPECT_EQ(Panel().Pixel(pixel.X, 10), kAxes);
     EXPECT_EQ(Panel().Pixel(10, pixel.Y), kAxes);
-    EXPECT_EQ(Domain().MinCorner, (DomainPoint{-2, -2}));
-    EXPECT_EQ(Domain().MaxCorner, (DomainPoint{2, 2}));
+    EXPECT_EQ(Domain().MinCorner(), (DomainPoint{-2, -2}));
+    EXPECT_EQ(Domain().MaxCorner(), (DomainPoint{2, 2}));
     EXPECT_EQ(AllPolylines(), curves);
     EXPECT_EQ(Retraced(), (std::array<bool, 4>{false, false, false, false}));
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_EQ(Window->InfoBar->Text().substr(0, 28), "x = 0.273  y = -0.273  f1 = ");
 }
 
@@ -262,8 +262,8 @@ TEST_F(PanelMouse, AReleaseEndsTheDrag) {
     Press(Box(), 200, 200, kCtrl);
     Release(Box(), 200, 200);
     Move(Box(), 332, 200, kNoKeys);
-    EXPECT_EQ(Domain().MinCorner, (DomainPoint{-2, -2}));
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_EQ(Domain().MinCorner(), (DomainPoint{-2, -2}));
+    EXPECT_FALSE(Window->Workspace.Modified());
 }
 
 // The right button spans a zoom rectangle: its moves neither pan nor zoom
@@ -272,8 +272,8 @@ TEST_F(PanelMouse, ARightButtonDragMovesNoDomainBeforeItsRelease) {
     DrawCircle();
     Press(Box(), 200, 200, kCtrl, TMouseButton::Right);
     Move(Box(), 332, 200, kCtrl);
-    EXPECT_EQ(Domain().MinCorner, (DomainPoint{-2, -2}));
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_EQ(Domain().MinCorner(), (DomainPoint{-2, -2}));
+    EXPECT_FALSE(Window->Workspace.Modified());
 }
 
 // Moves that pile up while a step is traced are handled as one step to the last of them.
@@ -283,10 +283,10 @@ TEST_F(PanelMouse, QueuedMovesAreHandledAsOneStep) {
     PostMove(Box(), 210, 200, kShift);
     PostMove(Box(), 220, 200, kShift);
     PostMove(Box(), 230, 200, kShift);
-    EXPECT_EQ(Domain().MaxCorner[0], 2.0);
+    EXPECT_EQ(Domain().MaxCorner()[0], 2.0);
     QCoreApplication::sendPostedEvents();
     // Three steps of ten pixels would give 2 (498/528)^3.
-    EXPECT_EQ(Domain().MaxCorner[0], 2.0 * (528 - 90) / 528);
+    EXPECT_EQ(Domain().MaxCorner()[0], 2.0 * (528 - 90) / 528);
 }
 
 TEST_F(PanelMouse, AReleaseHandlesTheMoveBeforeIt) {
@@ -294,9 +294,9 @@ TEST_F(PanelMouse, AReleaseHandlesTheMoveBeforeIt) {
     Press(Box(), 200, 200, kCtrl);
     PostMove(Box(), 332, 200, kCtrl);
     Release(Box(), 332, 200);
-    EXPECT_EQ(Domain().MinCorner, (DomainPoint{-3, -2}));
+    EXPECT_EQ(Domain().MinCorner(), (DomainPoint{-3, -2}));
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(Domain().MinCorner, (DomainPoint{-3, -2}));
+    EXPECT_EQ(Domain().MinCorner(), (DomainPoint{-3, -2}));
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(OpenRecent, ChoosingADocumentAsksTheSaveQuestionThenOpensIt) {
     Desktop.AnswerConfirm(TModalResult::Cancel);
     ItemOf(*Window, one).trigger();
     EXPECT_EQ(Window->Caption(), "circle2");
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 
     Desktop.AnswerConfirm(TModalResult::No);
     ItemOf(*Window, one).trigger();
@@ -72,8 +72,8 @@ TEST_F(OpenRecent, ChoosingADocumentAsksTheSaveQuestionThenOpensIt) {
     EXPECT_EQ(Window->Caption(), "circle1");
     EXPECT_EQ(Window->fEdit->Text(), "x^2+y^2-1");
     EXPECT_EQ(Window->Workspace.FileName(), one);
-    EXPECT_TRUE(Window->Drawing.CurvesValid);
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Drawn());
+    EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_EQ(Offered(*Window), (std::vector<std::string>{one, two}));
     EXPECT_EQ(Desktop.OpenQuestions.size(), 2u);
 }

@@ -16,12 +16,12 @@ class Save : public DocumentWindowFixture {
 protected:
     // A change after a Draw, as the user makes one: a new bound typed into xMax.
     void ChangeTheDomain(const std::string& xMax) {
-        if (!Window->Drawing.CurvesValid) Window->DrawIt->click();
+        if (!Window->Workspace.Drawn()) Window->DrawIt->click();
         Window->xMaxEdit->SetText(xMax);
         // As typed: the field's text was edited.
         Window->xMaxEdit->setModified(true);
         Window->EditingDone(*Window->xMaxEdit);
-        ASSERT_TRUE(Window->Drawing.Modified);
+        ASSERT_TRUE(Window->Workspace.Modified());
     }
 };
 
@@ -64,8 +64,8 @@ TEST_P(SaveAsNames, WriteTheDocumentAndNameTheWindow) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path), {}), 1);
     EXPECT_EQ(Window->Workspace.FileName(), Folder.File(GetParam().Written));
     EXPECT_EQ(Window->Caption(), GetParam().Caption);
-    EXPECT_FALSE(Window->Drawing.Modified);
-    EXPECT_TRUE(Window->Drawing.CurvesValid);
+    EXPECT_FALSE(Window->Workspace.Modified());
+    EXPECT_TRUE(Window->Workspace.Drawn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveAsNames,
@@ -104,7 +104,7 @@ TEST_F(Save, WrittenDocumentOpensAgainWithItsFormulaFields) {
     for (const TParamAddress a : kParametersInOrder) openedValues.push_back(Window->ParamValue(a));
     EXPECT_EQ(openedValues, values);
     EXPECT_DOUBLE_EQ(Window->ParamValue({1, 1}), std::numbers::pi / 2);
-    EXPECT_TRUE(Window->Drawing.CurvesValid);
+    EXPECT_TRUE(Window->Workspace.Drawn());
     EXPECT_EQ(Desktop.Beeps, 0);
 }
 
@@ -115,7 +115,7 @@ TEST_F(Save, SavingDoesNotDependOnADraw) {
     EXPECT_EQ(FileLines(Folder.File("before.vtl"))[kHeaderLines + kFormulaField], StripLineBreaks(kDefaultFormulas));
 
     Draw("x+");
-    ASSERT_FALSE(Window->Drawing.CurvesValid);
+    ASSERT_FALSE(Window->Workspace.Drawn());
     Desktop.AnswerSave(Folder.File("failed"));
     Window->SaveAs();
     EXPECT_EQ(FileLines(Folder.File("failed.vtl"))[kHeaderLines + kFormulaField], "x+");
@@ -124,7 +124,7 @@ TEST_F(Save, SavingDoesNotDependOnADraw) {
     EditTheFormulas();
     Window->Save();
     EXPECT_EQ(FileLines(Folder.File("failed.vtl"))[kHeaderLines + kFormulaField], "x+ ");
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 }
 
 TEST_F(Save, FirstSaveRunsSaveAsAndLaterOnesWriteWithoutAsking) {
@@ -134,12 +134,12 @@ TEST_F(Save, FirstSaveRunsSaveAsAndLaterOnesWriteWithoutAsking) {
     Window->Save();
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
     EXPECT_EQ(Window->Caption(), "curve");
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 
     ChangeTheDomain("3");
     Window->Save();
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
     EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[5], "3");
 }
 
@@ -164,7 +164,7 @@ TEST_F(Save, AfterOpenSaveWritesToTheOpenedFile) {
     EXPECT_EQ(FileLines(other)[5], "3");
     EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[5], "2");
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 }
 
 // Save As onto an existing file asks first: No asks for another name,
@@ -224,7 +224,7 @@ TEST_F(Save, FailedSaveAsLeavesTheOldFileByteForByte) {
     EXPECT_EQ(ReadBytes(fileName), old);
     EXPECT_EQ(Window->InfoBar->Text(), "Cannot save \"" + fileName + "\": File too large");
     EXPECT_EQ(Desktop.Beeps, 1);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     EXPECT_EQ(Window->Workspace.FileName(), "");
     EXPECT_EQ(Window->Caption(), "Vantorel");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path), {}), 1);
@@ -241,7 +241,7 @@ TEST_F(Save, FailedSaveKeepsTheDocumentModified) {
         Window->Save();
     }
     EXPECT_EQ(ReadBytes(Folder.File("curve.vtl")), saved);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     EXPECT_EQ(Desktop.Beeps, 1);
 }
 
@@ -254,7 +254,7 @@ TEST_F(Save, FolderInTheWayIsToldAndNothingChanges) {
     Window->SaveAs();
     EXPECT_TRUE(std::filesystem::is_directory(Folder.Path / "curve.vtl"));
     EXPECT_EQ(Window->InfoBar->Text(), "Cannot save \"" + Folder.File("curve.vtl") + "\": Is a directory");
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 }
 
 // The save question's "Yes" without a file of the document's own: Save As,
@@ -265,7 +265,7 @@ TEST_F(Save, WantToSaveWithoutAFileSavesAsANewDocument) {
     EXPECT_EQ(FileLines(Folder.File("copy.vtl")).size(), kDefaultWindowLines);
     EXPECT_EQ(Window->Workspace.FileName(), Folder.File("copy.vtl"));
     EXPECT_EQ(Window->Caption(), "copy");
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 
     Desktop.CancelSave();
     Window->SaveAs();
@@ -281,7 +281,7 @@ TEST_F(Save, WantToSaveWithAFileWritesItWithoutAsking) {
     EXPECT_TRUE(Window->WantToSave());
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
     EXPECT_EQ(FileLines(Folder.File("curve.vtl"))[5], "3");
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 }
 
 TEST_F(Save, TwoFormulaLinesAreSavedApartAndOpenAsTwoFormulas) {
@@ -322,7 +322,7 @@ TEST_P(UnreadableField, IsNamedBeforeTheSaveAndOpensRefused) {
     ASSERT_EQ(Desktop.ConfirmQuestions.size(), 1u);
     EXPECT_EQ(Desktop.ConfirmQuestions.back(), question);
     EXPECT_FALSE(std::filesystem::exists(fileName));
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     EXPECT_EQ(Window->Caption(), "Vantorel");
 
     Desktop.AnswerSave(fileName);
@@ -333,21 +333,21 @@ TEST_P(UnreadableField, IsNamedBeforeTheSaveAndOpensRefused) {
     ASSERT_EQ(lines.size(), kDefaultWindowLines);
     const std::string saved = c.Text.empty() ? " " : c.Text;
     EXPECT_EQ(lines[kHeaderLines + FieldOfParameter(c.Parameter)], saved);
-    EXPECT_FALSE(Window->Drawing.Modified);
+    EXPECT_FALSE(Window->Workspace.Modified());
 
     // Ctrl+S asks again while the field is as it was.
     EditTheFormulas();
     Desktop.AnswerConfirm(TModalResult::Cancel);
     Window->Save();
     EXPECT_EQ(Desktop.ConfirmQuestions.size(), 3u);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 
     OpenAfterNo(fileName);
     EXPECT_EQ(Window->Caption(), "typed");
     EXPECT_TRUE(Window->ParamEdit(c.Parameter).NotInUse());
     EXPECT_EQ(Window->ParamEdit(c.Parameter).Text(), saved);
     EXPECT_EQ(Window->InfoBar->Text(), "\"" + fileName + "\" holds a field that is not taken: " + c.Problem);
-    EXPECT_TRUE(Window->Drawing.CurvesValid);
+    EXPECT_TRUE(Window->Workspace.Drawn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableField,

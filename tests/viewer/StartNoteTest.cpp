@@ -26,7 +26,7 @@ TEST_F(StartNote, TheEmptyPanelSaysHowToBegin) {
 
 TEST_F(StartNote, GoesOnceCurvesAreDrawn) {
     Draw("x^2+y^2-1");
-    ASSERT_TRUE(Window->Drawing.CurvesValid);
+    ASSERT_TRUE(Window->Workspace.Drawn());
     EXPECT_EQ(Window->CurvesBox->Note(), "");
     EXPECT_EQ(Shown(), Pixels());
 }
@@ -34,7 +34,7 @@ TEST_F(StartNote, GoesOnceCurvesAreDrawn) {
 // A Draw that draws nothing leaves the panel empty, and the note with it.
 TEST_F(StartNote, StaysWhileNoDrawSucceeded) {
     Draw(" ");
-    ASSERT_FALSE(Window->Drawing.CurvesValid);
+    ASSERT_FALSE(Window->Workspace.Drawn());
     EXPECT_NE(Window->CurvesBox->Note(), "");
     EXPECT_NE(Shown(), Pixels());
 }

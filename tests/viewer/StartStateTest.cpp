@@ -83,10 +83,10 @@ TEST_F(StartState, NothingIsDrawnOrReadYet) {
     for (int y = 0; y < Panel().Height(); ++y)
         for (int x = 0; x < Panel().Width(); ++x) ASSERT_EQ(Panel().Pixel(x, y), 0xFFFFFFFFu) << x << ", " << y;
     EXPECT_EQ(Window->FunctionCount(), -1);
-    EXPECT_FALSE(Window->Drawing.CurvesValid);
+    EXPECT_FALSE(Window->Workspace.Drawn());
     // Nothing changed yet: quitting now asks nothing.
-    EXPECT_FALSE(Window->Drawing.Modified);
-    for (std::int32_t k = 1; k <= 4; ++k) EXPECT_EQ(Window->Drawing.Store.Curve(k).Last, -1);
+    EXPECT_FALSE(Window->Workspace.Modified());
+    for (std::int32_t k = 1; k <= 4; ++k) EXPECT_EQ(Window->Workspace.Curve(k).Last, -1);
     EXPECT_EQ(Desktop.Beeps, 0);
 }
 

@@ -42,10 +42,10 @@ TEST_F(TypedValues, BeforeTheFirstDrawAreTakenByTheDraw) {
     Type(Window->ParamEdit(kP), "0.5");
     EXPECT_EQ(Window->ParamValue(kP), 0.5);
     EXPECT_EQ(Window->MeterPos(kP), MeterColumn(0.5));
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     Window->DrawIt->click();
-    ASSERT_TRUE(Window->Drawing.CurvesValid);
-    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kPCell], 0.5);
+    ASSERT_TRUE(Window->Workspace.Drawn());
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kPCell], 0.5);
     EXPECT_EQ(Window->ParamEdit(kP).Text(), "0.5");
 }
 
@@ -57,14 +57,14 @@ TEST_F(TypedValues, ACommonParameterRetracesOnlyTheFormulasThatUseIt) {
     EXPECT_EQ(Window->ParamValue(kP), 2.0);
     EXPECT_EQ(Window->MeterPos(kP), MeterColumn(2.0));
     EXPECT_EQ(RetraceMarks(), (Retraces{true, false, false, true}));
-    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kPCell], 2.0);
-    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(4).ConstTable[kPCell], 2.0);
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kPCell], 2.0);
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(4).ConstTable[kPCell], 2.0);
     const auto after = AllPolylines();
     EXPECT_NE(after[0], before[0]);
     EXPECT_EQ(after[1], before[1]);
     EXPECT_EQ(after[2], before[2]);
     EXPECT_NE(after[3], before[3]);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
     EXPECT_EQ(Desktop.Beeps, 0);
 }
 
@@ -72,13 +72,13 @@ TEST_F(TypedValues, AParameterTheFormulaDoesNotUseRetracesNothing) {
     Window->DrawIt->click();
     Unmodify();
     const auto before = AllPolylines();
-    const double oldCell = Window->Drawing.Formulas.Evaluator(1).ConstTable[kUCell];
+    const double oldCell = Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kUCell];
     Type(Window->ParamEdit(kFirstU), "3");
     EXPECT_EQ(Window->ParamValue(kFirstU), 3.0);
     EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
-    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kUCell], oldCell);
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kUCell], oldCell);
     EXPECT_EQ(AllPolylines(), before);
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 }
 
 TEST_F(TypedValues, AFormulasOwnParameterRetracesThatFormulaOnly) {
@@ -94,7 +94,7 @@ TEST_F(TypedValues, AParameterOfAMissingFormulaOnlyChangesItsValue) {
     EXPECT_EQ(Window->ParamValue(kFourthT), 7.0);
     EXPECT_EQ(Window->MeterPos(kFourthT), MeterColumn(7.0));
     EXPECT_EQ(RetraceMarks(), (Retraces{false, false, false, false}));
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 }
 
 TEST_F(TypedValues, TheSameValueInAnotherFormChangesNoCurve) {
@@ -108,7 +108,7 @@ TEST_F(TypedValues, TheSameValueInAnotherFormChangesNoCurve) {
     EXPECT_FALSE(Window->ParamEdit(kP).NotInUse());
     EXPECT_EQ(Desktop.Beeps, 0);
     // The field's text is the document's, so a save has something new to keep.
-    EXPECT_TRUE(Window->Drawing.Modified);
+    EXPECT_TRUE(Window->Workspace.Modified());
 }
 
 struct RefusedCase {
@@ -203,13 +203,13 @@ TEST_P(TypedBoundTest, IsTakenOnlyWhenTheDomainStaysNonEmpty) {
     TEdit& edit = *edits[c.Tag - 1];
     Type(edit, c.Text);
 
-    const TDomainRecord& domain = Window->Drawing.Domain;
-    EXPECT_EQ(domain.MinCorner, c.MinCorner);
-    EXPECT_EQ(domain.MaxCorner, c.MaxCorner);
-    EXPECT_EQ(domain.PanelScale[0], 528 / (c.MaxCorner[0] - c.MinCorner[0]));
-    EXPECT_EQ(domain.PanelScale[1], 528 / (c.MaxCorner[1] - c.MinCorner[1]));
-    EXPECT_EQ(domain.AxesPoint, (DomainPoint{0, 0}));
-    EXPECT_TRUE(Window->Drawing.Modified);
+    const TDomainRecord& domain = Window->Workspace.Domain();
+    EXPECT_EQ(domain.MinCorner(), c.MinCorner);
+    EXPECT_EQ(domain.MaxCorner(), c.MaxCorner);
+    EXPECT_EQ(domain.PanelScale()[0], 528 / (c.MaxCorner[0] - c.MinCorner[0]));
+    EXPECT_EQ(domain.PanelScale()[1], 528 / (c.MaxCorner[1] - c.MinCorner[1]));
+    EXPECT_EQ(domain.AxesPoint(), (DomainPoint{0, 0}));
+    EXPECT_TRUE(Window->Workspace.Modified());
     EXPECT_EQ(RetraceMarks(), (Retraces{c.Taken, c.Taken, c.Taken, c.Taken}));
     EXPECT_EQ(PixelsOf(Panel()) != picture, c.Taken);
     EXPECT_EQ(edit.Text(), c.Text);
@@ -254,17 +254,17 @@ TEST_F(TypedValues, AfterAFailedDrawTypedValuesAreTakenByTheNextGoodDraw) {
     p.selectAll();
     QTest::keyClicks(&p, "4");
     QTest::keyClick(&p, Qt::Key_Return);
-    ASSERT_FALSE(Window->Drawing.CurvesValid);
+    ASSERT_FALSE(Window->Workspace.Drawn());
     EXPECT_EQ(Window->ParamValue(kP), 4.0);
     Type(Window->ParamEdit(kFirstU), "5");
     Type(*Window->xMinEdit, "-1");
     EXPECT_EQ(Window->ParamValue(kFirstU), 5.0);
 
     Draw("x^2+y^2-p+u");
-    ASSERT_TRUE(Window->Drawing.CurvesValid);
-    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kPCell], 4.0);
-    EXPECT_EQ(Window->Drawing.Formulas.Evaluator(1).ConstTable[kUCell], 5.0);
-    EXPECT_EQ(Window->Drawing.Domain.MinCorner[0], -1.0);
+    ASSERT_TRUE(Window->Workspace.Drawn());
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kPCell], 4.0);
+    EXPECT_EQ(Window->Workspace.Drawing().Formulas().Evaluator(1).ConstTable[kUCell], 5.0);
+    EXPECT_EQ(Window->Workspace.Domain().MinCorner()[0], -1.0);
     EXPECT_EQ(Desktop.Beeps, 1);
 }
 
@@ -296,7 +296,7 @@ TEST_F(TypedValues, EnterTakesTheValueAndDrawsAgain) {
     EXPECT_EQ(Window->ParamValue(kFirstU), 4.0);
     // Draw It, the default button, traced every formula again.
     EXPECT_EQ(RetraceMarks(), (Retraces{true, true, true, true}));
-    EXPECT_TRUE(Window->Drawing.CurvesValid);
+    EXPECT_TRUE(Window->Workspace.Drawn());
 }
 
 }  // namespace

@@ -38,12 +38,12 @@ public:
         MouseFixture::SetUp();
         Activate();
         Draw("x^2+y^2-1-p^2;x-y+q");
-        ASSERT_TRUE(Window->Drawing.CurvesValid);
+        ASSERT_TRUE(Window->Workspace.Drawn());
         Unmodify();
     }
 
     Shown Show() {
-        Shown shown{Window->fEdit->Text(), {}, {}, StateOf(Window->Drawing), AllPolylines()};
+        Shown shown{Window->fEdit->Text(), {}, {}, Window->Workspace.Drawing().State(), AllPolylines()};
         for (const std::string& text : DomainTexts()) shown.FieldValues.push_back(FiniteConstant(text));
         for (const TParamAddress a : kParametersInOrder) {
             shown.FieldValues.push_back(FiniteConstant(Window->ParamEdit(a).Text()));
@@ -126,12 +126,12 @@ TEST_P(UndoRedoStep, UndoShowsTheStateBeforeAndRedoTheStateAfter) {
     Unmodify();
     EditItem("&Undo").trigger();
     EXPECT_EQ(Show(), before);
-    EXPECT_EQ(Window->Drawing.Modified, GetParam().ChangesDocument);
+    EXPECT_EQ(Window->Workspace.Modified(), GetParam().ChangesDocument);
 
     Unmodify();
     EditItem("&Redo").trigger();
     EXPECT_EQ(Show(), after);
-    EXPECT_EQ(Window->Drawing.Modified, GetParam().ChangesDocument);
+    EXPECT_EQ(Window->Workspace.Modified(), GetParam().ChangesDocument);
 }
 
 TEST_P(UndoRedoStep, IsOneStep) {
@@ -210,14 +210,14 @@ TEST_F(UndoRedo, AClickThatMovesNothingIsNoStep) {
 TEST_F(UndoRedo, TheUndoOfAFailedDrawItDrawsAgain) {
     const Shown before = Show();
     Draw("x+");
-    ASSERT_FALSE(Window->Drawing.CurvesValid);
+    ASSERT_FALSE(Window->Workspace.Drawn());
     Window->Undo();
     EXPECT_EQ(Show(), before);
-    EXPECT_TRUE(Window->Drawing.CurvesValid);
+    EXPECT_TRUE(Window->Workspace.Drawn());
     Desktop.Beeps = 0;
     Window->Redo();
     EXPECT_EQ(Window->fEdit->Text(), "x+");
-    EXPECT_FALSE(Window->Drawing.CurvesValid);
+    EXPECT_FALSE(Window->Workspace.Drawn());
     EXPECT_EQ(Desktop.Beeps, 1);
 }
 
@@ -335,7 +335,7 @@ TEST_P(FieldUndo, TheFocusedFieldKeepsItsOwnUndo) {
     EXPECT_EQ(text(), old);
     QTest::keyClick(&field, GetParam().Redo.key(), GetParam().Redo.keyboardModifiers());
     EXPECT_EQ(text(), typed);
-    EXPECT_EQ(StateOf(Window->Drawing), panned.State);
+    EXPECT_EQ(Window->Workspace.Drawing().State(), panned.State);
 }
 
 INSTANTIATE_TEST_SUITE_P(

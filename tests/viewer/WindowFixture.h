@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         Window = std::make_unique<TVantorel2D>(Desktop, Random);
         // Every request draws before it returns, so that a test sees its picture.
-        Window->Workspace.TraceWait = std::chrono::hours(1);
+        Window->Workspace.SetTraceWait(std::chrono::hours(1));
         Window->show();
     }
 
@@ -72,7 +72,7 @@ protected:
 
     // The used points of every polyline of formula k.
     std::vector<std::vector<TFloatPoint>> Polylines(std::int32_t k) const {
-        const WireArray& curve = Window->Drawing.Store.Curve(k);
+        const WireArray& curve = Window->Workspace.Curve(k);
         std::vector<std::vector<TFloatPoint>> polylines;
         for (std::int32_t j = 0; j <= curve.Last; ++j) {
             const Wire& wire = curve.Wires[j];

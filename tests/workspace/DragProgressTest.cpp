@@ -17,8 +17,8 @@ using std::chrono::milliseconds;
 class DragProgress : public testing::Test {
 protected:
     void SetUp() override {
-        Workspace.TraceWait = milliseconds(0);
-        Workspace.Clock = [this] { return Now; };
+        Workspace.SetTraceWait(milliseconds(0));
+        Workspace.SetClock([this] { return Now; });
         Workspace.Type(kFormulaField, "x^2+y^2-1");
         ASSERT_TRUE(Workspace.Draw());
         Workspace.FinishTracing();

@@ -26,7 +26,7 @@ constexpr TParamAddress kQ{1, 2};
 constexpr TParamAddress kR{1, 3};
 constexpr TParamAddress kOwnT{2, 1};
 
-double ValueOf(const TWorkspace& workspace, TParamAddress a) { return workspace.Drawing().ParamValue.Value(a.Group, a.Index); }
+double ValueOf(const TWorkspace& workspace, TParamAddress a) { return workspace.Drawing().ParamValue().Value(a.Group, a.Index); }
 
 // The fields, ranges and looks a document keeps: the formula text over its
 // lines, an empty field as one space.
@@ -45,7 +45,7 @@ void ExpectSameDocument(const TDocument& got, const TDocument& expected, std::in
 
 std::vector<double> ValuesOf(const TWorkspace& workspace) {
     std::vector<double> values;
-    for (const TParamAddress a : kParametersInOrder) values.push_back(workspace.Drawing().ParamValue.Value(a.Group, a.Index));
+    for (const TParamAddress a : kParametersInOrder) values.push_back(workspace.Drawing().ParamValue().Value(a.Group, a.Index));
     return values;
 }
 
@@ -71,7 +71,7 @@ TEST_F(SavedValues, ARandomStartComesBackExactly) {
     std::mt19937_64 random(7);
     Workspace.StartValues(random);
     // The fields show short texts, which are not the values.
-    ASSERT_NE(FieldValue(Workspace.Text(FieldOfParameter(kP))), Workspace.Drawing().ParamValue.Value(1, 1));
+    ASSERT_NE(FieldValue(Workspace.Text(FieldOfParameter(kP))), Workspace.Drawing().ParamValue().Value(1, 1));
     EXPECT_EQ(SavedAndOpened(), ValuesOf(Workspace));
 }
 

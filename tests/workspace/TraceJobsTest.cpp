@@ -23,7 +23,7 @@ using TQueue = TPostedTasks;
 constexpr std::chrono::milliseconds kLongestWait{60000};
 
 TTraceRequest RequestFor(TDrawing& drawing, const std::string& formulas) {
-    drawing.Threads = 2;
+    drawing.SetThreads(2);
     drawing.Prepare({-2, -2}, {2, 2}, formulas);
     return TraceRequestOf(drawing);
 }
@@ -38,21 +38,21 @@ TEST(TraceJobs, HandTheirCurvesOverThroughTheQueue) {
     bool finished = false;
     jobs.Start(request, [&] {
         finished = true;
-        jobs.HandOver(drawing.Store);
+        jobs.HandOver(drawing.StoreToFill());
     });
     EXPECT_TRUE(jobs.Running());
     ASSERT_TRUE(queue.RunUntil([&] { return finished; }, kLongestWait)) << "the job's news did not come within a minute";
     EXPECT_FALSE(jobs.Running());
-    EXPECT_GE(drawing.Store.Curve(1).Last, 0);
-    EXPECT_GE(drawing.Store.Curve(2).Last, 0);
+    EXPECT_GE(drawing.Store().Curve(1).Last, 0);
+    EXPECT_GE(drawing.Store().Curve(2).Last, 0);
 
     // The same curves as a trace on the test's own thread.
     TDrawing alone;
-    alone.Threads = 1;
+    alone.SetThreads(1);
     alone.Draw({-2, -2}, {2, 2}, "x^2+y^2-1; x-y");
     for (std::int32_t k = 1; k <= 2; ++k) {
-        const WireArray& got = drawing.Store.Curve(k);
-        const WireArray& expected = alone.Store.Curve(k);
+        const WireArray& got = drawing.Store().Curve(k);
+        const WireArray& expected = alone.Store().Curve(k);
         ASSERT_EQ(got.Last, expected.Last) << k;
         for (std::int32_t j = 0; j <= got.Last; ++j) {
             ASSERT_EQ(got.Wires[j].Last, expected.Wires[j].Last) << k;
@@ -100,9 +100,9 @@ TEST(TraceJobs, ANewerJobTracesTheFormulasOfTheJobItCancelled) {
     queue.Run();
     EXPECT_EQ(firstNews, 0);
     EXPECT_EQ(secondNews, 1);
-    jobs.HandOver(drawing.Store);
-    EXPECT_GE(drawing.Store.Curve(1).Last, 0);
-    EXPECT_GE(drawing.Store.Curve(2).Last, 0);
+    jobs.HandOver(drawing.StoreToFill());
+    EXPECT_GE(drawing.Store().Curve(1).Last, 0);
+    EXPECT_GE(drawing.Store().Curve(2).Last, 0);
 }
 
 }  // namespace

@@ -83,14 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WorkspaceLooks, AHiddenFormulaKeepsTakingItsValues) {
     Workspace.SetShown(2, false);
     Workspace.SetParameter({3, 1}, 0.75);
-    EXPECT_EQ(Workspace.Drawing().ParamValue.Value(3, 1), 0.75);
+    EXPECT_EQ(Workspace.Drawing().ParamValue().Value(3, 1), 0.75);
     EXPECT_TRUE(Listener.Fields.test(static_cast<std::size_t>(FieldOfParameter({3, 1}))));
     Workspace.SetShown(2, true);
     TWorkspace fresh;
     fresh.Type(kFormulaField, "x^2+y^2-p-t");
     fresh.SetParameter({2, 1}, 0.75);
     ASSERT_TRUE(fresh.Draw());
-    EXPECT_EQ(Workspace.Drawing().Store.Curve(2).Last, fresh.Drawing().Store.Curve(1).Last);
+    EXPECT_EQ(Workspace.Drawing().Store().Curve(2).Last, fresh.Drawing().Store().Curve(1).Last);
 }
 
 TEST_F(WorkspaceLooks, HidingIsUndoneAndRedone) {

@@ -27,7 +27,7 @@ protected:
         Workspace.SetMotion({TMotionMode::Loop, 2.0}, kStart);
     }
 
-    double T() const { return Workspace.Drawing().ParamValue.Value(2, 1); }
+    double T() const { return Workspace.Drawing().ParamValue().Value(2, 1); }
 
     TTemporaryFolder Folder;
 };
@@ -89,7 +89,7 @@ TEST_F(WorkspaceMotion, SeveralParametersPlayAtOnce) {
     Workspace.Play({1, 1}, kStart);
     Workspace.PlayFrame(kStart + milliseconds(1000));
     EXPECT_DOUBLE_EQ(T(), 2.0);
-    EXPECT_DOUBLE_EQ(Workspace.Drawing().ParamValue.Value(1, 1), std::numbers::pi);
+    EXPECT_DOUBLE_EQ(Workspace.Drawing().ParamValue().Value(1, 1), std::numbers::pi);
 }
 
 }  // namespace

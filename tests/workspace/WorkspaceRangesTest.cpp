@@ -25,7 +25,7 @@ protected:
 // A range is a change of the document and a step of the history; the value
 // stays, and the meter is told to follow.
 TEST_F(WorkspaceRanges, ARangeIsAChangeOfTheDocumentThatUndoTakesBack) {
-    const double value = Workspace.Drawing().ParamValue.Value(2, 1);
+    const double value = Workspace.Drawing().ParamValue().Value(2, 1);
     Listener.Fields.reset();
     ASSERT_TRUE(Workspace.SetRange(kOwnT, TRangeTexts{"0", "2pi", "pi/4"}));
     EXPECT_TRUE(Workspace.Modified());
@@ -33,7 +33,7 @@ TEST_F(WorkspaceRanges, ARangeIsAChangeOfTheDocumentThatUndoTakesBack) {
     EXPECT_EQ(Workspace.Range(kOwnT)->Texts.Max, "2pi");
     EXPECT_EQ(Workspace.Texts().Ranges[static_cast<std::size_t>(ListPosition(kOwnT))], (TRangeTexts{"0", "2pi", "pi/4"}));
     EXPECT_TRUE(Listener.Fields.test(static_cast<std::size_t>(FieldOfParameter(kOwnT))));
-    EXPECT_EQ(Workspace.Drawing().ParamValue.Value(2, 1), value);
+    EXPECT_EQ(Workspace.Drawing().ParamValue().Value(2, 1), value);
 
     Workspace.Undo();
     EXPECT_FALSE(Workspace.Range(kOwnT));

@@ -23,7 +23,7 @@ TEST_F(WorkspaceFixture, StartsWithTheDefaultFormulasOnTheSquareAndNothingDrawn)
     EXPECT_EQ(Workspace.Text(kXMax), "2");
     EXPECT_EQ(Workspace.Text(kPField), "0");
     EXPECT_EQ(Workspace.Caption(), kUntitledCaption);
-    EXPECT_FALSE(Workspace.Drawing().CurvesValid);
+    EXPECT_FALSE(Workspace.Drawing().CurvesValid());
     EXPECT_FALSE(Workspace.Modified());
 }
 
@@ -48,11 +48,11 @@ TEST_F(WorkspaceFixture, DrawTakesTheTypedTextsAndTracesEveryFormula) {
     Type(kFormulaField, "x^2+y^2-1; x-y");
     Type(kXMax, "3");
     ASSERT_TRUE(Workspace.Draw());
-    EXPECT_TRUE(Workspace.Drawing().CurvesValid);
-    EXPECT_EQ(Workspace.Drawing().Domain.MaxCorner[0], 3.0);
-    EXPECT_EQ(Workspace.Drawing().Formulas.FunctionCount, 2);
+    EXPECT_TRUE(Workspace.Drawing().CurvesValid());
+    EXPECT_EQ(Workspace.Drawing().Domain().MaxCorner()[0], 3.0);
+    EXPECT_EQ(Workspace.Drawing().Formulas().FunctionCount(), 2);
     EXPECT_EQ(Versions(), (std::array<std::uint64_t, kMaxFormulas>{1, 1, 0, 0}));
-    EXPECT_GE(Workspace.Drawing().Store.Curve(1).Last, 0);
+    EXPECT_GE(Workspace.Drawing().Store().Curve(1).Last, 0);
     EXPECT_GE(Listener.Pictures, 1);
     EXPECT_TRUE(Workspace.Modified());
 }
@@ -67,7 +67,7 @@ TEST_F(WorkspaceFixture, AFailedDrawTellsItsFaultAndKeepsTheCurves) {
     EXPECT_EQ(Listener.Faults, 1);
     EXPECT_FALSE(Listener.Messages.back().empty());
     EXPECT_EQ(Versions(), versions);
-    EXPECT_FALSE(Workspace.Drawing().CurvesValid);
+    EXPECT_FALSE(Workspace.Drawing().CurvesValid());
 }
 
 // A typed value is taken only when it is a finite constant; a refused one
@@ -88,7 +88,7 @@ TEST_F(WorkspaceFixture, TakenFieldsChangeTheDrawingAndRefusedOnesAreMarked) {
     Type(kPField, "pi/4");
     Workspace.TakeField(kPField);
     EXPECT_FALSE(Workspace.Refused(kPField));
-    EXPECT_DOUBLE_EQ(Workspace.Drawing().ParamValue.Value(1, 1), 0.7853981633974483);
+    EXPECT_DOUBLE_EQ(Workspace.Drawing().ParamValue().Value(1, 1), 0.7853981633974483);
     EXPECT_EQ(Versions(), (std::array<std::uint64_t, kMaxFormulas>{drawn[0] + 1, drawn[1], 0, 0}));
     // The field keeps the text as typed.
     EXPECT_EQ(Workspace.Text(kPField), "pi/4");
@@ -110,7 +110,7 @@ TEST_F(WorkspaceFixture, UndoShowsTheValuesTakenBackInTheirFields) {
     Workspace.EndStep();
     Listener.Fields.reset();
     Workspace.Undo();
-    EXPECT_EQ(Workspace.Drawing().Domain.MinCorner[0], -2.0);
+    EXPECT_EQ(Workspace.Drawing().Domain().MinCorner()[0], -2.0);
     EXPECT_EQ(Workspace.Text(kXMin), "-2");
     EXPECT_TRUE(Listener.Fields.test(static_cast<std::size_t>(kXMin)));
     EXPECT_FALSE(Listener.Fields.test(static_cast<std::size_t>(kPField)));
@@ -165,9 +165,9 @@ TEST_F(WorkspaceDocument, ASavedDocumentOpensAsItWasSaved) {
     EXPECT_EQ(other.Caption(), "circle");
     EXPECT_FALSE(other.Modified());
     EXPECT_FALSE(other.History().CanUndo());
-    EXPECT_EQ(other.Drawing().ParamValue.Value(1, 1), 0.5);
-    EXPECT_EQ(other.Drawing().Domain.MaxCorner[0], 3.0);
-    EXPECT_GE(other.Drawing().Store.Curve(1).Last, 0);
+    EXPECT_EQ(other.Drawing().ParamValue().Value(1, 1), 0.5);
+    EXPECT_EQ(other.Drawing().Domain().MaxCorner()[0], 3.0);
+    EXPECT_GE(other.Drawing().Store().Curve(1).Last, 0);
 }
 
 TEST_F(WorkspaceDocument, ASaveThatFailsLeavesTheDocumentModified) {

@@ -121,41 +121,41 @@ std::string TraceCommand(const std::vector<std::string>& words) {
                                                : ReadNumberList(list, kParameterValues, "--params");
 
     auto drawing = std::make_unique<TDrawing>();
-    if (arguments.Options.count("threads") != 0) drawing->Threads = ReadThreadCount(arguments.Option("threads", ""));
+    if (arguments.Options.count("threads") != 0) drawing->SetThreads(ReadThreadCount(arguments.Option("threads", "")));
     for (std::int32_t n = 0; n < kParameterCount; ++n) {
         const TParamAddress a = ParameterAtPosition(n);
-        drawing->ParamValue.Value(a.Group, a.Index) = parameters[static_cast<std::size_t>(n)];
+        drawing->TakeParameter({a.Group, a.Index}, parameters[static_cast<std::size_t>(n)]);
     }
     drawing->Draw({bounds[0], bounds[2]}, {bounds[1], bounds[3]}, arguments.Positional[0]);
 
     // Reserved at once: a heavy trace writes megabytes, and every doubling
     // would copy them and touch fresh pages.
     std::size_t points = 0;
-    for (std::int32_t k = 1; k <= drawing->Formulas.FunctionCount; ++k) {
-        if (!drawing->Formulas.Accepted(k)) continue;
-        const WireArray& curve = drawing->Store.Curve(k);
+    for (std::int32_t k = 1; k <= drawing->Formulas().FunctionCount(); ++k) {
+        if (!drawing->Formulas().Accepted(k)) continue;
+        const WireArray& curve = drawing->Store().Curve(k);
         for (std::int32_t w = 0; w <= curve.Last; ++w) points += static_cast<std::size_t>(curve.Wires[w].Last) + 2;
     }
     std::string json;
     json.reserve(kJsonBytesPerPoint * points + kJsonBytesBesidePoints);
     json += "{\"formulas\":[";
     // The formulas drawn; the rejected pieces are the errors.
-    for (std::int32_t k = 1, listed = 0; k <= drawing->Formulas.FunctionCount; ++k) {
-        if (!drawing->Formulas.Accepted(k)) continue;
-        const TFormulaRelation& relation = drawing->Formulas.Relation(k);
-        json += std::string(listed++ == 0 ? "" : ",") + "{\"text\":" + JsonString(drawing->Formulas.FunctionText[k]) +
+    for (std::int32_t k = 1, listed = 0; k <= drawing->Formulas().FunctionCount(); ++k) {
+        if (!drawing->Formulas().Accepted(k)) continue;
+        const TFormulaRelation& relation = drawing->Formulas().Relation(k);
+        json += std::string(listed++ == 0 ? "" : ",") + "{\"text\":" + JsonString(drawing->Formulas().FunctionText(k)) +
                 ",\"relation\":" + JsonString(relation.Text());
-        if (relation.IsRegion() || !drawing->Store.Shade(k).Empty()) {
+        if (relation.IsRegion() || !drawing->Store().Shade(k).Empty()) {
             json += ",\"inside\":";
-            AppendNumber(json, drawing->Store.Shade(k).InsideShare());
+            AppendNumber(json, drawing->Store().Shade(k).InsideShare());
         }
         json += ",\"polylines\":";
-        AppendPolylinesJson(json, drawing->Store.Curve(k));
+        AppendPolylinesJson(json, drawing->Store().Curve(k));
         json += '}';
     }
     json += "],\"errors\":[";
-    for (std::size_t m = 0; m < drawing->FormulaFaults.size(); ++m)
-        json += (m == 0 ? "" : ",") + JsonString(drawing->FormulaFaults[m].Message);
+    for (std::size_t m = 0; m < drawing->FormulaFaults().size(); ++m)
+        json += (m == 0 ? "" : ",") + JsonString(drawing->FormulaFaults()[m].Message);
     json += "]}";
     return json;
 }

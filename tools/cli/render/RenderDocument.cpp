@@ -82,7 +82,7 @@ std::string RenderDocument(const std::vector<std::string>& words) {
     const std::string fileName = motion ? arguments.Positional[1] : ExportFileName(arguments.Positional[1]);
     QSize size;
     if (motion) {
-        size = WriteParameterAnimation(fileName, StateOf(drawing), *motion,
+        size = WriteParameterAnimation(fileName, drawing.State(), *motion,
                                        PageFrames(workspace->Document(), settings, motion->Parameter), HardwareThreads());
     } else {
         TExportPage page;
@@ -91,7 +91,7 @@ std::string RenderDocument(const std::vector<std::string>& words) {
     }
     // The pieces Draw It would have named in the status bar, as trace lists them.
     std::string errors;
-    for (const TPieceFault& fault : drawing.FormulaFaults) errors += (errors.empty() ? "" : ",") + JsonString(fault.Message);
+    for (const TPieceFault& fault : drawing.FormulaFaults()) errors += (errors.empty() ? "" : ",") + JsonString(fault.Message);
     const std::string frames = motion ? ",\"frames\":" + std::to_string(motion->Frames) : "";
     return "{\"written\":" + JsonString(fileName) + ",\"width\":" + std::to_string(size.width()) +
            ",\"height\":" + std::to_string(size.height()) + frames + ",\"errors\":[" + errors + "]}";
