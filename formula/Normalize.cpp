@@ -4,6 +4,7 @@
 #include "common/Error.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "formula/Functions.h"
+#include "formula/Operations.h"
 #include "formula/Limits.h"
 #include "formula/ParserMessages.h"
 
@@ -81,8 +82,8 @@ enum class Bracket : char { Round, Bar, Call };
 // Whether the letters just written end in the name of a binary function, so
 // that the bracket that follows holds its arguments.
 bool EndsInBinaryFunction(std::string_view text) {
-    for (const BinaryFunctionInfo& function : kBinaryFunctions)
-        if (text.ends_with(function.Name)) return true;
+    for (const OperationInfo& operation : kOperations)
+        if (IsCall(operation) && text.ends_with(operation.Spelling)) return true;
     return false;
 }
 

@@ -17,6 +17,8 @@
 namespace vantorel {
 namespace {
 
+constexpr std::string_view kPiSpelling = InfoOf(Operation::Pi).Spelling;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
@@ -143,9 +145,9 @@ ByteArray TFunctionParserBytes_64::SplitIdentifier(std::string_view identifier,
                                            : ParameterReference(ParameterCell(k - NumVars - 1)));
             UsedLetters.set(static_cast<unsigned char>(letter));
             end -= 1;
-        } else if (letter == 'I' && end >= 2 && identifier[end - 2] == 'P') {
+        } else if (identifier.substr(0, end).ends_with(kPiSpelling)) {
             factors.push_back({kPiToken});
-            end -= 2;
+            end -= kPiSpelling.size();
         } else if (letter == kEulerLetter) {
             // No x87 instruction loads e, so it is a number of the table.
             factors.push_back(NumberCell(std::numbers::e));

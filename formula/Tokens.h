@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/ByteArray.h"
+#include "formula/Operations.h"
 
 namespace vantorel {
 
@@ -13,9 +14,13 @@ inline constexpr Byte kVariableOperand = 1;
 inline constexpr Byte kParameterOperand = 2;
 inline constexpr Byte kNumberOperand = 3;
 inline constexpr std::int32_t kReferenceLength = 4;
-inline constexpr Byte kOneToken = '1';
-inline constexpr Byte kPiToken = 'p';
-inline constexpr Byte kNegateToken = '#';
+inline constexpr Byte kOneToken = CodeOf(Operation::One);
+inline constexpr Byte kPiToken = CodeOf(Operation::Pi);
+inline constexpr Byte kNegateToken = CodeOf(Operation::Negate);
+// The infix power a^b, which the postfix code writes as b, a, ln, *, exp.
+inline constexpr Byte kPowerToken = '^';
+static_assert(!OperationOfCode(kOperandReference) && !OperationOfCode(kPowerToken) && !IsFunctionCode(kPowerToken),
+              "a reference and the power have codes of their own");
 // The letter of Euler's number in the normalised text; no variable or
 // parameter may take it, since they lie in 'P' to 'Z'.
 inline constexpr char kEulerLetter = 'E';

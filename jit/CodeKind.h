@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "jit/Generator.h"
-#include "jit/PostfixToken.h"
+#include "formula/PostfixReader.h"
 
 namespace vantorel {
 

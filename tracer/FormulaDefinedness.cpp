@@ -25,6 +25,25 @@ bool PowerDefined(double base, double exponent) {
     return InDomain(InfoOf(Function::Exp).Domain, exponent * std::log(std::fabs(base)));
 }
 
+// Whether the operation is defined for the operand b on top: a division
+// nowhere b is 0, every other operation (min and max among them) wherever
+// its operands are.
+bool OperationDefined(Operation operation, double b) {
+    switch (operation) {
+    case Operation::One:
+    case Operation::Pi:
+    case Operation::Add:
+    case Operation::Subtract:
+    case Operation::Multiply:
+    case Operation::Negate:
+    case Operation::Min:
+    case Operation::Max: return true;
+    case Operation::Divide: return b != 0;
+    }
+    // Every operation returns above; an enum takes no other value here.
+    __builtin_unreachable();
+}
+
 }  // namespace
 
 void TFormulaDefinedness::Load(const TEvaluatorBytes_64& evaluator) {
@@ -73,29 +92,24 @@ bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
     std::size_t top = 0;
     for (std::size_t k = 0; k < Tokens.size(); ++k) {
         const PostfixToken& token = Tokens[k];
-        double result;
+        double result = 0;
         switch (token.Class) {
         case TokenClass::Operand:
             if (token.Code == kOperandReference)
                 result = token.Kind == kVariableOperand ? point[token.Index - 1] : Cells[token.Index];
             else
-                result = token.Code == kPiToken ? M_PI : 1.0;
+                result = InfoOf(token.Row.OperationOf()).Value(0, 0);
             Stack[top++] = result;
             continue;
         case TokenClass::BinaryOperator: {
             const double a = Stack[top - 2];
             const double b = Stack[top - 1];
             --top;
-            // min and max are defined wherever both operands are.
-            if (token.Code == '+') result = a + b;
-            else if (token.Code == '-') result = a - b;
-            else if (token.Code == '*') result = a * b;
-            else if (const auto function = BinaryFunctionOfCode(token.Code)) result = InfoOf(*function).Value(a, b);
-            else if (b == 0) return false;
-            else result = a / b;
+            if (!OperationDefined(token.Row.OperationOf(), b)) return false;
+            result = InfoOf(token.Row.OperationOf()).Value(a, b);
             break;
         }
-        default:
+        case TokenClass::Function:
             if (IsPowerAt(Tokens, k)) {
                 // The base is on top, the exponent beneath it; the product
                 // and the exponential that follow are the power's.
@@ -110,7 +124,8 @@ bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
                 if (!InDomain(function.Domain, Stack[top - 1])) return false;
                 result = function.Value(Stack[top - 1]);
             } else {
-                result = -Stack[top - 1];  // `#`
+                if (!OperationDefined(token.Row.OperationOf(), Stack[top - 1])) return false;
+                result = InfoOf(token.Row.OperationOf()).Value(Stack[top - 1], 0);
             }
             break;
         }

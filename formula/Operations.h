@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <numbers>
+#include <optional>
+#include <string_view>
+
+#include "common/ByteArray.h"
+#include "formula/Functions.h"
+
+namespace vantorel {
+
+// The tokens of the postfix code other than the operand references and the
+// functions of one argument: the constants 1 and pi, the four arithmetic
+// operators, negation, and min and max.
+enum class Operation : std::uint8_t { One, Pi, Add, Subtract, Multiply, Divide, Negate, Min, Max };
+inline constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::Max) + 1;
+
+// How a token moves the evaluation stack, which is its arity: an operand
+// pushes a value, a binary operator takes two and leaves one, a function
+// (negation among them) replaces the top.
+enum class TokenClass : std::uint8_t { Operand, BinaryOperator, Function };
+
+// How tightly an operation holds its operands in a formula, loosest first.
+// A sum's terms are products, a product's factors are powers with an
+// optional minus before them (-x^2 is -(x^2)), and primaries (numbers,
+// letters, brackets and calls) bind tightest.
+enum class Precedence : std::uint8_t { Sum, Product, Negation, Power, Primary };
+
+struct OperationInfo {
+    Operation Id;
+    // Its byte in the tokens and the postfix code, which no function has.
+    Byte Code;
+    // How a formula writes it, upper case: an operator's sign, a call's
+    // name, pi's letters. The unary minus is typed as the minus it shares
+    // with subtraction and has its own code from the normalised text on.
+    std::string_view Spelling;
+    TokenClass Class;
+    Precedence Binding;
+    // Its value in double precision; b is unused by the operations of fewer
+    // operands. Min and max take a, unless b lies strictly beyond it (so a
+    // NaN b gives a), and their derivatives are those of the operand the
+    // value takes.
+    double (*Value)(double a, double b);
+};
+
+// One row per Operation, in its order.
+inline constexpr std::array<OperationInfo, kOperationCount> kOperations = {{
+    {Operation::One, '1', "1", TokenClass::Operand, Precedence::Primary, [](double, double) { return 1.0; }},
+    {Operation::Pi, 'p', "PI", TokenClass::Operand, Precedence::Primary,
+     [](double, double) { return std::numbers::pi; }},
+    {Operation::Add, '+', "+", TokenClass::BinaryOperator, Precedence::Sum,
+     [](double a, double b) { return a + b; }},
+    {Operation::Subtract, '-', "-", TokenClass::BinaryOperator, Precedence::Sum,
+     [](double a, double b) { return a - b; }},
+    {Operation::Multiply, '*', "*", TokenClass::BinaryOperator, Precedence::Product,
+     [](double a, double b) { return a * b; }},
+    {Operation::Divide, '/', "/", TokenClass::BinaryOperator, Precedence::Product,
+     [](double a, double b) { return a / b; }},
+    {Operation::Negate, '#', "-", TokenClass::Function, Precedence::Negation, [](double a, double) { return -a; }},
+    {Operation::Min, '<', "MIN", TokenClass::BinaryOperator, Precedence::Primary,
+     [](double a, double b) { return b < a ? b : a; }},
+    {Operation::Max, '>', "MAX", TokenClass::BinaryOperator, Precedence::Primary,
+     [](double a, double b) { return b > a ? b : a; }},
+}};
+
+constexpr const OperationInfo& InfoOf(Operation operation) {
+    return kOperations[static_cast<std::size_t>(operation)];
+}
+constexpr Byte CodeOf(Operation operation) { return InfoOf(operation).Code; }
+
+// Whether a formula calls the operation by its name on two or more
+// arguments, min(a, b, c) being min(min(a, b), c): a binary operation that
+// binds as a primary.
+constexpr bool IsCall(const OperationInfo& info) {
+    return info.Class == TokenClass::BinaryOperator && info.Binding == Precedence::Primary;
+}
+
+// The operation whose code is `code`, if any.
+constexpr std::optional<Operation> OperationOfCode(Byte code) {
+    for (const OperationInfo& info : kOperations)
+        if (info.Code == code) return info.Id;
+    return std::nullopt;
+}
+
+// The codes of the binary operators that bind as `binding` does ("+-" for
+// sums), in the order of kOperations.
+template <Precedence binding>
+inline constexpr auto kInfixCodes = [] {
+    constexpr std::size_t kCount = [] {
+        std::size_t count = 0;
+        for (const OperationInfo& info : kOperations)
+            count += info.Class == TokenClass::BinaryOperator && info.Binding == binding;
+        return count;
+    }();
+    std::array<char, kCount> codes{};
+    std::size_t next = 0;
+    for (const OperationInfo& info : kOperations)
+        if (info.Class == TokenClass::BinaryOperator && info.Binding == binding)
+            codes[next++] = static_cast<char>(info.Code);
+    return codes;
+}();
+
+template <Precedence binding>
+constexpr std::string_view InfixCodes() {
+    return {kInfixCodes<binding>.data(), kInfixCodes<binding>.size()};
+}
+
+// How many values a token of the class takes from the stack beyond the one
+// it leaves: the change of the stack's depth is 1 minus this.
+constexpr std::int32_t ValuesTaken(TokenClass tokenClass) {
+    switch (tokenClass) {
+    case TokenClass::Operand: return 0;
+    case TokenClass::Function: return 1;
+    case TokenClass::BinaryOperator: return 2;
+    }
+    // Every class returns above; an enum takes no other value here.
+    __builtin_unreachable();
+}
+
+namespace detail {
+
+consteval bool OperationsAreSound() {
+    for (std::size_t k = 0; k < kOperationCount; ++k) {
+        const OperationInfo& info = kOperations[k];
+        if (info.Id != static_cast<Operation>(k) || info.Spelling.empty()) return false;
+        if (IsFunctionCode(info.Code)) return false;
+        for (std::size_t j = 0; j < k; ++j)
+            if (kOperations[j].Code == info.Code) return false;
+    }
+    return true;
+}
+static_assert(OperationsAreSound(), "one row per Operation, in its order, each with a code of its own");
+
+}  // namespace detail
+
+}  // namespace vantorel
