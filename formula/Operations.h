@@ -29,6 +29,24 @@ enum class TokenClass : std::uint8_t { Operand, BinaryOperator, Function };
 // letters, brackets and calls) bind tightest.
 enum class Precedence : std::uint8_t { Sum, Product, Negation, Power, Primary };
 
+// Where an operation is defined. Outside it the generated code returns 0
+// in its place, whose zeros are no curve.
+enum class OperationDomain : std::uint8_t {
+    Everywhere,
+    NonZeroDivisor,  // b != 0
+};
+
+// Whether the operand b on top lies in the domain; a NaN counts as inside
+// every one.
+constexpr bool InDomain(OperationDomain domain, double b) {
+    switch (domain) {
+    case OperationDomain::Everywhere: return true;
+    case OperationDomain::NonZeroDivisor: return b != 0;
+    }
+    // Every domain returns above; an enum takes no other value here.
+    __builtin_unreachable();
+}
+
 struct OperationInfo {
     Operation Id;
     // Its byte in the tokens and the postfix code, which no function has.
@@ -39,8 +57,9 @@ struct OperationInfo {
     std::string_view Spelling;
     TokenClass Class;
     Precedence Binding;
-    // Its value in double precision; b is unused by the operations of fewer
-    // operands. Min and max take a, unless b lies strictly beyond it (so a
+    OperationDomain Domain;
+    // Its value in double precision inside its domain; b is unused by the
+    // operations of fewer operands. Min and max take a, unless b lies strictly beyond it (so a
     // NaN b gives a), and their derivatives are those of the operand the
     // value takes.
     double (*Value)(double a, double b);
@@ -48,21 +67,23 @@ struct OperationInfo {
 
 // One row per Operation, in its order.
 inline constexpr std::array<OperationInfo, kOperationCount> kOperations = {{
-    {Operation::One, '1', "1", TokenClass::Operand, Precedence::Primary, [](double, double) { return 1.0; }},
-    {Operation::Pi, 'p', "PI", TokenClass::Operand, Precedence::Primary,
+    {Operation::One, '1', "1", TokenClass::Operand, Precedence::Primary, OperationDomain::Everywhere,
+     [](double, double) { return 1.0; }},
+    {Operation::Pi, 'p', "PI", TokenClass::Operand, Precedence::Primary, OperationDomain::Everywhere,
      [](double, double) { return std::numbers::pi; }},
-    {Operation::Add, '+', "+", TokenClass::BinaryOperator, Precedence::Sum,
+    {Operation::Add, '+', "+", TokenClass::BinaryOperator, Precedence::Sum, OperationDomain::Everywhere,
      [](double a, double b) { return a + b; }},
-    {Operation::Subtract, '-', "-", TokenClass::BinaryOperator, Precedence::Sum,
+    {Operation::Subtract, '-', "-", TokenClass::BinaryOperator, Precedence::Sum, OperationDomain::Everywhere,
      [](double a, double b) { return a - b; }},
-    {Operation::Multiply, '*', "*", TokenClass::BinaryOperator, Precedence::Product,
+    {Operation::Multiply, '*', "*", TokenClass::BinaryOperator, Precedence::Product, OperationDomain::Everywhere,
      [](double a, double b) { return a * b; }},
-    {Operation::Divide, '/', "/", TokenClass::BinaryOperator, Precedence::Product,
+    {Operation::Divide, '/', "/", TokenClass::BinaryOperator, Precedence::Product, OperationDomain::NonZeroDivisor,
      [](double a, double b) { return a / b; }},
-    {Operation::Negate, '#', "-", TokenClass::Function, Precedence::Negation, [](double a, double) { return -a; }},
-    {Operation::Min, '<', "MIN", TokenClass::BinaryOperator, Precedence::Primary,
+    {Operation::Negate, '#', "-", TokenClass::Function, Precedence::Negation, OperationDomain::Everywhere,
+     [](double a, double) { return -a; }},
+    {Operation::Min, '<', "MIN", TokenClass::BinaryOperator, Precedence::Primary, OperationDomain::Everywhere,
      [](double a, double b) { return b < a ? b : a; }},
-    {Operation::Max, '>', "MAX", TokenClass::BinaryOperator, Precedence::Primary,
+    {Operation::Max, '>', "MAX", TokenClass::BinaryOperator, Precedence::Primary, OperationDomain::Everywhere,
      [](double a, double b) { return b > a ? b : a; }},
 }};
 

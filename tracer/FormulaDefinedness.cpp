@@ -25,25 +25,6 @@ bool PowerDefined(double base, double exponent) {
     return InDomain(InfoOf(Function::Exp).Domain, exponent * std::log(std::fabs(base)));
 }
 
-// Whether the operation is defined for the operand b on top: a division
-// nowhere b is 0, every other operation (min and max among them) wherever
-// its operands are.
-bool OperationDefined(Operation operation, double b) {
-    switch (operation) {
-    case Operation::One:
-    case Operation::Pi:
-    case Operation::Add:
-    case Operation::Subtract:
-    case Operation::Multiply:
-    case Operation::Negate:
-    case Operation::Min:
-    case Operation::Max: return true;
-    case Operation::Divide: return b != 0;
-    }
-    // Every operation returns above; an enum takes no other value here.
-    __builtin_unreachable();
-}
-
 }  // namespace
 
 void TFormulaDefinedness::Load(const TEvaluatorBytes_64& evaluator) {
@@ -105,7 +86,7 @@ bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
             const double a = Stack[top - 2];
             const double b = Stack[top - 1];
             --top;
-            if (!OperationDefined(token.Row.OperationOf(), b)) return false;
+            if (!InDomain(InfoOf(token.Row.OperationOf()).Domain, b)) return false;
             result = InfoOf(token.Row.OperationOf()).Value(a, b);
             break;
         }
@@ -124,7 +105,7 @@ bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
                 if (!InDomain(function.Domain, Stack[top - 1])) return false;
                 result = function.Value(Stack[top - 1]);
             } else {
-                if (!OperationDefined(token.Row.OperationOf(), Stack[top - 1])) return false;
+                if (!InDomain(InfoOf(token.Row.OperationOf()).Domain, Stack[top - 1])) return false;
                 result = InfoOf(token.Row.OperationOf()).Value(Stack[top - 1], 0);
             }
             break;

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "CompiledFormula.h"
+#include "PostfixBuilder.h"
+#include "formula/Operations.h"
+
+namespace vantorel::testing {
+namespace {
+
+// The value code of every operation gives the value its row of the
+// operation table gives inside its domain, at operands with and without
+// special values: a new operation whose template disagrees with its row
+// fails here. (A division's stand-in has tests of its own.)
+TEST(OperationValues, ValueCodeFollowsTheOperationTable) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double operands[] = {-1.5, 0, 2, 0.25, 1e300, nan};
+    for (const OperationInfo& operation : kOperations) {
+        ByteArray postfix;
+        switch (operation.Class) {
+        case TokenClass::Operand: postfix = {operation.Code}; break;
+        case TokenClass::Function: postfix = Join({kX, {operation.Code}}); break;
+        case TokenClass::BinaryOperator: postfix = Join({kX, kY, {operation.Code}}); break;
+        }
+        const CompiledFormula code(postfix, MakeTable());
+        for (const double a : operands) {
+            for (const double b : operands) {
+                if (operation.Domain != OperationDomain::Everywhere && (!InDomain(operation.Domain, b) || std::isnan(b)))
+                    continue;
+                const double expected = operation.Value(a, b);
+                const double got = code({a, b});
+                EXPECT_TRUE(got == expected || (std::isnan(got) && std::isnan(expected)))
+                    << operation.Spelling << " at " << a << ", " << b << ": " << got << " against " << expected;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantorel::testing
