@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "export/ExportPage.h"
-#include "jit/ConstantFields.h"
+#include "model/FieldText.h"
 
 namespace vantorel {
 

@@ -1,5 +1,6 @@
 #include "formula/PostfixText.h"
 
+#include "formula/Characters.h"
 #include "formula/ConstTableLayout.h"
 #include "formula/PostfixReader.h"
 #include "formula/Tokens.h"
@@ -7,13 +8,11 @@
 namespace vantorel {
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string ReferenceText(const TFunctionParserBytes_64& parser, const PostfixToken& token) {
     switch (token.Kind) {
-    case kVariableOperand: return std::string(1, Lower(parser.Letters[token.Index - 1u]));
+    case kVariableOperand: return std::string(1, LowerCase(parser.Letters[token.Index - 1u]));
     case kParameterOperand:
-        return std::string(1, Lower(parser.Parameters[static_cast<std::size_t>(ParameterIndex(token.Index))]));
+        return std::string(1, LowerCase(parser.Parameters[static_cast<std::size_t>(ParameterIndex(token.Index))]));
     default: return "c" + std::to_string(token.Index);
     }
 }

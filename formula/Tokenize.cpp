@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/Error.h"
+#include "formula/Characters.h"
 #include "formula/ConstTableLayout.h"
 #include "formula/FunctionNames.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
@@ -18,9 +19,6 @@ namespace vantorel {
 namespace {
 
 constexpr std::string_view kPiSpelling = InfoOf(Operation::Pi).Spelling;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
 }  // namespace
 
@@ -36,14 +34,7 @@ NumberText ReadNumber(std::string_view text, std::size_t start) {
     }
     // An E right after a number is its exponent only when digits follow
     // (after a sign, if any); otherwise it is Euler's number, as in "2.E".
-    if (end < text.size() && text[end] == 'E') {
-        std::size_t digits = end + 1;
-        if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) ++digits;
-        if (digits < text.size() && IsDigit(text[digits])) {
-            end = digits;
-            while (end < text.size() && IsDigit(text[end])) ++end;
-        }
-    }
+    end += ExponentLength(text, end);
     return {std::string(text.substr(start, end - start)), end};
 }
 
