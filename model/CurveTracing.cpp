@@ -15,7 +15,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
                           const std::atomic<bool>* cancel, TTraceDepth depth) {
     // Generated code relies on the x87 settings of the thread it runs on.
     SetX87ControlWord();
-    if (LineTracer.empty()) LineTracer.push_back(std::make_unique_for_overwrite<TVantorelLine>());
+    if (Workers.empty()) Workers.push_back(std::make_unique<TTracingWorker>());
     const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(domain);
     Tiles = SplitIntoTiles(kDrawSeedCells);
 
@@ -33,9 +33,8 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
         store.Relations[k - 1] = formulas.Relation(k);
         Sinks[k - 1] = {&store, k};
         TFormulaTrace& trace = Traces[k - 1];
-        LineTracer[0]->PlanTrace(formulas.Evaluator(k), inRange, domain.TraceStep, domain.MinCorner,
-                                 domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
-        trace.Plan = LineTracer[0]->Plan();
+        trace.Plan =
+            PlanTrace(inRange, domain.TraceStep, domain.MinCorner, domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
         {
             const std::lock_guard<std::mutex> guard(ProgressLock);
             // One more for the walks continued across tiles.
@@ -54,8 +53,10 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
     });
     for (std::int32_t k = 1; estimated && k <= formulas.FunctionCount; ++k) {
         if (!which[k - 1]) continue;
-        LineTracer[0]->TakePlan(Traces[k - 1].Plan, formulas.Evaluator(k));
-        Traces[k - 1].TileWork = LineTracer[0]->EstimateTileWork(Tiles);
+        TTracingWorker& worker = *Workers[0];
+        worker.Formula.Load(formulas.Evaluator(k));
+        worker.Tracer.TakePlan(Traces[k - 1].Plan, worker.Formula);
+        Traces[k - 1].TileWork = worker.Tracer.EstimateTileWork(Tiles);
     }
     std::stable_sort(tasks.begin(), tasks.end(), [this, estimated](const auto& a, const auto& b) {
         const TFormulaTrace& traceA = Traces[a.first - 1];
@@ -68,7 +69,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
     // A tracer per thread: a tile starts from scratch on any tracer, and one
     // tracer's arrays stay in the caches from one tile to the next.
     const std::int32_t workers = std::max(1, std::min(threads, count));
-    if (static_cast<std::int32_t>(LineTracer.size()) < workers) LineTracer.resize(static_cast<std::size_t>(workers));
+    if (static_cast<std::int32_t>(Workers.size()) < workers) Workers.resize(static_cast<std::size_t>(workers));
     // [thread][k - 1]: generated code writes working cells in its formula's
     // table, so threads tracing the same formula need their own copies.
     std::vector<std::array<TEvaluatorBytes_64*, kMaxFormulas>> evaluators(static_cast<std::size_t>(workers));
@@ -79,9 +80,9 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
         SetX87ControlWord();
         const auto& [k, t] = tasks[static_cast<std::size_t>(task)];
         const auto w = static_cast<std::size_t>(worker);
-        if (!LineTracer[w]) LineTracer[w] = std::make_unique_for_overwrite<TVantorelLine>();
-        LineTracer[w]->SetCancelRequest(cancel);
-        TraceTileOf(k, t, *LineTracer[w], *evaluators[w][k - 1], depth);
+        if (!Workers[w]) Workers[w] = std::make_unique<TTracingWorker>();
+        Workers[w]->Tracer.SetCancelRequest(cancel);
+        TraceTileOf(k, t, *Workers[w], *evaluators[w][k - 1], depth);
     });
     // As a serial trace of every formula in turn leaves it.
     if (formulas.FunctionCount >= 1) store.CurrentCurve = formulas.FunctionCount;
@@ -111,11 +112,13 @@ void TCurveTracing::ShadeRegions(TFormulaSet& formulas, const TDomainRecord& dom
     }
 }
 
-void TCurveTracing::TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer, TEvaluatorBytes_64& evaluator,
-                                TTraceDepth depth) {
+void TCurveTracing::TraceTileOf(std::int32_t k, std::size_t t, TTracingWorker& worker,
+                                TEvaluatorBytes_64& evaluator, TTraceDepth depth) {
     TFormulaTrace& trace = Traces[k - 1];
     const auto start = std::chrono::steady_clock::now();
-    tracer.TakePlan(trace.Plan, evaluator);
+    TVantorelLine& tracer = worker.Tracer;
+    worker.Formula.Load(evaluator);
+    tracer.TakePlan(trace.Plan, worker.Formula);
     tracer.TraceTile(Tiles[t], trace.Tiles[t], depth);
     trace.TileTime[t] = std::chrono::steady_clock::now() - start;
     {

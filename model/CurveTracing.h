@@ -11,6 +11,7 @@
 #include "model/CurveStore.h"
 #include "model/DomainRecord.h"
 #include "model/FormulaSet.h"
+#include "tracer/CompiledCurveFormula.h"
 #include "tracer/FVantorelLine.h"
 #include "common/TaskRunner.h"
 
@@ -65,14 +66,21 @@ private:
     void ShadeRegions(TFormulaSet& formulas, const TDomainRecord& domain, const std::array<bool, kMaxFormulas>& which,
                       TCurveStore& store, std::int32_t threads);
 
-    // Traces tile t of formula k with a tracer and an evaluator of formula
+    // What each thread that traces keeps from one tile to the next: its
+    // tracer, and the formula it traces as the tracer asks about it.
+    struct TTracingWorker {
+        TVantorelLine Tracer;
+        TCompiledCurveFormula Formula;
+    };
+
+    // Traces tile t of formula k with a worker and an evaluator of formula
     // k that no other thread uses; the last tile of a formula to end joins
     // the formula's polylines into the store.
-    void TraceTileOf(std::int32_t k, std::size_t t, TVantorelLine& tracer, TEvaluatorBytes_64& evaluator,
+    void TraceTileOf(std::int32_t k, std::size_t t, TTracingWorker& worker, TEvaluatorBytes_64& evaluator,
                      TTraceDepth depth);
 
-    // The tracer of each thread that traces, made when first needed.
-    std::vector<std::unique_ptr<TVantorelLine>> LineTracer;
+    // The worker of each thread that traces, made when first needed.
+    std::vector<std::unique_ptr<TTracingWorker>> Workers;
     // [k - 1]: formula k's trace and where it records.
     std::array<TFormulaTrace, kMaxFormulas> Traces;
     std::array<TCurveSink, kMaxFormulas> Sinks;

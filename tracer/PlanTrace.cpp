@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tracer/FVantorelLine.h"
+#include "tracer/TracePlan.h"
 
 namespace vantorel {
 namespace {
@@ -12,37 +13,38 @@ constexpr double kFirstStepFraction = 0.3;
 
 }  // namespace
 
-void TVantorelLine::PlanTrace(TEvaluatorBytes_64& evaluator, InRangeMethod inRange, double h,
-                              const DomainPoint& domainMin, const DomainPoint& domainMax, std::int32_t seedCells,
-                              std::int32_t gridCells) {
-    Evaluator = &evaluator;
-    ValueOf = evaluator.ValueCode;
-    InRange = inRange;
-
-    Frame.Fit(domainMin, domainMax);
-    DomainMin = {-kFrameHalfSide, -kFrameHalfSide};
-    DomainMax = {kFrameHalfSide, kFrameHalfSide};
-    SeedCells = std::min(seedCells, kMaxSeedCells);
-    GridCells = std::min(gridCells, kMaxGridCells);
+TTracePlan PlanTrace(InRangeMethod inRange, double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
+                     std::int32_t seedCells, std::int32_t gridCells) {
+    TTracePlan plan;
+    plan.InRange = inRange;
+    plan.Frame.Fit(domainMin, domainMax);
+    plan.DomainMin = {-kFrameHalfSide, -kFrameHalfSide};
+    plan.DomainMax = {kFrameHalfSide, kFrameHalfSide};
+    plan.SeedCells = std::min(seedCells, kMaxSeedCells);
+    plan.GridCells = std::min(gridCells, kMaxGridCells);
     // The step keeps its share of the diagonal: the window's step is the
     // same part of a pixel in the frame as in the panel.
-    StepLength = h * (std::hypot(DomainMax[0] - DomainMin[0], DomainMax[1] - DomainMin[1]) /
-                      std::hypot(domainMax[0] - domainMin[0], domainMax[1] - domainMin[1]));
+    plan.StepLength = h * (std::hypot(plan.DomainMax[0] - plan.DomainMin[0], plan.DomainMax[1] - plan.DomainMin[1]) /
+                           std::hypot(domainMax[0] - domainMin[0], domainMax[1] - domainMin[1]));
 
     for (int k = 0; k < 2; ++k) {
-        HalfWidth[k] = (DomainMax[k] - DomainMin[k]) * 0.5;
-        SeedStep[k] = 2 * HalfWidth[k] / SeedCells;
-        CellSize[k] = 2 * HalfWidth[k] / GridCells;
+        plan.HalfWidth[k] = (plan.DomainMax[k] - plan.DomainMin[k]) * 0.5;
+        plan.SeedStep[k] = 2 * plan.HalfWidth[k] / plan.SeedCells;
+        plan.CellSize[k] = 2 * plan.HalfWidth[k] / plan.GridCells;
         // Accumulated, not multiplied: the seed lines are sums of steps.
-        SeedLine[k][0] = DomainMin[k];
-        for (std::int32_t j = 1; j <= SeedCells; ++j) SeedLine[k][j] = SeedLine[k][j - 1] + SeedStep[k];
+        plan.SeedLine[k][0] = plan.DomainMin[k];
+        for (std::int32_t j = 1; j <= plan.SeedCells; ++j)
+            plan.SeedLine[k][j] = plan.SeedLine[k][j - 1] + plan.SeedStep[k];
     }
 
-    FirstStepLength = kFirstStepFraction * std::hypot(SeedStep[0], SeedStep[1]);
+    plan.FirstStepLength = kFirstStepFraction * std::hypot(plan.SeedStep[0], plan.SeedStep[1]);
+    return plan;
+}
 
-    Definedness.Load(evaluator);
-    Intervals.Load(evaluator);
-    LastExpansion.Known = false;
+void TVantorelLine::PlanTrace(const TCurveFormula& formula, InRangeMethod inRange, double h,
+                              const DomainPoint& domainMin, const DomainPoint& domainMax, std::int32_t seedCells,
+                              std::int32_t gridCells) {
+    TakePlan(vantorel::PlanTrace(inRange, h, domainMin, domainMax, seedCells, gridCells), formula);
 }
 
 }  // namespace vantorel

@@ -1,7 +1,6 @@
-#include <vector>
+#include "tracer/TileWorkEstimate.h"
 
 #include "common/Error.h"
-#include "tracer/FVantorelLine.h"
 
 namespace vantorel {
 namespace {
@@ -11,18 +10,19 @@ constexpr std::int32_t kEstimateDivisions = 2;
 
 }  // namespace
 
-std::vector<std::int64_t> TVantorelLine::EstimateTileWork(const std::vector<TTraceTile>& tiles) const {
-    const std::int32_t side = kEstimateDivisions * SeedCells + 1;
+std::vector<std::int64_t> EstimateTileWork(const TFramedFormula& formula, const TTracePlan& plan,
+                                           const std::vector<TTraceTile>& tiles) {
+    const std::int32_t side = kEstimateDivisions * plan.SeedCells + 1;
     std::vector<double> values(static_cast<std::size_t>(side * side), 0.0);
     const auto at = [&](std::int32_t i, std::int32_t j) -> double& {
         return values[static_cast<std::size_t>(i * side + j)];
     };
     for (std::int32_t i = 0; i < side; ++i)
         for (std::int32_t j = 0; j < side; ++j) {
-            const DomainPoint point{DomainMin[0] + i * SeedStep[0] / kEstimateDivisions,
-                                    DomainMin[1] + j * SeedStep[1] / kEstimateDivisions};
+            const DomainPoint point{plan.DomainMin[0] + i * plan.SeedStep[0] / kEstimateDivisions,
+                                    plan.DomainMin[1] + j * plan.SeedStep[1] / kEstimateDivisions};
             try {
-                at(i, j) = ValueAt(point);
+                at(i, j) = formula.ValueAt(point);
             } catch (const Error&) {
                 // Counts as no sign change.
             }

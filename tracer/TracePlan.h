@@ -23,9 +23,10 @@ constexpr std::int32_t kMaxSeedCells = 40;
 constexpr std::int32_t kMaxGridCells = 528;
 
 // What a trace settles before it looks for the curve, and what every part of
-// it then reads without changing: the range test, the frame and the grids. The parts of one trace that
-// run side by side share it, so it is made once a trace and copied; the
-// formula is not part of it, since each thread calls its own copy.
+// it then reads without changing: the range test, the frame and the grids.
+// The tiles of one trace that run side by side share it, so it is made once
+// a trace and copied; the formula is not part of it, since each thread calls
+// its own copy.
 struct TTracePlan {
     InRangeMethod InRange;
     TTraceFrame Frame;
@@ -45,11 +46,20 @@ struct TTracePlan {
     // Newton iteration: a part of the seed cell's diagonal.
     double FirstStepLength = 0.0;
 
+    // The range test at a point of the frame.
+    bool InRangeAt(double& margin, const DomainPoint& point) const { return InRange(margin, Frame.ToDomain(point)); }
+
     // How far apart, in the frame, the ends of two walks that left
     // neighbouring tiles may be and still be joined: two grid cells, since
     // where a curve cuts a tile's corner by less than the completion pass's
     // lattice spacing, that tile need not find the piece between them.
     double TileJoinReach() const { return 2 * CellSize[0]; }
 };
+
+// The plan of a trace over the domain from domainMin to domainMax: the frame
+// fitted to it and both grids built. h is the base step in domain units
+// along the domain's diagonal.
+TTracePlan PlanTrace(InRangeMethod inRange, double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
+                     std::int32_t seedCells, std::int32_t gridCells);
 
 }  // namespace vantorel

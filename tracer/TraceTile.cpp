@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "tracer/FVantorelLine.h"
 #include "tracer/JoinPolylines.h"
+#include "tracer/TileWorkEstimate.h"
 
 namespace vantorel {
 namespace {
@@ -15,25 +15,34 @@ constexpr std::int32_t kTileRim = 2;
 
 }  // namespace
 
-void TVantorelLine::TraceCurve(TEvaluatorBytes_64& evaluator, InRangeMethod inRange,
-                               RecordNodeMethod recordNode, double h, const DomainPoint& domainMin,
-                               const DomainPoint& domainMax, std::int32_t seedCells, std::int32_t gridCells) {
-    PlanTrace(evaluator, inRange, h, domainMin, domainMax, seedCells, gridCells);
-    const std::vector<TTraceTile> tiles = SplitIntoTiles(SeedCells);
+TVantorelLine::TVantorelLine()
+                             : CellGrids(TracePlan), CurveCorrector(Formula, TracePlan), Stepper(Formula, CurveCorrector, TracePlan),
+                             CurveWalker(Formula, CurveCorrector, Stepper, CellGrids, Budget, OpenEnds, TracePlan),
+                             Seeds(Formula, CurveCorrector, CurveWalker, CellGrids, Budget, TracePlan),
+                             Completion(Formula, CurveWalker, Seeds, Budget, TracePlan),
+                             Certifier(Formula, CurveWalker, CellGrids, Budget, TracePlan),
+                             Seams(CurveWalker, CellGrids, OpenEnds, Budget, TracePlan) {}
+
+void TVantorelLine::TraceCurve(const TCurveFormula& formula, InRangeMethod inRange, RecordNodeMethod recordNode,
+                               double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
+                               std::int32_t seedCells, std::int32_t gridCells) {
+    PlanTrace(formula, inRange, h, domainMin, domainMax, seedCells, gridCells);
+    const std::vector<TTraceTile> tiles = SplitIntoTiles(TracePlan.SeedCells);
     // One more for the walks continued across tiles.
     TileOutputs.resize(tiles.size() + 1);
     for (std::size_t t = 0; t < tiles.size(); ++t) TraceTile(tiles[t], TileOutputs[t]);
     ContinueAcrossTiles(TileOutputs);
-    JoinTilePolylines(TileOutputs, TileJoinReach(), recordNode);
+    JoinTilePolylines(TileOutputs, TracePlan.TileJoinReach(), recordNode);
 }
 
-void TVantorelLine::TakePlan(const TTracePlan& plan, TEvaluatorBytes_64& evaluator) {
-    static_cast<TTracePlan&>(*this) = plan;
-    Evaluator = &evaluator;
-    ValueOf = evaluator.ValueCode;
-    Definedness.Load(evaluator);
-    Intervals.Load(evaluator);
-    LastExpansion.Known = false;
+void TVantorelLine::TakePlan(const TTracePlan& plan, const TCurveFormula& formula) {
+    TracePlan = plan;
+    Formula.Bind(formula, TracePlan.Frame);
+    CurveCorrector.Forget();
+}
+
+std::vector<std::int64_t> TVantorelLine::EstimateTileWork(const std::vector<TTraceTile>& tiles) const {
+    return vantorel::EstimateTileWork(Formula, TracePlan, tiles);
 }
 
 void TVantorelLine::TraceTile(const TTraceTile& tile, TTilePolylines& output, TTraceDepth depth) {
@@ -44,34 +53,34 @@ void TVantorelLine::TraceTile(const TTraceTile& tile, TTilePolylines& output, TT
 }
 
 void TVantorelLine::BeginTile(const TTraceTile& tile, TTilePolylines& output) {
-    Output = &output;
-    Output->Clear();
+    output.Clear();
     Tile = tile;
+    const TTracePlan& plan = TracePlan;
+    DomainPoint low;
+    DomainPoint high;
     for (int k = 0; k < 2; ++k) {
-        TileLow[k] = tile.First[k] > 0 ? SeedLine[k][tile.First[k]] : -INFINITY;
-        TileHigh[k] = tile.End[k] < SeedCells ? SeedLine[k][tile.End[k]] : INFINITY;
+        low[k] = tile.First[k] > 0 ? plan.SeedLine[k][tile.First[k]] : -INFINITY;
+        high[k] = tile.End[k] < plan.SeedCells ? plan.SeedLine[k][tile.End[k]] : INFINITY;
     }
+    CurveWalker.BeginTile(low, high, output);
     // Only the tile's cells and their rim: what an earlier tile left
     // elsewhere is never read.
-    const std::int32_t firstX = std::max(GridCellOf(TileLow[0], 0) - kTileRim, 0);
-    const std::int32_t lastX = std::min(GridCellOf(TileHigh[0], 0) + kTileRim, GridCells);
-    const std::int32_t firstY = std::max(GridCellOf(TileLow[1], 1) - kTileRim, 0);
-    const std::int32_t lastY = std::min(GridCellOf(TileHigh[1], 1) + kTileRim, GridCells);
-    for (std::int32_t i = firstX; i <= lastX; ++i) {
-        std::memset(&Visited[i][firstY], 0, lastY - firstY + 1);
-        std::memset(&Covered[i][firstY], 0, lastY - firstY + 1);
-    }
-    WalkSegments.clear();
-    CellEntries.clear();
-    LastExpansion.Known = false;
-    StepsLeft = kMaxStepsPerTrace * tile.SeedCellCount() / (static_cast<std::int64_t>(SeedCells) * SeedCells);
-    BranchBroken = false;
+    CellGrids.Clear(std::max(CellGrids.CellOf(low[0], 0) - kTileRim, 0),
+                    std::min(CellGrids.CellOf(high[0], 0) + kTileRim, plan.GridCells),
+                    std::max(CellGrids.CellOf(low[1], 1) - kTileRim, 0),
+                    std::min(CellGrids.CellOf(high[1], 1) + kTileRim, plan.GridCells));
+    CurveCorrector.Forget();
+    Budget.Reset(kMaxStepsPerTrace * tile.SeedCellCount() /
+                 (static_cast<std::int64_t>(plan.SeedCells) * plan.SeedCells));
 }
 
-bool TVantorelLine::InTileAt(double& margin, const DomainPoint& point) const {
-    const bool inRange = InRangeAt(margin, point);
-    for (int k = 0; k < 2; ++k) margin = std::min({margin, point[k] - TileLow[k], TileHigh[k] - point[k]});
-    return inRange && margin >= 0;
+void TVantorelLine::ContinueAcrossTiles(std::vector<TTilePolylines>& tiles) {
+    TTilePolylines& continuations = tiles.back();
+    continuations.Clear();
+    const std::vector<std::array<std::size_t, 2>> unmatched = UnmatchedBorderEnds(tiles, TracePlan.TileJoinReach());
+    if (unmatched.empty()) return;
+    BeginTile({{0, 0}, {TracePlan.SeedCells, TracePlan.SeedCells}}, continuations);
+    Seams.ContinueAcrossTiles(tiles, unmatched);
 }
 
 }  // namespace vantorel

@@ -15,6 +15,7 @@
 
 #include "DefaultFormulas.h"
 #include "model/Drawing.h"
+#include "tracer/CompiledCurveFormula.h"
 #include "tracer/FVantorelLine.h"
 #include "tracer/FormulaDefinedness.h"
 #include "tracer/JoinPolylines.h"
@@ -43,17 +44,19 @@ void BM_TracePhases(benchmark::State& state) {
     const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(drawing->Domain);
     const RecordNodeMethod recordNode = RecordNodeMethod::Bind<&TCurveStore::RecordNodeLine>(drawing->Store);
     const auto tracer = std::make_unique<TVantorelLine>();
+    TCompiledCurveFormula formula;
+    formula.Load(evaluator);
 
     const std::vector<TTraceTile> tiles = SplitIntoTiles(kDrawSeedCells);
     std::vector<TTilePolylines> outputs(tiles.size() + 1);
     double scanNs = 0;
     double completionNs = 0;
     double certificationNs = 0;
-    TVantorelLine::TCertification found;
+    TCertification found;
     for (auto _ : state) {
         drawing->Store.InitializeCurves(false, 1);
         auto start = Clock::now();
-        tracer->PlanTrace(evaluator, inRange, domain.TraceStep, domain.MinCorner, domain.MaxCorner, kDrawSeedCells,
+        tracer->PlanTrace(formula, inRange, domain.TraceStep, domain.MinCorner, domain.MaxCorner, kDrawSeedCells,
                           kDrawGridCells);
         for (std::size_t t = 0; t < tiles.size(); ++t) {
             tracer->BeginTile(tiles[t], outputs[t]);
@@ -66,7 +69,7 @@ void BM_TracePhases(benchmark::State& state) {
             tracer->CertifyTile();
             start = Clock::now();
             certificationNs += Nanoseconds(start - completed);
-            const TVantorelLine::TCertification& tile = tracer->LastCertification();
+            const TCertification& tile = tracer->LastCertification();
             found.Boxes += tile.Boxes;
             found.Leaves += tile.Leaves;
             found.Missed += tile.Missed;

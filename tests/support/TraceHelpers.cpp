@@ -18,6 +18,12 @@ std::unique_ptr<TEvaluatorBytes_64> Compile(const std::string& formula,
     return evaluator;
 }
 
+std::unique_ptr<TCompiledCurveFormula> CurveFormulaOf(TEvaluatorBytes_64& evaluator) {
+    auto formula = std::make_unique<TCompiledCurveFormula>();
+    formula->Load(evaluator);
+    return formula;
+}
+
 std::unique_ptr<TDrawing> DrawnUnchanged(const std::string& formulas, const DomainPoint& minCorner,
                                          const DomainPoint& maxCorner) {
     auto drawing = std::make_unique<TDrawing>();
@@ -50,7 +56,8 @@ std::vector<Polyline> TraceAsDrawn(const std::string& formula, const TDomainReco
 std::vector<Polyline> TraceAsDrawn(TVantorelLine& tracer, TEvaluatorBytes_64& evaluator,
                                    const TDomainRecord& domain) {
     RecordingSink sink(domain);
-    tracer.TraceCurve(evaluator, sink.InRangeCallback(), sink.RecordNodeCallback(), domain.TraceStep,
+    const auto formula = CurveFormulaOf(evaluator);
+    tracer.TraceCurve(*formula, sink.InRangeCallback(), sink.RecordNodeCallback(), domain.TraceStep,
                       domain.MinCorner, domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
     return sink.Polylines;
 }

@@ -9,6 +9,7 @@
 #include "model/DomainRecord.h"
 #include "model/Drawing.h"
 #include "tests/support/MessageOf.h"
+#include "tracer/CompiledCurveFormula.h"
 #include "tracer/FVantorelLine.h"
 
 namespace vantorel::testing {
@@ -16,6 +17,10 @@ namespace vantorel::testing {
 // A formula compiled as a Draw compiles it, with its p, q, r, s, t, u, v.
 std::unique_ptr<TEvaluatorBytes_64> Compile(const std::string& formula,
                                             const std::array<double, 7>& parameters = {});
+
+// The compiled formula as the tracer asks about it; `evaluator` must outlive
+// it, and its codes be final.
+std::unique_ptr<TCompiledCurveFormula> CurveFormulaOf(TEvaluatorBytes_64& evaluator);
 
 // A domain with its derived fields.
 TDomainRecord DomainOf(const DomainPoint& minCorner, const DomainPoint& maxCorner);

@@ -15,7 +15,8 @@ class CorrectToCurveTest : public ::testing::Test {
 protected:
     void Prepare(const std::string& formula) {
         Evaluator = Compile(formula);
-        Tracer->PlanTrace(*Evaluator, Sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner,
+        Formula.Load(*Evaluator);
+        Tracer->PlanTrace(Formula, Sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner,
                           kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
     }
 
@@ -32,6 +33,7 @@ protected:
 
     std::unique_ptr<TVantorelLine> Tracer = std::make_unique<TVantorelLine>();
     std::unique_ptr<TEvaluatorBytes_64> Evaluator;
+    TCompiledCurveFormula Formula;
     RecordingSink Sink{kSquare};
 };
 
@@ -63,7 +65,7 @@ TEST_F(CorrectToCurveTest, MovesAlongTheGradientOrAcrossTheChord) {
         Prepare(c.formula);
         const DomainPoint untouched{7, 7};
         DomainPoint result = untouched;
-        const bool success = Tracer->CorrectToCurve(c.start, c.reference, c.mode, result);
+        const bool success = Tracer->Corrector().CorrectToCurve(c.start, c.reference, c.mode, result);
         EXPECT_EQ(success, c.success) << c.name;
         if (!c.success) {
             EXPECT_EQ(result, untouched) << c.name;
@@ -92,12 +94,12 @@ TEST_F(CorrectToCurveTest, WhereTheCurveLiesIsDecidedAtThePointAlone) {
         Prepare(formula);
         for (const DomainPoint& start : starts) {
             DomainPoint result = start;
-            if (!Tracer->CorrectToCurve(start, {}, CorrectionMode::Gradient, result)) continue;
+            if (!Tracer->Corrector().CorrectToCurve(start, {}, CorrectionMode::Gradient, result)) continue;
             EXPECT_NEAR(std::hypot(result[0], result[1]), 1.0, order * kOnCurveShare * kPixel) << formula;
         }
         // Where the circle is near, the correction finds it.
         DomainPoint result{-0.99, 0.02};
-        EXPECT_TRUE(Tracer->CorrectToCurve({-0.99, 0.02}, {}, CorrectionMode::Gradient, result)) << formula;
+        EXPECT_TRUE(Tracer->Corrector().CorrectToCurve({-0.99, 0.02}, {}, CorrectionMode::Gradient, result)) << formula;
     }
 }
 
@@ -105,7 +107,7 @@ TEST_F(CorrectToCurveTest, AStartAlreadyWithinReachIsKept) {
     Prepare("x-0.5");
     const DomainPoint onCurve{0.5 + 0.5 * kOnCurveShare * kPixel, 0};
     DomainPoint result{7, 7};
-    ASSERT_TRUE(Tracer->CorrectToCurve(onCurve, {}, CorrectionMode::Gradient, result));
+    ASSERT_TRUE(Tracer->Corrector().CorrectToCurve(onCurve, {}, CorrectionMode::Gradient, result));
     EXPECT_EQ(result, onCurve);
 }
 
@@ -113,7 +115,7 @@ TEST_F(CorrectToCurveTest, AFlatStartOffTheCurveFailsWithoutMoving) {
     // The gradient vanishes where F is 1: no curve point is there to be had.
     Prepare("1");
     DomainPoint result{0.25, 0.5};
-    EXPECT_FALSE(Tracer->CorrectToCurve({0.25, 0.5}, {}, CorrectionMode::Gradient, result));
+    EXPECT_FALSE(Tracer->Corrector().CorrectToCurve({0.25, 0.5}, {}, CorrectionMode::Gradient, result));
     EXPECT_EQ(result, (DomainPoint{0.25, 0.5}));
 }
 
@@ -123,7 +125,7 @@ TEST_F(CorrectToCurveTest, AChordAlongTheGradientFails) {
     // chord: that start is no curve point.
     Prepare("x^2+y^2-1");
     DomainPoint result{2, 0};
-    EXPECT_FALSE(Tracer->CorrectToCurve({2, 0}, {0, 0}, CorrectionMode::Chord, result));
+    EXPECT_FALSE(Tracer->Corrector().CorrectToCurve({2, 0}, {0, 0}, CorrectionMode::Chord, result));
     EXPECT_EQ(result, (DomainPoint{2, 0}));
 }
 
@@ -132,7 +134,7 @@ TEST_F(CorrectToCurveTest, AStepThatUnderflowsEndsTheIteration) {
     // which once repeated itself for ever.
     Prepare("x^1300-y");
     DomainPoint result{1.7, 0.5};
-    EXPECT_FALSE(Tracer->CorrectToCurve({1.7, 0.5}, {1.7, 0.5}, CorrectionMode::Gradient, result));
+    EXPECT_FALSE(Tracer->Corrector().CorrectToCurve({1.7, 0.5}, {1.7, 0.5}, CorrectionMode::Gradient, result));
 }
 
 TEST_F(CorrectToCurveTest, ANarrowedBracketPinsTheCurveOrShowsAPole) {
@@ -151,8 +153,8 @@ TEST_F(CorrectToCurveTest, ANarrowedBracketPinsTheCurveOrShowsAPole) {
         const DomainPoint a{0, 1};
         const DomainPoint b{1, 1};
         DomainPoint where{7, 7};
-        const auto end = Tracer->NarrowBracket(a, b, Evaluator->Value(a), Evaluator->Value(b), where);
-        EXPECT_EQ(end == TVantorelLine::TBracketEnd::Curve, c.curve) << c.formula;
+        const auto end = Tracer->Corrector().NarrowBracket(a, b, Evaluator->Value(a), Evaluator->Value(b), where);
+        EXPECT_EQ(end == TBracketEnd::Curve, c.curve) << c.formula;
         // Either way the narrowed bracket is within the share of a pixel of
         // where F changes sign.
         EXPECT_NEAR(where[0], 0.3, kOnCurveShare * kPixel) << c.formula;

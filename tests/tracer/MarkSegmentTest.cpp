@@ -5,18 +5,19 @@
 #include <utility>
 #include <vector>
 
-#include "tracer/FVantorelLine.h"
+#include "tracer/CellGrids.h"
+#include "tracer/TracePlan.h"
 
 namespace vantorel {
 namespace {
 
 using Cell = std::pair<int, int>;
 
-std::set<Cell> MarkedCells(const TVantorelLine& tracer) {
+std::set<Cell> MarkedCells(const TCellGrids& grids) {
     std::set<Cell> cells;
     for (int i = 0; i <= kMaxGridCells; ++i)
         for (int j = 0; j <= kMaxGridCells; ++j)
-            if (tracer.IsVisited(i, j)) cells.insert({i, j});
+            if (grids.IsVisited(i, j)) cells.insert({i, j});
     return cells;
 }
 
@@ -46,12 +47,13 @@ TEST(MarkSegment, MarksTheLineWalkAndReportsCollisions) {
         {"at the grid's far corner", {526, 528}, {528, 527}, {}, {{526, 528}, {527, 528}, {528, 527}}, false},
     };
     for (const auto& c : cases) {
-        auto tracer = std::make_unique<TVantorelLine>();
+        const TTracePlan plan;
+        auto grids = std::make_unique<TCellGrids>(plan);
         // A segment within one cell marks that cell alone.
-        for (const Cell& cell : c.marked) tracer->MarkSegment(cell.first, cell.second, cell.first, cell.second);
-        const bool collided = tracer->MarkSegment(c.from.first, c.from.second, c.to.first, c.to.second);
+        for (const Cell& cell : c.marked) grids->MarkSegment(cell.first, cell.second, cell.first, cell.second);
+        const bool collided = grids->MarkSegment(c.from.first, c.from.second, c.to.first, c.to.second);
         EXPECT_EQ(collided, c.collided) << c.name;
-        EXPECT_EQ(MarkedCells(*tracer), c.expected) << c.name;
+        EXPECT_EQ(MarkedCells(*grids), c.expected) << c.name;
     }
 }
 

@@ -123,7 +123,8 @@ TEST(CancelledTrace, EndsWithinAStepOfTheRequest) {
     TTilePolylines output;
     CancellingRange range(domain, output, 100);
     tracer->SetCancelRequest(&range.Cancel);
-    tracer->PlanTrace(*evaluator, InRangeMethod::Bind<&CancellingRange::InRange>(range), domain.TraceStep,
+    const auto formula = CurveFormulaOf(*evaluator);
+    tracer->PlanTrace(*formula, InRangeMethod::Bind<&CancellingRange::InRange>(range), domain.TraceStep,
                       domain.MinCorner, domain.MaxCorner, kDrawSeedCells, kDrawGridCells);
     tracer->TraceTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
     EXPECT_GE(output.Points.size(), 100u);

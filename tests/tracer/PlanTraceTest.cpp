@@ -15,10 +15,10 @@ const TDomainRecord kSquare = DomainOf({-2, -2}, {2, 2});
 // value entry is, including code that raises.
 double AlwaysRaises(const void*, const double*, std::int64_t) { throw Error("undefined"); }
 
-void Prepare(TVantorelLine& tracer, TEvaluatorBytes_64& evaluator, const TDomainRecord& domain,
+void Prepare(TVantorelLine& tracer, const TCurveFormula& formula, const TDomainRecord& domain,
              std::int32_t seedCells = kDrawSeedCells, std::int32_t gridCells = kDrawGridCells) {
     RecordingSink sink(domain);
-    tracer.PlanTrace(evaluator, sink.InRangeCallback(), domain.TraceStep, domain.MinCorner, domain.MaxCorner,
+    tracer.PlanTrace(formula, sink.InRangeCallback(), domain.TraceStep, domain.MinCorner, domain.MaxCorner,
                      seedCells, gridCells);
 }
 
@@ -30,7 +30,7 @@ TEST(PlanTrace, BuildsTheSeedLinesAndCellsInTheFrameAndClampsTheCounts) {
     } cases[] = {{37, 528, 37, 528}, {10, 100, 10, 100}, {41, 529, 40, 528}, {1000, 100000, 40, 528}};
     for (const auto& c : cases) {
         const auto tracer = std::make_unique<TVantorelLine>();
-        Prepare(*tracer, *evaluator, domain, c.seedCells, c.gridCells);
+        Prepare(*tracer, *CurveFormulaOf(*evaluator), domain, c.seedCells, c.gridCells);
         const TTracePlan& plan = tracer->Plan();
         ASSERT_EQ(plan.SeedCells, c.expectedSeedCells);
         ASSERT_EQ(plan.GridCells, c.expectedGridCells);
@@ -56,7 +56,7 @@ TEST(PlanTrace, BuildsTheSeedLinesAndCellsInTheFrameAndClampsTheCounts) {
 TEST(PlanTrace, OnTheSquareTheFrameIsTheDomain) {
     const auto tracer = std::make_unique<TVantorelLine>();
     const auto circle = Compile("x^2+y^2-1");
-    Prepare(*tracer, *circle, kSquare);
+    Prepare(*tracer, *CurveFormulaOf(*circle), kSquare);
     EXPECT_EQ(tracer->Plan().Frame.Centre, (DomainPoint{0, 0}));
     EXPECT_EQ(tracer->Plan().Frame.Unit, (DomainPoint{1, 1}));
     EXPECT_EQ(tracer->Plan().StepLength, kSquare.TraceStep);
@@ -75,7 +75,7 @@ TEST(BeginTile, ClearsTheCellsOfTheTileThatTheLastTraceMarked) {
         std::size_t marked = 0;
         for (std::int32_t i = cells(9); i <= cells(18); ++i)
             for (std::int32_t j = cells(9); j <= cells(18); ++j)
-                marked += (tracer->IsVisited(i, j) ? 1 : 0) + (tracer->IsCovered(i, j) ? 1 : 0);
+                marked += (tracer->Grids().IsVisited(i, j) ? 1 : 0) + (tracer->Grids().IsCovered(i, j) ? 1 : 0);
         return marked;
     };
     ASSERT_GT(markedInTile(), 0u);
@@ -91,7 +91,7 @@ TEST(PlanTrace, CallsNoneOfTheFormula) {
     const auto tracer = std::make_unique<TVantorelLine>();
     TEvaluatorBytes_64 evaluator;
     evaluator.ValueCode.Code = AlwaysRaises;
-    EXPECT_NO_THROW(Prepare(*tracer, evaluator, kSquare));
+    EXPECT_NO_THROW(Prepare(*tracer, *CurveFormulaOf(evaluator), kSquare));
     evaluator.ValueCode = {};
 }
 
@@ -102,7 +102,8 @@ TEST(PlanTrace, ATileTheCurveCrossesOftenIsEstimatedAsMoreWork) {
     // the tiles along the left side, about twenty in those along the right.
     const auto evaluator = Compile("sin(5(x+2)^2)");
     const auto tracer = std::make_unique<TVantorelLine>();
-    Prepare(*tracer, *evaluator, kSquare);
+    const auto formula = CurveFormulaOf(*evaluator);
+    Prepare(*tracer, *formula, kSquare);
     const std::vector<TTraceTile> tiles = SplitIntoTiles(tracer->Plan().SeedCells);
     const std::vector<std::int64_t> work = tracer->EstimateTileWork(tiles);
     ASSERT_EQ(work.size(), tiles.size());

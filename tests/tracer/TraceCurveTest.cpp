@@ -98,7 +98,8 @@ TEST(TraceCurve, AConstantZeroFormulaIsAnAreaWithoutDots) {
     const auto evaluator = Compile("0");
     const auto tracer = std::make_unique<TVantorelLine>();
     RecordingSink sink(kSquare);
-    tracer->PlanTrace(*evaluator, sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner, kSquare.MaxCorner,
+    const auto formula = CurveFormulaOf(*evaluator);
+    tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner, kSquare.MaxCorner,
                       kDrawSeedCells, kDrawGridCells);
     TTilePolylines output;
     tracer->TraceTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
@@ -120,14 +121,15 @@ TEST(TraceCurve, AWalkCrossesATracedBranchButStopsInATracedBand) {
     for (const auto& c : cases) {
         const auto tracer = std::make_unique<TVantorelLine>();
         RecordingSink sink(kSquare);
-        tracer->PlanTrace(*evaluator, sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner,
+        const auto formula = CurveFormulaOf(*evaluator);
+        tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner,
                           kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
         TTilePolylines output;
         tracer->BeginTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
         // Each column marked as a walk straight along it marks it.
         for (int column = c.firstColumn; column <= c.lastColumn; ++column)
-            tracer->MarkSegment(column, 0, column, kMaxGridCells);
-        tracer->FollowFromSeed({-1, -1}, 132, 132);
+            tracer->Grids().MarkSegment(column, 0, column, kMaxGridCells);
+        tracer->Walker().FollowFromSeed({-1, -1}, 132, 132);
 
         const std::vector<Polyline> polylines = PolylinesOf(output);
         ASSERT_EQ(polylines.size(), 2u) << c.name;
@@ -149,7 +151,8 @@ TEST(TraceCurve, AWalkThatCreepsStopsAfterFiftyShortMoves) {
     RecordingSink sink(kSquare);
     const auto evaluator = Compile("y-0.00123");
     const auto tracer = std::make_unique<TVantorelLine>();
-    tracer->PlanTrace(*evaluator, sink.InRangeCallback(), kSquare.TraceStep / 10, kSquare.MinCorner,
+    const auto formula = CurveFormulaOf(*evaluator);
+    tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep / 10, kSquare.MinCorner,
                       kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
     // One tile, whose walks are not joined.
     TTilePolylines output;
@@ -188,7 +191,8 @@ TEST(TraceCurve, AnErrorDuringAWalkEndsOnlyThatWalk) {
     evaluator->SecondOrderCode = {FailingSecondOrder::Call, &failing};
     const auto tracer = std::make_unique<TVantorelLine>();
     RecordingSink sink(kSquare);
-    tracer->PlanTrace(*evaluator, sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner, kSquare.MaxCorner,
+    const auto formula = CurveFormulaOf(*evaluator);
+    tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner, kSquare.MaxCorner,
                       kDrawSeedCells, kDrawGridCells);
     TTilePolylines output;
     tracer->BeginTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
@@ -215,9 +219,10 @@ TEST(TraceCurve, AWalkBeyondTheGridButInsideTheRangeStaysInsideTheGrid) {
     RecordingSink sink(range);
     const auto evaluator = Compile("x^2+y^2-6.25");
     const auto tracer = std::make_unique<TVantorelLine>();
-    tracer->TraceCurve(*evaluator, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep,
+    const auto formula = CurveFormulaOf(*evaluator);
+    tracer->TraceCurve(*formula, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep,
                        kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
-    EXPECT_EQ(tracer->SampleFractions(), (std::array<double, 3>{1.0 / 6, 0.5, 5.0 / 6}));
+    EXPECT_EQ(tracer->SeedScan().SampleFractions(), (std::array<double, 3>{1.0 / 6, 0.5, 5.0 / 6}));
     bool beyond = false;
     for (const Polyline& polyline : sink.Polylines)
         for (const DomainPoint& p : polyline) {

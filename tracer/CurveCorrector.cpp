@@ -1,8 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tracer/CurveCorrector.h"
+
 #include "tracer/CurveReach.h"
-#include "tracer/FVantorelLine.h"
 
 namespace vantorel {
 namespace {
@@ -27,39 +28,43 @@ constexpr int kMaxNewtonSteps = 1000;
 
 }  // namespace
 
-bool TVantorelLine::CorrectToCurve(const DomainPoint& start, const DomainPoint& reference,
-                                   CorrectionMode mode, DomainPoint& result) {
-    return CorrectFrom(start, ValueAt(start), reference, mode, result);
+bool TCurveCorrector::CorrectToCurve(const DomainPoint& start, const DomainPoint& reference,
+                                     CorrectionMode mode, DomainPoint& result) {
+    return CorrectFrom(start, Formula.ValueAt(start), reference, mode, result);
 }
 
-bool TVantorelLine::CorrectFrom(const DomainPoint& start, double startValue, const DomainPoint& reference,
-                                CorrectionMode mode, DomainPoint& result) {
-    if (startValue == UndefinedValue || !std::isfinite(startValue)) return false;
+bool TCurveCorrector::CorrectFrom(const DomainPoint& start, double startValue, const DomainPoint& reference,
+                                  CorrectionMode mode, DomainPoint& result) {
+    if (!std::isfinite(startValue)) return false;
     TPointSlope at{start, startValue, {}};
-    GradientAt(start, at.Gradient);
+    Formula.GradientAt(start, at.Gradient);
     return Correct(at, nullptr, reference, mode, result);
 }
 
-bool TVantorelLine::CorrectFrom(const TLocalExpansion& start, const DomainPoint& reference, CorrectionMode mode,
-                                DomainPoint& result) {
-    if (start.Value == UndefinedValue || !std::isfinite(start.Value)) return false;
+bool TCurveCorrector::CorrectFrom(const TLocalExpansion& start, const DomainPoint& reference, CorrectionMode mode,
+                                  DomainPoint& result) {
+    if (!std::isfinite(start.Value)) return false;
     return Correct({start.Point, start.Value, start.Gradient}, &start, reference, mode, result);
 }
 
-TVantorelLine::TReach TVantorelLine::ReachOf(const TPointSlope& at, const TLocalExpansion* expansion) {
+bool TCurveCorrector::OnCurve(const TLocalExpansion& at) const {
+    return LiesOnCurve(DistanceToCurve(at.Value, at.Gradient, at.Hessian), Plan.CellSize[0]);
+}
+
+TCurveCorrector::TReach TCurveCorrector::ReachOf(const TPointSlope& at, const TLocalExpansion* expansion) {
     // The first-order estimate is cheap and turns away most points; one
     // that passes it is judged with F's Hessian there, which tells a zero
     // from a pole.
-    if (!LiesOnCurve(DistanceToCurve(at.Value, at.Gradient), CellSize[0])) return TReach::Beyond;
-    const TLocalExpansion full = expansion != nullptr ? *expansion : ExpansionAt(at.Point);
+    if (!LiesOnCurve(DistanceToCurve(at.Value, at.Gradient), Plan.CellSize[0])) return TReach::Beyond;
+    const TLocalExpansion full = expansion != nullptr ? *expansion : Formula.ExpansionAt(at.Point);
     if (!OnCurve(full)) return TReach::Pole;
     // The next step of a walk starts from here.
-    LastExpansion = full;
+    Accepted = full;
     return TReach::OnCurve;
 }
 
-bool TVantorelLine::Correct(TPointSlope at, const TLocalExpansion* startExpansion, const DomainPoint& reference,
-                            CorrectionMode mode, DomainPoint& result) {
+bool TCurveCorrector::Correct(TPointSlope at, const TLocalExpansion* startExpansion, const DomainPoint& reference,
+                              CorrectionMode mode, DomainPoint& result) {
     // The chord mode moves across the chord reference -> start, so the step
     // from the last curve point keeps about its length.
     DomainPoint d{at.Point[1] - reference[1], reference[0] - at.Point[0]};
@@ -73,7 +78,7 @@ bool TVantorelLine::Correct(TPointSlope at, const TLocalExpansion* startExpansio
         break;
     }
     // Stands for the previous step length in the first iteration.
-    double length = FirstStepLength;
+    double length = Plan.FirstStepLength;
     for (int iteration = 0; iteration < kMaxNewtonSteps; ++iteration) {
         const double previousLength = length;
         const std::array<double, 2>& g = at.Gradient;
@@ -96,10 +101,10 @@ bool TVantorelLine::Correct(TPointSlope at, const TLocalExpansion* startExpansio
         if (!(length > 0) || !std::isfinite(length)) return false;
 
         double margin;
-        if (!InRangeAt(margin, next.Point)) return false;
-        next.Value = ValueAt(next.Point);
-        if (next.Value == UndefinedValue || !std::isfinite(next.Value)) return false;
-        GradientAt(next.Point, next.Gradient);
+        if (!Plan.InRangeAt(margin, next.Point)) return false;
+        next.Value = Formula.ValueAt(next.Point);
+        if (!std::isfinite(next.Value)) return false;
+        Formula.GradientAt(next.Point, next.Gradient);
         switch (ReachOf(next, nullptr)) {
         case TReach::OnCurve:
             result = next.Point;
@@ -119,8 +124,8 @@ bool TVantorelLine::Correct(TPointSlope at, const TLocalExpansion* startExpansio
     return false;
 }
 
-TVantorelLine::TBracketEnd TVantorelLine::NarrowBracket(const DomainPoint& a, const DomainPoint& b, double fa,
-                                                        double fb, DomainPoint& where) {
+TBracketEnd TCurveCorrector::NarrowBracket(const DomainPoint& a, const DomainPoint& b, double fa,
+                                           double fb, DomainPoint& where) {
     // Regula falsi in the Illinois form: the end that stays twice in a row
     // has its value halved, so that both ends close in.
     DomainPoint low = a;
@@ -130,7 +135,7 @@ TVantorelLine::TBracketEnd TVantorelLine::NarrowBracket(const DomainPoint& a, co
     int keptSide = 0;
     bool pinned = false;
     for (int step = 0; step < kMaxBracketSteps && !pinned; ++step) {
-        pinned = BracketPinsCurve(std::hypot(high[0] - low[0], high[1] - low[1]), CellSize[0]);
+        pinned = BracketPinsCurve(std::hypot(high[0] - low[0], high[1] - low[1]), Plan.CellSize[0]);
         if (pinned) break;
         const double t = fLow / (fLow - fHigh);
         DomainPoint point{low[0] + t * (high[0] - low[0]), low[1] + t * (high[1] - low[1])};
@@ -140,8 +145,8 @@ TVantorelLine::TBracketEnd TVantorelLine::NarrowBracket(const DomainPoint& a, co
         // The two ends are neighbouring doubles: as close as the numbers go.
         pinned = point == low || point == high;
         if (pinned) break;
-        const double f = ValueAt(point);
-        if (f == UndefinedValue || !std::isfinite(f)) return TBracketEnd::Undecided;
+        const double f = Formula.ValueAt(point);
+        if (!std::isfinite(f)) return TBracketEnd::Undecided;
         if (f == 0) {
             low = high = point;
             pinned = true;
@@ -161,13 +166,12 @@ TVantorelLine::TBracketEnd TVantorelLine::NarrowBracket(const DomainPoint& a, co
     }
     if (!pinned) return TBracketEnd::Undecided;
     const DomainPoint middle{(low[0] + high[0]) * 0.5, (low[1] + high[1]) * 0.5};
-    const TLocalExpansion atMiddle = ExpansionAt(middle);
-    if (atMiddle.Value == UndefinedValue) return TBracketEnd::Undecided;
+    const TLocalExpansion atMiddle = Formula.ExpansionAt(middle);
     where = middle;
     // The sign change is the curve only where F at the point says so too: a
     // jump of F has no slope to reach zero with.
     if (OnCurve(atMiddle)) {
-        LastExpansion = atMiddle;
+        Accepted = atMiddle;
         return TBracketEnd::Curve;
     }
     // Across a pole F grows towards the narrowed ends instead of shrinking.

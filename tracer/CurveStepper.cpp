@@ -1,6 +1,6 @@
-#include <cmath>
+#include "tracer/CurveStepper.h"
 
-#include "tracer/FVantorelLine.h"
+#include <cmath>
 
 namespace vantorel {
 namespace {
@@ -26,21 +26,20 @@ bool GivesDirection(double m) { return m > 0 && std::isfinite(m); }
 
 }  // namespace
 
-bool TVantorelLine::InitialTangent(const DomainPoint& p, DomainPoint& v) {
+bool TCurveStepper::InitialTangent(const DomainPoint& p, DomainPoint& v) const {
     std::array<double, 2> g;
-    GradientAt(p, g);
+    Formula.GradientAt(p, g);
     const double m = std::hypot(g[0], g[1]);
     if (!GivesDirection(m)) return false;
-    const double s = 2 * kStepLengths * StepLength / m;
+    const double s = 2 * kStepLengths * Plan.StepLength / m;
     v = {-s * g[1], s * g[0]};
     return true;
 }
 
-bool TVantorelLine::StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainPoint& q) {
+bool TCurveStepper::StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainPoint& q) {
     // The expansion at p is usually the one that accepted p as the last
     // step's end.
-    if (!(LastExpansion.Known && LastExpansion.Point == p)) LastExpansion = ExpansionAt(p);
-    const TLocalExpansion at = LastExpansion;
+    const TLocalExpansion at = Corrector.ExpansionAt(p);
     const double m = std::hypot(at.Gradient[0], at.Gradient[1]);
     if (!GivesDirection(m)) return false;
     // The gradient and Hessian over the gradient's length, so that no size
@@ -58,7 +57,7 @@ bool TVantorelLine::StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainP
     if (!std::isfinite(curvature[0]) || !std::isfinite(curvature[1])) return false;
     const double bend = std::hypot(curvature[0], curvature[1]);
 
-    double s = kStepLengths * StepLength;
+    double s = kStepLengths * Plan.StepLength;
     // Keep the direction of travel.
     if (t[0] * w[0] + t[1] * w[1] < 0) s = -s;
 
@@ -71,14 +70,14 @@ bool TVantorelLine::StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainP
         }
         q = {p[0] + s * t[0] + half * curvature[0], p[1] + s * t[1] + half * curvature[1]};
         if (!std::isfinite(q[0]) || !std::isfinite(q[1])) return false;
-        const TLocalExpansion atQ = ExpansionAt(q);
-        if (OnCurve(atQ)) {
-            LastExpansion = atQ;
+        const TLocalExpansion atQ = Formula.ExpansionAt(q);
+        if (Corrector.OnCurve(atQ)) {
+            Corrector.Accept(atQ);
             return true;
         }
         s = kStepShrink * s;
         DomainPoint corrected = q;
-        if (CorrectFrom(atQ, p, CorrectionMode::Chord, corrected)) {
+        if (Corrector.CorrectFrom(atQ, p, CorrectionMode::Chord, corrected)) {
             q = corrected;
             return true;
         }
