@@ -13,7 +13,7 @@ TFramePainterMaker PageFrames(const TDocument& texts, const TPageSettings& setti
         auto page = std::make_shared<TExportPage>();
         return TFramePainter([texts, settings, moving, page](const TDrawing& drawing, double value) {
             TPageInput input = PageInputOf(drawing, texts);
-            input.ParamCaptions[moving.Group - 1][moving.Index - 1] = RoundTripText(value);
+            input.ParamCaptions[moving] = RoundTripText(value);
             page->Compose(input, settings);
             return page->theBm->View().copy();
         });

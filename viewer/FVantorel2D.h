@@ -27,6 +27,7 @@
 #include "model/MeterScale.h"
 #include "model/PanelDrag.h"
 #include "model/ParameterAddress.h"
+#include "model/ParameterTable.h"
 #include "viewer/CoalescedMoves.h"
 #include "viewer/Manual.h"
 #include "viewer/PanelPainter.h"
@@ -98,7 +99,7 @@ public:
     void TrackPointer(std::int32_t X, std::int32_t Y);
 
     // A press on the parameter's meter started a drag that no release has ended.
-    bool& Dragging(TParamAddress a) { return MeterDrags[a.Group - 1][a.Index - 1]; }
+    bool& Dragging(TParamAddress a) { return MeterDrags[a]; }
     // The panel point of the last press or drag step.
     TPoint LastMouse;
     // The panel drag in progress, fixed at the press; none between a
@@ -161,10 +162,10 @@ public:
     // message. The document does not change, and no step is recorded.
     void SaveAnimation();
 
-    TEdit& ParamEdit(TParamAddress a) { return *ParamEdits[a.Group - 1][a.Index - 1]; }
-    TPaintBox32& ParamMeter(TParamAddress a) { return *ParamMeters[a.Group - 1][a.Index - 1]; }
+    TEdit& ParamEdit(TParamAddress a) { return *ParamEdits[a]; }
+    TPaintBox32& ParamMeter(TParamAddress a) { return *ParamMeters[a]; }
     double ParamValue(TParamAddress a) const { return Drawing.ParamValue.Value(a.Group, a.Index); }
-    std::int32_t& MeterPos(TParamAddress a) { return MeterPositions[a.Group - 1][a.Index - 1]; }
+    std::int32_t& MeterPos(TParamAddress a) { return MeterPositions[a]; }
     std::int32_t FunctionCount() const { return Drawing.Formulas.FunctionCount; }
 
     TPaintBox32* CurvesBox = nullptr;
@@ -192,7 +193,7 @@ public:
     // View > "Show Formula k", checked while it is shown.
     std::array<QAction*, kMaxFormulas> ShowItems{};
     // Beside each meter: plays its parameter, or stops it while it plays.
-    TButton& PlayButton(TParamAddress a) { return *PlayButtons[a.Group - 1][a.Index - 1]; }
+    TButton& PlayButton(TParamAddress a) { return *PlayButtons[a]; }
     // The time playing parameters are at; the tests' own clock in tests.
     std::function<TDrawingHistory::TClock::time_point()> Clock = [] { return TDrawingHistory::TClock::now(); };
     // While a parameter plays, at the display's pace: the next frame.
@@ -315,13 +316,13 @@ private:
     std::optional<std::string> StartFileName;
 
     TDesktop& Desktop;
-    std::array<std::array<TEdit*, kCommonParameters>, kParameterGroups> ParamEdits{};
-    std::array<std::array<TPaintBox32*, kCommonParameters>, kParameterGroups> ParamMeters{};
-    std::array<std::array<TButton*, kCommonParameters>, kParameterGroups> PlayButtons{};
+    TPerParameter<TEdit*> ParamEdits;
+    TPerParameter<TPaintBox32*> ParamMeters;
+    TPerParameter<TButton*> PlayButtons;
     QTimer FrameTimer;
-    std::array<std::array<std::int32_t, kCommonParameters>, kParameterGroups> MeterPositions{};
+    TPerParameter<std::int32_t> MeterPositions;
     std::mt19937_64& Random;
-    std::array<std::array<bool, kCommonParameters>, kParameterGroups> MeterDrags{};
+    TPerParameter<bool> MeterDrags;
     // The parameter whose meter sets its value, while the workspace takes
     // it: the meter keeps the column it was moved to.
     std::optional<TParamAddress> MovingMeter;

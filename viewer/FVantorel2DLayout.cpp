@@ -178,7 +178,7 @@ void TVantorel2D::CreateParameterRows() {
         edit->Tag = TagOf(a);
         edit->SetText(Workspace.Text(FieldOfParameter(a)));
         BindField(*edit);
-        ParamEdits[a.Group - 1][a.Index - 1] = edit;
+        ParamEdits[a] = edit;
 
         TPaintBox32* meter = Named(new TPaintBox32(&client, kMeterWidth, kMeterHeight), name + "Meter");
         meter->move(604, row.MeterTop);
@@ -190,7 +190,7 @@ void TVantorel2D::CreateParameterRows() {
         meter->ShowsFocus = true;
         // Home and End go to the meter's ends; Reset View has Home elsewhere.
         meter->OwnKeys = {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
-        ParamMeters[a.Group - 1][a.Index - 1] = meter;
+        ParamMeters[a] = meter;
         CreatePlayButton(a, row.MeterTop);
     }
 }

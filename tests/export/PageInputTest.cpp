@@ -18,9 +18,9 @@ TEST(PageInput, ListsTheExactValueOfAParameterNotTyped) {
     ASSERT_EQ(workspace.Text(FieldOfParameter({1, 1})), "0.12345");
 
     const TPageInput input = PageInputOf(workspace.Drawing(), workspace.Document());
-    EXPECT_EQ(input.ParamCaptions[0][0], "0.123456789");
-    EXPECT_EQ(FieldValue(input.ParamCaptions[0][0]), workspace.Drawing().ParamValue.Value(1, 1));
-    EXPECT_EQ(input.ParamCaptions[0][1], "pi/3");
+    EXPECT_EQ(input.ParamCaptions[Parameter::P], "0.123456789");
+    EXPECT_EQ(FieldValue(input.ParamCaptions[Parameter::P]), workspace.Drawing().ParamValue.Value(1, 1));
+    EXPECT_EQ(input.ParamCaptions[Parameter::Q], "pi/3");
     EXPECT_EQ(input.DomainCaptions[0], "-2");
 }
 
