@@ -48,7 +48,17 @@ bool TCurveCorrector::CorrectFrom(const TLocalExpansion& start, const DomainPoin
 }
 
 bool TCurveCorrector::OnCurve(const TLocalExpansion& at) const {
-    return LiesOnCurve(DistanceToCurve(at.Value, at.Gradient, at.Hessian), Plan.CellSize[0]);
+    const double pixel = Plan.CellSize[0];
+    const double distance = DistanceToCurve(at.Value, at.Gradient, at.Hessian);
+    if (!LiesOnCurve(distance, pixel)) return false;
+    if (SlopeHoldsOver(at.Value, distance, at.Gradient, at.Hessian)) return true;
+    // The estimate cannot be trusted here: F must change sign within the
+    // share of a pixel down its gradient, at a point where it is defined.
+    const double slope = std::hypot(at.Gradient[0], at.Gradient[1]);
+    const double towardsZero = (at.Value > 0 ? -kOnCurveShare : kOnCurveShare) * pixel / slope;
+    const DomainPoint beyond{at.Point[0] + towardsZero * at.Gradient[0], at.Point[1] + towardsZero * at.Gradient[1]};
+    const double f = Formula.ValueAt(beyond);
+    return (f == 0 || OppositeSigns(at.Value, f)) && Formula.IsDefinedAt(beyond) && Formula.IsDefinedAt(at.Point);
 }
 
 TCurveCorrector::TReach TCurveCorrector::ReachOf(const TPointSlope& at, const TLocalExpansion* expansion) {

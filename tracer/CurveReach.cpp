@@ -12,6 +12,29 @@ double DistanceToCurve(double value, const std::array<double, 2>& gradient) {
     return std::fabs(value) / slope;
 }
 
+namespace {
+
+// F's second derivative along the unit gradient g.
+double AlongGradient(const std::array<double, 4>& hessian, double gx, double gy) {
+    return hessian[0] * gx * gx + (hessian[1] + hessian[2]) * gx * gy + hessian[3] * gy * gy;
+}
+
+// The part of F's slope that may change over a trusted estimate.
+constexpr double kSlopeChange = 0.25;
+
+}  // namespace
+
+bool SlopeHoldsOver(double value, double distance, const std::array<double, 2>& gradient,
+                    const std::array<double, 4>& hessian) {
+    const double slope = std::hypot(gradient[0], gradient[1]);
+    // Without a slope the estimate is the Hessian's own.
+    if (distance == 0 || !(slope > 0) || !std::isfinite(slope)) return true;
+    const double bending = AlongGradient(hessian, gradient[0] / slope, gradient[1] / slope);
+    // F bends towards zero where its value and its bending have opposite
+    // signs: there the slope grows on the way to the zero.
+    return !(value * bending < 0) || std::fabs(bending) * distance <= kSlopeChange * slope;
+}
+
 double DistanceToCurve(double value, const std::array<double, 2>& gradient, const std::array<double, 4>& hessian) {
     const double firstOrder = DistanceToCurve(value, gradient);
     if (value == 0) return firstOrder;
@@ -25,7 +48,7 @@ double DistanceToCurve(double value, const std::array<double, 2>& gradient, cons
         // (n - 1) / n), the small ratio |F| / |F'| tells of a pole.
         const double gx = gradient[0] / slope;
         const double gy = gradient[1] / slope;
-        const double along = (hessian[0] * gx * gx + (hessian[1] + hessian[2]) * gx * gy + hessian[3] * gy * gy) / slope;
+        const double along = AlongGradient(hessian, gx, gy) / slope;
         if (value * along >= slope) return INFINITY;
     }
     // The Hessian's eigenvalues: F bends towards zero along the eigenvector

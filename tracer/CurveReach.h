@@ -22,6 +22,15 @@ double DistanceToCurve(double value, const std::array<double, 2>& gradient, cons
 // The same from the value and the gradient alone.
 double DistanceToCurve(double value, const std::array<double, 2>& gradient);
 
+// Whether a distance estimated from F's value, gradient and Hessian can be
+// trusted: not where F's slope grows steeply over that distance towards the
+// zero, as at the edge of F's domain (acos x near x = 1, whose slope grows
+// without bound), where the estimate points past the edge, where F has no
+// zero. A slope that flattens towards the zero (a zero of higher order) is
+// what the estimate allows for.
+bool SlopeHoldsOver(double value, double distance, const std::array<double, 2>& gradient,
+                    const std::array<double, 4>& hessian);
+
 // Whether two values of F have opposite signs (a zero or a not-a-number has
 // none).
 inline bool OppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }

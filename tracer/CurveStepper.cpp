@@ -77,7 +77,8 @@ bool TCurveStepper::StepAlongCurve(const DomainPoint& p, DomainPoint& w, DomainP
         }
         s = kStepShrink * s;
         DomainPoint corrected = q;
-        if (Corrector.CorrectFrom(atQ, p, CorrectionMode::Chord, corrected)) {
+        if (Corrector.CorrectFrom(atQ, p, CorrectionMode::Chord, corrected) &&
+            std::hypot(corrected[0] - q[0], corrected[1] - q[1]) <= std::fabs(s / kStepShrink)) {
             q = corrected;
             return true;
         }
