@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "common/Error.h"
-#include "jit/FrameTemplates.h"
+#include "jit/CommonTemplates.h"
 
 namespace vantorel {
 
@@ -15,9 +15,9 @@ void Require(bool wellFormed) {
 
 // Prologue, table base, body, epilogue: both passes run exactly this.
 void GenerateCode(const CodeSource& source, const CodeKind& kind, Generator& generator,
-                  std::int32_t frameBytes) {
+                  std::int32_t slotBytes) {
     CodeSink& sink = generator.Sink;
-    sink.Patch(sink.Append(kPrologue.Bytes), kPrologueFrameBytes, frameBytes);
+    sink.Patch(sink.Append(kPrologue.Bytes), kPrologueSlotBytes, slotBytes);
     sink.Patch(sink.Append(kTableBase.Bytes), kTableBaseAddress,
                static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(source.Table)));
     WalkPostfix(source, kind, generator);
@@ -63,8 +63,8 @@ void WalkPostfix(const CodeSource& source, const CodeKind& kind, Generator& gene
 
 CodeMeasure MeasureCode(const CodeSource& source, const CodeKind& kind) {
     Generator counter;
-    GenerateCode(source, kind, counter, kStandardFrameBytes);
-    return {counter.Sink.Length + kind.ExtraSize(), FrameBytes(counter.DeepestSlot)};
+    GenerateCode(source, kind, counter, kStandardSlotBytes);
+    return {counter.Sink.Length + kind.ExtraSize(), SlotAreaBytes(counter.DeepestSlot)};
 }
 
 void BuildCode(const CodeSource& source, const CodeKind& kind, CodeBuffer& buffer,
@@ -73,7 +73,7 @@ void BuildCode(const CodeSource& source, const CodeKind& kind, CodeBuffer& buffe
     const CodeMeasure measure = MeasureCode(source, kind);
     OpenCode(buffer, measure.Length);
     Generator writer{CodeSink{&buffer.Window}};
-    GenerateCode(source, kind, writer, measure.FrameBytes);
+    GenerateCode(source, kind, writer, measure.SlotAreaBytes);
     SealCode(buffer, entry);
 }
 

@@ -16,10 +16,10 @@ namespace vantorel {
 void WalkPostfix(const CodeSource& source, const CodeKind& kind, Generator& generator);
 
 // The size pass: an upper bound of the code length (the mapping size) and the
-// frame the spills need.
+// slot area the spills need.
 struct CodeMeasure {
     std::int32_t Length = 0;
-    std::int32_t FrameBytes = 0;
+    std::int32_t SlotAreaBytes = 0;
 };
 CodeMeasure MeasureCode(const CodeSource& source, const CodeKind& kind);
 
