@@ -1,5 +1,7 @@
 #include "model/Drawing.h"
 
+#include <variant>
+
 namespace vantorel {
 namespace {
 
@@ -16,9 +18,13 @@ bool IsShowable(const TDomainRecord& domain) {
 
 }  // namespace
 
-bool TDrawing::Pan(double dx, double dy) {
+bool TDrawing::StepView(const TViewStep& step) {
+    return std::visit([this](const auto& kind) { return TakeViewStep(kind); }, step);
+}
+
+bool TDrawing::TakeViewStep(const TPanStep& step) {
     TDomainRecord next = Domain;
-    const DomainPoint shift{-dx / Domain.PanelScale[0], dy / Domain.PanelScale[1]};
+    const DomainPoint shift{-step.Dx / Domain.PanelScale[0], step.Dy / Domain.PanelScale[1]};
     for (int a = 0; a < 2; ++a) {
         next.MinCorner[a] = Domain.MinCorner[a] + shift[a];
         next.MaxCorner[a] = Domain.MaxCorner[a] + shift[a];
@@ -26,10 +32,10 @@ bool TDrawing::Pan(double dx, double dy) {
     return TakeDomainStep(next);
 }
 
-bool TDrawing::Zoom(double dx, double dy) {
+bool TDrawing::TakeViewStep(const TZoomStep& step) {
     TDomainRecord next = Domain;
-    const DomainPoint factor{(kPanelSize - kZoomPerPixel * dx) / kPanelSize,
-                             (kPanelSize + kZoomPerPixel * dy) / kPanelSize};
+    const DomainPoint factor{(kPanelSize - kZoomPerPixel * step.Dx) / kPanelSize,
+                             (kPanelSize + kZoomPerPixel * step.Dy) / kPanelSize};
     for (int a = 0; a < 2; ++a) {
         next.MaxCorner[a] = Domain.HalfExtent[a] * factor[a] + Domain.MidPoint[a];
         next.MinCorner[a] = Domain.MidPoint[a] - Domain.HalfExtent[a] * factor[a];

@@ -17,6 +17,7 @@
 #include "model/ParameterAddress.h"
 #include "model/ParameterRange.h"
 #include "model/ParameterTable.h"
+#include "model/ViewStep.h"
 
 namespace vantorel {
 
@@ -67,25 +68,14 @@ public:
     // cleared: the panel shows its axes alone until a Draw succeeds.
     void ForgetFormulas();
 
-    // One step of a panel drag by (dx, dy) pixels: Pan moves the domain with
-    // the content under the pointer; Zoom scales it about its middle (to the
-    // right shrinks the x range, downwards widens the y range). A step
-    // before a good Draw, or one that would leave a domain the panel cannot
-    // show, is refused, changing nothing, and returns false; a step taken
-    // marks every formula for retracing and modifies the drawing.
-    bool Pan(double dx, double dy);
-    bool Zoom(double dx, double dy);
-    // Navigation steps, refused and taken as Pan and Zoom are. ZoomAt scales
-    // the domain by kZoomPerNotch^notches about the point under pixel, which
-    // stays under it (positive notches zoom in); PanView moves the view by
-    // tenths of its width and height (positive: to the right and upwards);
-    // ResetView returns to the home corners, and changes nothing when the
-    // domain is there already. After a good Draw, ResetView also brings
-    // moved axes back to where that Draw placed them, whether or not the
-    // domain moved: the axes need no trace and leave Modified as it is.
-    bool ZoomAt(const TPoint& pixel, double notches);
-    bool PanView(double tenthsX, double tenthsY);
-    bool ResetView();
+    // One step of the view (see TViewStep). A step before a good Draw, or
+    // one that would leave a domain the panel cannot show, is refused,
+    // changing nothing, and returns false; a step taken marks every formula
+    // for retracing and modifies the drawing. The reset changes nothing when
+    // the domain is home already; after a good Draw it also brings moved axes
+    // back to where that Draw placed them, whether or not the domain moved:
+    // the axes need no trace and leave Modified as it is.
+    bool StepView(const TViewStep& step);
 
     // A typed domain bound, once a Draw has succeeded (before that, Draw
     // takes the bounds and this does nothing). Throws Error when the range
@@ -163,6 +153,12 @@ public:
 private:
     // Takes a domain the panel can show, else leaves the domain and returns false.
     bool TakeDomainStep(TDomainRecord next);
+    // The steps of StepView, one for each kind.
+    bool TakeViewStep(const TPanStep& step);
+    bool TakeViewStep(const TZoomStep& step);
+    bool TakeViewStep(const TZoomAtStep& step);
+    bool TakeViewStep(const TPanViewStep& step);
+    bool TakeViewStep(const TResetViewStep&);
     // Marks the formulas whose code uses the parameter and hands them their
     // values again; clears every other mark.
     void MarkFormulasUsing(TParamAddress a);

@@ -10,9 +10,9 @@ constexpr double kViewTenth = 0.1;
 
 }  // namespace
 
-bool TDrawing::ZoomAt(const TPoint& pixel, double notches) {
-    const double scale = std::pow(kZoomPerNotch, -notches);
-    const DomainPoint fixed = Domain.FromPanelToDomain(pixel);
+bool TDrawing::TakeViewStep(const TZoomAtStep& step) {
+    const double scale = std::pow(kZoomPerNotch, -step.Notches);
+    const DomainPoint fixed = Domain.FromPanelToDomain(step.Pixel);
     TDomainRecord next = Domain;
     // Distances from the fixed point scale alike on both sides, so the point
     // keeps its place in the panel.
@@ -23,9 +23,9 @@ bool TDrawing::ZoomAt(const TPoint& pixel, double notches) {
     return TakeDomainStep(next);
 }
 
-bool TDrawing::PanView(double tenthsX, double tenthsY) {
+bool TDrawing::TakeViewStep(const TPanViewStep& step) {
     TDomainRecord next = Domain;
-    const DomainPoint tenths{tenthsX, tenthsY};
+    const DomainPoint tenths{step.TenthsX, step.TenthsY};
     for (int a = 0; a < 2; ++a) {
         const double shift = tenths[a] * kViewTenth * Domain.Extent[a];
         next.MinCorner[a] = Domain.MinCorner[a] + shift;
@@ -34,7 +34,7 @@ bool TDrawing::PanView(double tenthsX, double tenthsY) {
     return TakeDomainStep(next);
 }
 
-bool TDrawing::ResetView() {
+bool TDrawing::TakeViewStep(const TResetViewStep&) {
     if (!CurvesValid) return false;
     bool moved = false;
     if (Domain.MinCorner != HomeMinCorner || Domain.MaxCorner != HomeMaxCorner) {

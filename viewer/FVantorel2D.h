@@ -90,7 +90,7 @@ public:
     void ResetView();
     // A step of the view that no drag makes, asked of the workspace: the
     // read-out follows a step taken. Returns whether it was taken.
-    bool StepView(bool taken);
+    bool StepView(const TViewStep& step);
     // The coordinates of point and every formula's value there, in the status bar.
     void ShowValues(const DomainPoint& point);
     // The read-out of what is under the pointer, when it is over the panel.

@@ -135,14 +135,10 @@ public:
     // which the old picture stays. Returns whether it drew.
     bool Draw();
 
-    // Steps of the domain, refused and taken as the drawing's Pan, Zoom,
-    // ZoomAt, PanView and ResetView are: a step taken shows its bounds in
-    // the fields and is traced. ResetView also brings moved axes home.
-    bool Pan(double dx, double dy);
-    bool Zoom(double dx, double dy);
-    bool ZoomAt(const TPoint& pixel, double notches);
-    bool PanView(double tenthsX, double tenthsY);
-    bool ResetView();
+    // A step of the view, refused and taken as the drawing's StepView takes
+    // it: a step taken shows its bounds in the fields and is traced. The
+    // reset also brings moved axes home.
+    bool StepView(const TViewStep& step);
 
     // What a left press at pixel drags (see PanelDragAt).
     TPanelDrag DragAt(const TPoint& pixel, bool ctrl, bool shift);
