@@ -8,6 +8,7 @@
 
 #include "common/ByteArray.h"
 #include "formula/ConstTableLayout.h"
+#include "formula/OddRoot.h"
 
 namespace vantorel {
 
@@ -49,6 +50,10 @@ public:
 
     // Whether Tokens[first..last] is an integer constant exponent, and which.
     bool IsIntegerExponent(std::int32_t first, std::int32_t last, std::int32_t& exponent) const;
+
+    // What the exponent Tokens[first..last] makes of a negative base;
+    // closing is ClosingBrackets of Tokens.
+    OddRoot OddRootExponent(std::int32_t first, std::int32_t last, const std::vector<std::int32_t>& closing) const;
 
     std::string Text;
     std::string NormalText;

@@ -15,9 +15,9 @@ namespace vantorel {
 // The functions of the formula language, in the order of their codes.
 enum class Function : std::uint8_t {
     Cos, Sin, Exp, Sqr, Sqrt, Ln, Tan, Sinh, Cosh, Tanh,
-    Arcsin, Arccos, Arctan, Abs, Cot, Arccosh, Arctanh, Arcsinh,
+    Arcsin, Arccos, Arctan, Abs, Cot, Arccosh, Arctanh, Arcsinh, Cbrt,
 };
-inline constexpr std::size_t kFunctionCount = static_cast<std::size_t>(Function::Arcsinh) + 1;
+inline constexpr std::size_t kFunctionCount = static_cast<std::size_t>(Function::Cbrt) + 1;
 
 // From this magnitude on a double is a multiple of 2048 and the FPU cannot
 // reduce it by a turn in one step: sine, cosine, tangent and cotangent have
@@ -97,6 +97,9 @@ inline constexpr std::array<FunctionInfo, kFunctionCount> kFunctions = {{
      [](double a) { return std::atanh(a); }},
     {Function::Arcsinh, 'R', "ARCSINH ASINH ARGSH ARGSINH", FunctionDomain::Everywhere,
      [](double a) { return std::asinh(a); }},
+    // 'S' is the integrals' code (FunctionNames.h), which the parser refuses.
+    {Function::Cbrt, 'T', "CBRT", FunctionDomain::Everywhere,
+     [](double a) { return std::cbrt(a); }},
 }};
 
 constexpr const FunctionInfo& InfoOf(Function function) {

@@ -64,8 +64,8 @@ bool IsCallCode(Byte code) {
 // written once.
 class PostfixWriter {
 public:
-    PostfixWriter(const OpenByteArray& tokens, ByteArray& code)
-        : tokens_(tokens.Data), closing_(ClosingBrackets(tokens)), code_(code) {}
+    PostfixWriter(const TFunctionParserBytes_64& parser, ByteArray& code)
+        : parser_(parser), tokens_(parser.Tokens.Data), closing_(ClosingBrackets(parser.Tokens)), code_(code) {}
 
     // <sum> = <product> {("+" | "-") <product>}, left to right
     void Sum(std::int32_t first, std::int32_t last) {
@@ -100,7 +100,8 @@ private:
     // <power> = ["#"] <primary> {"^" ["#"] <primary>}; a^b^c is (a^b)^c, a^b
     // is exp(b ln a), a leading minus negates the whole chain and one after
     // "^" only the primary it stands before: 2^-x*3 is (2^(-x))*3. The chain
-    // e1^e2^...^en is coded en ... e2 e1, then "ln * exp" n - 1 times.
+    // e1^e2^...^en is coded en ... e2 e1, then "ln * exp" n - 1 times, each
+    // as its exponent's odd root asks (PowerOperation).
     void Power(std::int32_t first, std::int32_t last) {
         if (last < first) return;
         const bool negated = tokens_[first] == kNegateToken;
@@ -118,9 +119,18 @@ private:
             for (std::size_t k = elements.size() - 1; k > 0; --k) Exponent(elements[k].first, elements[k].second);
             Primary(elements[0].first, elements[0].second);
             for (std::size_t k = 1; k < elements.size(); ++k)
-                code_.insert(code_.end(), {CodeOf(Function::Ln), CodeOf(Operation::Multiply), CodeOf(Function::Exp)});
+                PowerOperation(parser_.OddRootExponent(elements[k].first, elements[k].second, closing_));
         }
         if (negated) code_.push_back(kNegateToken);
+    }
+
+    // "ln * exp" of a power whose exponent and base are coded: the base's
+    // absolute value first for an even power of an odd root, the odd power's
+    // own logarithm for an odd one.
+    void PowerOperation(OddRoot root) {
+        if (root == OddRoot::EvenPower) code_.push_back(CodeOf(Function::Abs));
+        code_.push_back(root == OddRoot::OddPower ? kOddPowerLogarithmToken : CodeOf(Function::Ln));
+        code_.insert(code_.end(), {CodeOf(Operation::Multiply), CodeOf(Function::Exp)});
     }
 
     // <exponent> = ["#"] <primary>
@@ -165,6 +175,7 @@ private:
         }
     }
 
+    const TFunctionParserBytes_64& parser_;
     const Byte* tokens_;
     const std::vector<std::int32_t> closing_;
     ByteArray& code_;
@@ -174,7 +185,7 @@ private:
 
 void TFunctionParserBytes_64::ConvertToPostfix() {
     PostfixCode.clear();
-    PostfixWriter(Tokens, PostfixCode).Sum(0, Tokens.LastIndex);
+    PostfixWriter(*this, PostfixCode).Sum(0, Tokens.LastIndex);
 }
 
 void TFunctionParserBytes_64::MeasureDepth() {

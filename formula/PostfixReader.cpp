@@ -24,7 +24,11 @@ PostfixToken ReadReference(ByteSpan postfix, std::size_t& position) {
 PostfixToken ReadOther(ByteSpan postfix, std::size_t& position) {
     PostfixToken token;
     token.Code = postfix[position];
-    if (const std::optional<Operation> operation = OperationOfCode(token.Code)) {
+    const bool oddPower = token.Code == kOddPowerLogarithmToken;
+    if (oddPower) {
+        token.Row = Function::Ln;
+        token.Class = TokenClass::Function;
+    } else if (const std::optional<Operation> operation = OperationOfCode(token.Code)) {
         token.Row = *operation;
         token.Class = InfoOf(*operation).Class;
     } else if (const std::optional<Function> function = FunctionOfCode(token.Code)) {
@@ -35,9 +39,11 @@ PostfixToken ReadOther(ByteSpan postfix, std::size_t& position) {
     }
     ++position;
     // A power's * and exp are one byte each: the bytes after the ln are theirs.
-    if (token.Row == TokenRow(Function::Ln) && postfix.size() - position >= 2 &&
-        postfix[position] == CodeOf(Operation::Multiply) && postfix[position + 1] == CodeOf(Function::Exp))
-        token.Power = PowerPart::Logarithm;
+    const bool powerFollows = postfix.size() - position >= 2 && postfix[position] == CodeOf(Operation::Multiply) &&
+                              postfix[position + 1] == CodeOf(Function::Exp);
+    if (oddPower && !powerFollows) throw Error(EFailedAnalysis);
+    if (oddPower) token.Power = PowerPart::OddLogarithm;
+    else if (token.Row == TokenRow(Function::Ln) && powerFollows) token.Power = PowerPart::Logarithm;
     return token;
 }
 
@@ -47,7 +53,8 @@ PostfixToken PostfixReader::Next() {
     const std::size_t start = Position;
     PostfixToken token =
         Postfix[Position] == kOperandReference ? ReadReference(Postfix, Position) : ReadOther(Postfix, Position);
-    if (token.Power == PowerPart::Logarithm) PowerExponentialAt = Position + 1;
+    if (token.Power == PowerPart::Logarithm || token.Power == PowerPart::OddLogarithm)
+        PowerExponentialAt = Position + 1;
     if (start == PowerExponentialAt) token.Power = PowerPart::Exponential;
     // A token takes its operands and leaves one value.
     const auto taken = static_cast<std::size_t>(ValuesTaken(token.Class));

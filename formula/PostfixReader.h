@@ -15,8 +15,10 @@ inline constexpr const char* EFailedAnalysis = "I did fail in analysing the func
 
 // The parts of a power a^b that its code b, a, ln, *, exp takes apart from
 // a logarithm and an exponential of their own (the parser writes every
-// power that is no whole number so).
-enum class PowerPart : std::uint8_t { None, Logarithm, Exponential };
+// power that is no whole number so). The logarithm of an odd power, whose
+// exponent is a fraction of odd numerator and denominator, stands in the
+// code as kOddPowerLogarithmToken and gives the power the sign of a.
+enum class PowerPart : std::uint8_t { None, Logarithm, OddLogarithm, Exponential };
 
 // One token of postfix code. Operand references carry their kind and their
 // index: the variable number (1-based) or the constant-table cell; every
@@ -38,7 +40,8 @@ struct PostfixToken {
 // throws EUndigestedPower; any byte that is no token, a reference cut short
 // or of an unknown kind, or a token without its operands throws
 // EFailedAnalysis. A ln followed by * and exp is marked as a power's
-// logarithm, that exp as its exponential.
+// logarithm, an odd power's logarithm (which is a token only so followed)
+// as its own, both with the row of ln; that exp as the power's exponential.
 class PostfixReader {
 public:
     explicit PostfixReader(ByteSpan postfix) : Postfix(postfix) {}

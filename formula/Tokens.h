@@ -19,8 +19,14 @@ inline constexpr Byte kPiToken = CodeOf(Operation::Pi);
 inline constexpr Byte kNegateToken = CodeOf(Operation::Negate);
 // The infix power a^b, which the postfix code writes as b, a, ln, *, exp.
 inline constexpr Byte kPowerToken = '^';
-static_assert(!OperationOfCode(kOperandReference) && !OperationOfCode(kPowerToken) && !IsFunctionCode(kPowerToken),
-              "a reference and the power have codes of their own");
+// In the postfix code of a power b, a, ln, *, exp whose exponent is a
+// fraction p/q in lowest terms with p and q odd, the byte in place of ln:
+// such a power is the real one, of the sign of a also where a < 0
+// ((-8)^(1/3) = -2).
+inline constexpr Byte kOddPowerLogarithmToken = '~';
+static_assert(!OperationOfCode(kOperandReference) && !OperationOfCode(kPowerToken) && !IsFunctionCode(kPowerToken) &&
+                  !OperationOfCode(kOddPowerLogarithmToken) && !IsFunctionCode(kOddPowerLogarithmToken),
+              "a reference, the power and an odd power's logarithm have codes of their own");
 // The letter of Euler's number in the normalised text; no variable or
 // parameter may take it, since they lie in 'P' to 'Z'.
 inline constexpr char kEulerLetter = 'E';

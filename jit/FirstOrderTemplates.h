@@ -405,10 +405,35 @@ inline constexpr auto kFirstArcsinh = MakeTemplate(
     0xDE, 0xF1,   // fdivrp st(1), st
     kFirstChain);
 
+// f'(a) = 1/(3 f^2) of the cube root f on top, on top of f
+inline constexpr auto kCubeRootSlope = MakeTemplate(
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xC8,   // fmul st, st(0)       f^2
+    0xD9, 0xC0,   // fld st(0)
+    0xD8, 0xC0,   // fadd st, st(0)       2 f^2
+    0xDE, 0xC1,   // faddp st(1), st      3 f^2
+    0xD9, 0xE8,   // fld1
+    0xDE, 0xF1);  // fdivrp st(1), st     1/(3 f^2)
+
+// `T` cbrt: f' = 1/(3 f^2); at a = 0, where the slope is infinite, and for a
+// NaN the derivative is 0 and a stays
+inline constexpr auto kFirstCbrt = MakeTemplate(
+    kZeroAgainstTop,
+    Jne("root"),
+    kFirstZeroDerivative,
+    Jmp("done"),
+    Label("root"),
+    kSignedCubeRoot,
+    kCubeRootSlope,
+    kFirstChain,
+    Label("done"));
+
 // A power a^b (b, a, ln, *, exp): the logarithm of |a|, whose derivative
 // abs and ln form together as a'/a, and the exponential times the power's
-// sign, the derivative with it (kPowerSign in SharedRuns.h).
+// sign, the derivative with it (kPowerSign in SharedRuns.h); an odd power's
+// logarithm differs in its sign alone (kOddPowerSign).
 inline constexpr auto kFirstPowerLogarithm = MakeTemplate(kPowerSign, kFirstAbs, kFirstLn);
+inline constexpr auto kFirstOddPowerLogarithm = MakeTemplate(kOddPowerSign, kFirstAbs, kFirstLn);
 inline constexpr auto kFirstPowerExponential = MakeTemplate(
     kFirstExp,
     kTimesPowerSign,

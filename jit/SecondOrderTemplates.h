@@ -537,10 +537,35 @@ inline constexpr auto kSecondArcsinh = MakeTemplate(
     0xDE, 0xC1,   // faddp st(1), st
     kNaturalLog);
 
+// `T` cbrt: with g = f'(a) = 1/(3 f^2), f'' = -2 g^2 / f, so the second
+// derivative is g a'' - 2 u^2 / f for u = g a'; at a = 0 and for a NaN both
+// derivatives are 0 and a stays
+inline constexpr auto kSecondCbrt = MakeTemplate(
+    kZeroAgainstTop,
+    Jne("root"),
+    kSecondZeroDerivatives,
+    Jmp("done"),
+    Label("root"),
+    kSignedCubeRoot,
+    kCubeRootSlope,
+    L1(i),        // a'
+    0xD8, 0xC9,   // fmul st, st(1)       u = g a'
+    T1(i),
+    0xD8, 0xC8,   // fmul st, st(0)       u^2
+    0xD8, 0xC0,   // fadd st, st(0)       2 u^2
+    0xD8, 0xF2,   // fdiv st, st(2)       2 u^2 / f
+    0xD9, 0xC9,   // fxch st(1)           g on top
+    L2(i),        // a''
+    0xDE, 0xC9,   // fmulp st(1), st      g a''
+    0xDE, 0xE1,   // fsubrp st(1), st     g a'' - 2 u^2 / f
+    S2(i),
+    Label("done"));
+
 // A power a^b (b, a, ln, *, exp), as in the first-order code: the
 // logarithm of |a|, and the exponential times the power's sign, both
 // derivatives with it.
 inline constexpr auto kSecondPowerLogarithm = MakeTemplate(kPowerSign, kSecondAbs, kSecondLn);
+inline constexpr auto kSecondOddPowerLogarithm = MakeTemplate(kOddPowerSign, kSecondAbs, kSecondLn);
 inline constexpr auto kSecondPowerExponential = MakeTemplate(
     kSecondExp,
     kTimesPowerSign,

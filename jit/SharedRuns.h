@@ -121,15 +121,9 @@ inline constexpr auto kTimesLog2E = MakeTemplate(
     0xD9, 0xEA,        // fldl2e
     0xDE, 0xC9);       // fmulp st(1), st       y
 
-// 2^y for |y| <= 230, computed as 2^(y - n) 2^n with n = y rounded to
-// nearest; beyond it 1e100 for y > 0, else 1e-100.
-inline constexpr auto kSaturatedPowerOfTwo = MakeTemplate(
-    0xD9, 0xC0,        // fld st(0)
-    0xD9, 0xE1,        // fabs                  |y|
-    K(kLimitCell),     // fld qword [rax+0x28]  230
-    0xDF, 0xF1,        // fcomip st, st(1)      230 against |y|
-    0xDD, 0xD8,        // fstp st(0)            drop |y|
-    Jb("saturate"),
+// 2^y, computed as 2^(y - n) 2^n with n = y rounded to nearest, so that
+// f2xm1 gets |y - n| <= 1/2.
+inline constexpr auto kPowerOfTwo = MakeTemplate(
     0xD9, 0xC0,        // fld st(0)
     0xD9, 0xFC,        // frndint               n
     0xD9, 0xC9,        // fxch st(1)
@@ -138,7 +132,17 @@ inline constexpr auto kSaturatedPowerOfTwo = MakeTemplate(
     0xD9, 0xE8,        // fld1
     0xDE, 0xC1,        // faddp st(1), st       2^(y - n)
     0xD9, 0xFD,        // fscale                times 2^n
-    0xDD, 0xD9,        // fstp st(1)            drop n
+    0xDD, 0xD9);       // fstp st(1)            drop n
+
+// 2^y for |y| <= 230; beyond it 1e100 for y > 0, else 1e-100.
+inline constexpr auto kSaturatedPowerOfTwo = MakeTemplate(
+    0xD9, 0xC0,        // fld st(0)
+    0xD9, 0xE1,        // fabs                  |y|
+    K(kLimitCell),     // fld qword [rax+0x28]  230
+    0xDF, 0xF1,        // fcomip st, st(1)      230 against |y|
+    0xDD, 0xD8,        // fstp st(0)            drop |y|
+    Jb("saturate"),
+    kPowerOfTwo,
     Jmp("done"),
     Label("saturate"),
     0xD9, 0xEE,        // fldz
@@ -154,13 +158,29 @@ inline constexpr auto kSaturatedPowerOfTwo = MakeTemplate(
 // e^a = 2^(a log2 e).
 inline constexpr auto kExponential = MakeTemplate(kTimesLog2E, kSaturatedPowerOfTwo);
 
+// A power's sign s to frame slot 2, where the exponential's result is
+// multiplied by it: the pieces of `test` leave -1 on top and jump to
+// "store", or jump to "zero" or to "positive" for 0 or 1.
+template <class... Test>
+consteval auto PowerSignToSlot(const Test&... test) {
+    return MakeTemplate(
+        test...,
+        Label("zero"),
+        0xD9, 0xEE,        // fldz
+        Jmp("store"),
+        Label("positive"),
+        0xD9, 0xE8,        // fld1
+        Label("store"),
+        0xDD, 0x5D, SlotDisplacement8(kPowerSignSlot));  // fstp qword [rbp-16]
+}
+
 // A power a^b is compiled as exp(b ln a), b beneath a. Its sign s goes to
 // stack slot 2 before the logarithm, which takes |a|, and multiplies the
 // exponential's result: s is 1 for a > 0 (and a NaN), 1 or -1 for a < 0 and
 // b whole, even or odd, and 0 where a = 0 (0^b is 0 where it is defined)
 // or a < 0 and b has a fraction (no real power, 0 its stand-in). a and b
 // stay.
-inline constexpr auto kPowerSign = MakeTemplate(
+inline constexpr auto kPowerSign = PowerSignToSlot(
     0xD9, 0xEE,        // fldz
     0xDF, 0xF1,        // fcomip st, st(1)      0 against a
     Jb("positive"),
@@ -184,18 +204,48 @@ inline constexpr auto kPowerSign = MakeTemplate(
     0xD9, 0xE0,        // fchs                  -1: b is odd
     Jmp("store"),
     Label("fraction"),
-    0xDD, 0xD8,        // fstp st(0)            drop b
-    Label("zero"),
+    0xDD, 0xD8);       // fstp st(0)            drop b, then 0
+
+// The power's sign for a power whose exponent b is a fraction of odd
+// numerator and odd denominator, which the parser marks: a^b then has the
+// sign of a, so s is 1 for a > 0 (and a NaN), -1 for a < 0 and 0 for
+// a = 0. a and b stay.
+inline constexpr auto kOddPowerSign = PowerSignToSlot(
     0xD9, 0xEE,        // fldz
-    Jmp("store"),
-    Label("positive"),
+    0xDF, 0xF1,        // fcomip st, st(1)      0 against a
+    Jb("positive"),
+    Je("zero"),
     0xD9, 0xE8,        // fld1
-    Label("store"),
-    0xDD, 0x5D, SlotDisplacement8(kPowerSignSlot));  // fstp qword [rbp-16]
+    0xD9, 0xE0,        // fchs                  -1
+    Jmp("store"));
 
 // The top times the power's sign s, from slot 2.
 inline constexpr auto kTimesPowerSign = MakeTemplate(
     0xDC, 0x4D, SlotDisplacement8(kPowerSignSlot));  // fmul qword [rbp-16]
+
+// The flags of 0 against a, which x87 arithmetic leaves alone: a test of
+// a's sign that the cube root below acts on at its end.
+inline constexpr auto kZeroAgainstTop = MakeTemplate(
+    0xD9, 0xEE,        // fldz
+    0xDF, 0xF1);       // fcomip st, st(1)      0 against a
+
+// The real cube root of a != 0 on top, 2^(log2 |a| / 3) negated for a < 0,
+// as the flags of kZeroAgainstTop tell. The power of two is not saturated:
+// a third of the logarithm of any double stays far inside fscale's reach.
+inline constexpr auto kSignedCubeRoot = MakeTemplate(
+    0xD9, 0xE1,        // fabs                  |a|
+    0xD9, 0xE8,        // fld1
+    0xD9, 0xC9,        // fxch st(1)
+    0xD9, 0xF1,        // fyl2x                 log2 |a|
+    0xD9, 0xE8,        // fld1
+    0xD8, 0xC0,        // fadd st, st(0)        2
+    0xD9, 0xE8,        // fld1
+    0xDE, 0xC1,        // faddp st(1), st       3
+    0xDE, 0xF9,        // fdivp st(1), st       y = log2 |a| / 3
+    kPowerOfTwo,
+    Jb("positive"),
+    0xD9, 0xE0,        // fchs
+    Label("positive"));
 
 // With |a| beyond 1 and dropped: pi/2 when a > 0, else -pi/2 (arcsin).
 inline constexpr auto kSignedHalfPi = MakeTemplate(

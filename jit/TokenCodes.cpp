@@ -37,6 +37,7 @@ constexpr TokenTable<TokenCodes> kTokenCodes = {{
     {Function::Arccosh,   {2, kValueArccosh},  {2, kFirstArccosh},  {3, kSecondArccosh}},
     {Function::Arctanh,   {2, kValueArctanh},  {2, kFirstArctanh},  {3, kSecondArctanh}},
     {Function::Arcsinh,   {2, kValueArcsinh},  {2, kFirstArcsinh},  {3, kSecondArcsinh}},
+    {Function::Cbrt,      {2, kValueCbrt},     {2, kFirstCbrt},     {3, kSecondCbrt}},
 }};
 static_assert(OneRowPerToken(kTokenCodes), "one row per TokenRow, in its order");
 
@@ -45,6 +46,9 @@ namespace {
 // The power's sign takes two registers beyond a and b.
 constexpr TokenCodes kPowerLogarithmCodes = {
     Function::Ln, {2, kValuePowerLogarithm}, {2, kFirstPowerLogarithm}, {3, kSecondPowerLogarithm}};
+// An odd power's sign takes one register, as the logarithm after it does.
+constexpr TokenCodes kOddPowerLogarithmCodes = {
+    Function::Ln, {1, kValueOddPowerLogarithm}, {2, kFirstOddPowerLogarithm}, {3, kSecondOddPowerLogarithm}};
 constexpr TokenCodes kPowerExponentialCodes = {
     Function::Exp, {2, kValuePowerExponential}, {2, kFirstPowerExponential}, {2, kSecondPowerExponential}};
 
@@ -53,6 +57,7 @@ constexpr TokenCodes kPowerExponentialCodes = {
 const TokenCodes& CodesOf(const PostfixToken& token) {
     switch (token.Power) {
     case PowerPart::Logarithm: return kPowerLogarithmCodes;
+    case PowerPart::OddLogarithm: return kOddPowerLogarithmCodes;
     case PowerPart::Exponential: return kPowerExponentialCodes;
     case PowerPart::None: break;
     }

@@ -29,7 +29,8 @@ extern const TokenTable<TokenCodes> kTokenCodes;
 
 // The codes of a token other than an operand reference: its row's, or for
 // the logarithm and the exponential of a power a^b those that give it its
-// sign (a real power of a negative base where b is whole).
+// sign (a real power of a negative base where b is whole, or where the
+// parser found b a fraction of odd denominator).
 const TokenCodes& CodesOf(const PostfixToken& token);
 
 }  // namespace vantorel

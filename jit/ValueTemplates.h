@@ -241,10 +241,19 @@ inline constexpr auto kValueArcsinh = MakeTemplate(
     0xD9, 0xE0,   // fchs
     Label("done"));
 
+// `T`: the real cube root, sign(a) 2^(log2 |a| / 3); 0 (or a NaN) stays
+inline constexpr auto kValueCbrt = MakeTemplate(
+    kZeroAgainstTop,
+    Je("done"),
+    kSignedCubeRoot,
+    Label("done"));
+
 // A power a^b, coded as b, a, ln, *, exp: its logarithm takes |a| once
 // the power's sign is in slot 2 (kPowerSign), and its exponential is
-// multiplied by that sign. Between them only the product runs.
+// multiplied by that sign. Between them only the product runs. The
+// logarithm of an odd power (kOddPowerSign) differs in its sign alone.
 inline constexpr auto kValuePowerLogarithm = MakeTemplate(kPowerSign, kValueAbs, kValueLn);
+inline constexpr auto kValueOddPowerLogarithm = MakeTemplate(kOddPowerSign, kValueAbs, kValueLn);
 inline constexpr auto kValuePowerExponential = MakeTemplate(kValueExp, kTimesPowerSign);
 
 }  // namespace vantorel

@@ -25,6 +25,11 @@ bool PowerDefined(double base, double exponent) {
     return InDomain(InfoOf(Function::Exp).Domain, exponent * std::log(std::fabs(base)));
 }
 
+// Whether the token is the logarithm of a power, general or odd.
+bool IsAnyPowerAt(const std::vector<PostfixToken>& tokens, std::size_t k) {
+    return IsPowerAt(tokens, k) || tokens[k].Power == PowerPart::OddLogarithm;
+}
+
 }  // namespace
 
 void TFormulaDefinedness::Load(const TEvaluatorBytes_64& evaluator) {
@@ -52,7 +57,7 @@ void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
             Partial = Partial || HasDomain(Tokens[k]);
             // A power of a negative base changes sign with its exponent, and
             // a negative exponent makes a pole at 0.
-            Poles = Poles || row == TokenRow(Function::Tan) || row == TokenRow(Function::Cot) || IsPowerAt(Tokens, k);
+            Poles = Poles || row == TokenRow(Function::Tan) || row == TokenRow(Function::Cot) || IsAnyPowerAt(Tokens, k);
         }
     }
     Stack.assign(read.MaxDepth, 0.0);
@@ -91,13 +96,15 @@ bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
             break;
         }
         case TokenClass::Function:
-            if (IsPowerAt(Tokens, k)) {
+            if (IsAnyPowerAt(Tokens, k)) {
                 // The base is on top, the exponent beneath it; the product
-                // and the exponential that follow are the power's.
+                // and the exponential that follow are the power's. An odd
+                // power is the power of the magnitude, with the base's sign.
                 const double base = Stack[top - 1];
                 const double exponent = Stack[top - 2];
-                if (!PowerDefined(base, exponent)) return false;
-                result = std::pow(base, exponent);
+                const bool odd = token.Power == PowerPart::OddLogarithm;
+                if (!PowerDefined(odd ? std::fabs(base) : base, exponent)) return false;
+                result = odd ? std::copysign(std::pow(std::fabs(base), exponent), base) : std::pow(base, exponent);
                 --top;
                 k += 2;
             } else if (token.Row.IsFunction()) {

@@ -28,7 +28,9 @@ public:
     // False where a square root, logarithm, inverse trigonometric or
     // hyperbolic function gets an argument outside its domain, a division
     // or cotangent meets an exact zero, or a power has a negative base and a
-    // non-integer exponent (or a zero base and an exponent not above zero);
+    // non-integer exponent (but for an odd power, whose exponent the parser
+    // found a fraction of odd denominator) or a zero base and an exponent
+    // not above zero;
     // and where the generated code puts a guard's value in place of the
     // function's: a trigonometric argument of 2^63 or more, an exponential
     // (of exp, sinh, cosh or a power) that saturates.

@@ -9,52 +9,14 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// The double below and above `value`; the infinities stay, and the largest
-// finite double lies below +infinity.
-double NextDown(double value) {
-    if (value == -kInfinity || value != value) return value;
-    if (value == 0) return -std::numeric_limits<double>::denorm_min();
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    return std::bit_cast<double>(value > 0 ? bits - 1 : bits + 1);
-}
-
-double NextUp(double value) { return -NextDown(-value); }
-
-// Below this a product's rounding error may itself underflow.
-constexpr double kSmallestExactProduct = 0x1p-960;
-
-// The bounds of a sum or product rounded to nearest, from the sign of its
-// rounding error: an exact result (0 + 0, 1 * 1, 0 * anything) stays as it
-// is, so that a sum of squares keeps 0 and 1 - x^2 on [-1, 1] keeps [0, 1].
-// Where the error cannot be had (overflow, underflow), a step outward.
-double SumBound(double a, double b, bool upper) {
-    const double sum = a + b;
-    if (!std::isfinite(sum)) return upper ? RoundUp(sum) : RoundDown(sum);
-    // The rounding error of the sum, exactly (Knuth's two-sum).
-    const double bPart = sum - a;
-    const double error = (a - (sum - bPart)) + (b - bPart);
-    if (upper) return error > 0 ? NextUp(sum) : sum;
-    return error < 0 ? NextDown(sum) : sum;
-}
-
-double ProductBound(double a, double b, bool upper) {
-    if (a == 0 || b == 0) return 0;
-    const double product = a * b;
-    if (!std::isfinite(product) || std::fabs(product) < kSmallestExactProduct)
-        return upper ? RoundUp(product) : RoundDown(product);
-    const double error = std::fma(a, b, -product);
-    if (upper) return error > 0 ? NextUp(product) : product;
-    return error < 0 ? NextDown(product) : product;
-}
-
 // A lower and an upper bound of v^n for v >= 0, by the squarings and
 // products of the power expansion: v^m is (v^(m div 2))^2, times v when m is
 // odd.
 double PowerBound(double v, std::uint32_t n, bool upper) {
     double result = v;
     for (std::int32_t bit = std::bit_width(n) - 2; bit >= 0; --bit) {
-        result = std::max(0.0, ProductBound(result, result, upper));
-        if ((n >> bit) & 1u) result = std::max(0.0, ProductBound(result, v, upper));
+        result = std::max(0.0, detail::ProductBound(result, result, upper));
+        if ((n >> bit) & 1u) result = std::max(0.0, detail::ProductBound(result, v, upper));
     }
     return result;
 }
@@ -67,7 +29,7 @@ TInterval Intersection(TInterval a, TInterval b) { return {std::max(a.Low, b.Low
 
 double RoundDown(double value, std::int32_t ulps) {
     if (value != value) return -kInfinity;
-    for (std::int32_t k = 0; k < ulps; ++k) value = NextDown(value);
+    for (std::int32_t k = 0; k < ulps; ++k) value = detail::NextDown(value);
     return value;
 }
 
@@ -75,45 +37,17 @@ double RoundUp(double value, std::int32_t ulps) { return -RoundDown(-value, ulps
 
 double SqrtDown(double v) {
     const double root = std::sqrt(v);
-    if (!std::isfinite(root) || root < kSmallestExactProduct) return std::max(0.0, RoundDown(root));
-    return std::fma(root, root, -v) > 0 ? NextDown(root) : root;
+    if (!std::isfinite(root) || root < detail::kSmallestExactProduct) return std::max(0.0, RoundDown(root));
+    return std::fma(root, root, -v) > 0 ? detail::NextDown(root) : root;
 }
 
 double SqrtUp(double v) {
     const double root = std::sqrt(v);
-    if (!std::isfinite(root) || root < kSmallestExactProduct) return RoundUp(root);
-    return std::fma(root, root, -v) < 0 ? NextUp(root) : root;
-}
-
-TInterval operator+(TInterval a, TInterval b) {
-    return {SumBound(a.Low, b.Low, false), SumBound(a.High, b.High, true)};
-}
-
-TInterval operator-(TInterval a, TInterval b) {
-    return {SumBound(a.Low, -b.High, false), SumBound(a.High, -b.Low, true)};
+    if (!std::isfinite(root) || root < detail::kSmallestExactProduct) return RoundUp(root);
+    return std::fma(root, root, -v) < 0 ? detail::NextUp(root) : root;
 }
 
 TInterval operator-(TInterval a) { return {-a.High, -a.Low}; }
-
-// The corners that bound the product follow from the signs of the
-// operands; only where both hold 0 inside are there two candidates a side.
-TInterval operator*(TInterval a, TInterval b) {
-    const auto low = [](double x, double y) { return ProductBound(x, y, false); };
-    const auto high = [](double x, double y) { return ProductBound(x, y, true); };
-    if (a.Low >= 0) {
-        if (b.Low >= 0) return {low(a.Low, b.Low), high(a.High, b.High)};
-        if (b.High <= 0) return {low(a.High, b.Low), high(a.Low, b.High)};
-        return {low(a.High, b.Low), high(a.High, b.High)};
-    }
-    if (a.High <= 0) {
-        if (b.Low >= 0) return {low(a.Low, b.High), high(a.High, b.Low)};
-        if (b.High <= 0) return {low(a.High, b.High), high(a.Low, b.Low)};
-        return {low(a.Low, b.High), high(a.Low, b.Low)};
-    }
-    if (b.Low >= 0) return {low(a.Low, b.High), high(a.High, b.High)};
-    if (b.High <= 0) return {low(a.High, b.Low), high(a.Low, b.Low)};
-    return {std::min(low(a.Low, b.High), low(a.High, b.Low)), std::max(high(a.Low, b.Low), high(a.High, b.High))};
-}
 
 // fmin and fmax pass over a NaN: a quotient of two infinities is no bound,
 // the other corners give the bounds.

@@ -100,12 +100,13 @@ void TIntervalEvaluator::Load(ByteSpan postfix, const double* cells) {
             continue;
         }
         StackEntry& operand = entries.back();
-        if (IsPowerAt(tokens, k)) {
+        const bool oddPower = token.Power == PowerPart::OddLogarithm;
+        if (IsPowerAt(tokens, k) || oddPower) {
             // The exponent beneath the base; the product and the
             // exponential that follow are the power's.
             entries.pop_back();
             entries.back() = {entries.back().Start, entries.back().Start, k + 2, 1};
-            Steps.push_back({StepKind::Power});
+            Steps.push_back({oddPower ? StepKind::OddPower : StepKind::Power});
             k += 2;
         } else if (token.Row.IsFunction()) {
             const Function function = token.Row.FunctionOf();
@@ -119,6 +120,7 @@ void TIntervalEvaluator::Load(ByteSpan postfix, const double* cells) {
     }
     Cells = cells;
     Stack.assign(read.MaxDepth, TBoxValue::Undefined());
+    SlopeStack.assign(read.MaxDepth, {});
 }
 
 TBoxValue TIntervalEvaluator::Evaluate(TInterval x, TInterval y) const {
@@ -149,6 +151,7 @@ TBoxValue TIntervalEvaluator::Evaluate(TInterval x, TInterval y) const {
         case StepKind::Min:
         case StepKind::Max:
         case StepKind::Power:
+        case StepKind::OddPower:
         case StepKind::PowerOfTop:
         case StepKind::PowerOfBeneath: break;
         }
@@ -166,6 +169,7 @@ TBoxValue TIntervalEvaluator::Evaluate(TInterval x, TInterval y) const {
         case StepKind::Max: own = TBoxValue::EverywhereContinuous(Max(a.Value, b.Value)); break;
         // The base is on top, the exponent beneath it.
         case StepKind::Power: own = IntervalPower(b.Value, a.Value); break;
+        case StepKind::OddPower: own = IntervalOddPower(b.Value, a.Value); break;
         case StepKind::PowerOfTop: own = TBoxValue::EverywhereContinuous(IntegerPower(b.Value, step.Index)); break;
         case StepKind::PowerOfBeneath:
             own = TBoxValue::EverywhereContinuous(IntegerPower(a.Value, step.Index));

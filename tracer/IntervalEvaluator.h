@@ -36,13 +36,22 @@ public:
     // postfix code nothing is known: the whole line, defined Somewhere.
     TBoxValue Evaluate(TInterval x, TInterval y) const;
 
+    // The same, narrowed by the centred form where F is continuous on the
+    // box and its operations have derivatives there: F at the box's centre
+    // plus intervals of F's partial derivatives over the box times the
+    // box's reach from the centre. On small boxes this is much narrower
+    // than the operations' own intervals, which take every occurrence of x
+    // and y as independent (x - x is [-w, w], not 0).
+    TBoxValue EvaluateCentred(TInterval x, TInterval y) const;
+
 private:
     enum class StepKind : std::uint8_t {
         X, Y, Cell, One, Pi,
         Add, Subtract, Multiply, Divide, Min, Max,
         Negate, Function,
-        // The power b^a, coded as a, b, ln, *, exp.
-        Power,
+        // The power b^a, coded as a, b, ln, *, exp, and the odd power,
+        // whose logarithm is the parser's odd power's.
+        Power, OddPower,
         // A product that is a whole power of one operand, the other operand
         // being that operand's power already: x * x, D(x) * x.
         PowerOfTop, PowerOfBeneath,
@@ -55,9 +64,23 @@ private:
     // The step that evaluates the operation.
     static StepKind StepOf(Operation operation);
 
+    // A value over the box with its partial derivatives over the box, as
+    // far as the operations so far have derivatives.
+    struct TSlopes {
+        TInterval Value;
+        TInterval Dx;
+        TInterval Dy;
+        bool Known;
+    };
+
+    // F and its partial derivatives over the box, where every operation
+    // has a derivative there; Known false otherwise.
+    TSlopes EvaluateSlopes(TInterval x, TInterval y) const;
+
     std::vector<Step> Steps;
     const double* Cells = nullptr;
     mutable std::vector<TBoxValue> Stack;
+    mutable std::vector<TSlopes> SlopeStack;
 };
 
 }  // namespace vantorel

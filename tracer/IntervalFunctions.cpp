@@ -130,6 +130,8 @@ TBoxValue IntervalFunction(Function function, TInterval a) {
         return OnDomain(function, a, [](TInterval v) { return Rising([](double u) { return std::atanh(u); }, v); });
     case Function::Arcsinh:
         return OnDomain(function, a, [](TInterval v) { return Rising([](double u) { return std::asinh(u); }, v); });
+    case Function::Cbrt:
+        return OnDomain(function, a, [](TInterval v) { return Rising([](double u) { return std::cbrt(u); }, v); });
     }
     __builtin_unreachable();
 }

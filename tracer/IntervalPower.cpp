@@ -27,39 +27,71 @@ bool IsWhole(double v) { return std::nearbyint(v) == v; }
 const double kLargestUnsaturated = std::exp2(kGuardValues[kLimitCell] * (1 - 1e-9));
 const double kSmallestUnsaturated = 1 / kLargestUnsaturated;
 
-}  // namespace
-
-TBoxValue IntervalPower(TInterval base, TInterval exponent) {
-    TInterval value = TInterval::Empty();
-    // The magnitudes of the powers of the bases other than 0.
-    TInterval magnitudes = TInterval::Empty();
-    // The positive bases, 0 itself, and the negative bases.
-    if (base.High > 0) {
-        value = MagnitudePower({std::max(base.Low, 0.0), base.High}, exponent);
-        magnitudes = value;
-    }
-    const bool zeroBase = base.Low <= 0 && base.High >= 0;
-    if (zeroBase && exponent.High > 0) value = Hull(value, TInterval::Point(0));
-    // A negative base takes the whole exponents alone, and one of them
-    // gives a sign of its own.
-    const TInterval wholeExponents = {std::ceil(exponent.Low), std::floor(exponent.High)};
-    const bool negativeBase = base.Low < 0;
-    if (negativeBase && !wholeExponents.IsEmpty()) {
-        const TInterval magnitude = Abs({base.Low, std::min(base.High, 0.0)});
-        const TInterval power = MagnitudePower(magnitude, wholeExponents);
-        magnitudes = Hull(magnitudes, power);
-        if (wholeExponents.Low != wholeExponents.High) value = Hull(value, {-power.High, power.High});
-        else if (std::fmod(wholeExponents.Low, 2) == 0) value = Hull(value, power);
-        else value = Hull(value, -power);
-    }
+// A power's decoration from the values it takes, the magnitudes of the
+// powers of its bases other than 0, whether the box holds a zero base, and
+// whether every negative base it holds has a real power.
+TBoxValue DecoratedPower(TInterval value, TInterval magnitudes, bool zeroBase, TInterval exponent,
+                         bool negativeBasesDefined) {
     const bool saturates =
         !magnitudes.IsEmpty() && (magnitudes.High > kLargestUnsaturated || magnitudes.Low < kSmallestUnsaturated);
     const bool allSaturate = magnitudes.Low > kLargestUnsaturated * 2 || magnitudes.High < kSmallestUnsaturated / 2;
     const bool zeroDefined = zeroBase && exponent.High > 0;
     if (value.IsEmpty() || (allSaturate && !zeroDefined)) return TBoxValue::Undefined();
-    const bool everywhere = !saturates && (!zeroBase || exponent.Low > 0) &&
-                            (!negativeBase || (exponent.Low == exponent.High && IsWhole(exponent.Low)));
+    const bool everywhere = !saturates && (!zeroBase || exponent.Low > 0) && negativeBasesDefined;
     return {value, everywhere ? TBoxDefined::Everywhere : TBoxDefined::Somewhere, everywhere};
+}
+
+// What a power takes so far: its values, the magnitudes of the powers of
+// its bases other than 0, and whether the box holds a zero base.
+struct PowerParts {
+    TInterval Value = TInterval::Empty();
+    TInterval Magnitudes = TInterval::Empty();
+    bool ZeroBase = false;
+};
+
+// The powers of the positive bases of `base`, and 0 for a zero base where
+// some exponent is positive.
+PowerParts NotNegativeBases(TInterval base, TInterval exponent) {
+    PowerParts parts;
+    if (base.High > 0) {
+        parts.Value = MagnitudePower({std::max(base.Low, 0.0), base.High}, exponent);
+        parts.Magnitudes = parts.Value;
+    }
+    parts.ZeroBase = base.Low <= 0 && base.High >= 0;
+    if (parts.ZeroBase && exponent.High > 0) parts.Value = Hull(parts.Value, TInterval::Point(0));
+    return parts;
+}
+
+// The magnitudes of the negative bases of `base`.
+TInterval NegativeMagnitudes(TInterval base) { return Abs({base.Low, std::min(base.High, 0.0)}); }
+
+}  // namespace
+
+TBoxValue IntervalPower(TInterval base, TInterval exponent) {
+    PowerParts parts = NotNegativeBases(base, exponent);
+    // A negative base takes the whole exponents alone, and one of them
+    // gives a sign of its own.
+    const TInterval wholeExponents = {std::ceil(exponent.Low), std::floor(exponent.High)};
+    const bool negativeBase = base.Low < 0;
+    if (negativeBase && !wholeExponents.IsEmpty()) {
+        const TInterval power = MagnitudePower(NegativeMagnitudes(base), wholeExponents);
+        parts.Magnitudes = Hull(parts.Magnitudes, power);
+        if (wholeExponents.Low != wholeExponents.High) parts.Value = Hull(parts.Value, {-power.High, power.High});
+        else if (std::fmod(wholeExponents.Low, 2) == 0) parts.Value = Hull(parts.Value, power);
+        else parts.Value = Hull(parts.Value, -power);
+    }
+    return DecoratedPower(parts.Value, parts.Magnitudes, parts.ZeroBase, exponent,
+                          !negativeBase || (exponent.Low == exponent.High && IsWhole(exponent.Low)));
+}
+
+TBoxValue IntervalOddPower(TInterval base, TInterval exponent) {
+    PowerParts parts = NotNegativeBases(base, exponent);
+    if (base.Low < 0) {
+        const TInterval power = MagnitudePower(NegativeMagnitudes(base), exponent);
+        parts.Magnitudes = Hull(parts.Magnitudes, power);
+        parts.Value = Hull(parts.Value, -power);
+    }
+    return DecoratedPower(parts.Value, parts.Magnitudes, parts.ZeroBase, exponent, true);
 }
 
 }  // namespace vantorel

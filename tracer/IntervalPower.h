@@ -11,4 +11,9 @@ namespace vantorel {
 // ((-2)^3 = -8). Continuous wherever it is defined on the whole box.
 TBoxValue IntervalPower(TInterval base, TInterval exponent);
 
+// The same for an odd power, whose exponent the parser found a fraction of
+// odd numerator and denominator: a negative base takes every exponent, and
+// its power is the negated power of its magnitude ((-8)^(1/3) = -2).
+TBoxValue IntervalOddPower(TInterval base, TInterval exponent);
+
 }  // namespace vantorel

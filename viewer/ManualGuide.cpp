@@ -284,6 +284,15 @@ operand that follows: x^-2 is x^(-2), x^-(y+1) is
 x^(-(y+1)), and 2^-x*3 is (2^(-x))*3. After any
 other operator a sign needs brackets: 2*(-3).
 
+A power of a negative number is defined where the
+exponent is whole, (-2)^3 = -8, and where it is
+written as a fraction of whole numbers whose
+denominator, in lowest terms, is odd: that is the
+real root, (-8)^(1/3) = -2, (-8)^(2/3) = 4, and
+x^(2/3)+y^(2/3) = 1 is the whole astroid. Other
+powers of negative numbers, as (-4)^(1/2) or
+(-8)^0.3, are not defined.
+
 Bars are the absolute value: |x| is abs(x). They
 nest as brackets do: ||x|-1|, |x|*|y|, |x-|y||. A
 bar that has no partner is reported.
@@ -310,6 +319,8 @@ Functions, with their other spellings:
 
   sqr      square: sqr(x) = x*x
   sqrt     square root
+  cbrt     cube root, real for every number:
+           cbrt(-8) = -2
   sin      sine                 also sen
   cos      cosine
   tan      tangent              also tg

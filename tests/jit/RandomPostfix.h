@@ -9,8 +9,7 @@
 namespace vantorel::testing {
 
 // Which binary operators the code takes: the four of arithmetic, or those
-// and min and max. The first keeps the codes every existing seed has always
-// given, which the recorded code corpus holds.
+// and min and max. The recorded code corpus was drawn with the first.
 enum class BinaryTokens { Arithmetic, WithMinAndMax };
 
 // Well-formed random postfix code over x, y, the seven parameter cells, a

@@ -99,8 +99,8 @@ private:
     void ApplyUnary(const PostfixToken& token) {
         Current = token.Code;
         const ReferenceValue a = Pop();
-        if (token.Power == PowerPart::Logarithm) {
-            Keep(PowerLogarithm(a, Stack.back()));
+        if (token.Power == PowerPart::Logarithm || token.Power == PowerPart::OddLogarithm) {
+            Keep(PowerLogarithm(a, Stack.back(), token.Power == PowerPart::OddLogarithm));
             return;
         }
         const ReferenceValue result = Compose(Unary(token, a), a);
@@ -270,14 +270,19 @@ private:
 
     // A power a^b, coded as b, a, ln, *, exp: ln |a|, its sign going to the
     // exponential. It is 1 for a > 0, for a < 0 and b whole 1 or -1 as b is
-    // even or odd, and 0 where a = 0 or a < 0 and b has a fraction.
-    ReferenceValue PowerLogarithm(const ReferenceValue& a, const ReferenceValue& b) {
+    // even or odd, and 0 where a = 0 or a < 0 and b has a fraction. An odd
+    // power's sign is that of a, whatever b.
+    ReferenceValue PowerLogarithm(const ReferenceValue& a, const ReferenceValue& b, bool odd) {
         Edge(a, a.Value);
         const long double whole = std::nearbyint(b.Value);
-        if (a.Value < 0 && whole != b.Value) Edge(b, b.Value - whole);
+        if (a.Value < 0 && whole != b.Value && !odd) Edge(b, b.Value - whole);
         if (a.Value > 0 || std::isnan(a.Value))
             PowerSign = 1;
-        else if (a.Value == 0 || whole != b.Value)
+        else if (a.Value == 0)
+            PowerSign = 0;
+        else if (odd)
+            PowerSign = -1;
+        else if (whole != b.Value)
             PowerSign = 0;
         else
             PowerSign = std::fmod(whole, 2.0L) == 0 ? 1 : -1;
@@ -485,6 +490,22 @@ private:
             local.Value = a < 0 ? -magnitude : magnitude;
             local.Extra = 1;
             return local;
+        }
+        case Function::Cbrt: {
+            // At 0 the slope is infinite: the derivatives fall back on 0.
+            Edge(argument, a);
+            if (a == 0 || std::isnan(a)) return {.Value = a};
+            // The root is 2^(log2 |a| / 3), the derivatives come from it.
+            const long double f = std::cbrt(a), square = f * f;
+            const long double slope = 1 / (3 * square);
+            const long double curvature = -2 / (9 * square * square * f);
+            return {.Value = f,
+                    .Slope = slope,
+                    .Curvature = curvature,
+                    .Third = 10 / (27 * square * square * square * square),
+                    .Extra = 1,
+                    .SlopeExtra = 2 * std::fabs(slope),
+                    .CurvatureExtra = 4 * std::fabs(curvature)};
         }
         }
         // Every function returns above; an enum takes no other value here.

@@ -54,7 +54,8 @@ struct ReferenceInput {
 // 2 pi and mod pi reductions with the sign of the dividend, the exponential
 // saturating where |a log2 e| exceeds the limit cell, 0 for the
 // trigonometric functions from 2^63 on, a power's sign (b, a, ln, *, exp is
-// a^b) restored for a negative base and a whole exponent. Derivatives follow
+// a^b) restored for a negative base and a whole exponent, and an odd
+// power's (b, a, ~, *, exp) the sign of its base. Derivatives follow
 // forward-mode rules: 0 on a fallback, the saturated value itself as the
 // exponential's slope. The code must be well formed.
 ReferenceResult EvaluateReference(ByteSpan postfix, const double* table, const ReferenceInput& input,

@@ -30,6 +30,11 @@ TEST(FormulaDefinedness, ChecksEveryArgumentAgainstItsDomain) {
         {"min(x,1/y)", {1, 0}, false},         {"1/min(x,y)", {0, 3}, false},
         {"1/min(x,y)", {3, 1}, true},          {"sqrt(min(x,y))", {-1, 2}, false},
         {"sqrt(max(x,y))", {-1, 2}, true},     {"ln(max(x,y,p))", {-1, -2}, false},
+        {"x^(1/3)", {-8, 0}, true},            {"x^(2/3)", {-8, 0}, true},
+        {"x^(-1/5)", {-32, 0}, true},          {"x^(-1/5)", {0, 0}, false},
+        {"x^(1/3)", {0, 0}, true},             {"cbrt(x)-y", {-8, 0}, true},
+        {"x^(1/2)", {-8, 0}, false},           {"x^(3/6)", {-8, 0}, false},
+        {"x^(1/3)-y", {-1e-300, 0}, false},    {"(x-y)^(5/7)", {-3, 4}, true},
     };
     for (const auto& c : cases) {
         const auto evaluator = Compile(c.formula);

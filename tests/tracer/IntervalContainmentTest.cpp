@@ -88,28 +88,31 @@ void ExpectBoxesHoldTheirSamples(const std::string& formula, const std::array<do
         for (int b = 0; b < kBoxesPerKind; ++b) {
             const TInterval x = RandomInterval(random, kind, span);
             const TInterval y = RandomInterval(random, kind, span);
-            const TBoxValue box = evaluator.Evaluate(x, y);
-            std::string fault;
-            for (int n = 0; n < kSamplesPerBox && fault.empty(); ++n) {
-                const DomainPoint p = SamplePoint(random, x, y, n);
-                if (!definedness.IsDefinedAt(p)) {
-                    if (box.Defined == TBoxDefined::Everywhere || box.Continuous)
-                        fault = "undefined at " + Text(p) + " in a box said to be defined everywhere";
-                    continue;
+            // The operations' own intervals, and those narrowed by the
+            // centred form.
+            for (const TBoxValue& box : {evaluator.Evaluate(x, y), evaluator.EvaluateCentred(x, y)}) {
+                std::string fault;
+                for (int n = 0; n < kSamplesPerBox && fault.empty(); ++n) {
+                    const DomainPoint p = SamplePoint(random, x, y, n);
+                    if (!definedness.IsDefinedAt(p)) {
+                        if (box.Defined == TBoxDefined::Everywhere || box.Continuous)
+                            fault = "undefined at " + Text(p) + " in a box said to be defined everywhere";
+                        continue;
+                    }
+                    if (box.Defined == TBoxDefined::Nowhere) fault = "defined at " + Text(p) + " in a box said nowhere";
+                    const long double value = reference.ValueAt(p);
+                    if (std::isnan(value)) continue;
+                    if (!(box.Value.Low <= value && value <= box.Value.High)) {
+                        std::ostringstream text;
+                        text.precision(20);
+                        text << "value " << value << " at " << Text(p) << " outside [" << box.Value.Low << ", "
+                             << box.Value.High << "]";
+                        fault = text.str();
+                    }
                 }
-                if (box.Defined == TBoxDefined::Nowhere) fault = "defined at " + Text(p) + " in a box said nowhere";
-                const long double value = reference.ValueAt(p);
-                if (std::isnan(value)) continue;
-                if (!(box.Value.Low <= value && value <= box.Value.High)) {
-                    std::ostringstream text;
-                    text.precision(20);
-                    text << "value " << value << " at " << Text(p) << " outside [" << box.Value.Low << ", "
-                         << box.Value.High << "]";
-                    fault = text.str();
-                }
+                EXPECT_EQ(fault, "") << formula << " over [" << x.Low << ", " << x.High << "] x [" << y.Low << ", "
+                                     << y.High << "]";
             }
-            EXPECT_EQ(fault, "") << formula << " over [" << x.Low << ", " << x.High << "] x [" << y.Low << ", "
-                                 << y.High << "]";
         }
     }
 }
@@ -122,6 +125,16 @@ TEST(IntervalEvaluator, HoldsEveryOperationOnRandomBoxes) {
         "sqr(x)",   "sqrt(x)",   "ln(x)",     "tan(x)",     "sinh(x)",    "cosh(x)",    "tanh(x)",
         "arcsin(x)", "arccos(x)", "arctan(x)", "abs(x)",    "cot(x)",     "arccosh(x)", "arctanh(x)",
         "arcsinh(x)",
+    };
+    for (const char* formula : formulas) ExpectBoxesHoldTheirSamples(formula);
+}
+
+// An odd root of any base, the cube root, and odd roots in whole formulas.
+TEST(IntervalEvaluator, HoldsOddRootsOnRandomBoxes) {
+    const char* formulas[] = {
+        "cbrt(x)",          "x^(1/3)",         "x^(2/3)",          "x^(-1/5)",
+        "x^(5/3)",          "x^(-4/3)",        "x^(1/3)-y",        "x^(2/3)+y^(2/3)-1",
+        "(x-y)^(-1/3)",     "cbrt(x*y)-x^(3/5)", "(x^(1/3))^2-y",  "x^(1/3)^(1/3)",
     };
     for (const char* formula : formulas) ExpectBoxesHoldTheirSamples(formula);
 }

@@ -32,6 +32,7 @@ long double FunctionValue(Function function, long double a) {
     case Function::Arccosh: return acoshl(a);
     case Function::Arctanh: return std::fabs(a) < 1 ? atanhl(a) : NAN;
     case Function::Arcsinh: return asinhl(a);
+    case Function::Cbrt: return cbrtl(a);
     }
     return NAN;
 }
@@ -68,14 +69,16 @@ long double LongDoubleFormula::ValueAt(const DomainPoint& point) const {
     Stack.clear();
     for (std::size_t k = 0; k < Tokens.size(); ++k) {
         const PostfixToken& token = Tokens[k];
+        const bool oddPower = token.Power == PowerPart::OddLogarithm;
         if (token.IsReference()) {
             Stack.push_back(token.Kind == kVariableOperand ? point[token.Index - 1u] : Cells[token.Index]);
-        } else if (IsPowerAt(Tokens, k)) {
+        } else if (IsPowerAt(Tokens, k) || oddPower) {
             const long double b = Stack.back();
             Stack.pop_back();
             long double& a = Stack.back();
-            // The base on top, the exponent beneath it.
-            a = b == 0 && a <= 0 ? NAN : powl(b, a);
+            // The base on top, the exponent beneath it; an odd power is the
+            // power of the magnitude with the base's sign.
+            a = b == 0 && a <= 0 ? NAN : oddPower ? copysignl(powl(fabsl(b), a), b) : powl(b, a);
             k += 2;
         } else if (token.Row.IsFunction()) {
             long double& a = Stack.back();

@@ -73,5 +73,10 @@ TEST(NotationCurves, NegatedExponentAndEDrawTheirCurves) {
     ExpectTracedOnEveryDomain({"y-e^-x^2", {[](double x, double y) { return y - std::exp(-x * x); }, {}}});
 }
 
+// The cube root is real on both sides of 0, where its slope is infinite.
+TEST(NotationCurves, CubeRootDrawsItsCurveThroughTheOrigin) {
+    ExpectTracedOnEveryDomain({"y-cbrt(x)", {[](double x, double y) { return y - std::cbrt(x); }, {{0, 0}}}});
+}
+
 }  // namespace
 }  // namespace vantorel::testing
