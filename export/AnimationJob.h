@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "export/AnimationFrames.h"
+#include "export/AnimationStills.h"
 #include "model/DrawingState.h"
 #include "model/SavedMotion.h"
 
@@ -18,7 +18,7 @@ struct TAnimationRequest {
     std::string FileName;
     TDrawingState State;
     TSavedMotion Motion;
-    TFramePainterMaker Painters;
+    TStillPainterMaker Painters;
     std::int32_t Threads = 1;
 };
 

@@ -1,4 +1,4 @@
-#include "export/PageFrames.h"
+#include "export/PageStills.h"
 
 #include <memory>
 
@@ -7,11 +7,11 @@
 
 namespace vantorel {
 
-TFramePainterMaker PageFrames(const TDocument& texts, const TPageSettings& settings, TParamAddress moving) {
+TStillPainterMaker PageStills(const TDocument& texts, const TPageSettings& settings, TParamAddress moving) {
     return [texts, settings, moving] {
         // Each worker lays out and paints its pages with fonts of its own.
         auto page = std::make_shared<TExportPage>();
-        return TFramePainter([texts, settings, moving, page](const TDrawing& drawing, double value) {
+        return TStillPainter([texts, settings, moving, page](const TDrawing& drawing, double value) {
             TPageInput input = PageInputOf(drawing, texts);
             input.ParamCaptions[moving] = RoundTripText(value);
             page->Compose(input, settings);
