@@ -7,6 +7,7 @@
 
 #include "CompiledFormula.h"
 #include "DerivativeFormula.h"
+#include "OperationValueCheck.h"
 #include "PostfixBuilder.h"
 #include "formula/Functions.h"
 #include "formula/Operations.h"
@@ -107,14 +108,7 @@ TEST(MinMaxCodeValues, ValueCodeFollowsTheTable) {
     for (const OperationInfo& function : kOperations) {
         if (!IsCall(function)) continue;
         const CompiledFormula code(Join({kX, kY, ByteArray{function.Code}}), MakeTable());
-        for (const double a : operands) {
-            for (const double b : operands) {
-                const double expected = function.Value(a, b);
-                const double got = code({a, b});
-                EXPECT_TRUE(got == expected || (std::isnan(got) && std::isnan(expected)))
-                    << function.Spelling << "(" << a << ", " << b << "): " << got << " against " << expected;
-            }
-        }
+        ExpectValuesOfItsRow(code, function, operands);
     }
 }
 

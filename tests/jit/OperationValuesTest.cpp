@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 #include "CompiledFormula.h"
+#include "OperationValueCheck.h"
 #include "PostfixBuilder.h"
 #include "formula/Operations.h"
 
@@ -25,16 +25,7 @@ TEST(OperationValues, ValueCodeFollowsTheOperationTable) {
         case TokenClass::BinaryOperator: postfix = Join({kX, kY, {operation.Code}}); break;
         }
         const CompiledFormula code(postfix, MakeTable());
-        for (const double a : operands) {
-            for (const double b : operands) {
-                if (operation.Domain != OperationDomain::Everywhere && (!InDomain(operation.Domain, b) || std::isnan(b)))
-                    continue;
-                const double expected = operation.Value(a, b);
-                const double got = code({a, b});
-                EXPECT_TRUE(got == expected || (std::isnan(got) && std::isnan(expected)))
-                    << operation.Spelling << " at " << a << ", " << b << ": " << got << " against " << expected;
-            }
-        }
+        ExpectValuesOfItsRow(code, operation, operands);
     }
 }
 
