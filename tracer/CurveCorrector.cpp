@@ -73,6 +73,22 @@ TCurveCorrector::TReach TCurveCorrector::ReachOf(const TPointSlope& at, const TL
     return TReach::OnCurve;
 }
 
+bool TCurveCorrector::WithinRounding(const TPointSlope& at) {
+    const double slope = std::hypot(at.Gradient[0], at.Gradient[1]);
+    if (!(slope > 0) || !std::isfinite(slope)) return false;
+    // F's interval at the point holds both its value and the value the
+    // double evaluation rounds to: its width is what rounding allows.
+    const TBoxValue rounding = Formula.OverBox({at.Point, at.Point});
+    if (rounding.Defined != TBoxDefined::Everywhere) return false;
+    const double allowance = (rounding.Value.High - rounding.Value.Low) / slope;
+    if (!LiesOnCurve(DistanceToCurve(at.Value, at.Gradient), Plan.CellSize[0], allowance)) return false;
+    const TLocalExpansion full = Formula.ExpansionAt(at.Point);
+    // Beside a pole the estimate is infinite, whatever the rounding.
+    if (!std::isfinite(DistanceToCurve(full.Value, full.Gradient, full.Hessian))) return false;
+    Accepted = full;
+    return true;
+}
+
 bool TCurveCorrector::Correct(TPointSlope at, const TLocalExpansion* startExpansion, const DomainPoint& reference,
                               CorrectionMode mode, DomainPoint& result) {
     // The chord mode moves across the chord reference -> start, so the step
@@ -124,9 +140,14 @@ bool TCurveCorrector::Correct(TPointSlope at, const TLocalExpansion* startExpans
         case TReach::Beyond:
             break;
         }
-        // Newton no longer converges: F is down to its rounding here, or
-        // the step overshoots; the point is not within reach of the curve.
-        if (length > kShrink * previousLength) return false;
+        // Newton no longer converges: F is down to its rounding here, which
+        // then says how near the curve the point is, or the step
+        // overshoots and the point is not within reach of the curve.
+        if (length > kShrink * previousLength) {
+            if (!WithinRounding(next)) return false;
+            result = next.Point;
+            return true;
+        }
         if (OppositeSigns(at.Value, next.Value))
             return NarrowBracket(at.Point, next.Point, at.Value, next.Value, result) == TBracketEnd::Curve;
         at = next;
@@ -178,12 +199,14 @@ TBracketEnd TCurveCorrector::NarrowBracket(const DomainPoint& a, const DomainPoi
     const DomainPoint middle{(low[0] + high[0]) * 0.5, (low[1] + high[1]) * 0.5};
     const TLocalExpansion atMiddle = Formula.ExpansionAt(middle);
     where = middle;
-    // The sign change is the curve only where F at the point says so too: a
-    // jump of F has no slope to reach zero with.
+    // The sign change is the curve only where F at the point says so too,
+    // to within its rounding there: a jump of F has no slope to reach zero
+    // with.
     if (OnCurve(atMiddle)) {
         Accepted = atMiddle;
         return TBracketEnd::Curve;
     }
+    if (WithinRounding({middle, atMiddle.Value, atMiddle.Gradient})) return TBracketEnd::Curve;
     // Across a pole F grows towards the narrowed ends instead of shrinking.
     if (!std::isfinite(atMiddle.Value) || std::fabs(atMiddle.Value) > std::min(std::fabs(fa), std::fabs(fb)))
         return TBracketEnd::Pole;

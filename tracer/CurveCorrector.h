@@ -77,6 +77,11 @@ private:
     // accepted.
     TReach ReachOf(const TPointSlope& at, const TLocalExpansion* expansion);
 
+    // Where Newton's steps stall at `at`: whether the curve passes within
+    // the share of a pixel plus what the rounding of F there allows; a
+    // point that does is accepted.
+    bool WithinRounding(const TPointSlope& at);
+
     // Newton's method from `at`, the expansion there given when known.
     bool Correct(TPointSlope at, const TLocalExpansion* startExpansion, const DomainPoint& reference,
                  CorrectionMode mode, DomainPoint& result);

@@ -36,8 +36,12 @@ bool SlopeHoldsOver(double value, double distance, const std::array<double, 2>& 
 inline bool OppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
 
 // Whether a point at this estimated distance from the curve lies on it, for
-// a pixel `pixel` units wide.
-inline bool LiesOnCurve(double distance, double pixel) { return distance <= kOnCurveShare * pixel; }
+// a pixel `pixel` units wide, where the rounding of F at the point allows
+// the curve to lie `allowance` farther (the width of F's interval there
+// over its slope).
+inline bool LiesOnCurve(double distance, double pixel, double allowance = 0) {
+    return distance <= kOnCurveShare * pixel + allowance;
+}
 
 // Whether a sign change of F between two points `length` apart pins the
 // curve as closely: where F is continuous between them, the curve passes

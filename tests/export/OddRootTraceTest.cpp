@@ -75,15 +75,6 @@ std::vector<PanelPoint> AstroidSamples(const Domain& domain) {
     return samples;
 }
 
-// Whether a polyline is a single dot on an axis. Beside an axis |x|^(2/3)
-// has a slope without bound, and the tracer's distance estimate takes such
-// dots for the curve, as it does for sqrt(|y|)+x^2=1: they are the
-// tracer's to refuse, and are left out of the check of the walks here.
-bool DotOnAxis(const PanelPolyline& polyline, const PanelPoint& origin) {
-    return polyline.size() == 1 &&
-           (std::fabs(polyline[0][0] - origin[0]) < 1 || std::fabs(polyline[0][1] - origin[1]) < 1);
-}
-
 // The astroid drawn by the command-line tool, as pages draw it: every arc,
 // the left and the lower ones too (x^(2/3) is real for x < 0), each point of
 // its walks on the curve and the curve everywhere drawn, but at its four
@@ -99,7 +90,6 @@ TEST(OddRootTrace, TheAstroidIsDrawnWhole) {
         double worstPoint = 0;
         const PanelPoint origin = domain.ToPanel(0, 0);
         for (const PanelPolyline& polyline : polylines) {
-            if (DotOnAxis(polyline, origin)) continue;
             for (const PanelPoint& p : polyline) {
                 double nearest = INFINITY;
                 for (const PanelPoint& s : samples) nearest = std::min(nearest, std::hypot(p[0] - s[0], p[1] - s[1]));

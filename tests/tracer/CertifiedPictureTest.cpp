@@ -39,6 +39,10 @@ const HardCurve kHardCurves[] = {
      {[](double x, double y) { return x * x + y * y - 1; }, {}}},
     {"CircleTimesAHugeNumber", "1e306*(x^2+y^2-1)", {-2, -2}, {2, 2},
      {[](double x, double y) { return x * x + y * y - 1; }, {}}},
+    // Beside the x axis sqrt|y| has a slope without bound, which makes
+    // points off the curve look near it.
+    {"ASlopeWithoutBoundBesideAnAxis", "sqrt(abs(y))+x^2-1", {-2, -2}, {2, 2},
+     {[](double x, double y) { return std::sqrt(std::fabs(y)) + x * x - 1; }, {}}},
     // Both branches beside the pole are under a pixel wide over most of
     // the panel's height.
     {"SteepBranchesOverTheWholePanel", "y-x*(x-3)/(x-3.001)", {-10, -10}, {10, 10},

@@ -54,6 +54,54 @@ private:
     double K;
 };
 
+// The line x = 0 as a formula whose values carry rounding noise of up to
+// `Noise`, which its intervals own to: F at a point is only known to within
+// that, so Newton's steps cannot settle nearer.
+class NoisyLine final : public TCurveFormula {
+public:
+    explicit NoisyLine(double noise) : Noise(noise) {}
+
+    double Value(const DomainPoint& p) const override { return p[0] + Noise * std::sin(1e7 * (p[0] + 2 * p[1])); }
+    void Gradient(const DomainPoint&, std::array<double, 2>& g) const override { g = {1, 0}; }
+    void SecondOrder(const DomainPoint& p, double& value, std::array<double, 2>& g,
+                     std::array<double, 4>& h) const override {
+        value = Value(p);
+        g = {1, 0};
+        h = {0, 0, 0, 0};
+    }
+    bool IsDefinedAt(const DomainPoint&) const override { return true; }
+    TBoxValue OverBox(TInterval x, TInterval) const override {
+        return TBoxValue::EverywhereContinuous({RoundDown(x.Low - Noise, 4), RoundUp(x.High + Noise, 4)});
+    }
+
+private:
+    double Noise;
+};
+
+TEST(ClosedFormTrace, WhereRoundingHidesTheZeroAPointWithinWhatItAllowsIsOnTheCurve) {
+    // The noise is a sixth of a pixel, twenty times the share of a pixel
+    // that a point must otherwise come within.
+    const double pixel = 4.0 / kDrawGridCells;
+    const NoisyLine formula(pixel / 6);
+    const auto tracer = std::make_unique<TVantorelLine>();
+    RecordingSink sink(kSquare);
+    tracer->TraceCurve(formula, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep,
+                       kSquare.MinCorner, kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+    // The line is drawn over the panel's whole height: every pixel row
+    // between -2 and 2 is passed by a segment.
+    std::vector<bool> reached(kDrawGridCells, false);
+    const auto row = [&](double y) { return std::clamp(static_cast<int>((y + 2) / pixel), 0, kDrawGridCells - 1); };
+    for (const Polyline& polyline : sink.Polylines)
+        for (std::size_t k = 0; k < polyline.size(); ++k) {
+            const DomainPoint& p = polyline[k];
+            EXPECT_LE(std::fabs(p[0]), pixel / 2) << p[0] << ", " << p[1];
+            const DomainPoint& next = polyline[std::min(k + 1, polyline.size() - 1)];
+            for (int r = std::min(row(p[1]), row(next[1])); r <= std::max(row(p[1]), row(next[1])); ++r)
+                reached[static_cast<std::size_t>(r)] = true;
+        }
+    EXPECT_EQ(std::count(reached.begin(), reached.end(), false), 0);
+}
+
 TEST(ClosedFormTrace, ACircleInClosedFormIsDrawnWholeAndOnlyOnItsCurve) {
     // The tracer knows formulas only through their interface: a closed form
     // is traced as compiled code is, and a positive factor that varies by
