@@ -10,6 +10,12 @@
 namespace vantorel {
 namespace {
 
+// Whether the token is an operation defined only where its divisor is not 0.
+bool IsDivision(const PostfixToken& token) {
+    return !token.IsReference() && !token.Row.IsFunction() &&
+           InfoOf(token.Row.OperationOf()).Domain == OperationDomain::NonZeroDivisor;
+}
+
 // Whether the token is a function defined on part of the line only.
 bool HasDomain(const PostfixToken& token) {
     return token.Row.IsFunction() && InfoOf(token.Row.FunctionOf()).Domain != FunctionDomain::Everywhere;
@@ -49,7 +55,7 @@ void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
     Poles = false;
     for (std::size_t k = 0; k < Tokens.size(); ++k) {
         const TokenRow row = Tokens[k].Row;
-        if (Tokens[k].Code == '/') {
+        if (IsDivision(Tokens[k])) {
             const bool byConstant = k > 0 && ConstantOperand(Tokens[k - 1]);
             Partial = Partial || k == 0 || !NonZeroNumber(Tokens[k - 1]);
             Poles = Poles || !byConstant;
@@ -64,13 +70,14 @@ void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
 }
 
 bool TFormulaDefinedness::ConstantOperand(const PostfixToken& token) {
-    return token.Code == kOneToken || token.Code == kPiToken ||
-           (token.Code == kOperandReference && (token.Kind == kNumberOperand || token.Kind == kParameterOperand));
+    if (!token.IsReference()) return token.Class == TokenClass::Operand;
+    return token.Kind == kNumberOperand || token.Kind == kParameterOperand;
 }
 
 bool TFormulaDefinedness::NonZeroNumber(const PostfixToken& token) const {
-    if (token.Code == kOneToken || token.Code == kPiToken) return true;
-    return token.Code == kOperandReference && token.Kind == kNumberOperand && Cells[token.Index] != 0;
+    if (!token.IsReference())
+        return token.Class == TokenClass::Operand && InfoOf(token.Row.OperationOf()).Value(0, 0) != 0;
+    return token.Kind == kNumberOperand && Cells[token.Index] != 0;
 }
 
 bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
