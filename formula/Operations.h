@@ -129,8 +129,8 @@ constexpr std::string_view InfixCodes() {
     return {kInfixCodes<binding>.data(), kInfixCodes<binding>.size()};
 }
 
-// How many values a token of the class takes from the stack beyond the one
-// it leaves: the change of the stack's depth is 1 minus this.
+// How many values a token of the class takes from the stack; it leaves one
+// in their place, so the stack's depth changes by 1 minus this.
 constexpr std::int32_t ValuesTaken(TokenClass tokenClass) {
     switch (tokenClass) {
     case TokenClass::Operand: return 0;
