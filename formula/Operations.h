@@ -99,11 +99,27 @@ constexpr bool IsCall(const OperationInfo& info) {
     return info.Class == TokenClass::BinaryOperator && info.Binding == Precedence::Primary;
 }
 
+namespace detail {
+
+inline constexpr std::int8_t kNoOperationRow = -1;
+
+// The row of kOperations each byte is the code of, or kNoOperationRow:
+// looked up for every token the postfix code is read by.
+consteval std::array<std::int8_t, 256> MakeOperationRows() {
+    std::array<std::int8_t, 256> rows{};
+    rows.fill(kNoOperationRow);
+    for (std::size_t k = 0; k < kOperationCount; ++k) rows[kOperations[k].Code] = static_cast<std::int8_t>(k);
+    return rows;
+}
+inline constexpr std::array<std::int8_t, 256> kOperationRows = MakeOperationRows();
+
+}  // namespace detail
+
 // The operation whose code is `code`, if any.
 constexpr std::optional<Operation> OperationOfCode(Byte code) {
-    for (const OperationInfo& info : kOperations)
-        if (info.Code == code) return info.Id;
-    return std::nullopt;
+    const std::int8_t row = detail::kOperationRows[code];
+    if (row == detail::kNoOperationRow) return std::nullopt;
+    return static_cast<Operation>(row);
 }
 
 // The codes of the binary operators that bind as `binding` does ("+-" for
