@@ -9,6 +9,7 @@
 
 #include "common/ByteArray.h"
 #include "formula/ConstTableLayout.h"
+#include "formula/RowsByCode.h"
 
 namespace vantorel {
 
@@ -109,32 +110,21 @@ constexpr Byte CodeOf(Function function) { return InfoOf(function).Code; }
 
 namespace detail {
 
-inline constexpr std::int8_t kNoFunctionRow = -1;
-
-// The row of kFunctions each byte is the code of, or kNoFunctionRow.
-consteval std::array<std::int8_t, 256> MakeFunctionRows() {
-    std::array<std::int8_t, 256> rows{};
-    rows.fill(kNoFunctionRow);
-    for (std::size_t k = 0; k < kFunctionCount; ++k) {
-        const FunctionInfo& info = kFunctions[k];
-        if (info.Id != static_cast<Function>(k)) throw "kFunctions has one row per Function, in its order";
-        if (info.Code < 'A' || info.Code > 'Z') throw "a function's code is a capital letter";
-        if (rows[info.Code] != kNoFunctionRow) throw "two functions share a code";
-        if (info.Names.empty()) throw "every function has a name";
-        rows[info.Code] = static_cast<std::int8_t>(k);
-    }
-    return rows;
+// kFunctions has one row per Function, in its order (RowsByCode checks),
+// each with a name and a capital letter for its code.
+consteval bool FunctionsAreSound() {
+    for (const FunctionInfo& info : kFunctions)
+        if (info.Code < 'A' || info.Code > 'Z' || info.Names.empty()) return false;
+    return true;
 }
-inline constexpr std::array<std::int8_t, 256> kFunctionRows = MakeFunctionRows();
+static_assert(FunctionsAreSound(), "every function has a name and a capital letter for its code");
+
+inline constexpr RowsByCode<Function> kFunctionRows{kFunctions};
 
 }  // namespace detail
 
 // The function whose code is `code`, if any.
-constexpr std::optional<Function> FunctionOfCode(Byte code) {
-    const std::int8_t row = detail::kFunctionRows[code];
-    if (row == detail::kNoFunctionRow) return std::nullopt;
-    return static_cast<Function>(row);
-}
+constexpr std::optional<Function> FunctionOfCode(Byte code) { return detail::kFunctionRows.Find(code); }
 
 constexpr bool IsFunctionCode(Byte code) { return FunctionOfCode(code).has_value(); }
 

@@ -9,6 +9,7 @@
 
 #include "common/ByteArray.h"
 #include "formula/Functions.h"
+#include "formula/RowsByCode.h"
 
 namespace vantorel {
 
@@ -101,26 +102,12 @@ constexpr bool IsCall(const OperationInfo& info) {
 
 namespace detail {
 
-inline constexpr std::int8_t kNoOperationRow = -1;
-
-// The row of kOperations each byte is the code of, or kNoOperationRow:
-// looked up for every token the postfix code is read by.
-consteval std::array<std::int8_t, 256> MakeOperationRows() {
-    std::array<std::int8_t, 256> rows{};
-    rows.fill(kNoOperationRow);
-    for (std::size_t k = 0; k < kOperationCount; ++k) rows[kOperations[k].Code] = static_cast<std::int8_t>(k);
-    return rows;
-}
-inline constexpr std::array<std::int8_t, 256> kOperationRows = MakeOperationRows();
+inline constexpr RowsByCode<Operation> kOperationRows{kOperations};
 
 }  // namespace detail
 
 // The operation whose code is `code`, if any.
-constexpr std::optional<Operation> OperationOfCode(Byte code) {
-    const std::int8_t row = detail::kOperationRows[code];
-    if (row == detail::kNoOperationRow) return std::nullopt;
-    return static_cast<Operation>(row);
-}
+constexpr std::optional<Operation> OperationOfCode(Byte code) { return detail::kOperationRows.Find(code); }
 
 // The codes of the binary operators that bind as `binding` does ("+-" for
 // sums), in the order of kOperations.
@@ -159,17 +146,14 @@ constexpr std::int32_t ValuesTaken(TokenClass tokenClass) {
 
 namespace detail {
 
+// kOperations has one row per Operation, in its order, each with a code
+// of its own (RowsByCode checks); no function has that code.
 consteval bool OperationsAreSound() {
-    for (std::size_t k = 0; k < kOperationCount; ++k) {
-        const OperationInfo& info = kOperations[k];
-        if (info.Id != static_cast<Operation>(k) || info.Spelling.empty()) return false;
-        if (IsFunctionCode(info.Code)) return false;
-        for (std::size_t j = 0; j < k; ++j)
-            if (kOperations[j].Code == info.Code) return false;
-    }
+    for (const OperationInfo& info : kOperations)
+        if (info.Spelling.empty() || IsFunctionCode(info.Code)) return false;
     return true;
 }
-static_assert(OperationsAreSound(), "one row per Operation, in its order, each with a code of its own");
+static_assert(OperationsAreSound(), "every operation has a spelling and a code that no function has");
 
 }  // namespace detail
 
