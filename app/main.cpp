@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "jit/X87ControlWord.h"
+#include "common/X87ControlWord.h"
 #include "viewer/ProgramBody.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "jit/X87ControlWord.h"
+#include "common/X87ControlWord.h"
 
 int main(int argc, char** argv) {
     vantorel::SetX87ControlWord();

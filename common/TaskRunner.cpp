@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/X87ControlWord.h"
+
 namespace vantorel {
 
 std::int32_t HardwareThreads() {
@@ -54,6 +56,9 @@ void TTaskRunner::Run(std::int32_t count, std::int32_t threads, const TaskFuncti
 }
 
 void TTaskRunner::Serve(std::int32_t worker) {
+    // Tasks run generated code, which relies on the x87 settings of its
+    // thread; a helper inherits them from whichever thread started it.
+    SetX87ControlWord();
     std::uint64_t lastBatch = 0;
     for (;;) {
         {

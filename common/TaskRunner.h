@@ -20,8 +20,10 @@ using TaskFunction = std::function<void(std::int32_t task, std::int32_t worker)>
 // Runs batches of tasks side by side on helper threads that it keeps between
 // batches: a batch every few milliseconds, as a drag makes them, would spend
 // a good part of its time starting and ending threads otherwise. Helpers are
-// started when a batch first needs them and sleep between batches. One
-// batch at a time: Run is not called from two threads at once.
+// started when a batch first needs them and sleep between batches; each
+// loads the program's x87 control word when it starts, so that tasks may
+// run generated code (the caller's thread has it already). One batch at a
+// time: Run is not called from two threads at once.
 class TTaskRunner {
 public:
     TTaskRunner() = default;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/Error.h"
+#include "document/DocumentFormulaLines.h"
 #include "document/DocumentLooks.h"
 #include "document/DocumentRanges.h"
 #include "model/FormulaPieces.h"
@@ -64,6 +65,17 @@ bool HasCurrentHeader(const TTextLines& lines) {
     return lines.Count() >= 2 && IsHeaderLine(lines[0], kSignatureLine) && IsHeaderLine(lines[1], kProgramLine);
 }
 
+// A formula-lines line whose text joins to the formula line read becomes
+// the memo's text; one that does not (the formula line was edited by hand)
+// leaves the formula line as it is. Returns whether the line was one.
+bool TakeFormulaLines(TReadDocument& read, const std::string& line) {
+    const std::optional<std::string> text = ReadFormulaLinesLine(line);
+    if (!text) return false;
+    std::string& formula = read.Document.Fields[kFormulaField];
+    if (DocumentItem(kFormulaField, *text) == formula) formula = *text;
+    return true;
+}
+
 bool HasLooksVersion(const TTextLines& lines) {
     return HasCurrentHeader(lines) && lines.Count() >= 3 && IsHeaderLine(lines[2], kLooksVersionLine);
 }
@@ -83,11 +95,15 @@ std::vector<std::string> DocumentLines(const TDocument& document) {
     std::vector<std::string> lines{kSignatureLine, kProgramLine, chosen ? kLooksVersionLine : kVersionLine};
     for (std::int32_t field = 0; field < kDocumentFields; ++field)
         lines.push_back(DocumentItem(field, document.Fields[field]));
-    if (!chosen) return lines;
-    for (const TFormulaLook& look : document.Looks) lines.push_back(LookLine(look));
-    for (std::int32_t n = 0; n < kParameterCount; ++n)
-        if (const auto& range = document.Ranges[static_cast<std::size_t>(n)])
-            lines.push_back(StripLineBreaks(RangeLine(ParameterAtPosition(n), *range)));
+    if (chosen) {
+        for (const TFormulaLook& look : document.Looks) lines.push_back(LookLine(look));
+        for (std::int32_t n = 0; n < kParameterCount; ++n)
+            if (const auto& range = document.Ranges[static_cast<std::size_t>(n)])
+                lines.push_back(StripLineBreaks(RangeLine(ParameterAtPosition(n), *range)));
+    }
+    // Last, where a build that knows no such line passes over it in a version 1 document.
+    if (const std::optional<std::string> formulaLines = FormulaLinesLine(document.Fields[kFormulaField]))
+        lines.push_back(*formulaLines);
     return lines;
 }
 
@@ -103,12 +119,15 @@ TReadDocument ReadDocumentLines(const TTextLines& lines) {
             throw Error("line 3 is " + QuotedLine(lines[2]) + "; this program reads \"" + kVersionLine + "\" and \"" +
                         kLooksVersionLine + "\" documents");
         for (std::int32_t field = 0; field < kDocumentFields; ++field) take(kHeaderLines + field, field);
-        if (!looks) return read;
+        if (!looks) {
+            for (std::int32_t line = kDocumentLines; line < lines.Count(); ++line) TakeFormulaLines(read, lines[line]);
+            return read;
+        }
         for (std::int32_t k = 1; k <= kMaxFormulas; ++k)
             read.Document.Looks[static_cast<std::size_t>(k - 1)] =
                 ReadLookLine(lines[kDocumentLines + k - 1], kDocumentLines + k, k);
         for (std::int32_t line = kLooksDocumentLines; line < lines.Count(); ++line) {
-            if (TrimBlanks(lines[line]).empty()) continue;
+            if (TrimBlanks(lines[line]).empty() || TakeFormulaLines(read, lines[line])) continue;
             const auto [address, texts] = ReadRangeLine(lines[line], line + 1);
             std::optional<TRangeTexts>& range = read.Document.Ranges[static_cast<std::size_t>(ListPosition(address))];
             if (range)

@@ -31,7 +31,8 @@ std::string StripLineBreaks(const std::string& text);
 // line of its own (the memo's lines joined into one line, with "; " where a
 // break separates two formulas), an empty text as " "; then, when a
 // formula's look or a range was chosen (version 2), the four look lines and
-// a line for each range, in the parameters' list order.
+// a line for each range, in the parameters' list order; last, for a formula
+// text of several lines, its formula-lines line (FormulaLinesLine).
 std::vector<std::string> DocumentLines(const TDocument& document);
 
 // The line (from 1) each field of a document was read from; 0 for a field
@@ -50,7 +51,9 @@ struct TReadDocument {
 //   the current layout, version 1 or version 2 with its look lines (see
 //   ReadLookLine, whose Error passes through) and any range lines after
 //   them (ReadRangeLine, likewise; blank lines are passed over, and a
-//   parameter's second range throws Error naming its line); another
+//   parameter's second range throws Error naming its line), and in either
+//   version a formula-lines line after the fields, which gives the memo
+//   its lines when they join to the formula line; another
 //   version line throws
 //   Error "line 3 is "version3"; this program reads "version1" and
 //   "version2" documents", as reading a layout it does not know would

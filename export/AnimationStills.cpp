@@ -6,7 +6,6 @@
 
 #include "common/Error.h"
 #include "common/TaskRunner.h"
-#include "jit/X87ControlWord.h"
 #include "model/DrawingState.h"
 
 namespace vantorel {
@@ -41,9 +40,6 @@ void ComposeStills(const TDrawingState& state, const TSavedMotion& motion, const
     const TaskFunction compose = [&](std::int32_t task, std::int32_t worker) {
         std::unique_ptr<TStillWorker>& slot = byWorker[static_cast<std::size_t>(worker)];
         if (!slot) {
-            // A helper thread runs generated code under the same control
-            // word as the program's own thread.
-            SetX87ControlWord();
             slot = std::make_unique<TStillWorker>();
             slot->Drawing.Threads = 1;
             slot->Paint = makePainter();

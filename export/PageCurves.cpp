@@ -34,7 +34,10 @@ void TExportPage::DrawCurvesOnPage(TPageSurface& surface, const TPageRect& rect,
 
     // Hidden formulas' curves and shades are of the last trace before they
     // were hidden.
-    const auto shown = [&](std::int32_t i) { return drawing.Looks[static_cast<std::size_t>(i - 1)].Shown; };
+    // A rejected piece draws nothing.
+    const auto shown = [&](std::int32_t i) {
+        return drawing.Looks[static_cast<std::size_t>(i - 1)].Shown && drawing.Formulas.Accepted(i);
+    };
     // Every region under every curve, each one filled shape.
     std::vector<std::vector<TFloatPoint>> polygons;
     for (std::int32_t i = 1; i <= drawing.Formulas.FunctionCount; ++i) {

@@ -58,7 +58,8 @@ void TExportPage::ComposeTexts(const TPageInput& input, const TPageSettings& set
         for (std::int32_t i = 1; i <= formulas.FunctionCount; ++i) {
             // A hidden formula is not on the page at all: neither its
             // curves nor its text, nor the common parameters only it uses.
-            if (!input.Drawing.Looks[static_cast<std::size_t>(i - 1)].Shown) continue;
+            // Nor is a rejected piece, which draws nothing.
+            if (!input.Drawing.Looks[static_cast<std::size_t>(i - 1)].Shown || !formulas.Accepted(i)) continue;
             TextBlock& formula = NextBlock(i, kFormulaFontHeight, kFormulaLineHeight);
             // A formula typed as an equation or an inequality shows as
             // typed; an expression is the left side of "= 0".

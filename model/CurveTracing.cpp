@@ -3,7 +3,6 @@
 #include <chrono>
 #include <utility>
 
-#include "jit/X87ControlWord.h"
 #include "model/CurveTracing.h"
 #include "model/ZeroAreaShade.h"
 #include "tracer/JoinPolylines.h"
@@ -11,10 +10,11 @@
 namespace vantorel {
 
 bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
-                          const std::array<bool, kMaxFormulas>& which, TCurveStore& store, std::int32_t threads,
+                          const std::array<bool, kMaxFormulas>& asked, TCurveStore& store, std::int32_t threads,
                           const std::atomic<bool>* cancel, TTraceDepth depth) {
-    // Generated code relies on the x87 settings of the thread it runs on.
-    SetX87ControlWord();
+    // A place whose piece was rejected has no formula to trace.
+    std::array<bool, kMaxFormulas> which{};
+    for (std::int32_t k = 1; k <= kMaxFormulas; ++k) which[k - 1] = asked[k - 1] && formulas.Accepted(k);
     if (Workers.empty()) Workers.push_back(std::make_unique<TTracingWorker>());
     const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(domain);
     Tiles = SplitIntoTiles(kDrawSeedCells);
@@ -77,7 +77,6 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
         for (std::int32_t k = 1; k <= formulas.FunctionCount; ++k)
             if (which[k - 1]) evaluators[w][k - 1] = &formulas.EvaluatorForThread(k, w);
     Tracers.Run(count, workers, [&](std::int32_t task, std::int32_t worker) {
-        SetX87ControlWord();
         const auto& [k, t] = tasks[static_cast<std::size_t>(task)];
         const auto w = static_cast<std::size_t>(worker);
         if (!Workers[w]) Workers[w] = std::make_unique<TTracingWorker>();

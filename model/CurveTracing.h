@@ -29,7 +29,8 @@ static_assert(kDrawSeedCells <= kMaxSeedCells && kDrawGridCells <= kMaxGridCells
 // their tiles by what the last trace took.
 class TCurveTracing {
 public:
-    // Traces again formula k (1..FunctionCount) where which[k - 1] is set, on
+    // Traces again formula k (1..FunctionCount) where which[k - 1] is set
+    // and the formula is accepted (a rejected piece has none), on
     // up to `threads` threads, into `store`, which keeps the others. A
     // formula's polylines are the same on any number of threads. Returns
     // false when `cancel` was set before the traces ended: the formulas

@@ -19,27 +19,54 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
     Domain.MinCorner = minCorner;
     Domain.MaxCorner = maxCorner;
     FormulaText = formulaText;
+    // Faults of an earlier text are no faults of this one.
+    FormulaFaults.clear();
     if (const std::optional<TDomainProblem> problem = DomainProblem(minCorner, maxCorner)) throw Error(problem->Message);
     Domain.SetBasicData();
 
     if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
     Formulas.FunctionText[0] = TrimControls(formulaText);
-    FormulaMessages = Formulas.GetFunctions(Formulas.FunctionText[0]);
-    if (Formulas.FunctionCount < 1) {
+    FormulaFaults = Formulas.GetFunctions(Formulas.FunctionText[0]);
+    if (AcceptedCount() == 0) {
         // The reason of the first piece tells what to mend first.
-        if (FormulaMessages.empty()) throw Error(kNoGoodFunctions);
-        throw Error(std::string(kNoGoodFunctions) + ": " + FormulaMessages.front());
+        if (FormulaFaults.empty()) throw Error(kNoGoodFunctions);
+        throw Error(std::string(kNoGoodFunctions) + ": " + FormulaFaults.front().Message);
     }
-    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) {
-        const std::array<double, 7> values = ParamValue.ForFormula(k);
-        Formulas.SetParameters(k, values);
-    }
+    HandOverValues();
     Domain.PlaceAxes();
     HomeMinCorner = minCorner;
     HomeMaxCorner = maxCorner;
     MarkAllForRetrace();
     // Ready to trace: the domain, the formulas and their values are usable.
     CurvesValid = true;
+}
+
+bool TDrawing::TakeFormulaText(const std::string& formulaText) {
+    if (!CurvesValid || formulaText == FormulaText) return false;
+    if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
+    FormulaText = formulaText;
+    Formulas.FunctionText[0] = TrimControls(formulaText);
+    std::array<bool, kMaxFormulas> changed{};
+    FormulaFaults = Formulas.TakeTypedText(Formulas.FunctionText[0], changed);
+    HandOverValues();
+    Retrace.fill(false);
+    bool marked = false;
+    for (std::int32_t k = 1; k <= kMaxFormulas; ++k) {
+        Retrace[k - 1] = changed[k - 1] && Formulas.Accepted(k) && Looks[k - 1].Shown;
+        marked = marked || Retrace[k - 1];
+    }
+    return marked;
+}
+
+std::int32_t TDrawing::AcceptedCount() const {
+    std::int32_t count = 0;
+    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k) count += Formulas.Accepted(k) ? 1 : 0;
+    return count;
+}
+
+void TDrawing::HandOverValues() {
+    for (std::int32_t k = 1; k <= Formulas.FunctionCount; ++k)
+        if (Formulas.Accepted(k)) Formulas.SetParameters(k, ParamValue.ForFormula(k));
 }
 
 void TDrawing::ForgetFormulas() {

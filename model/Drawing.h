@@ -44,13 +44,26 @@ public:
     // traces every formula. Throws Error when the domain is empty or too
     // small or large to be drawn (the corners are already taken), the
     // formula text is longer than kMaxFormulaText, or no formula is accepted
-    // (the message then ends with the first piece's); the messages of
-    // rejected formulas are in FormulaMessages.
+    // (the message then ends with the first piece's); the rejected pieces,
+    // which draw nothing, are in FormulaFaults.
     void Draw(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
 
     // The same road without the traces: afterwards every formula is marked
     // for retracing and ComputeCurves draws them.
     void Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorner, const std::string& formulaText);
+
+    // The formula text as typed, once a Draw has succeeded (before that,
+    // and for the text already taken, it does nothing and returns false):
+    // the domain stays, and the pieces are taken as
+    // TFormulaSet::TakeTypedText takes them, a rejected one keeping the
+    // last formula of its place, greyed, until it parses. Exactly the
+    // shown formulas that are new are marked for retracing; returns
+    // whether there is any. Throws Error for a text longer than
+    // kMaxFormulaText, changing nothing.
+    bool TakeFormulaText(const std::string& formulaText);
+
+    // The formulas that draw, of the places of the last Draw.
+    std::int32_t AcceptedCount() const;
 
     // Traces again every formula whose Retrace flag is set, each split into
     // tiles that run side by side on up to Threads threads; the others keep
@@ -133,7 +146,8 @@ public:
     // [k - 1]: formula k is traced by the next ComputeCurves; never set for
     // a hidden formula.
     std::array<bool, kMaxFormulas> Retrace{};
-    std::vector<std::string> FormulaMessages;
+    // The pieces of the formula text last taken that draw nothing, in order.
+    std::vector<TPieceFault> FormulaFaults;
     // The corners of the last Prepare that set CurvesValid: where ResetView goes.
     DomainPoint HomeMinCorner{};
     DomainPoint HomeMaxCorner{};
@@ -151,6 +165,8 @@ public:
     std::int32_t Threads = HardwareThreads();
 
 private:
+    // Hands every formula the values of its parameters.
+    void HandOverValues();
     // Takes a domain the panel can show, else leaves the domain and returns false.
     bool TakeDomainStep(TDomainRecord next);
     // The steps of StepView, one for each kind.

@@ -10,7 +10,7 @@ void TDrawing::StartOver() {
     Looks = TFormulaLooks{};
     Ranges = {};
     Retrace = {};
-    FormulaMessages.clear();
+    FormulaFaults.clear();
     HomeMinCorner = {};
     HomeMaxCorner = {};
     FormulaText.clear();

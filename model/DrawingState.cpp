@@ -20,7 +20,7 @@ void TakeState(TDrawing& drawing, const TDrawingState& state) {
         domain.MaxCorner = state.MaxCorner;
         domain.SetBasicData();
         for (std::int32_t k = 1; k <= drawing.Formulas.FunctionCount; ++k)
-            drawing.Formulas.SetParameters(k, drawing.ParamValue.ForFormula(k));
+            if (drawing.Formulas.Accepted(k)) drawing.Formulas.SetParameters(k, drawing.ParamValue.ForFormula(k));
         drawing.MarkAllForRetrace();
     } else {
         // Compiling again is what costs, so it is left to a change of text

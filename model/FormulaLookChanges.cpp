@@ -17,7 +17,7 @@ bool TDrawing::TakeShown(std::int32_t k, bool shown) {
     Modified = true;
     Retrace.fill(false);
     // Its curves were not traced while it was hidden.
-    if (shown && CurvesValid && k <= Formulas.FunctionCount) Retrace[static_cast<std::size_t>(k - 1)] = true;
+    if (shown && CurvesValid && Formulas.Accepted(k)) Retrace[static_cast<std::size_t>(k - 1)] = true;
     return Retrace[static_cast<std::size_t>(k - 1)];
 }
 

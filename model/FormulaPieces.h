@@ -30,6 +30,20 @@ std::string JoinFormulaLines(const std::string& text);
 // piece.
 std::vector<std::string> SplitFormulaText(const std::string& text);
 
+// Bytes [Begin, End) of a text.
+struct TTextSpan {
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+
+    bool operator==(const TTextSpan&) const = default;
+};
+
+// Where each piece of SplitFormulaText(text) lies in text itself, without
+// the blanks at its ends, so that the field can mark it. An empty piece,
+// which has no text to mark, is marked by the separator after it, or by the
+// one before it when it ends the text.
+std::vector<TTextSpan> FormulaPieceSpans(const std::string& text);
+
 // What the user is told about a rejected piece: its number in the text
 // (from 1), its text, and why: Formula 2 (foo(x)-y): reason.
 std::string PieceMessage(std::int32_t number, const std::string& piece, const std::string& reason);

@@ -1,5 +1,6 @@
 #include "model/FormulaSet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Error.h"
@@ -15,26 +16,39 @@ void TFormulaSet::Clear() {
     for (auto& copies : Copies) copies.clear();
     FunctionText = {};
     Relations = {};
+    KeptFormulas = {};
     FunctionCount = -1;
 }
 
-std::vector<std::string> TFormulaSet::GetFunctions(const std::string& text) {
-    for (auto& evaluator : Evaluators) evaluator.reset();
-    for (auto& edges : EdgeEvaluators) edges = {};
+std::vector<TPieceFault> TFormulaSet::GetFunctions(const std::string& text) {
+    std::array<bool, kMaxFormulas> changed{};
+    return Compile(text, false, changed);
+}
+
+std::vector<TPieceFault> TFormulaSet::TakeTypedText(const std::string& text, std::array<bool, kMaxFormulas>& changed) {
+    return Compile(text, true, changed);
+}
+
+std::vector<TPieceFault> TFormulaSet::Compile(const std::string& text, bool keep,
+                                              std::array<bool, kMaxFormulas>& changed) {
     // A copy stays while its formula's text does: Draw It on the same text
     // compiles each formula once, not once a thread.
     const std::array<std::string, kMaxFormulas + 1> oldText = FunctionText;
-    const std::int32_t oldCount = FunctionCount;
-    FunctionCount = 0;
+    std::array<bool, kMaxFormulas> hadFormula{};
+    for (std::int32_t k = 1; k <= kMaxFormulas; ++k) hadFormula[k - 1] = Accepted(k);
+    const std::vector<std::string> pieces = SplitFormulaText(text);
+    FunctionCount = static_cast<std::int32_t>(std::min<std::size_t>(pieces.size(), kMaxFormulas));
 
-    std::vector<std::string> messages;
-    std::int32_t number = 0;
-    for (const std::string& piece : SplitFormulaText(text)) {
-        ++number;
-        if (FunctionCount == kMaxFormulas) {
-            messages.push_back(PieceMessage(number, piece, kBeyondFourFormulas));
+    std::vector<TPieceFault> faults;
+    for (std::int32_t number = 1; number <= static_cast<std::int32_t>(pieces.size()); ++number) {
+        const std::string& piece = pieces[static_cast<std::size_t>(number - 1)];
+        if (number > kMaxFormulas) {
+            faults.push_back({number, PieceMessage(number, piece, kBeyondFourFormulas)});
             continue;
         }
+        const auto index = static_cast<std::size_t>(number - 1);
+        // Typing elsewhere leaves a formula as it is, and untraced.
+        if (keep && hadFormula[index] && !KeptFormulas[index] && oldText[number] == piece) continue;
         auto evaluator = std::make_unique<TEvaluatorBytes_64>();
         std::array<std::unique_ptr<TEvaluatorBytes_64>, 2> edges;
         TFormulaPiece read;
@@ -48,18 +62,47 @@ std::vector<std::string> TFormulaSet::GetFunctions(const std::string& text) {
                 edges[e]->LoadFromParser(FunctionParser);
             }
         } catch (const Error& error) {
-            messages.push_back(PieceMessage(number, piece, error.what()));
+            faults.push_back({number, PieceMessage(number, piece, error.what())});
+            if (keep && hadFormula[index]) {
+                // The formula the place had stays, with its text, until the piece parses.
+                KeptFormulas[index] = true;
+                continue;
+            }
+            Evaluators[index].reset();
+            EdgeEvaluators[index] = {};
+            Relations[index] = {};
+            KeptFormulas[index] = false;
+            FunctionText[number] = piece;
+            changed[index] = hadFormula[index];
             continue;
         }
-        ++FunctionCount;
-        Evaluators[FunctionCount - 1] = std::move(evaluator);
-        EdgeEvaluators[FunctionCount - 1] = std::move(edges);
-        Relations[FunctionCount - 1] = read.Relation;
-        FunctionText[FunctionCount] = piece;
+        Evaluators[index] = std::move(evaluator);
+        EdgeEvaluators[index] = std::move(edges);
+        Relations[index] = read.Relation;
+        KeptFormulas[index] = false;
+        FunctionText[number] = piece;
+        changed[index] = true;
+    }
+    for (std::int32_t k = FunctionCount + 1; k <= kMaxFormulas; ++k) {
+        const auto index = static_cast<std::size_t>(k - 1);
+        changed[index] = hadFormula[index];
+        Evaluators[index].reset();
+        EdgeEvaluators[index] = {};
+        Relations[index] = {};
+        KeptFormulas[index] = false;
+        FunctionText[k].clear();
     }
     for (std::int32_t k = 1; k <= kMaxFormulas; ++k)
-        if (k > FunctionCount || k > oldCount || FunctionText[k] != oldText[k]) Copies[k - 1].clear();
-    return messages;
+        if (!Accepted(k) || FunctionText[k] != oldText[k]) Copies[k - 1].clear();
+    return faults;
+}
+
+std::string TFormulaSet::CompiledText() const {
+    std::string text;
+    for (std::int32_t k = 1; k <= FunctionCount; ++k)
+        // A blank piece is rejected as a rejected piece was.
+        text += (k == 1 ? "" : ";") + (Accepted(k) ? FunctionText[k] : std::string(" "));
+    return text;
 }
 
 void TFormulaSet::SetParameters(std::int32_t k, std::span<const double> values) {

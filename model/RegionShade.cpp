@@ -8,7 +8,6 @@
 #include <numeric>
 #include <thread>
 
-#include "jit/X87ControlWord.h"
 #include "model/BoundaryPixels.h"
 #include "model/PixelCoverage.h"
 #include "tracer/FormulaDefinedness.h"
@@ -340,8 +339,6 @@ void ShadeRegion(TRegionShade& shade, const TDomainRecord& domain, const WireArr
     // out before it and run already, and throw nothing, so the wait ends.
     for (auto& done : scratch.LatticeRowDone) done.store(false, std::memory_order_relaxed);
     runner.Run(kTasks, workers, [&](std::int32_t task, std::int32_t worker) {
-        // Generated code relies on the x87 settings of the thread it runs on.
-        SetX87ControlWord();
         TPixelProbe probe = probeOf(worker);
         if (task < kLatticeSide) {
             for (std::int32_t a = 0; a < kLatticeSide; ++a)

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/FieldText.h"
+#include "tracer/FormulaDefinedness.h"
 
 namespace vantorel {
 namespace {
@@ -25,6 +26,18 @@ std::string Formatted(double value, std::chars_format format, int precision) {
 
 }  // namespace
 
+// The value code never raises: outside a function's domain it returns that
+// function's fallback value (-230 for the logarithm of 0, say), which is no
+// value of the formula, so the definedness check has the last word.
+std::string FormulaValueText(const TEvaluatorBytes_64& evaluator, const DomainPoint& point) {
+    TFormulaDefinedness definedness;
+    definedness.Load(evaluator);
+    if (!definedness.IsDefinedAt(point)) return kUndefinedValue;
+    std::string value;
+    FormatCut(value, kValueLength, evaluator.Value(point));
+    return value;
+}
+
 // Two coordinates at least a pixel apart, each rounded to a step of at most
 // half a pixel, end at least half a pixel apart, so at different steps;
 // half a pixel also leaves room for the rounding of the panel map.
@@ -42,14 +55,11 @@ std::string ReadoutText(const TDrawing& drawing, const DomainPoint& point) {
     const TDomainRecord& domain = drawing.Domain;
     std::string text = "x = " + CoordinateText(point[0], domain.Extent[0] / kPanelSize) + kItemGap +
                        "y = " + CoordinateText(point[1], domain.Extent[1] / kPanelSize);
-    // The value code never raises: outside a function's domain it returns
-    // that function's fallback value, so every formula has a value to show.
-    // A hidden formula is out of the picture, and out of the read-out.
+    // A hidden formula is out of the picture, and out of the read-out; so
+    // is a rejected piece, which has no formula.
     for (std::int32_t k = 1; k <= drawing.Formulas.FunctionCount; ++k) {
-        if (!drawing.Looks[static_cast<std::size_t>(k - 1)].Shown) continue;
-        std::string value;
-        FormatCut(value, kValueLength, drawing.Formulas.Evaluators[static_cast<std::size_t>(k - 1)]->Value(point));
-        text += kItemGap + ("f" + std::to_string(k)) + " = " + value;
+        if (!drawing.Looks[static_cast<std::size_t>(k - 1)].Shown || !drawing.Formulas.Accepted(k)) continue;
+        text += kItemGap + ("f" + std::to_string(k)) + " = " + FormulaValueText(drawing.Formulas.Evaluator(k), point);
     }
     return text;
 }

@@ -1,10 +1,12 @@
 #include "model/ZeroAreaShade.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
+
+#include "tracer/FormulaDefinedness.h"
 
 namespace vantorel {
 
@@ -13,13 +15,17 @@ void ShadeZeroArea(TRegionShade& shade, const TDomainRecord& domain, const TEval
     // only touches the area is outside it, so the outline runs along the
     // area's edge.
     constexpr double kSamples[] = {0.25, 0.75};
+    // The zero of a fallback value where F is not defined is none.
+    TFormulaDefinedness definedness;
+    definedness.Load(evaluator);
+    const auto zeroAt = [&](const DomainPoint& p) { return evaluator.Value(p) == 0 && definedness.IsDefinedAt(p); };
     shade.Share.assign(static_cast<std::size_t>(kPanelSize) * kPanelSize, 0);
     for (std::int32_t j = 0; j < kPanelSize; ++j)
         for (std::int32_t i = 0; i < kPanelSize; ++i) {
             int zeros = 0;
             for (const double a : kSamples)
                 for (const double b : kSamples)
-                    zeros += evaluator.Value(domain.FromPanelToDomain(i + a, j + b)) == 0 ? 1 : 0;
+                    zeros += zeroAt(domain.FromPanelToDomain(i + a, j + b)) ? 1 : 0;
             shade.Share[static_cast<std::size_t>(j) * kPanelSize + static_cast<std::size_t>(i)] =
                 static_cast<std::uint8_t>(zeros * 255 / 4);
         }

@@ -8,8 +8,22 @@ TStatusBar::TStatusBar(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
 }
 
-std::string TStatusBar::Text() const { return text().toStdString(); }
+void TStatusBar::SetText(const std::string& text) {
+    Whole = text;
+    ShowText();
+}
 
-void TStatusBar::SetText(const std::string& text) { setText(QString::fromStdString(text)); }
+void TStatusBar::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    ShowText();
+}
+
+void TStatusBar::ShowText() {
+    const QString whole = QString::fromStdString(Whole);
+    const int room = contentsRect().width() - 2 * indent();
+    const QString shown = fontMetrics().elidedText(whole, Qt::ElideRight, room);
+    setText(shown);
+    setToolTip(shown == whole ? QString() : whole);
+}
 
 }  // namespace vantorel

@@ -18,6 +18,7 @@ const char* KeyOf(TUserSetting setting) {
         case TUserSetting::AnimationBackAndForth: return "Animation/BackAndForth";
         case TUserSetting::AnimationSweepSeconds: return "Animation/SweepSeconds";
         case TUserSetting::LastFolder: return "Files/LastFolder";
+        case TUserSetting::DrawWhileTyping: return "View/DrawWhileTyping";
     }
     return "";
 }
@@ -35,6 +36,10 @@ void Write(TUserSetting setting, const QVariant& value) {
 bool AxisNumbersAndGridChosen() { return Read(TUserSetting::AxisNumbersAndGrid, true).toBool(); }
 
 void ChooseAxisNumbersAndGrid(bool shown) { Write(TUserSetting::AxisNumbersAndGrid, shown); }
+
+bool DrawWhileTypingChosen() { return Read(TUserSetting::DrawWhileTyping, true).toBool(); }
+
+void ChooseDrawWhileTyping(bool drawing) { Write(TUserSetting::DrawWhileTyping, drawing); }
 
 bool TransparentBackgroundChosen() { return Read(TUserSetting::TransparentBackground, false).toBool(); }
 

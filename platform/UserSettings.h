@@ -15,7 +15,8 @@ enum class TUserSetting {
     RecentDocuments,
     AnimationBackAndForth,
     AnimationSweepSeconds,
-    LastFolder
+    LastFolder,
+    DrawWhileTyping
 };
 
 // View > "Axis Numbers and Grid", which the export dialog takes too: on
@@ -47,6 +48,10 @@ void ChooseAnimationSweepSeconds(double seconds);
 // starts; "" until one was chosen.
 std::string LastFolderUsed();
 void KeepLastFolder(const std::string& folder);
+
+// View > "Draw While Typing": on until the user turns it off.
+bool DrawWhileTypingChosen();
+void ChooseDrawWhileTyping(bool drawing);
 
 // The setting goes back to its default.
 void ForgetUserSetting(TUserSetting setting);

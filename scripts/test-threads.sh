@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the tests with ThreadSanitizer into build-tsan/ and runs those of
-# the parts that work on several threads: the trace jobs, the tiles of a
-# parallel trace and their task runner, the region shades, the animation
-# jobs and the window's saving of animations, the saving of files and the
-# window's background traces. A data race or a lock-order inversion fails
+# the parts that work on several threads: the job runner and the trace
+# jobs on it, the tiles of a parallel trace and their task runner, the
+# region shades, the animation jobs and the window's saving of animations,
+# the saving of files and the window's background traces. A data race or a lock-order inversion fails
 # the test that meets it; tests/tsan.supp leaves out what comes from the
 # libraries that are not instrumented. The tests are picked by their
 # suite's name, so a new suite of these parts (or any whose name speaks of
@@ -11,7 +11,7 @@
 # are built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-threaded_suites='TraceJobs|ParallelTrace|CancelledTrace|CancelledDraw|TaskRunner|RegionShade|AnimationJob|AnimationFrames|SaveAnimationWindow|WriteDocument|ReplaceFile|AtomicFile|BackgroundTrace'
+threaded_suites='JobRunner|TraceJobs|ParallelTrace|CancelledTrace|CancelledDraw|TaskRunner|RegionShade|AnimationJob|AnimationFrames|SaveAnimationWindow|WriteDocument|ReplaceFile|AtomicFile|BackgroundTrace'
 threaded_words='Thread|Parallel|Concurren'
 programs=(tracer_tests model_tests workspace_tests document_tests export_tests viewer_tests data_race)
 tests="(^|/)(($threaded_suites)[A-Za-z0-9_]*|[A-Za-z0-9_]*($threaded_words)[A-Za-z0-9_]*)\."

@@ -53,7 +53,9 @@ DomainPoint TCurveWalker::OntoCurveAlongTileSide(const DomainPoint& clipped, con
 }
 
 bool TCurveWalker::InZeroArea(const DomainPoint& point) const {
-    if (Formula.ValueAt(point) != 0) return false;
+    // A fallback value of zero where F is not defined is no area of zeros.
+    const auto zeroAt = [&](const DomainPoint& p) { return Formula.ValueAt(p) == 0 && Formula.IsDefinedAt(p); };
+    if (!zeroAt(point)) return false;
     // Half a pixel away on all sides: inside or on the edge of an area most
     // of these are zero too, beside a crossing of lines (x^2 - y^2 at the
     // origin) at most the four diagonal ones.
@@ -61,7 +63,7 @@ bool TCurveWalker::InZeroArea(const DomainPoint& point) const {
     for (int a = -1; a <= 1; ++a)
         for (int b = -1; b <= 1; ++b)
             if ((a != 0 || b != 0) &&
-                Formula.ValueAt({point[0] + 0.5 * a * Plan.CellSize[0], point[1] + 0.5 * b * Plan.CellSize[1]}) == 0)
+                zeroAt({point[0] + 0.5 * a * Plan.CellSize[0], point[1] + 0.5 * b * Plan.CellSize[1]}))
                 ++zeros;
     return zeros >= kZeroAreaNeighbours;
 }
@@ -79,8 +81,8 @@ void TCurveWalker::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std:
             RecordWalkPoint(seed, 1);
             return;
         }
-        double seedMargin;
-        if (!InTileAt(seedMargin, seed)) {
+        double margin;
+        if (!InTileAt(margin, seed)) {
             Grids.Visit(ix, iy);
             return;
         }
@@ -95,7 +97,7 @@ void TCurveWalker::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std:
                     Polylines->JoinStarts(firstWay, Polylines->Count() - 1);
             }
             v = {-v[0], -v[1]};
-            switch (WalkOneWay(seed, v, seedMargin, ix, iy)) {
+            switch (WalkOneWay(seed, v, ix, iy)) {
             case TWalkEnd::FirstStepFailed:
                 Grids.Visit(ix, iy);
                 return;
@@ -115,9 +117,8 @@ void TCurveWalker::FollowFromSeed(const DomainPoint& seed, std::int32_t ix, std:
     }
 }
 
-TWalkEnd TCurveWalker::WalkOneWay(const DomainPoint& start, const DomainPoint& direction,
-                                  double startMargin, std::int32_t cellX, std::int32_t cellY) {
-    double previousMargin = startMargin;
+TWalkEnd TCurveWalker::WalkOneWay(const DomainPoint& start, const DomainPoint& direction, std::int32_t cellX,
+                                  std::int32_t cellY) {
     DomainPoint w = direction;
     DomainPoint previous = start;
     int collisions = 0;
@@ -137,16 +138,13 @@ TWalkEnd TCurveWalker::WalkOneWay(const DomainPoint& start, const DomainPoint& d
             double rangeMargin;
             leavesTile = Plan.InRangeAt(rangeMargin, current);
             const DomainPoint beyond = current;
-            // Cut the step back to just inside the border, by the margins'
-            // linear interpolation.
-            const double lambda = (previousMargin - kClipMargin) / (previousMargin - margin);
+            // Cut the step back to just inside the border it crossed first.
+            const double lambda = InsidePart(previous, current);
             current = {previous[0] + lambda * (current[0] - previous[0]),
                        previous[1] + lambda * (current[1] - previous[1])};
             if (!InTileAt(margin, current)) return TWalkEnd::LeftTheRange;
             if (leavesTile) current = OntoCurveAlongTileSide(current, beyond);
             clipped = true;
-        } else {
-            previousMargin = margin;
         }
 
         const std::int32_t previousCellX = cellX;
@@ -235,6 +233,24 @@ bool TCurveWalker::FollowSignChange(const DomainPoint& a, const DomainPoint& b, 
         return false;
     FollowFromSeed(seed, ix, iy);
     return false;
+}
+
+double TCurveWalker::InsidePart(const DomainPoint& from, const DomainPoint& to) const {
+    double part = 1;
+    // The range's margin along the step, taken as linear: it is a distance
+    // to the border nearest the points, which near the end of a step is
+    // the border crossed.
+    double fromMargin;
+    double toMargin;
+    Plan.InRangeAt(fromMargin, from);
+    if (!Plan.InRangeAt(toMargin, to) && fromMargin > toMargin)
+        part = std::min(part, (fromMargin - kClipMargin) / (fromMargin - toMargin));
+    // The tile's sides, exactly.
+    for (int k = 0; k < 2; ++k) {
+        if (to[k] < TileLow[k]) part = std::min(part, (from[k] - TileLow[k] - kClipMargin) / (from[k] - to[k]));
+        if (to[k] > TileHigh[k]) part = std::min(part, (TileHigh[k] - from[k] - kClipMargin) / (to[k] - from[k]));
+    }
+    return std::max(part, 0.0);
 }
 
 bool TCurveWalker::InTileAt(double& margin, const DomainPoint& point) const {

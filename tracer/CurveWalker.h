@@ -55,11 +55,11 @@ public:
     bool FollowSignChange(const DomainPoint& a, const DomainPoint& b, double fa, double fb,
                           double seedReach = kSeedWalkedReach);
 
-    // Walks the curve from `start`, on it and in grid cell (cellX, cellY),
-    // in the direction of travel `direction`, recording every point after
-    // `start`; startMargin is InTileAt's margin there.
-    TWalkEnd WalkOneWay(const DomainPoint& start, const DomainPoint& direction, double startMargin,
-                        std::int32_t cellX, std::int32_t cellY);
+    // Walks the curve from `start`, on it, in the tile and in grid cell
+    // (cellX, cellY), in the direction of travel `direction`, recording
+    // every point after `start`.
+    TWalkEnd WalkOneWay(const DomainPoint& start, const DomainPoint& direction, std::int32_t cellX,
+                        std::int32_t cellY);
 
     // Hands a point of a walk to the output where the formula is defined
     // there, and says whether it did; an undefined point is left out and
@@ -78,6 +78,10 @@ public:
     }
 
 private:
+    // The part of the step from `from`, in the tile, to `to`, beyond it,
+    // that ends just inside the border it crosses first.
+    double InsidePart(const DomainPoint& from, const DomainPoint& to) const;
+
     // The point on the curve near `clipped`, a step cut back to just inside
     // the tile from `beyond`, found by moving along the side it crossed:
     // the neighbouring tile's walk ends as near the same point from the

@@ -46,9 +46,11 @@ void TTileCertifier::Certify(const TTraceTile& tile) {
         ++Certification.Boxes;
         const TBoxValue value = Formula.OverBox(box);
         if (value.Defined == TBoxDefined::Nowhere || !MayHoldZero(value.Value)) continue;
-        // Inside an area where F is zero there is no sign change to find:
-        // the area is shaded as a whole.
-        if (halfDiagonal < kZeroAreaBoxCells && ZeroAtCornersAndCentre(box)) {
+        // Inside an area where F is zero (and defined: a fallback's zeros
+        // are none) there is no sign change to find: the area is shaded as
+        // a whole.
+        if (halfDiagonal < kZeroAreaBoxCells && value.Defined == TBoxDefined::Everywhere &&
+            ZeroAtCornersAndCentre(box)) {
             Walker.Output().ZeroArea = true;
             continue;
         }
@@ -107,16 +109,15 @@ bool TTileCertifier::FollowCertifiedChange(const DomainPoint& a, const DomainPoi
     // The leaf is traced where a walk passed within half a pixel of it.
     const DomainPoint middle{(a[0] + b[0]) * 0.5, (a[1] + b[1]) * 0.5};
     if (Grids.WalkedNear(middle, kCertifiedReach)) return true;
+    // Where a walk left the tile near here, its join with the neighbouring
+    // tile's walk draws the curve on across the gap to the tile's side.
+    for (const TTilePolylines::TBorderEnd& end : Walker.Output().BorderEnds)
+        if (std::hypot(end.FramePoint[0] - middle[0], end.FramePoint[1] - middle[1]) <= Plan.TileJoinReach()) return true;
     ++Certification.Missed;
     const std::int64_t walks = Walker.Output().Count();
     // A branch that runs beside a walk, more than half a pixel from it, is a
-    // branch of its own. Within a pixel of the tile's sides a walk may have
-    // stopped short of them, and its neighbouring tile's walk, joined at the
-    // side, draws on: a sign change there is followed as the completion
-    // pass follows one.
-    double margin;
-    const bool nearSide = !Walker.InTileAt(margin, middle) || margin < Plan.CellSize[0];
-    Walker.FollowSignChange(a, b, fa, fb, nearSide ? kSeedWalkedReach : kCertifiedReach);
+    // branch of its own.
+    Walker.FollowSignChange(a, b, fa, fb, kCertifiedReach);
     Certification.Followed += Walker.Output().Count() > walks ? 1 : 0;
     return Grids.WalkedNear(middle, kCertifiedReach);
 }

@@ -36,7 +36,7 @@ void TTileSeams::ContinueAcrossTiles(std::vector<TTilePolylines>& tiles,
         try {
             if (!Walker.RecordWalkPoint(end.FramePoint, 1)) continue;
             continuations.Continuations.push_back({continuations.Count() - 1, t, end.Polyline});
-            Walker.WalkOneWay(end.FramePoint, direction, margin, Grids.CellOf(end.FramePoint[0], 0),
+            Walker.WalkOneWay(end.FramePoint, direction, Grids.CellOf(end.FramePoint[0], 0),
                               Grids.CellOf(end.FramePoint[1], 1));
         } catch (const Error&) {
             // What the continued walk recorded stays.

@@ -3,23 +3,19 @@
 namespace vantorel {
 namespace {
 
-// A trace running longer than this shows the busy pointer and note.
-constexpr std::chrono::milliseconds kBusyDelay{150};
-
 constexpr const char* kTracingNote = "Tracing the curves...";
 
 }  // namespace
 
 void TVantorel2D::PrepareBusySigns() {
     BusyDelay.setSingleShot(true);
-    BusyDelay.setInterval(kBusyDelay);
     BusyDelay.callOnTimeout(this, [this] { ShowBusy(); });
     TracingProgress.callOnTimeout(this, [this] { ShowTracingProgress(); });
 }
 
 void TVantorel2D::TracingLong() {
     // Counted from the first of a run of requests that keep cancelling each other.
-    if (!BusyDelay.isActive() && cursor().shape() != Qt::BusyCursor) BusyDelay.start();
+    if (!BusyDelay.isActive() && cursor().shape() != Qt::BusyCursor) BusyDelay.start(BusyDelayTime);
     if (!TracingProgress.isActive()) TracingProgress.start(ProgressInterval);
 }
 

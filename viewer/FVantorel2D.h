@@ -53,6 +53,15 @@ public:
     void EditingDone(TEdit& sender);
     void Inform(const std::string& message);
 
+    // The typing in the formula field paused: the workspace draws the text
+    // as typed, when View > Draw While Typing is on.
+    void DrawTypedFormulas();
+    // Runs out TypingPause after the user's last change of the formula text.
+    QTimer TypingPause;
+    // View > "Draw While Typing": checked, a pause in the typing draws the
+    // formula text. Remembered between runs.
+    QAction* DrawWhileTypingItem = nullptr;
+
     // Repaints the panel from the workspace's polylines. A trace that ends
     // within the workspace's TraceWait is painted before its command
     // returns; a longer one leaves the window to its events, showing the
@@ -206,20 +215,18 @@ public:
     TFileDialogOptions AnimationDialog;
     // Writes File > Save Animation's file while the window goes on; closing
     // the window gives it up.
-    TAnimationJob AnimationSaving{[this](std::function<void()> news) {
-        QMetaObject::invokeMethod(this, std::move(news), Qt::QueuedConnection);
-    }};
+    TAnimationJob AnimationSaving{EventQueuePost()};
 
     // What the window shows and the user works on; its traces' news comes
     // through the window's event queue.
-    TWorkspace Workspace{[this](std::function<void()> news) {
-        QMetaObject::invokeMethod(this, std::move(news), Qt::QueuedConnection);
-    }};
+    TWorkspace Workspace{EventQueuePost()};
     // The workspace's drawing: the domain, the formulas with their values
     // and the traced curves.
     const TDrawing& Drawing = Workspace.Drawing();
     // How often a long trace shows what it has traced so far.
     std::chrono::milliseconds ProgressInterval{100};
+    // A trace running longer than this shows the busy pointer and note.
+    std::chrono::milliseconds BusyDelayTime{150};
     TManualReference Manual;
     // The export dialog, which the program body creates.
     TForm* ImagesToSave = nullptr;
@@ -233,6 +240,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Carries a job's news to the window's thread, through its event queue.
+    TJobRunner::TPost EventQueuePost() {
+        return [this](std::function<void()> news) {
+            QMetaObject::invokeMethod(this, std::move(news), Qt::QueuedConnection);
+        };
+    }
     void CreateControls();
     void CreateParameterRows();
     void CreateMenus();
@@ -242,6 +255,7 @@ private:
     void CreateRecentMenu(QMenu& file);
     void CreateInterfaceSizeMenu(QMenu& view);
     void AddAxisNumbersItem(QMenu& view);
+    void AddDrawWhileTypingItem(QMenu& view);
     void CreateLookControls();
     void AddShowItems(QMenu& view);
     void CreateAnimationMenu(QMenu& view);
@@ -269,6 +283,8 @@ private:
     void ModifiedChanged() override { SetModifiedMark(Workspace.Modified()); }
     // The check boxes, buttons, items and meters follow the looks.
     void LooksChanged() override;
+    // Each rejected piece is marked in the formula field.
+    void FormulaMarksChanged() override;
     void Told(const std::string& message, bool fault) override;
     void TracingLong() override;
     // The busy signs go.

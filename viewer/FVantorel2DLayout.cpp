@@ -92,8 +92,19 @@ void TVantorel2D::CreateControls() {
     fEdit->setFont(memoFont);
     fEdit->setFrameStyle(QFrame::NoFrame);
     fEdit->SetText(Workspace.Text(kFormulaField));
-    fEdit->OnUserEdit = [this] { Workspace.Type(kFormulaField, fEdit->Text()); };
+    fEdit->OnUserEdit = [this] {
+        Workspace.Type(kFormulaField, fEdit->Text());
+        if (DrawWhileTypingItem->isChecked()) TypingPause.start();
+    };
+    // Drawn once the typing pauses about this long.
+    TypingPause.setSingleShot(true);
+    TypingPause.setInterval(300);
+    connect(&TypingPause, &QTimer::timeout, this, [this] { DrawTypedFormulas(); });
     connect(fEdit, &QPlainTextEdit::textChanged, this, [this] { Workspace.Hold(kFormulaField, fEdit->Text()); });
+    // In a rejected piece the status bar says why.
+    connect(fEdit, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (const std::string tip = fEdit->MarkAtCursor(); !tip.empty()) Inform(tip);
+    });
     // Formulas hold no tabs: Tab and Shift+Tab go to the next or previous field.
     fEdit->setTabChangesFocus(true);
 
@@ -105,6 +116,8 @@ void TVantorel2D::CreateControls() {
     DrawIt->setPalette(drawItPalette);
     // A Draw It is one step of the history: its text and its domain.
     DrawIt->OnClick = [this] {
+        // Draw It takes the text as typed: a pause in the typing has nothing left to draw.
+        TypingPause.stop();
         Workspace.BeginStep();
         ReadAndDraw();
         Workspace.EndStep();
@@ -227,6 +240,7 @@ void TVantorel2D::CreateMenus() {
     QMenu& view = AddMenu("&View");
     AddMenuItem(view, "&Reset View", [this] { AsHistoryStep([this] { ResetView(); }); }, QKeySequence(Qt::Key_Home));
     AddAxisNumbersItem(view);
+    AddDrawWhileTypingItem(view);
     AddShowItems(view);
     CreateAnimationMenu(view);
     CreateInterfaceSizeMenu(view);

@@ -135,6 +135,26 @@ and those after it are left out, and the status bar
 names them. Numbers may have an exponent: 1.5e-6 is
 0.0000015 and 2.5E3 is 2500.
 
+Function k is always the k-th piece of the text,
+with the colour and the parameters t, u, v of the
+k-th group, whether or not the pieces before it are
+good.
+A piece that cannot be read draws nothing: it is
+underlined in red in the field, its message shows as
+the tooltip over it and in the status bar while the
+cursor is in it, and the status bar names every such
+piece (its tooltip holds all of a long message).
+
+After the first "Draw It", a pause in the typing
+draws the text by itself: the pieces that can be
+read are drawn, only those that changed are traced
+again, and a piece that cannot be read keeps its
+last curve, greyed, until it can. View > Draw While
+Typing turns this off (the choice is remembered);
+"Draw It" always draws the whole text anew. Where a
+function is not defined (log(x) at x = 0) the status
+bar reads "undefined" for it.
+
 Until the first drawing the empty panel says how
 to begin: type the functions, then press "Draw It".
 

@@ -12,6 +12,8 @@ namespace {
 constexpr TColor32 kPanelBackground = 0xFFFFFFFF;
 // Alpha zero: written as it is in opaque mode, never blended.
 constexpr TColor32 kAxesColor = 0x00CCCCCC;
+// Mid grey, opaque.
+constexpr TColor32 kKeptFormulaColour = 0xFF8C8C8C;
 // Enough bands of rows for the threads to share the tinting evenly.
 constexpr std::int32_t kTintBands = 16;
 
@@ -42,7 +44,14 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
     // A formula whose polylines are as they were keeps its coverage; a
     // hidden one's polylines are of the trace before it was hidden, and it
     // is covered again once shown and traced.
-    const auto shown = [&](std::int32_t k) { return drawing.Looks[static_cast<std::size_t>(k - 1)].Shown; };
+    // A rejected piece draws nothing.
+    const auto shown = [&](std::int32_t k) {
+        return drawing.Looks[static_cast<std::size_t>(k - 1)].Shown && drawing.Formulas.Accepted(k);
+    };
+    // A formula kept while its piece does not parse shows greyed.
+    const auto colour = [&](std::int32_t k) {
+        return drawing.Formulas.Kept(k) ? kKeptFormulaColour : ScreenColour(drawing.Looks, k);
+    };
     std::vector<std::int32_t> changed;
     for (std::int32_t k = 1; k <= count; ++k)
         if (shown(k) && !CurveCoverage[static_cast<std::size_t>(k - 1)].MadeFrom(version(k))) changed.push_back(k);
@@ -67,12 +76,12 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
             const std::int32_t top = rows * band / kTintBands;
             const std::int32_t bottom = rows * (band + 1) / kTintBands;
             for (const std::int32_t k : regions)
-                LayRegionTint(pixels, top, bottom, drawing.Store.Shade(k), ScreenColour(drawing.Looks, k));
+                LayRegionTint(pixels, top, bottom, drawing.Store.Shade(k), colour(k));
         });
     }
     for (std::int32_t k = 1; k <= count; ++k)
         if (shown(k))
-            BlendCoverage(pixels, CurveCoverage[static_cast<std::size_t>(k - 1)].Raster(), ScreenColour(drawing.Looks, k));
+            BlendCoverage(pixels, CurveCoverage[static_cast<std::size_t>(k - 1)].Raster(), colour(k));
 }
 
 }  // namespace vantorel

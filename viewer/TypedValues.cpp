@@ -51,6 +51,12 @@ void TVantorel2D::FieldsChanged(const TFieldSet& fields) {
     if ((fields >> kFirstParameterField).any()) ShowPlaying();
 }
 
+void TVantorel2D::FormulaMarksChanged() {
+    std::vector<TMemoMark> marks;
+    for (const TFormulaMark& mark : Workspace.FormulaMarks()) marks.push_back({mark.Span.Begin, mark.Span.End, mark.Message});
+    fEdit->SetMarks(marks);
+}
+
 void TVantorel2D::Told(const std::string& message, bool fault) {
     Inform(message);
     if (fault) Desktop.Beep();

@@ -14,7 +14,7 @@ namespace vantorel {
 // What one trace needs, taken from the drawing when it starts: the trace
 // runs on these while the drawing goes on changing.
 struct TTraceRequest {
-    // The text the drawing's formulas were compiled from.
+    // The text of the drawing's formulas, place by place (CompiledText).
     std::string FormulaText;
     TDomainRecord Domain;
     TParameterTable Values;

@@ -49,6 +49,7 @@ void TWorkspace::New(std::mt19937_64& random) {
     StartValues(random);
     ShowLooks();
     ShowRanges();
+    ShowFormulaMessages(false);
     TellFields(TFieldSet().set());
     for (std::uint64_t& version : CurveVersions) ++version;
     TellPicture();

@@ -28,6 +28,15 @@ inline constexpr const char* kUntitledCaption = "Vantorel";
 // say, rather than typed.
 std::string ParameterFieldText(double value);
 
+// A rejected piece of the formula text, as the formula field marks it: its
+// bytes in the text last drawn, and why it draws nothing.
+struct TFormulaMark {
+    TTextSpan Span;
+    std::string Message;
+
+    bool operator==(const TFormulaMark&) const = default;
+};
+
 // The document fields (see Document.h) a change touched.
 using TFieldSet = std::bitset<kDocumentFields>;
 
@@ -46,6 +55,8 @@ public:
     virtual void ModifiedChanged() {}
     // A formula's colour or visibility changed.
     virtual void LooksChanged() {}
+    // The rejected pieces of the formula text changed (FormulaMarks).
+    virtual void FormulaMarksChanged() {}
     // A note for the status line; a fault is also a failure of what the
     // user asked for.
     virtual void Told(const std::string& /*message*/, bool /*fault*/) {}
@@ -130,10 +141,23 @@ public:
     // other is refused, with a message naming the field.
     void TakeField(std::int32_t field);
 
+    // The rejected pieces of the formula text last drawn, in order, each
+    // with its message; none before a Draw, when every piece draws, or
+    // while the formula field holds another text.
+    std::vector<TFormulaMark> FormulaMarks() const;
+
     // Draw It: reads the domain fields and the formula text, compiles, hands
     // the parameter values over and traces; tells its own failure, after
     // which the old picture stays. Returns whether it drew.
     bool Draw();
+
+    // The formula text as typed, drawn when typing pauses: once a Draw has
+    // succeeded (before that, nothing happens), on its domain, each piece
+    // that parses in its place, a piece that does not keeping its last
+    // formula greyed until it does (TDrawing::TakeFormulaText); only the
+    // formulas that changed are traced. The rejected pieces are marked and
+    // told without a beep. One step of the history.
+    void DrawTyped();
 
     // A step of the view, refused and taken as the drawing's StepView takes
     // it: a step taken shows its bounds in the fields and is traced. The
@@ -248,7 +272,9 @@ private:
     void ShowParameter(TParamAddress a);
     // Writes again the fields whose values differ from those of `shown`.
     void ShowChangesFrom(const TDrawingState& shown);
-    void ShowFormulaMessages();
+    // Tells the listeners of the faults of the formula text last taken, and
+    // with tell the status line too.
+    void ShowFormulaMessages(bool tell = true);
     void TravelHistory(bool (TDrawingHistory::*travel)());
     bool StepDomain(bool taken);
     void Name(const std::string& fileName, std::string caption);

@@ -52,8 +52,11 @@ bool TWorkspace::Draw() {
             *bounds[static_cast<std::size_t>(k)] = FieldValue(TrimControls(Text(kFirstDomainField + k)));
         Model.Prepare(domain.MinCorner, domain.MaxCorner, Text(kFormulaField));
     } catch (const Error& error) {
-        // The old picture stays on the panel.
+        // A domain that is refused leaves the old picture on the panel; a
+        // text of which no piece draws leaves no curve of the old one.
         Tell(error.what(), true);
+        ShowFormulaMessages(false);
+        if (Model.Formulas.FunctionCount >= 0 && Model.AcceptedCount() == 0) TellPicture();
         return false;
     }
     ShowFormulaMessages();
@@ -69,11 +72,43 @@ bool TWorkspace::Draw() {
     return true;
 }
 
-void TWorkspace::ShowFormulaMessages() {
+void TWorkspace::DrawTyped() {
+    if (!Model.CurvesValid) return;
+    Steps.BeginStep();
+    bool retrace = false;
+    try {
+        retrace = Model.TakeFormulaText(Text(kFormulaField));
+    } catch (const Error& error) {
+        Tell(error.what(), true);
+        CloseStep();
+        return;
+    }
+    ShowFormulaMessages();
+    if (retrace) StartTrace();
+    // A formula greyed or gone needs no trace, only a new picture.
+    TellPicture();
+    if (retrace) AwaitTrace();
+    CloseStep();
+}
+
+void TWorkspace::ShowFormulaMessages(bool tell) {
+    for (TWorkspaceListener* listener : Listeners) listener->FormulaMarksChanged();
+    if (!tell) return;
     // Every rejected piece, each named by its number and text.
     std::string messages;
-    for (const std::string& message : Model.FormulaMessages) messages += (messages.empty() ? "" : "; ") + message;
+    for (const TPieceFault& fault : Model.FormulaFaults) messages += (messages.empty() ? "" : "; ") + fault.Message;
     Tell(messages);
+}
+
+std::vector<TFormulaMark> TWorkspace::FormulaMarks() const {
+    // The spans are of the text drawn: in another they would mark the wrong letters.
+    if (Text(kFormulaField) != Model.FormulaText) return {};
+    const std::vector<TTextSpan> spans = FormulaPieceSpans(Model.FormulaText);
+    std::vector<TFormulaMark> marks;
+    for (const TPieceFault& fault : Model.FormulaFaults)
+        if (fault.Number <= static_cast<std::int32_t>(spans.size()))
+            marks.push_back({spans[static_cast<std::size_t>(fault.Number - 1)], fault.Message});
+    return marks;
 }
 
 void TWorkspace::SetParameter(TParamAddress a, double value) {

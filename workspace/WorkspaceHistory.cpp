@@ -17,6 +17,7 @@ void TWorkspace::TravelHistory(bool (TDrawingHistory::*travel)()) {
         // A state of a failed Draw fails again, as the Draw did.
         ShowChangesFrom(shown);
         Tell(error.what(), true);
+        ShowFormulaMessages(false);
         return;
     }
     ShowChangesFrom(shown);

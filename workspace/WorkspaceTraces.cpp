@@ -71,7 +71,7 @@ void TWorkspace::FinishTracing() {
 
 void TWorkspace::CurvesChanged(const std::array<bool, kMaxFormulas>& which) {
     // A mark beyond the formulas drawn is left from an earlier Draw.
-    for (std::int32_t k = 1; k <= Model.Formulas.FunctionCount; ++k)
+    for (std::int32_t k = 1; k <= kMaxFormulas; ++k)
         if (which[static_cast<std::size_t>(k - 1)]) ++CurveVersions[static_cast<std::size_t>(k - 1)];
     TellPicture();
 }

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "jit/X87ControlWord.h"
+#include "common/X87ControlWord.h"
 
 int main(int argc, char** argv) {
     vantorel::SetX87ControlWord();

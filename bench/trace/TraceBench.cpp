@@ -120,19 +120,32 @@ void BM_TraceDefaultFormula(benchmark::State& state) {
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
         static_cast<double>(state.iterations());
 
-    CountedEntry value, firstOrder, secondOrder;
-    const CodeEntry entries[] = {evaluator.ValueCode, evaluator.FirstOrderCode, evaluator.SecondOrderCode};
-    value.Install(evaluator.ValueCode);
-    firstOrder.Install(evaluator.FirstOrderCode);
-    secondOrder.Install(evaluator.SecondOrderCode);
+    // Every thread's copy counts its own calls, so that the counts are those
+    // of the whole trace on any number of cores.
+    const auto threads = static_cast<std::size_t>(drawing->Threads);
+    std::vector<CountedEntry> value(threads), firstOrder(threads), secondOrder(threads);
+    for (std::size_t w = 0; w < threads; ++w) {
+        TEvaluatorBytes_64& copy = drawing->Formulas.EvaluatorForThread(k, w);
+        value[w].Install(copy.ValueCode);
+        firstOrder[w].Install(copy.FirstOrderCode);
+        secondOrder[w].Install(copy.SecondOrderCode);
+    }
     TraceFormula(*drawing, k);
-    evaluator.ValueCode = entries[0];
-    evaluator.FirstOrderCode = entries[1];
-    evaluator.SecondOrderCode = entries[2];
+    for (std::size_t w = 0; w < threads; ++w) {
+        TEvaluatorBytes_64& copy = drawing->Formulas.EvaluatorForThread(k, w);
+        copy.ValueCode = value[w].Original;
+        copy.FirstOrderCode = firstOrder[w].Original;
+        copy.SecondOrderCode = secondOrder[w].Original;
+    }
+    const auto callsOf = [](const std::vector<CountedEntry>& entries) {
+        std::int64_t calls = 0;
+        for (const CountedEntry& entry : entries) calls += entry.Calls;
+        return static_cast<double>(calls);
+    };
     // A gradient makes two first-order calls, a second-order result three.
-    const double valueCalls = static_cast<double>(value.Calls);
-    const double gradientCalls = static_cast<double>(firstOrder.Calls) / 2;
-    const double secondOrderCalls = static_cast<double>(secondOrder.Calls) / 3;
+    const double valueCalls = callsOf(value);
+    const double gradientCalls = callsOf(firstOrder) / 2;
+    const double secondOrderCalls = callsOf(secondOrder) / 3;
 
     const std::vector<DomainPoint> points = CurvePoints(*drawing, k);
     const double valueNs =

@@ -15,7 +15,7 @@
 #include <QWheelEvent>
 
 #include "DefaultFormulas.h"
-#include "jit/X87ControlWord.h"
+#include "common/X87ControlWord.h"
 #include "platform/QtDesktop.h"
 #include "viewer/FVantorel2D.h"
 #include "model/MeterScale.h"

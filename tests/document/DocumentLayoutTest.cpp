@@ -49,6 +49,10 @@ TEST(DocumentLines, DefaultWindowGivesTheTwentyFourLines) {
         "-2",
         "2"};
     expected.insert(expected.end(), kSixteenParameters.begin(), kSixteenParameters.end());
+    // The formulas' own lines, after every other.
+    expected.push_back(
+        "lines (x - 3y/4 + r x^2 - 2 xy + s y^2)^2 + (px^2- 2 xy +  y^2)^2- (q x^2- y^2+ 3xy)^2;\\n x^2-y^2-sx+ry;\\n"
+        "r cos(x+y)- sin(2 t x);\\nq x^3 y - t x^2y^2- u x y^2 + v y^4 + p x^4");
     EXPECT_EQ(DocumentLines(document), expected);
 }
 
@@ -80,7 +84,9 @@ TEST_P(DocumentItems, FieldTextBecomesOneLine) {
     document.Fields[kFormulaField] = GetParam().Text;
     document.Fields[kFirstParameterField] = GetParam().Text;
     const std::vector<std::string> lines = DocumentLines(document);
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kDocumentLines));
+    // A formula text of several lines has its formula-lines line too.
+    const bool severalLines = GetParam().Text.find_first_of("\r\n") != std::string::npos;
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kDocumentLines + (severalLines ? 1 : 0)));
     EXPECT_EQ(lines[kHeaderLines + kFormulaField], GetParam().FormulaLine);
     EXPECT_EQ(lines[kHeaderLines + kFirstParameterField], GetParam().Line);
 }
@@ -121,6 +127,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RoundTripCase{"DefaultWindow",
                       MakeDocument(StripLineBreaks(kDefaultFormulas), {"-2", "2", "-2", "2"}, kSixteenParameters)},
+        // The formulas come back over the lines they were typed on.
+        RoundTripCase{"DefaultWindowOverItsLines", MakeDocument(kDefaultFormulas, {"-2", "2", "-2", "2"}, kSixteenParameters)},
+        RoundTripCase{"LinesBackslashesAndCarriageReturns",
+                      MakeDocument("x^2+\n  y^2=1\r\n\\ y=x\n\nsin(x)\n", {"-2", "2", "-2", "2"}, kSixteenParameters)},
+        RoundTripCase{"LinesWithLooksAndRanges",
+                      [] {
+                          TDocument document =
+                              MakeDocument("x^2+y^2=1\ny=t x", {"-2", "2", "-2", "2"}, kSixteenParameters);
+                          document.Looks[1].Shown = false;
+                          document.Ranges[0] = TRangeTexts{"0", "2pi", ""};
+                          return document;
+                      }()},
         RoundTripCase{"ConstantFormulas",
                       MakeDocument("sin(p x) - y; x^2 + t", {"-pi", "pi/2", "-sqrt(2)", "2e"},
                                    {"pi/2", "-1", "2^10", "3,5", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
@@ -129,6 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
                       MakeDocument("  x\xC2\xB2 + y \xE2\x80\x94 \xF0\x9F\x99\x82  ", {" -2", "2 ", "\t-2", "2"},
                                    kSixteenParameters)}),
     [](const testing::TestParamInfo<RoundTripCase>& testCase) { return std::string(testCase.param.Name); });
+
+// The formula line edited by hand, as a build that writes no formula-lines
+// line leaves it, wins over the formula-lines line.
+TEST(DocumentLines, AFormulaLineThatTheLinesDoNotJoinToStaysAsItIs) {
+    std::vector<std::string> lines = DocumentLines(MakeDocument("x\ny", {"-2", "2", "-2", "2"}, kSixteenParameters));
+    ASSERT_EQ(lines.back(), "lines x\\ny");
+    EXPECT_EQ(ReadDocumentLines(TTextLines(Joined(lines, "\n"))).Document.Fields[kFormulaField], "x\ny");
+    lines[kHeaderLines + kFormulaField] = "x; y-1";
+    EXPECT_EQ(ReadDocumentLines(TTextLines(Joined(lines, "\n"))).Document.Fields[kFormulaField], "x; y-1");
+}
 
 std::vector<std::string> CurrentLayout() {
     return DocumentLines(MakeDocument("x^2+y^2-1", {"-3", "3", "-1", "1"}, kSixteenParameters));

@@ -1,6 +1,6 @@
 // Every fuzz target runs generated code, which relies on the program's x87
 // control word: the fuzzers and the replay tests load it before the first input.
-#include "jit/X87ControlWord.h"
+#include "common/X87ControlWord.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     vantorel::SetX87ControlWord();

@@ -64,10 +64,10 @@ TEST(Draw, WithoutAGoodFormulaFails) {
     EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, " \n"); }), kNoGoodFunctions);
     EXPECT_EQ(MessageOf([&] { drawing->Draw({-2, -2}, {2, 2}, "x+;;"); }),
               "No good functions entered: Formula 1 (x+): There is a sintax fault in the formula.");
-    EXPECT_EQ(drawing->FormulaMessages,
-              (std::vector<std::string>{"Formula 1 (x+): There is a sintax fault in the formula.",
-                                        "Formula 2 (): Some field may be empty"}));
-    EXPECT_EQ(drawing->Formulas.FunctionCount, 0);
+    EXPECT_EQ(drawing->FormulaFaults,
+              (std::vector<TPieceFault>{{1, "Formula 1 (x+): There is a sintax fault in the formula."},
+                                        {2, "Formula 2 (): Some field may be empty"}}));
+    EXPECT_EQ(drawing->AcceptedCount(), 0);
 }
 
 TEST(Draw, RefusesAFormulaTextBeyondItsLimitBeforeParsingIt) {
@@ -122,13 +122,16 @@ TEST(Draw, EachFormulaGetsTheSharedParametersAndItsOwn) {
     drawing->ParamValue.Value(3, 1) = -1;    // t of formula 2
     drawing->ParamValue.Value(4, 1) = 1.25;  // t of formula 3
     drawing->ParamValue.Value(5, 3) = 0.75;  // v of formula 4
-    drawing->Draw({-2, -2}, {2, 2}, "x-p;y+;x-t;x-t;y-v");
+    // The rejected second piece keeps its place: the third formula has the
+    // t of the third, not of the second.
+    drawing->Draw({-2, -2}, {2, 2}, "x-p;y+;x-t;y-v");
     ASSERT_EQ(drawing->Formulas.FunctionCount, 4);
+    EXPECT_FALSE(drawing->Formulas.Accepted(2));
     const struct {
         std::int32_t formula;
         bool vertical;
         double pixel;
-    } cases[] = {{1, true, 330}, {2, true, 132}, {3, true, 429}, {4, false, 165}};
+    } cases[] = {{1, true, 330}, {3, true, 429}, {4, false, 165}};
     for (const auto& c : cases) {
         const std::vector<TFloatPoint> points = StoredPoints(*drawing, c.formula);
         ASSERT_GT(points.size(), 300u) << "formula " << c.formula;
@@ -181,6 +184,34 @@ TEST(Draw, OnlyFormulasMarkedForRetracingAreTracedAgain) {
     EXPECT_EQ(StoredPoints(*drawing, 1), first);
     for (const TFloatPoint& point : StoredPoints(*drawing, 2)) EXPECT_NEAR(point.Y, 132, 1e-3);
     EXPECT_EQ(drawing->Store.CurrentCurve, 2);
+}
+
+// The text as typed: only the formulas that changed are marked, on the
+// domain drawn, and a rejected piece keeps the formula its place had.
+TEST(TakeFormulaText, MarksTheChangedFormulasAndKeepsARejectedPiecesFormula) {
+    auto drawing = std::make_unique<TDrawing>();
+    EXPECT_FALSE(drawing->TakeFormulaText("x"));
+    EXPECT_EQ(drawing->Formulas.FunctionCount, -1);
+
+    drawing->Draw({-2, -2}, {2, 2}, "x^2+y^2=1; y=x");
+    drawing->Retrace = {};
+    EXPECT_TRUE(drawing->TakeFormulaText("x^2+y^2=1; y=x+1; x=1"));
+    EXPECT_EQ(drawing->Retrace, (std::array<bool, kMaxFormulas>{false, true, true, false}));
+    EXPECT_TRUE(drawing->FormulaFaults.empty());
+    drawing->ComputeCurves();
+
+    drawing->Retrace = {};
+    EXPECT_FALSE(drawing->TakeFormulaText("x^2+y^2=1; y=x+1; x=1+"));
+    EXPECT_EQ(drawing->Retrace, (std::array<bool, kMaxFormulas>{}));
+    EXPECT_TRUE(drawing->Formulas.Kept(3));
+    ASSERT_EQ(drawing->FormulaFaults.size(), 1u);
+    EXPECT_EQ(drawing->FormulaFaults[0].Number, 3);
+    for (const TFloatPoint& point : StoredPoints(*drawing, 3)) EXPECT_NEAR(point.X, 396, 1e-3);
+    // The same text again changes nothing; one beyond the limit is refused as it is.
+    EXPECT_FALSE(drawing->TakeFormulaText("x^2+y^2=1; y=x+1; x=1+"));
+    EXPECT_NE(MessageOf([&] { drawing->TakeFormulaText(std::string(kMaxFormulaText + 1, 'x')); }), "");
+    EXPECT_EQ(drawing->FormulaText, "x^2+y^2=1; y=x+1; x=1+");
+    EXPECT_EQ(drawing->Domain.MaxCorner, (DomainPoint{2, 2}));
 }
 
 }  // namespace

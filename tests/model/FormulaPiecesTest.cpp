@@ -56,6 +56,32 @@ TEST(FormulaPieces, ALineBreakSeparatesFormulasUnlessTheFormulaGoesOn) {
     for (const auto& c : cases) EXPECT_EQ(JoinFormulaLines(c.text), c.joined) << c.text;
 }
 
+// Where the field marks each piece: its text without the blanks around it.
+TEST(FormulaPieces, EachPieceSpansItsOwnTextInTheField) {
+    const struct {
+        const char* text;
+        std::vector<std::string> marked;
+    } cases[] = {
+        {"x^2+y^2=1; foo(x)=y; y=t*x", {"x^2+y^2=1", "foo(x)=y", "y=t*x"}},
+        {"sin(x)-y\ncos(x)-y", {"sin(x)-y", "cos(x)-y"}},
+        {"sin(x)-y\r\n  foo(x)\r\nx", {"sin(x)-y", "foo(x)", "x"}},
+        {"x +\n y; 2x", {"x +\n y", "2x"}},
+        // An empty piece is marked by the separator after it, or before it at the end.
+        {"x;;y", {"x", ";", "y"}},
+        {";x", {";", "x"}},
+        {"x; ;", {"x", ";"}},
+        {"  x \n\n", {"x"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.text;
+        std::vector<std::string> marked;
+        for (const TTextSpan& span : FormulaPieceSpans(text)) marked.push_back(text.substr(span.Begin, span.End - span.Begin));
+        EXPECT_EQ(marked, c.marked) << c.text;
+        EXPECT_EQ(FormulaPieceSpans(text).size(), SplitFormulaText(text).size()) << c.text;
+    }
+}
+
 TEST(FormulaPieces, TwoLinesAreTwoFormulas) {
     EXPECT_EQ(SplitFormulaText("sin(x)-y\ncos(x)-y"), (std::vector<std::string>{"sin(x)-y", " cos(x)-y"}));
     EXPECT_EQ(SplitFormulaText("x^2+y^2-1;\n x^2-y^2"), (std::vector<std::string>{"x^2+y^2-1", " x^2-y^2"}));

@@ -93,8 +93,9 @@ TEST(ReadRelation, RefusesRelationsThatMeanNothing) {
 TEST(GetFunctions, ARegionsEvaluatorIsItsBoundaryAndItsRelationIsKept) {
     TFormulaSet formulas;
     EXPECT_EQ(formulas.GetFunctions("x^2+y^2<1;1<x<2;y=x;x<y<z"),
-              (std::vector<std::string>{"Formula 4 (x<y<z): You mispelled a function or variable"}));
-    ASSERT_EQ(formulas.FunctionCount, 3);
+              (std::vector<TPieceFault>{{4, "Formula 4 (x<y<z): You mispelled a function or variable"}}));
+    ASSERT_EQ(formulas.FunctionCount, 4);
+    EXPECT_FALSE(formulas.Accepted(4));
     EXPECT_EQ(formulas.Relation(1).Text(), "<");
     EXPECT_EQ(formulas.Evaluator(1).Value({0.5, 0}), -0.75);
     // The band 1 < x < 2 is negative inside, zero at both edges, positive out.

@@ -74,6 +74,21 @@ TEST(ValueReadout, LeavesHiddenFormulasOut) {
     EXPECT_EQ(ReadoutText(*drawing, {0.5, -1.25}), "x = 0.500  y = -1.250  f1 = 0.8125000000000  f3 = -1.250000000000");
 }
 
+// Where a function of the formula is not defined the value code returns its
+// fallback (-230 for the logarithm of 0), which is no value of the formula.
+TEST(ValueReadout, SaysUndefinedWhereAFormulaIsNotDefined) {
+    auto drawing = DrawnUnchanged("x;y-x;y=log(x);sqrt(x)+1/y");
+    EXPECT_EQ(ReadoutText(*drawing, {0, 0}), "x = 0  y = 0  f1 = 0.0000000000000  f2 = 0.0000000000000  f3 = undefined  f4 = undefined");
+    EXPECT_EQ(ReadoutText(*drawing, {1, 0.5}),
+              "x = 1.000  y = 0.500  f1 = 1.0000000000000  f2 = -0.500000000000  f3 = 0.5000000000000  f4 = 3.0000000000000");
+}
+
+// A rejected piece has no formula, and no value; the others keep their numbers.
+TEST(ValueReadout, NamesEachFormulaByItsPlace) {
+    auto drawing = DrawnUnchanged("x;foo;y");
+    EXPECT_EQ(ReadoutText(*drawing, {0.5, -1.25}), "x = 0.500  y = -1.250  f1 = 0.5000000000000  f3 = -1.250000000000");
+}
+
 TEST(ValueReadout, TakesItsDigitsFromThePixelOfEachAxis) {
     auto drawing = DrawnUnchanged("x", {-200000, -0.002}, {200000, 0.002});
     EXPECT_EQ(ReadoutText(*drawing, {50000, 0.00125}), "x = 50000  y = 0.001250  f1 = 50000.000000000");

@@ -24,6 +24,10 @@ TEST(ZeroArea, IsShadedWithoutDotsAndItsEdgeIsACurve) {
         {"x^2-y^2", {-2, -2}, {2, 2}, 0},
         {"x^2+y^2", {-2, -2}, {2, 2}, 0},
         {"x-y", {-2, -2}, {2, 2}, 0},
+        // Both powers fall back to the same value where x < 0 and y is no
+        // whole number, where neither is defined: no area of zeros.
+        {"x^y-y^x", {-1, -1}, {5, 5}, 0},
+        {"sqrt(x)-sqrt(y)", {-2, -2}, {2, 2}, 0},
     };
     for (const auto& c : cases) {
         const auto drawing = DrawnUnchanged(c.formula, c.minCorner, c.maxCorner);

@@ -143,6 +143,44 @@ TEST_F(FormControlsTest, StatusTextReplacesTheOneBefore) {
     EXPECT_EQ(Bar->Text(), "");
 }
 
+// A text longer than the bar shows its start and keeps the whole as its
+// tooltip; one that fits shows whole, with no tooltip, also after the bar
+// grows to hold a long one.
+TEST_F(FormControlsTest, StatusTextTooLongShowsItsStartAndHoldsAllInItsTooltip) {
+    const std::string whole(200, 'w');
+    Bar->SetText(whole);
+    EXPECT_EQ(Bar->Text(), whole);
+    EXPECT_TRUE(Bar->text().endsWith(QChar(0x2026)));
+    EXPECT_LT(Bar->text().size(), 200);
+    EXPECT_EQ(Bar->toolTip().toStdString(), whole);
+    Bar->SetText("Saved a.vtl");
+    EXPECT_EQ(Bar->text().toStdString(), "Saved a.vtl");
+    EXPECT_TRUE(Bar->toolTip().isEmpty());
+    Bar->SetText(std::string(30, 'w'));
+    EXPECT_TRUE(Bar->text().endsWith(QChar(0x2026)));
+    Bar->resize(2000, 20);
+    EXPECT_EQ(Bar->text().toStdString(), std::string(30, 'w'));
+    EXPECT_TRUE(Bar->toolTip().isEmpty());
+}
+
+// Marks follow their text while it is edited, and name it at any position within.
+TEST_F(FormControlsTest, AMemoMarkFollowsItsTextAndTellsItsTip) {
+    Memo->SetText("x;\xCF\x80 foo;y");
+    // Bytes 5..8 are "foo": pi takes two bytes and one character.
+    Memo->SetMarks({{5, 8, "no such function"}});
+    ASSERT_EQ(Memo->extraSelections().size(), 1);
+    EXPECT_EQ(Memo->extraSelections()[0].cursor.selectedText(), "foo");
+    EXPECT_EQ(Memo->MarkAt(4), "no such function");
+    EXPECT_EQ(Memo->MarkAt(2), "");
+    Focus(Memo);
+    Memo->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(Memo, "zz");
+    EXPECT_EQ(Memo->extraSelections()[0].cursor.selectedText(), "foo");
+    EXPECT_EQ(Memo->MarkAt(6), "no such function");
+    Memo->SetMarks({});
+    EXPECT_TRUE(Memo->extraSelections().isEmpty());
+}
+
 TEST_F(FormControlsTest, EditActionsWorkOnTheFocusedEdit) {
     First->SetText("x^2+y^2");
     Second->SetText("12");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "jit/X87ControlWord.h"
+#include "common/X87ControlWord.h"
 
 namespace {
 

@@ -43,6 +43,10 @@ const HardCurve kHardCurves[] = {
     // points off the curve look near it.
     {"ASlopeWithoutBoundBesideAnAxis", "sqrt(abs(y))+x^2-1", {-2, -2}, {2, 2},
      {[](double x, double y) { return std::sqrt(std::fabs(y)) + x * x - 1; }, {}}},
+    // Two lines 0.7 pixels apart along the side between two tiles
+    // (x = -2 + 18 * 4/37), 0.3 and 1 pixel from it.
+    {"TwoLinesAlongATileSide", "(x+0.0517813)*(x+0.0464782)", {-2, -2}, {2, 2},
+     {[](double x, double) { return (x + 0.0517813) * (x + 0.0464782); }, {}}},
     // Both branches beside the pole are under a pixel wide over most of
     // the panel's height.
     {"SteepBranchesOverTheWholePanel", "y-x*(x-3)/(x-3.001)", {-10, -10}, {10, 10},

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "common/TaskRunner.h"
+#include "common/X87ControlWord.h"
+#include "tests/support/X87ControlWordOfThread.h"
 
 namespace vantorel::testing {
 namespace {
@@ -70,6 +72,29 @@ TEST(TaskRunner, RethrowsTheFirstFailureAfterTheOtherTasks) {
     runs = 0;
     runner.Run(4, 2, [&](std::int32_t, std::int32_t) { ++runs; });
     EXPECT_EQ(runs, 4);
+}
+
+// Helpers run generated code, so each loads the program's x87 control word
+// itself, whatever the thread that started it had: a window's painting
+// threads, started from the window's thread, run a band's edge formulas.
+// The caller's thread keeps its own.
+TEST(TaskRunner, RunsItsHelpersUnderTheProgramsControlWord) {
+    constexpr std::int32_t kThreads = 3;
+    std::vector<std::uint16_t> words(kThreads);
+    {
+        const TForeignControlWord foreign;
+        TTaskRunner runner;
+        std::atomic<int> arrived{0};
+        // One task a thread: each waits until all have arrived.
+        runner.Run(kThreads, kThreads, [&](std::int32_t, std::int32_t worker) {
+            words[static_cast<std::size_t>(worker)] = X87ControlWordOfThread();
+            ++arrived;
+            while (arrived < kThreads) std::this_thread::yield();
+        });
+    }
+    EXPECT_EQ(words[0], kDoublePrecisionControlWord);
+    for (std::int32_t worker = 1; worker < kThreads; ++worker)
+        EXPECT_EQ(words[static_cast<std::size_t>(worker)], kX87ControlWord) << "helper " << worker;
 }
 
 // A process held to fewer processors (taskset, a container) runs as many

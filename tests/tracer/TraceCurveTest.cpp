@@ -232,5 +232,24 @@ TEST(TraceCurve, AWalkBeyondTheGridButInsideTheRangeStaysInsideTheGrid) {
     EXPECT_TRUE(beyond);
 }
 
+TEST(TraceCurve, AWalkBesideATileSideIsCutBackToThePanelsEdge) {
+    // Vertical lines within a pixel beside the side between two tiles
+    // (x = -2 + 18 * 4/37 = -0.05405): each walk's last step is cut back to
+    // the bottom and top edges of the panel, not to where the side's
+    // nearness says.
+    for (const char* formula : {"x+0.0522", "x+0.0526", "x+0.053", "x+0.0534", "x+0.0538", "x+0.0545", "x+0.055"}) {
+        const std::vector<Polyline> polylines = TraceAsDrawn(formula, kSquare);
+        double lowest = INFINITY;
+        double highest = -INFINITY;
+        for (const Polyline& polyline : polylines)
+            for (const DomainPoint& p : polyline) {
+                lowest = std::min(lowest, p[1]);
+                highest = std::max(highest, p[1]);
+            }
+        EXPECT_NEAR(lowest, -2, 1e-6) << formula;
+        EXPECT_NEAR(highest, 2, 1e-6) << formula;
+    }
+}
+
 }  // namespace
 }  // namespace vantorel::testing

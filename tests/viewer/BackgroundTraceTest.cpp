@@ -27,9 +27,15 @@ protected:
         return pixels;
     }
 
+    // Bounded, so that a trace that never ends fails the test instead of
+    // hanging it.
     bool WaitForTraces() {
-        return QTest::qWaitFor([this] { return !Window->Workspace.Tracing(); }, 60000);
+        return QTest::qWaitFor([this] { return !Window->Workspace.Tracing(); }, kLongestWait);
     }
+
+    bool Busy() const { return Window->cursor().shape() == Qt::BusyCursor; }
+
+    static constexpr int kLongestWait = 60000;
 };
 
 // While a long trace runs the window answers its events; after a while it
@@ -39,6 +45,9 @@ TEST_F(BackgroundTrace, ALongTraceLeavesTheWindowToItsEventsUntilANewerRequestRe
     Draw("x-y");
     const std::vector<TColor32> lastPicture = PanelPixels();
     Window->Workspace.TraceWait = std::chrono::milliseconds(0);
+    // The busy signs are due at the first event after the request, long
+    // before the trace can end.
+    Window->BusyDelayTime = std::chrono::milliseconds(0);
 
     // Over -10..10 the long formula takes seconds even on many cores.
     Window->xMinEdit->SetText("-10");
@@ -49,18 +58,19 @@ TEST_F(BackgroundTrace, ALongTraceLeavesTheWindowToItsEventsUntilANewerRequestRe
     EXPECT_TRUE(Window->Workspace.Tracing());
     EXPECT_EQ(PanelPixels(), lastPicture);
 
-    QTest::qWait(400);
-    ASSERT_TRUE(Window->Workspace.Tracing());
-    EXPECT_EQ(Window->cursor().shape(), Qt::BusyCursor);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Busy() || !Window->Workspace.Tracing(); }, kLongestWait))
+        << "neither the busy pointer nor the trace's end came within a minute";
+    ASSERT_TRUE(Window->Workspace.Tracing()) << "the trace ended before the window showed that it was busy";
+    EXPECT_TRUE(Busy());
     EXPECT_EQ(Window->InfoBar->Text(), "Tracing the curves...");
 
     const auto request = std::chrono::steady_clock::now();
     StartDraw("x+y");
-    ASSERT_TRUE(WaitForTraces());
+    ASSERT_TRUE(WaitForTraces()) << "the trace of x+y did not end within a minute";
     // The long trace ended at its next check instead of running to its end.
     EXPECT_LT(std::chrono::steady_clock::now() - request, std::chrono::seconds(20));
 
-    EXPECT_NE(Window->cursor().shape(), Qt::BusyCursor);
+    EXPECT_FALSE(Busy());
     EXPECT_EQ(Window->InfoBar->Text(), "");
     ASSERT_EQ(Window->FunctionCount(), 1);
     const auto polylines = Polylines(1);
@@ -82,7 +92,9 @@ TEST_F(BackgroundTrace, ALongTraceShowsThePictureTracedSoFar) {
 
     StartDraw(kLongFormula);
     EXPECT_EQ(PanelPixels(), lastPicture);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Polylines(1) != lastPolylines || !Window->Workspace.Tracing(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Polylines(1) != lastPolylines || !Window->Workspace.Tracing(); },
+                                kLongestWait))
+        << "neither a part of the picture nor the trace's end came within a minute";
     ASSERT_TRUE(Window->Workspace.Tracing()) << "the trace ended before it showed a part";
     EXPECT_NE(PanelPixels(), lastPicture);
     const auto pointsOf = [](const std::vector<std::vector<TFloatPoint>>& polylines) {
@@ -93,7 +105,7 @@ TEST_F(BackgroundTrace, ALongTraceShowsThePictureTracedSoFar) {
     const std::size_t partial = pointsOf(Polylines(1));
     EXPECT_GT(partial, 0u);
 
-    ASSERT_TRUE(WaitForTraces());
+    ASSERT_TRUE(WaitForTraces()) << "the long trace did not end within a minute";
     EXPECT_GT(pointsOf(Polylines(1)), partial);
 }
 
@@ -106,7 +118,7 @@ TEST_F(BackgroundTrace, ARequestTracesTheFormulasOfTheTraceItCancelled) {
     const auto before = Polylines(1);
     Window->Workspace.SetParameter({1, 1}, 0.25);  // p, used by both
     Window->Workspace.SetParameter({3, 1}, 0.5);   // t of formula 2
-    ASSERT_TRUE(WaitForTraces());
+    ASSERT_TRUE(WaitForTraces()) << "the traces did not end within a minute";
     // Formula 1 is traced for the new p: only a finished trace hands its curves over.
     EXPECT_NE(Polylines(1), before);
 

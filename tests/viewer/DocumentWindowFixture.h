@@ -10,6 +10,10 @@
 
 namespace vantorel {
 
+// The document of a window with the default formulas, one a line: the 24
+// lines of the layout, then the formulas' lines.
+constexpr std::size_t kDefaultWindowLines = 25;
+
 // A main window as at start, with documents in the fixture's folder.
 class DocumentWindowFixture : public WindowFixture {
 protected:

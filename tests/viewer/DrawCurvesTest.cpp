@@ -3,6 +3,7 @@
 #include <cmath>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,7 +43,12 @@ protected:
                               [this](std::int32_t k) { return Versions[static_cast<std::size_t>(k - 1)]; }, false);
     }
 
-    void SetFunctionCount(std::int32_t count) { Drawing.Formulas.FunctionCount = count; }
+    // Formulas 1..count, each accepted, whose curves the test puts in the store.
+    void SetFunctionCount(std::int32_t count) {
+        std::string text;
+        for (std::int32_t k = 1; k <= count; ++k) text += "x;";
+        Drawing.Formulas.GetFunctions(text);
+    }
 
     // Formula k's polylines, for a change that the next Paint shows.
     WireArray& Changed(std::int32_t k) {

@@ -69,23 +69,28 @@ TEST_F(DrawIt, EachFormulaGetsItsSevenParameterValues) {
 struct PiecesCase {
     const char* Name;
     const char* Text;
+    // Formula k is piece k: "" where the piece is rejected and draws nothing.
     std::vector<std::string> Formulas;
     const char* Status;
 };
 
 class PiecesTest : public DrawIt, public testing::WithParamInterface<PiecesCase> {};
 
-TEST_P(PiecesTest, AcceptsUpToFourFormulasInTextOrder) {
+TEST_P(PiecesTest, UpToFourPiecesAreFormulasEachInItsPlace) {
     const PiecesCase& c = GetParam();
     Draw(c.Text);
     const std::int32_t count = static_cast<std::int32_t>(c.Formulas.size());
     ASSERT_EQ(Window->FunctionCount(), count);
-    for (std::int32_t k = 1; k <= count; ++k) EXPECT_EQ(Window->Drawing.Formulas.FunctionText[k], c.Formulas[k - 1]);
+    const auto drawn = [&](std::int32_t k) { return k <= count && !c.Formulas[k - 1].empty(); };
+    for (std::int32_t k = 1; k <= count; ++k)
+        if (drawn(k)) {
+            EXPECT_EQ(Window->Drawing.Formulas.FunctionText[k], c.Formulas[k - 1]);
+        }
     EXPECT_EQ(Window->InfoBar->Text(), c.Status);
     EXPECT_TRUE(Window->Drawing.CurvesValid);
     EXPECT_EQ(Desktop.Beeps, 0);
     for (std::int32_t k = 1; k <= 4; ++k)
-        EXPECT_EQ(CountPixelsOf(Panel(), FunctionColor32[k]) > 100, k <= count) << "colour " << k;
+        EXPECT_EQ(CountPixelsOf(Panel(), FunctionColor32[k]) > 100, drawn(k)) << "colour " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,14 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PiecesCase{"CircleAndLine", "x^2+y^2-1;x", {"x^2+y^2-1", "x"}, ""},
         PiecesCase{"TrailingSeparator", "x^2+y^2-1;", {"x^2+y^2-1"}, ""},
-        PiecesCase{"EmptyPiece", "x^2+y^2-1;;y", {"x^2+y^2-1", "y"}, "Formula 2 (): Some field may be empty"},
+        PiecesCase{"EmptyPiece", "x^2+y^2-1;;y", {"x^2+y^2-1", "", "y"}, "Formula 2 (): Some field may be empty"},
         PiecesCase{"SecondOfFiveFails",
                    "x^2+y^2-1;x+;y;x-y;x+y",
-                   {"x^2+y^2-1", "y", "x-y", "x+y"},
-                   "Formula 2 (x+): There is a sintax fault in the formula."},
-        PiecesCase{"MisspelledFunction", "x^2+y^2-1;foo(x)-y;y", {"x^2+y^2-1", "y"},
+                   {"x^2+y^2-1", "", "y", "x-y"},
+                   "Formula 2 (x+): There is a sintax fault in the formula.; "
+                   "Formula 5 (x+y): Only four formulas are drawn at once: this one is left out"},
+        PiecesCase{"MisspelledFunction", "x^2+y^2-1;foo(x)-y;y", {"x^2+y^2-1", "", "y"},
                    "Formula 2 (foo(x)-y): You mispelled a function or variable"},
-        PiecesCase{"EveryRejectedPieceIsNamed", "x+;y;2sinn(x)", {"y"},
+        PiecesCase{"EveryRejectedPieceIsNamed", "x+;y;2sinn(x)", {"", "y", ""},
                    "Formula 1 (x+): There is a sintax fault in the formula.; "
                    "Formula 3 (2sinn(x)): You mispelled a function or variable"},
         PiecesCase{"SixPieces", "x;y;x-y;x+y;x-2y;x+2y", {"x", "y", "x-y", "x+y"},
@@ -110,24 +116,48 @@ INSTANTIATE_TEST_SUITE_P(
         PiecesCase{"OneFormulaALine", "sin(x)-y\ncos(x)-y", {"sin(x)-y", " cos(x)-y"}, ""},
         PiecesCase{"ALineEndingInAnOperatorGoesOn", "x^2+\ny^2-1\nx", {"x^2+y^2-1", " x"}, ""},
         PiecesCase{"EqualsSigns", "x^2+y^2=1;y=sin(x)", {"x^2+y^2=1", "y=sin(x)"}, ""},
-        PiecesCase{"TwoEqualsSigns", "x=y=1;y=x", {"y=x"}, "Formula 1 (x=y=1): A formula may hold one \"=\" at most"}),
+        PiecesCase{"TwoEqualsSigns", "x=y=1;y=x", {"", "y=x"}, "Formula 1 (x=y=1): A formula may hold one \"=\" at most"}),
     [](const testing::TestParamInfo<PiecesCase>& testCase) { return testCase.param.Name; });
 
-TEST_F(DrawIt, APieceAfterARejectedOneTakesTheNextNumberColourAndParameters) {
-    Window->Workspace.SetParameter({2, 1}, 0.25);  // t of formula 1
-    Window->Workspace.SetParameter({3, 1}, 0.5);   // t of formula 2
-    Draw("x^2+y^2-1;x+;y-t;x-y;x+y");
-    ASSERT_EQ(Window->FunctionCount(), 4);
-    EXPECT_EQ(Window->Drawing.Formulas.FunctionText[2], "y-t");
-    // y = 0.5 lies on panel row 264 - 0.5 x 132.
-    const auto polylines = Polylines(2);
-    ASSERT_FALSE(polylines.empty());
-    for (const auto& polyline : polylines)
-        for (const TFloatPoint& point : polyline) EXPECT_NEAR(point.Y, 198.0f, 0.01f);
-    // On the boundary of rows 197 and 198, the line is row 198, at full ink.
-    int red = 0;
-    for (int x = 0; x < kPanelSize; ++x) red += CoverageOf(Panel().Pixel(x, 198), FunctionColor32[2]) >= 0.99;
-    EXPECT_GT(red, 500);
+// The place of a piece is its own, whatever the pieces before it: a bad
+// second piece leaves the third with the colour and the t of the third, and
+// mending it changes nothing of the third.
+TEST_F(DrawIt, APieceAfterARejectedOneKeepsItsNumberColourAndParameters) {
+    Window->Workspace.SetParameter({3, 1}, 0.25);  // t of formula 2
+    Window->Workspace.SetParameter({4, 1}, 0.5);   // t of formula 3
+    for (const char* text : {"x^2+y^2=1; foo(x)=y; y=t", "x^2+y^2=1; x=y; y=t"}) {
+        Draw(text);
+        ASSERT_EQ(Window->FunctionCount(), 3);
+        // y = 0.5 lies on panel row 264 - 0.5 x 132.
+        const auto polylines = Polylines(3);
+        ASSERT_FALSE(polylines.empty());
+        for (const auto& polyline : polylines)
+            for (const TFloatPoint& point : polyline) EXPECT_NEAR(point.Y, 198.0f, 0.01f);
+        // On the boundary of rows 197 and 198, the line is row 198, at full ink.
+        int ink = 0;
+        for (int x = 0; x < kPanelSize; ++x) ink += CoverageOf(Panel().Pixel(x, 198), FunctionColor32[3]) >= 0.99;
+        EXPECT_GT(ink, 500) << text;
+    }
+    EXPECT_EQ(Window->InfoBar->Text(), "");
+}
+
+// A Draw It whose pieces fail draws them not at all, and the others on the
+// new domain, telling which failed: nothing of the last Draw stays.
+TEST_F(DrawIt, AFailedPieceDrawsNothingAndTheOthersDrawOnTheNewDomain) {
+    Draw("x^2+y^2=1; y=x");
+    ASSERT_GT(CountPixelsOf(Panel(), FunctionColor32[1]), 100);
+    Window->xMaxEdit->SetText("6");
+    Draw("x^2+y^2=; y=x");
+    EXPECT_EQ(Window->InfoBar->Text(), "Formula 1 (x^2+y^2=): There is a sintax fault in the formula.");
+    EXPECT_EQ(CountPixelsOf(Panel(), FunctionColor32[1]), 0);
+    // y = x on -2..6 x -2..2: the origin is at column 132, a unit 66 pixels across and 132 up.
+    EXPECT_GT(CountPixelsOf(Panel(), FunctionColor32[2]), 100);
+    for (const auto& polyline : Polylines(2))
+        for (const TFloatPoint& point : polyline) EXPECT_NEAR(point.Y - 264.0f, -(point.X - 132.0f) * 2.0f, 0.01f);
+    // With no piece left that draws, no curve stays.
+    Draw("foo; x+");
+    EXPECT_EQ(Window->InfoBar->Text(), "No good functions entered: Formula 1 (foo): You mispelled a function or variable");
+    EXPECT_EQ(CountPixelsOf(Panel(), FunctionColor32[2]), 0);
 }
 
 struct FailedDrawCase {
@@ -143,7 +173,7 @@ TEST_P(FailedFormulasTest, WithoutAnyGoodFormulaTheDrawStopsWithABeep) {
     EXPECT_EQ(Window->InfoBar->Text(), GetParam().Message);
     EXPECT_EQ(Desktop.Beeps, 1);
     EXPECT_FALSE(Window->Drawing.CurvesValid);
-    EXPECT_EQ(Window->FunctionCount(), 0);
+    EXPECT_EQ(Window->Drawing.AcceptedCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FailedFormulasTest,

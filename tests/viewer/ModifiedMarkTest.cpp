@@ -78,7 +78,7 @@ TEST_F(ModifiedMark, SaveInAFreshWindowAsksForAName) {
     Desktop.AnswerSave(Folder.File("fresh"));
     Window->Save();
     EXPECT_EQ(Desktop.SaveQuestions.size(), 1u);
-    EXPECT_EQ(FileLines(Folder.File("fresh.vtl")).size(), 24u);
+    EXPECT_EQ(FileLines(Folder.File("fresh.vtl")).size(), kDefaultWindowLines);
     ExpectCaption("fresh");
 }
 

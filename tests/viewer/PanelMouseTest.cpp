@@ -40,6 +40,12 @@ TEST_F(PanelMouse, ReadOutNamesEveryFormula) {
               "x = 0.500  y = -1.250  f1 = 0.8125000000000  f2 = 0.5000000000000  f3 = -1.250000000000");
 }
 
+TEST_F(PanelMouse, ReadOutSaysUndefinedWhereAFormulaIsNotDefined) {
+    Draw("x^2+y^2-1;x;y=log(x)");
+    Move(Box(), 264, 264, kNoKeys);
+    EXPECT_EQ(Window->InfoBar->Text(), "x = 0  y = 0  f1 = -1.000000000000  f2 = 0.0000000000000  f3 = undefined");
+}
+
 TEST_F(PanelMouse, ReadOutShowsLargeCoordinatesWithoutNeedlessDigits) {
     Window->xMinEdit->SetText("-200000");
     Window->xMaxEdit->SetText("200000");

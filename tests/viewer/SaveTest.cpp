@@ -25,13 +25,13 @@ protected:
     }
 };
 
-TEST_F(Save, DefaultWindowSavedWithSaveAsGivesTheTwentyFourLines) {
+TEST_F(Save, DefaultWindowSavedWithSaveAsGivesTheLayoutAndTheFormulasLines) {
     Window->DrawIt->click();
     Desktop.AnswerSave(Folder.File("curve"));
     Window->SaveAs();
 
     const std::vector<std::string> lines = FileLines(Folder.File("curve.vtl"));
-    ASSERT_EQ(lines.size(), 24u);
+    ASSERT_EQ(lines.size(), kDefaultWindowLines);
     const std::vector<std::string> expectedStart{"KelVoru", "Vantorel2D", "version1", StripLineBreaks(kDefaultFormulas),
                                                  "-2",      "2",          "-2",       "2"};
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8), expectedStart);
@@ -60,7 +60,7 @@ TEST_P(SaveAsNames, WriteTheDocumentAndNameTheWindow) {
     Window->DrawIt->click();
     Desktop.AnswerSave(Folder.File(GetParam().Chosen));
     Window->SaveAs();
-    EXPECT_EQ(FileLines(Folder.File(GetParam().Written)).size(), 24u);
+    EXPECT_EQ(FileLines(Folder.File(GetParam().Written)).size(), kDefaultWindowLines);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path), {}), 1);
     EXPECT_EQ(Window->Workspace.FileName(), Folder.File(GetParam().Written));
     EXPECT_EQ(Window->Caption(), GetParam().Caption);
@@ -84,10 +84,9 @@ TEST_F(Save, WrittenDocumentOpensAgainWithItsFormulaFields) {
     // As typed: the field's text was edited.
     Window->xMinEdit->setModified(true);
     Window->EditingDone(*Window->xMinEdit);
-    // The typed fields come back as typed, the memo's lines as one.
+    // The typed fields come back as typed, the memo over its lines.
     std::vector<std::string> saved = FieldTexts();
     saved.resize(kFirstParameterField + 1);
-    saved[kFormulaField] = StripLineBreaks(saved[kFormulaField]);
     std::vector<double> values;
     for (const TParamAddress a : kParametersInOrder) values.push_back(Window->ParamValue(a));
     Desktop.AnswerSave(Folder.File("formulas"));
@@ -179,7 +178,7 @@ TEST_F(Save, SaveAsOntoAnExistingFileAsksBeforeReplacingIt) {
     ASSERT_EQ(Desktop.ConfirmQuestions.size(), 1u);
     EXPECT_EQ(Desktop.ConfirmQuestions[0], "\"curve.vtl\" already exists. Do you want to replace it?");
     EXPECT_EQ(FileLines(existing), std::vector<std::string>{"an older document"});
-    EXPECT_EQ(FileLines(Folder.File("other.vtl")).size(), 24u);
+    EXPECT_EQ(FileLines(Folder.File("other.vtl")).size(), kDefaultWindowLines);
     EXPECT_EQ(Window->Caption(), "other");
 
     Desktop.AnswerSave(existing);
@@ -191,7 +190,7 @@ TEST_F(Save, SaveAsOntoAnExistingFileAsksBeforeReplacingIt) {
     Desktop.AnswerSave(existing);
     Desktop.AnswerConfirm(TModalResult::Yes);
     Window->SaveAs();
-    EXPECT_EQ(FileLines(existing).size(), 24u);
+    EXPECT_EQ(FileLines(existing).size(), kDefaultWindowLines);
     EXPECT_EQ(Window->Caption(), "curve");
     EXPECT_EQ(Desktop.ConfirmQuestions.size(), 3u);
 }
@@ -263,7 +262,7 @@ TEST_F(Save, FolderInTheWayIsToldAndNothingChanges) {
 TEST_F(Save, WantToSaveWithoutAFileSavesAsANewDocument) {
     Desktop.AnswerSave(Folder.File("copy"));
     EXPECT_TRUE(Window->WantToSave());
-    EXPECT_EQ(FileLines(Folder.File("copy.vtl")).size(), 24u);
+    EXPECT_EQ(FileLines(Folder.File("copy.vtl")).size(), kDefaultWindowLines);
     EXPECT_EQ(Window->Workspace.FileName(), Folder.File("copy.vtl"));
     EXPECT_EQ(Window->Caption(), "copy");
     EXPECT_FALSE(Window->Drawing.Modified);
@@ -331,7 +330,7 @@ TEST_P(UnreadableField, IsNamedBeforeTheSaveAndOpensRefused) {
     Window->SaveAs();
     EXPECT_EQ(Desktop.ConfirmQuestions.size(), 2u);
     const std::vector<std::string> lines = FileLines(fileName);
-    ASSERT_EQ(lines.size(), 24u);
+    ASSERT_EQ(lines.size(), kDefaultWindowLines);
     const std::string saved = c.Text.empty() ? " " : c.Text;
     EXPECT_EQ(lines[kHeaderLines + FieldOfParameter(c.Parameter)], saved);
     EXPECT_FALSE(Window->Drawing.Modified);

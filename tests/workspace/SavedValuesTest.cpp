@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/DocumentFile.h"
+#include "document/DocumentFormulaLines.h"
 #include "document/DocumentLayout.h"
 #include "model/FieldText.h"
 #include "model/FieldValue.h"
@@ -27,10 +28,9 @@ constexpr TParamAddress kOwnT{2, 1};
 
 double ValueOf(const TWorkspace& workspace, TParamAddress a) { return workspace.Drawing().ParamValue.Value(a.Group, a.Index); }
 
-// The fields, ranges and looks a document keeps: the formula text as one
-// line, an empty field as one space.
+// The fields, ranges and looks a document keeps: the formula text over its
+// lines, an empty field as one space.
 TDocument AsSaved(TDocument document) {
-    document.Fields[kFormulaField] = StripLineBreaks(document.Fields[kFormulaField]);
     for (std::string& text : document.Fields)
         if (text.empty()) text = " ";
     return document;
@@ -124,7 +124,7 @@ TEST_F(SavedValues, ATypedValueIsSavedAsTyped) {
 }
 
 // A document whose values were all typed is the version 1 layout as it
-// always was, byte for byte.
+// always was, byte for byte, and then the formulas' lines.
 TEST_F(SavedValues, AllTypedValuesKeepTheVersionOneLinesByteForByte) {
     std::vector<std::string> expected{kSignatureLine, kProgramLine, kVersionLine, StripLineBreaks(Workspace.Text(kFormulaField)),
                                       "-2", "2", "-2", "2"};
@@ -134,6 +134,7 @@ TEST_F(SavedValues, AllTypedValuesKeepTheVersionOneLinesByteForByte) {
         Workspace.TakeField(field);
         expected.push_back(text);
     }
+    expected.push_back(*FormulaLinesLine(Workspace.Text(kFormulaField)));
     Workspace.SaveAs(Folder.File("typed.vtl"));
     std::string content;
     for (const std::string& line : expected) content += line + "\n";

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "model/Drawing.h"
 #include "tests/support/PostedTasks.h"
@@ -18,6 +17,10 @@ constexpr const char* kLongFormula =
     "+sin(24x)sin(34y)+sin(38x)sin(28y))^3";
 
 using TQueue = TPostedTasks;
+
+// Far beyond what any job here takes: a job that never ends fails its test
+// instead of hanging it.
+constexpr std::chrono::milliseconds kLongestWait{60000};
 
 TTraceRequest RequestFor(TDrawing& drawing, const std::string& formulas) {
     drawing.Threads = 2;
@@ -38,10 +41,7 @@ TEST(TraceJobs, HandTheirCurvesOverThroughTheQueue) {
         jobs.HandOver(drawing.Store);
     });
     EXPECT_TRUE(jobs.Running());
-    while (!finished) {
-        queue.Run();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(queue.RunUntil([&] { return finished; }, kLongestWait)) << "the job's news did not come within a minute";
     EXPECT_FALSE(jobs.Running());
     EXPECT_GE(drawing.Store.Curve(1).Last, 0);
     EXPECT_GE(drawing.Store.Curve(2).Last, 0);
@@ -96,7 +96,7 @@ TEST(TraceJobs, ANewerJobTracesTheFormulasOfTheJobItCancelled) {
     int secondNews = 0;
     jobs.Start(second, [&] { ++secondNews; });
     EXPECT_EQ(jobs.Traced(), (std::array<bool, kMaxFormulas>{true, true, false, false}));
-    jobs.Complete();
+    ASSERT_TRUE(jobs.Wait(kLongestWait)) << "the newer job did not end within a minute";
     queue.Run();
     EXPECT_EQ(firstNews, 0);
     EXPECT_EQ(secondNews, 1);

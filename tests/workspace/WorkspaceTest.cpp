@@ -27,6 +27,23 @@ TEST_F(WorkspaceFixture, StartsWithTheDefaultFormulasOnTheSquareAndNothingDrawn)
     EXPECT_FALSE(Workspace.Modified());
 }
 
+// Each rejected piece is named with where it lies in the text drawn, for
+// the field to mark; a text typed since has no marks.
+TEST_F(WorkspaceFixture, FormulaMarksNameEachRejectedPieceWhereItLies) {
+    EXPECT_TRUE(Workspace.FormulaMarks().empty());
+    Type(kFormulaField, "x^2+y^2=1; foo(x)=y;\n y=t*x+");
+    ASSERT_TRUE(Workspace.Draw());
+    EXPECT_EQ(Workspace.FormulaMarks(),
+              (std::vector<TFormulaMark>{
+                  {{11, 19}, "Formula 2 (foo(x)=y): You mispelled a function or variable"},
+                  {{22, 28}, "Formula 3 (y=t*x+): There is a sintax fault in the formula."}}));
+    Type(kFormulaField, "x^2+y^2=1; foo(x)=y;\n y=t*x+1");
+    EXPECT_TRUE(Workspace.FormulaMarks().empty());
+    Workspace.DrawTyped();
+    ASSERT_EQ(Workspace.FormulaMarks().size(), 1u);
+    EXPECT_EQ(Workspace.FormulaMarks()[0].Span, (TTextSpan{11, 19}));
+}
+
 TEST_F(WorkspaceFixture, DrawTakesTheTypedTextsAndTracesEveryFormula) {
     Type(kFormulaField, "x^2+y^2-1; x-y");
     Type(kXMax, "3");

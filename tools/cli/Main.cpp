@@ -5,7 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/PrintOutcome.h"
 #include "common/Error.h"
-#include "jit/X87ControlWord.h"
+#include "common/X87ControlWord.h"
 
 namespace {
 

@@ -132,15 +132,18 @@ std::string TraceCommand(const std::vector<std::string>& words) {
     // would copy them and touch fresh pages.
     std::size_t points = 0;
     for (std::int32_t k = 1; k <= drawing->Formulas.FunctionCount; ++k) {
+        if (!drawing->Formulas.Accepted(k)) continue;
         const WireArray& curve = drawing->Store.Curve(k);
         for (std::int32_t w = 0; w <= curve.Last; ++w) points += static_cast<std::size_t>(curve.Wires[w].Last) + 2;
     }
     std::string json;
     json.reserve(kJsonBytesPerPoint * points + kJsonBytesBesidePoints);
     json += "{\"formulas\":[";
-    for (std::int32_t k = 1; k <= drawing->Formulas.FunctionCount; ++k) {
+    // The formulas drawn; the rejected pieces are the errors.
+    for (std::int32_t k = 1, listed = 0; k <= drawing->Formulas.FunctionCount; ++k) {
+        if (!drawing->Formulas.Accepted(k)) continue;
         const TFormulaRelation& relation = drawing->Formulas.Relation(k);
-        json += std::string(k == 1 ? "" : ",") + "{\"text\":" + JsonString(drawing->Formulas.FunctionText[k]) +
+        json += std::string(listed++ == 0 ? "" : ",") + "{\"text\":" + JsonString(drawing->Formulas.FunctionText[k]) +
                 ",\"relation\":" + JsonString(relation.Text());
         if (relation.IsRegion() || !drawing->Store.Shade(k).Empty()) {
             json += ",\"inside\":";
@@ -151,8 +154,8 @@ std::string TraceCommand(const std::vector<std::string>& words) {
         json += '}';
     }
     json += "],\"errors\":[";
-    for (std::size_t m = 0; m < drawing->FormulaMessages.size(); ++m)
-        json += (m == 0 ? "" : ",") + JsonString(drawing->FormulaMessages[m]);
+    for (std::size_t m = 0; m < drawing->FormulaFaults.size(); ++m)
+        json += (m == 0 ? "" : ",") + JsonString(drawing->FormulaFaults[m].Message);
     json += "]}";
     return json;
 }

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "jit/X87ControlWord.h"
+#include "common/X87ControlWord.h"
 
 // Runs the tests inside an application, as the windows need one. Listing
 // the tests creates none, so that listing needs no display platform.

@@ -91,7 +91,7 @@ std::string RenderDocument(const std::vector<std::string>& words) {
     }
     // The pieces Draw It would have named in the status bar, as trace lists them.
     std::string errors;
-    for (const std::string& message : drawing.FormulaMessages) errors += (errors.empty() ? "" : ",") + JsonString(message);
+    for (const TPieceFault& fault : drawing.FormulaFaults) errors += (errors.empty() ? "" : ",") + JsonString(fault.Message);
     const std::string frames = motion ? ",\"frames\":" + std::to_string(motion->Frames) : "";
     return "{\"written\":" + JsonString(fileName) + ",\"width\":" + std::to_string(size.width()) +
            ",\"height\":" + std::to_string(size.height()) + frames + ",\"errors\":[" + errors + "]}";

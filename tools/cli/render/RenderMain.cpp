@@ -5,7 +5,7 @@
 
 #include "cli/PrintOutcome.h"
 #include "cli/render/RenderDocument.h"
-#include "jit/X87ControlWord.h"
+#include "common/X87ControlWord.h"
 
 int main(int argc, char** argv) {
     vantorel::SetX87ControlWord();

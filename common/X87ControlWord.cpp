@@ -1,4 +1,4 @@
-#include "jit/X87ControlWord.h"
+#include "common/X87ControlWord.h"
 
 namespace vantorel {
 

@@ -9,7 +9,10 @@ namespace vantorel {
 // instead of a trap, and on intermediate values keeping the full mantissa.
 inline constexpr std::uint16_t kX87ControlWord = 0x037F;
 
-// Loads kX87ControlWord; the program calls it once before any generated code runs.
+// Loads kX87ControlWord into the calling thread's processor state. Each
+// thread that runs generated code calls it once, before the first call: the
+// program's own thread at start, and the task runner's and job runner's
+// threads when they start.
 void SetX87ControlWord();
 
 }  // namespace vantorel
