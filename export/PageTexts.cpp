@@ -69,7 +69,7 @@ void TExportPage::ComposeTexts(const TPageInput& input, const TPageSettings& set
             IndentWidth = WrapParagraph(formula, Text, equation, kTextWidth,
                                         kFormulaIndent, 0);
 
-            const LetterSet& used = formulas.Evaluators[i - 1]->UsedLetters;
+            const LetterSet& used = formulas.UsedLetters(i);
             for (std::int32_t c = 1; c <= kCommonParameters; ++c) {
                 const auto letter = static_cast<unsigned char>(ParamLetter({1, c}));
                 if (used[letter]) commonUsed.set(letter);

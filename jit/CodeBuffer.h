@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "common/ByteArray.h"
 
@@ -27,6 +28,18 @@ struct CodeBuffer {
     Byte* Mapping = nullptr;
     std::int32_t Size = 0;
     OpenByteArray Window;
+};
+
+// One generated function before it is made executable: its bytes, which
+// address the table of the source they were generated from, and the
+// mapping size the size pass allows them. The storage is never cleared
+// before it is written: long codes take megabytes.
+struct CodeBytes {
+    std::unique_ptr<Byte[]> Storage;
+    std::int32_t Length = 0;
+    std::int32_t MappingSize = 0;
+
+    ByteSpan Bytes() const { return {Storage.get(), static_cast<std::size_t>(Length)}; }
 };
 
 // Unmaps the buffer's code, if any, and clears the entry. When the system

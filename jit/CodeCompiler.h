@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "jit/CodeBuffer.h"
 #include "jit/CodeKind.h"
@@ -13,7 +15,10 @@ namespace vantorel {
 // the register state requires, then the kind's template. Rejects code that
 // is not well formed (an operator without its operands, a variable outside
 // the input vector, anything but one value at the end) with EFailedAnalysis.
-void WalkPostfix(const CodeSource& source, const CodeKind& kind, Generator& generator);
+// Returns false, the code unfinished, when `cancel` was set: it is looked
+// at every few thousand tokens.
+bool WalkPostfix(const CodeSource& source, const CodeKind& kind, Generator& generator,
+                 const std::atomic<bool>* cancel = nullptr);
 
 // The size pass: an upper bound of the code length (the mapping size) and the
 // slot area the spills need.
@@ -23,8 +28,18 @@ struct CodeMeasure {
 };
 CodeMeasure MeasureCode(const CodeSource& source, const CodeKind& kind);
 
-// Compiles into a fresh mapping: releases the old code, measures, maps,
-// emits, seals. On any exception the entry stays null.
+// Measures and emits into memory that is never executable. Returns nothing
+// when `cancel` was set before the bytes were complete.
+std::optional<CodeBytes> GenerateBytes(const CodeSource& source, const CodeKind& kind,
+                                       const std::atomic<bool>* cancel = nullptr);
+
+// Maps a copy of `code` that addresses `table` instead: the bytes are those
+// generated, but for the one table address the prologue holds. Releases the
+// old code first; on any exception the entry stays null.
+void LoadCode(const CodeBytes& code, const double* table, CodeBuffer& buffer, CodeEntry& entry);
+
+// Compiles into a fresh mapping: releases the old code, generates, maps,
+// seals. On any exception the entry stays null.
 void BuildCode(const CodeSource& source, const CodeKind& kind, CodeBuffer& buffer,
                CodeEntry& entry);
 

@@ -2,13 +2,21 @@
 
 #include <cstdint>
 
-#include "jit/Generator.h"
 #include "formula/PostfixReader.h"
+#include "jit/Generator.h"
+#include "jit/TokenCodes.h"
 
 namespace vantorel {
 
 // Every operand reference pushes one value: it needs one free register.
 inline constexpr std::int32_t kOperandRoom = 1;
+
+// The free registers a token needs in the code whose templates are `column`
+// of kTokenCodes: one for an operand reference's value, else its template's.
+inline std::int32_t RoomOf(const PostfixToken& token, TokenCode TokenCodes::*column) {
+    if (token.Code == kOperandReference) return kOperandRoom;
+    return (CodesOf(token).*column).Room;
+}
 
 // What sets one kind of generated code apart (value, first order, second
 // order): the registers each token's template needs and the bytes it

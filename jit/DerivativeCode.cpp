@@ -13,10 +13,7 @@ public:
     DerivativeCodeKind(const CodeSource& source, const DerivativeTables& tables)
         : Tables(tables), Cells{source.DerivBase, source.Deriv2Base}, NumVars(source.NumVars) {}
 
-    std::int32_t Room(const PostfixToken& token) const override {
-        if (token.Code == kOperandReference) return kOperandRoom;
-        return (CodesOf(token).*Tables.Column).Room;
-    }
+    std::int32_t Room(const PostfixToken& token) const override { return RoomOf(token, Tables.Column); }
 
     void Append(const PostfixToken& token, Generator& generator) const override {
         CodeSink& sink = generator.Sink;
@@ -58,6 +55,11 @@ std::int32_t SizeDerivativeCode(const CodeSource& source, const DerivativeTables
 void CompileDerivativeCode(const CodeSource& source, const DerivativeTables& tables,
                            CodeBuffer& buffer, CodeEntry& entry) {
     BuildCode(source, DerivativeCodeKind{source, tables}, buffer, entry);
+}
+
+std::optional<CodeBytes> GenerateDerivativeCode(const CodeSource& source, const DerivativeTables& tables,
+                                                const std::atomic<bool>* cancel) {
+    return GenerateBytes(source, DerivativeCodeKind{source, tables}, cancel);
 }
 
 }  // namespace vantorel

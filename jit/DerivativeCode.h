@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "jit/CodeBuffer.h"
@@ -46,5 +48,10 @@ std::int32_t SizeDerivativeCode(const CodeSource& source, const DerivativeTables
 // released first) and points `entry` at it.
 void CompileDerivativeCode(const CodeSource& source, const DerivativeTables& tables,
                            CodeBuffer& buffer, CodeEntry& entry);
+
+// The bytes CompileDerivativeCode maps, in memory never executable; nothing
+// when `cancel` was set before they were complete.
+std::optional<CodeBytes> GenerateDerivativeCode(const CodeSource& source, const DerivativeTables& tables,
+                                                const std::atomic<bool>* cancel);
 
 }  // namespace vantorel

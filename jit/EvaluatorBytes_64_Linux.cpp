@@ -1,17 +1,14 @@
 #include "jit/EvaluatorBytes_64_Linux.h"
 
+#include <utility>
+
 #include "common/Error.h"
 #include "formula/ConstTableLayout.h"
-#include "jit/FirstOrderCode.h"
-#include "formula/PostfixReader.h"
-#include "jit/SecondOrderCode.h"
-#include "jit/ValueCode.h"
+#include "jit/CodeCompiler.h"
 
 namespace vantorel {
 
 namespace {
-
-constexpr const char* ENotTwoVariables = "The evaluator takes formulas in two variables";
 
 constexpr std::int32_t kVariables = 2;
 
@@ -39,48 +36,43 @@ void TEvaluatorBytes_64::ReleaseCodes() {
     ReleaseCode(SecondOrderBuffer, SecondOrderCode);
 }
 
+void TEvaluatorBytes_64::LoadFrom(std::shared_ptr<const TFormulaSnapshot> snapshot) {
+    const std::vector<double>& table = snapshot->ConstTable;
+    LoadCodes(std::move(snapshot), table);
+}
+
 void TEvaluatorBytes_64::LoadFromParser(const TFunctionParserBytes_64& parser) {
+    // As LoadCodes does, also when the snapshot refuses the parse.
+    ReleaseCodes();
+    LoadFrom(std::make_shared<const TFormulaSnapshot>(parser));
+}
+
+void TEvaluatorBytes_64::LoadCopyOf(const TEvaluatorBytes_64& original) {
+    LoadCodes(original.Snapshot, original.ConstTable);
+}
+
+void TEvaluatorBytes_64::LoadCodes(std::shared_ptr<const TFormulaSnapshot> snapshot,
+                                   const std::vector<double>& table) {
     // The old codes address the table about to be replaced: none may stay
     // callable, whatever fails below.
     ReleaseCodes();
-    if (parser.NumVars != kVariables) throw Error(ENotTwoVariables);
-    NumVars = parser.NumVars;
-    NumParams = parser.NumParams;
-    DerivBase = parser.LastCell;
-    Deriv2Base = parser.MidWorkCell;
-    UsedLetters = parser.UsedLetters;
-    if (!parser.ConstTable.empty()) ConstTable = parser.ConstTable;
+    snapshot->Compile();
+    NumVars = snapshot->NumVars;
+    NumParams = snapshot->NumParams;
+    DerivBase = snapshot->DerivBase;
+    Deriv2Base = snapshot->Deriv2Base;
+    UsedLetters = snapshot->UsedLetters;
+    PostfixCode = snapshot->PostfixCode;
     // Generated code writes the working cells at the table's end at every
     // call. Spare room after them keeps the cache lines they are on from
     // whatever is allocated next, which another formula's trace, on another
     // core, may be using: sharing a line slows both traces.
-    ConstTable.reserve(ConstTable.size() + kSpareCellsAfterTable);
-    // The derivative codes write both blocks of working cells; a table that
-    // ends before them would have them write beyond it.
-    const std::size_t workingEnd = static_cast<std::size_t>(2 * Deriv2Base - DerivBase);
-    if (ConstTable.size() <= workingEnd) throw Error(EFailedAnalysis);
-    PostfixCode = parser.PostfixCode;
-    CompileCodes();
-}
-
-void TEvaluatorBytes_64::LoadCopyOf(const TEvaluatorBytes_64& original) {
-    ReleaseCodes();
-    NumVars = original.NumVars;
-    NumParams = original.NumParams;
-    DerivBase = original.DerivBase;
-    Deriv2Base = original.Deriv2Base;
-    UsedLetters = original.UsedLetters;
-    ConstTable = original.ConstTable;
-    ConstTable.reserve(ConstTable.size() + kSpareCellsAfterTable);
-    PostfixCode = original.PostfixCode;
-    CompileCodes();
-}
-
-void TEvaluatorBytes_64::CompileCodes() {
-    const CodeSource source{PostfixCode, ConstTable.data(), NumVars, DerivBase, Deriv2Base};
-    CompileValueCode(source, ValueBuffer, ValueCode);
-    CompileFirstOrderCode(source, FirstOrderBuffer, FirstOrderCode);
-    CompileSecondOrderCode(source, SecondOrderBuffer, SecondOrderCode);
+    ConstTable.reserve(table.size() + kSpareCellsAfterTable);
+    ConstTable.assign(table.begin(), table.end());
+    LoadCode(snapshot->Code(TCodeOrder::Value), ConstTable.data(), ValueBuffer, ValueCode);
+    LoadCode(snapshot->Code(TCodeOrder::FirstOrder), ConstTable.data(), FirstOrderBuffer, FirstOrderCode);
+    LoadCode(snapshot->Code(TCodeOrder::SecondOrder), ConstTable.data(), SecondOrderBuffer, SecondOrderCode);
+    Snapshot = std::move(snapshot);
 }
 
 void TEvaluatorBytes_64::SetParameters(std::span<const double> values) {

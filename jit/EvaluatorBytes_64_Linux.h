@@ -2,18 +2,21 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "common/ByteArray.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "jit/CodeBuffer.h"
+#include "jit/FormulaSnapshot.h"
 
 namespace vantorel {
 
-// One formula in executable form: its value code and the two codes that
-// carry first and second directional derivatives, over its own copy of the
-// constant table, whose parameter cells take new values without recompiling.
+// One formula in executable form for one thread: copies of its snapshot's
+// value code and of the two codes that carry first and second directional
+// derivatives, over its own copy of the constant table, whose parameter
+// cells take new values without recompiling.
 //
 // The derivative codes write working cells of the table, so calls of one
 // evaluator must never overlap.
@@ -24,15 +27,20 @@ public:
     TEvaluatorBytes_64(const TEvaluatorBytes_64&) = delete;
     TEvaluatorBytes_64& operator=(const TEvaluatorBytes_64&) = delete;
 
+    // Maps copies of the snapshot's codes over a table of its own, a copy of
+    // the snapshot's (every parameter 0), compiling the snapshot first where
+    // no thread has. Throws Error; afterwards the evaluator must not be
+    // evaluated until a later load succeeds.
+    void LoadFrom(std::shared_ptr<const TFormulaSnapshot> snapshot);
+
     // Takes the parser's last result, a formula in the two variables x and
-    // y, and compiles value, first-order and second-order code, in this
-    // order. Throws Error; afterwards the evaluator must not be evaluated
-    // until a later load succeeds.
+    // y, into a snapshot of its own, and loads from it. Throws Error as
+    // LoadFrom and the snapshot do.
     void LoadFromParser(const TFunctionParserBytes_64& parser);
 
-    // Compiles the formula of `original` again over a table of its own, so
-    // that the two evaluators can be called at the same time. Throws Error
-    // as LoadFromParser does.
+    // Copies `original`, its table with the parameter values and the codes
+    // of its snapshot, so that the two evaluators can be called at the same
+    // time; nothing is compiled. Throws Error as LoadFrom does.
     void LoadCopyOf(const TEvaluatorBytes_64& original);
 
     // Parameter values in the order of the parser's parameter letters;
@@ -54,6 +62,8 @@ public:
     void EvalSecondOrder(const std::array<double, 2>& point, double& value,
                          std::array<double, 2>& gradient, std::array<double, 4>& hessian);
 
+    // What the codes were copied from.
+    std::shared_ptr<const TFormulaSnapshot> Snapshot;
     std::vector<double> ConstTable;
     std::int32_t DerivBase = 0;
     std::int32_t Deriv2Base = 0;
@@ -71,8 +81,8 @@ public:
 private:
     // Unmaps the three codes and clears their entries.
     void ReleaseCodes();
-    // Compiles the three codes over the table.
-    void CompileCodes();
+    // Maps the snapshot's codes, compiled, over a copy of `table`.
+    void LoadCodes(std::shared_ptr<const TFormulaSnapshot> snapshot, const std::vector<double>& table);
 };
 
 }  // namespace vantorel

@@ -25,4 +25,8 @@ void CompileFirstOrderCode(const CodeSource& source, CodeBuffer& buffer, CodeEnt
     CompileDerivativeCode(source, kFirstOrderTables, buffer, entry);
 }
 
+std::optional<CodeBytes> GenerateFirstOrderCode(const CodeSource& source, const std::atomic<bool>* cancel) {
+    return GenerateDerivativeCode(source, kFirstOrderTables, cancel);
+}
+
 }  // namespace vantorel

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "jit/CodeBuffer.h"
 #include "jit/CodeSource.h"
@@ -17,5 +19,9 @@ std::int32_t SizeFirstOrderCode(const CodeSource& source);
 // postfix code must have passed the value compiler; the code writes no cell
 // but DerivBase + 1 .. Deriv2Base.
 void CompileFirstOrderCode(const CodeSource& source, CodeBuffer& buffer, CodeEntry& entry);
+
+// The bytes CompileFirstOrderCode maps, in memory never executable; nothing
+// when `cancel` was set before they were complete.
+std::optional<CodeBytes> GenerateFirstOrderCode(const CodeSource& source, const std::atomic<bool>* cancel);
 
 }  // namespace vantorel

@@ -29,4 +29,8 @@ void CompileSecondOrderCode(const CodeSource& source, CodeBuffer& buffer, CodeEn
     CompileDerivativeCode(source, kSecondOrderTables, buffer, entry);
 }
 
+std::optional<CodeBytes> GenerateSecondOrderCode(const CodeSource& source, const std::atomic<bool>* cancel) {
+    return GenerateDerivativeCode(source, kSecondOrderTables, cancel);
+}
+
 }  // namespace vantorel

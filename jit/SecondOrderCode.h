@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "jit/CodeBuffer.h"
 #include "jit/CodeSource.h"
@@ -18,5 +20,9 @@ std::int32_t SizeSecondOrderCode(const CodeSource& source);
 // The postfix code must have passed the value compiler; the code writes no
 // cell but DerivBase + 1 .. Deriv2Base + (Deriv2Base - DerivBase).
 void CompileSecondOrderCode(const CodeSource& source, CodeBuffer& buffer, CodeEntry& entry);
+
+// The bytes CompileSecondOrderCode maps, in memory never executable; nothing
+// when `cancel` was set before they were complete.
+std::optional<CodeBytes> GenerateSecondOrderCode(const CodeSource& source, const std::atomic<bool>* cancel);
 
 }  // namespace vantorel

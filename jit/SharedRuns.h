@@ -158,7 +158,7 @@ inline constexpr auto kSaturatedPowerOfTwo = MakeTemplate(
 // e^a = 2^(a log2 e).
 inline constexpr auto kExponential = MakeTemplate(kTimesLog2E, kSaturatedPowerOfTwo);
 
-// A power's sign s to frame slot 2, where the exponential's result is
+// A power's sign s to stack slot 2, where the exponential's result is
 // multiplied by it: the pieces of `test` leave -1 on top and jump to
 // "store", or jump to "zero" or to "positive" for 0 or 1.
 template <class... Test>

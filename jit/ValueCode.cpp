@@ -16,10 +16,7 @@ static_assert(kLoadFarInput.Bytes.size() == kLoadCell.Bytes.size());
 
 class ValueCodeKind final : public CodeKind {
 public:
-    std::int32_t Room(const PostfixToken& token) const override {
-        if (token.Code == kOperandReference) return kOperandRoom;
-        return CodesOf(token).Value.Room;
-    }
+    std::int32_t Room(const PostfixToken& token) const override { return RoomOf(token, &TokenCodes::Value); }
 
     void Append(const PostfixToken& token, Generator& generator) const override {
         CodeSink& sink = generator.Sink;
@@ -43,6 +40,10 @@ std::int32_t SizeValueCode(const CodeSource& source) {
 
 void CompileValueCode(const CodeSource& source, CodeBuffer& buffer, CodeEntry& entry) {
     BuildCode(source, ValueCodeKind{}, buffer, entry);
+}
+
+std::optional<CodeBytes> GenerateValueCode(const CodeSource& source, const std::atomic<bool>* cancel) {
+    return GenerateBytes(source, ValueCodeKind{}, cancel);
 }
 
 }  // namespace vantorel

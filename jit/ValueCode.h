@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "jit/CodeBuffer.h"
 #include "jit/CodeSource.h"
@@ -18,5 +20,9 @@ std::int32_t SizeValueCode(const CodeSource& source);
 // Throws what SizeValueCode throws, and when the system refuses memory; the
 // entry is then null.
 void CompileValueCode(const CodeSource& source, CodeBuffer& buffer, CodeEntry& entry);
+
+// The bytes CompileValueCode maps, in memory never executable; nothing when
+// `cancel` was set before they were complete. Throws what SizeValueCode throws.
+std::optional<CodeBytes> GenerateValueCode(const CodeSource& source, const std::atomic<bool>* cancel);
 
 }  // namespace vantorel

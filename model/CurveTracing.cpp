@@ -15,6 +15,8 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
     // A place whose piece was rejected has no formula to trace.
     std::array<bool, kMaxFormulas> which{};
     for (std::int32_t k = 1; k <= kMaxFormulas; ++k) which[k - 1] = asked[k - 1] && formulas.Accepted(k);
+    // Compiled here, off the window's thread, and cancelled as the trace is.
+    if (!formulas.Compile(which, cancel)) return false;
     if (Workers.empty()) Workers.push_back(std::make_unique<TTracingWorker>());
     const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(domain);
     Tiles = SplitIntoTiles(kDrawSeedCells);
@@ -70,18 +72,16 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
     // tracer's arrays stay in the caches from one tile to the next.
     const std::int32_t workers = std::max(1, std::min(threads, count));
     if (static_cast<std::int32_t>(Workers.size()) < workers) Workers.resize(static_cast<std::size_t>(workers));
-    // [thread][k - 1]: generated code writes working cells in its formula's
-    // table, so threads tracing the same formula need their own copies.
-    std::vector<std::array<TEvaluatorBytes_64*, kMaxFormulas>> evaluators(static_cast<std::size_t>(workers));
-    for (std::size_t w = 0; w < evaluators.size(); ++w)
-        for (std::int32_t k = 1; k <= formulas.FunctionCount; ++k)
-            if (which[k - 1]) evaluators[w][k - 1] = &formulas.EvaluatorForThread(k, w);
+    // Generated code writes working cells in its formula's table, so threads
+    // tracing the same formula need their own copies; each thread loads its
+    // own, side by side.
+    formulas.ReserveThreads(which, static_cast<std::size_t>(workers));
     Tracers.Run(count, workers, [&](std::int32_t task, std::int32_t worker) {
         const auto& [k, t] = tasks[static_cast<std::size_t>(task)];
         const auto w = static_cast<std::size_t>(worker);
         if (!Workers[w]) Workers[w] = std::make_unique<TTracingWorker>();
         Workers[w]->Tracer.SetCancelRequest(cancel);
-        TraceTileOf(k, t, *Workers[w], *evaluators[w][k - 1], depth);
+        TraceTileOf(k, t, *Workers[w], formulas.EvaluatorForThread(k, w), depth);
     });
     // As a serial trace of every formula in turn leaves it.
     if (formulas.FunctionCount >= 1) store.CurrentCurve = formulas.FunctionCount;
@@ -93,7 +93,6 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
 void TCurveTracing::ShadeRegions(TFormulaSet& formulas, const TDomainRecord& domain,
                                  const std::array<bool, kMaxFormulas>& which, TCurveStore& store,
                                  std::int32_t threads) {
-    std::vector<TEvaluatorBytes_64*> evaluators(static_cast<std::size_t>(std::max(1, threads)));
     for (std::int32_t k = 1; k <= formulas.FunctionCount; ++k) {
         if (!which[k - 1]) continue;
         TRegionShade& shade = store.Shade(k);
@@ -106,7 +105,10 @@ void TCurveTracing::ShadeRegions(TFormulaSet& formulas, const TDomainRecord& dom
                 shade.Share.clear();
             continue;
         }
-        for (std::size_t w = 0; w < evaluators.size(); ++w) evaluators[w] = &formulas.EvaluatorForThread(k, w);
+        // The shade calls the value code alone, which writes nothing in its
+        // table: every shading thread calls the one evaluator.
+        const std::vector<TEvaluatorBytes_64*> evaluators(static_cast<std::size_t>(std::max(1, threads)),
+                                                          &formulas.Evaluator(k));
         ShadeRegion(shade, domain, store.Curve(k), formulas.Relation(k).Inside(), evaluators, Tracers);
     }
 }

@@ -76,7 +76,10 @@ void TDrawing::ForgetFormulas() {
 }
 
 bool TDrawing::ComputeCurves(const std::atomic<bool>* cancel, TTraceDepth depth) {
-    return Tracing.Trace(Formulas, Domain, Retrace, Store, Threads, cancel, depth);
+    const bool ended = Tracing.Trace(Formulas, Domain, Retrace, Store, Threads, cancel, depth);
+    // The edges of bands, which painting reads.
+    Formulas.LoadCompiled();
+    return ended;
 }
 
 }  // namespace vantorel

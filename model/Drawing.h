@@ -39,7 +39,8 @@ public:
 
     // The road of one Draw once the domain fields are read: clears
     // CurvesValid, takes the corners, checks that the domain is not empty,
-    // compiles the formulas of the text, hands each its seven parameter
+    // reads the formulas of the text (their first trace compiles them, off
+    // the caller's thread where a job traces), hands each its seven parameter
     // values, derives the panel map, places the axes, sets CurvesValid and
     // traces every formula. Throws Error when the domain is empty or too
     // small or large to be drawn (the corners are already taken), the

@@ -23,7 +23,7 @@ void TakeState(TDrawing& drawing, const TDrawingState& state) {
             if (drawing.Formulas.Accepted(k)) drawing.Formulas.SetParameters(k, drawing.ParamValue.ForFormula(k));
         drawing.MarkAllForRetrace();
     } else {
-        // Compiling again is what costs, so it is left to a change of text
+        // Reading the formulas again is what costs, so it is left to a change of text
         // or of whether the state was drawn.
         drawing.Prepare(state.MinCorner, state.MaxCorner, state.FormulaText);
     }

@@ -2,18 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/Error.h"
 #include "model/FormulaPieces.h"
-#include "model/ParameterTable.h"
+#include "model/FormulaSnapshots.h"
 #include "model/PieceMessages.h"
 
 namespace vantorel {
 
+namespace {
+
+std::unique_ptr<TEvaluatorBytes_64> LoadedFrom(const std::shared_ptr<const TFormulaSnapshot>& snapshot,
+                                               std::span<const double> values) {
+    auto evaluator = std::make_unique<TEvaluatorBytes_64>();
+    evaluator->LoadFrom(snapshot);
+    evaluator->SetParameters(values);
+    return evaluator;
+}
+
+}  // namespace
+
 void TFormulaSet::Clear() {
-    for (auto& evaluator : Evaluators) evaluator.reset();
-    for (auto& edges : EdgeEvaluators) edges = {};
-    for (auto& copies : Copies) copies.clear();
+    Formulas = {};
     FunctionText = {};
     Relations = {};
     KeptFormulas = {};
@@ -22,17 +33,15 @@ void TFormulaSet::Clear() {
 
 std::vector<TPieceFault> TFormulaSet::GetFunctions(const std::string& text) {
     std::array<bool, kMaxFormulas> changed{};
-    return Compile(text, false, changed);
+    return ReadPieces(text, false, changed);
 }
 
 std::vector<TPieceFault> TFormulaSet::TakeTypedText(const std::string& text, std::array<bool, kMaxFormulas>& changed) {
-    return Compile(text, true, changed);
+    return ReadPieces(text, true, changed);
 }
 
-std::vector<TPieceFault> TFormulaSet::Compile(const std::string& text, bool keep,
-                                              std::array<bool, kMaxFormulas>& changed) {
-    // A copy stays while its formula's text does: Draw It on the same text
-    // compiles each formula once, not once a thread.
+std::vector<TPieceFault> TFormulaSet::ReadPieces(const std::string& text, bool keep,
+                                                 std::array<bool, kMaxFormulas>& changed) {
     const std::array<std::string, kMaxFormulas + 1> oldText = FunctionText;
     std::array<bool, kMaxFormulas> hadFormula{};
     for (std::int32_t k = 1; k <= kMaxFormulas; ++k) hadFormula[k - 1] = Accepted(k);
@@ -49,18 +58,13 @@ std::vector<TPieceFault> TFormulaSet::Compile(const std::string& text, bool keep
         const auto index = static_cast<std::size_t>(number - 1);
         // Typing elsewhere leaves a formula as it is, and untraced.
         if (keep && hadFormula[index] && !KeptFormulas[index] && oldText[number] == piece) continue;
-        auto evaluator = std::make_unique<TEvaluatorBytes_64>();
-        std::array<std::unique_ptr<TEvaluatorBytes_64>, 2> edges;
+        TFormula formula;
         TFormulaPiece read;
         try {
             read = ReadRelation(piece);
-            FunctionParser.Parse(read.Boundary, "xy", kParameterLetters);
-            evaluator->LoadFromParser(FunctionParser);
-            for (std::size_t e = 0; read.Sides && e < edges.size(); ++e) {
-                FunctionParser.Parse((*read.Sides)[e], "xy", kParameterLetters);
-                edges[e] = std::make_unique<TEvaluatorBytes_64>();
-                edges[e]->LoadFromParser(FunctionParser);
-            }
+            formula.Snapshot = SnapshotOf(read.Boundary, FunctionParser);
+            for (std::size_t e = 0; read.Sides && e < formula.Edges.size(); ++e)
+                formula.Edges[e] = SnapshotOf((*read.Sides)[e], FunctionParser);
         } catch (const Error& error) {
             faults.push_back({number, PieceMessage(number, piece, error.what())});
             if (keep && hadFormula[index]) {
@@ -68,16 +72,17 @@ std::vector<TPieceFault> TFormulaSet::Compile(const std::string& text, bool keep
                 KeptFormulas[index] = true;
                 continue;
             }
-            Evaluators[index].reset();
-            EdgeEvaluators[index] = {};
+            Formulas[index] = {};
             Relations[index] = {};
             KeptFormulas[index] = false;
             FunctionText[number] = piece;
             changed[index] = hadFormula[index];
             continue;
         }
-        Evaluators[index] = std::move(evaluator);
-        EdgeEvaluators[index] = std::move(edges);
+        // A formula drawn again keeps its evaluators, with their values:
+        // Draw It of the same text loads nothing anew.
+        TFormula& place = Formulas[index];
+        if (place.Snapshot != formula.Snapshot || place.Edges != formula.Edges) place = std::move(formula);
         Relations[index] = read.Relation;
         KeptFormulas[index] = false;
         FunctionText[number] = piece;
@@ -86,14 +91,11 @@ std::vector<TPieceFault> TFormulaSet::Compile(const std::string& text, bool keep
     for (std::int32_t k = FunctionCount + 1; k <= kMaxFormulas; ++k) {
         const auto index = static_cast<std::size_t>(k - 1);
         changed[index] = hadFormula[index];
-        Evaluators[index].reset();
-        EdgeEvaluators[index] = {};
+        Formulas[index] = {};
         Relations[index] = {};
         KeptFormulas[index] = false;
         FunctionText[k].clear();
     }
-    for (std::int32_t k = 1; k <= kMaxFormulas; ++k)
-        if (!Accepted(k) || FunctionText[k] != oldText[k]) Copies[k - 1].clear();
     return faults;
 }
 
@@ -105,30 +107,64 @@ std::string TFormulaSet::CompiledText() const {
     return text;
 }
 
+bool TFormulaSet::Compile(const std::array<bool, kMaxFormulas>& which, const std::atomic<bool>* cancel) {
+    for (std::int32_t k = 1; k <= FunctionCount; ++k) {
+        if (!which[static_cast<std::size_t>(k - 1)] || !Accepted(k)) continue;
+        const TFormula& formula = Formulas[static_cast<std::size_t>(k - 1)];
+        if (!formula.Snapshot->Compile(cancel)) return false;
+        for (const auto& edge : formula.Edges)
+            if (edge && !edge->Compile(cancel)) return false;
+    }
+    return true;
+}
+
+void TFormulaSet::LoadCompiled() {
+    for (std::int32_t k = 1; k <= FunctionCount; ++k)
+        if (Accepted(k) && !Loaded(k) && Formulas[static_cast<std::size_t>(k - 1)].Snapshot->Compiled()) Evaluator(k);
+}
+
+bool TFormulaSet::Loaded(std::int32_t k) const {
+    const TFormula& formula = Formulas[static_cast<std::size_t>(k - 1)];
+    return !formula.Evaluators.empty() && formula.Evaluators[0] != nullptr;
+}
+
 void TFormulaSet::SetParameters(std::int32_t k, std::span<const double> values) {
-    Evaluator(k).SetParameters(values);
-    for (const auto& edge : EdgeEvaluators[k - 1])
+    TFormula& formula = Formulas[static_cast<std::size_t>(k - 1)];
+    formula.Values.assign(values.begin(), values.end());
+    if (Loaded(k)) formula.Evaluators[0]->SetParameters(values);
+    const std::lock_guard<std::mutex> guard(EdgeLock);
+    for (const auto& edge : formula.EdgeEvaluators)
         if (edge) edge->SetParameters(values);
 }
 
 bool TFormulaSet::OnFirstEdge(std::int32_t k, const std::array<double, 2>& point) const {
-    const auto& edges = EdgeEvaluators[k - 1];
-    if (!edges[0]) return true;
+    const TFormula& formula = Formulas[static_cast<std::size_t>(k - 1)];
+    if (!formula.Edges[0]) return true;
+    auto& edges = formula.EdgeEvaluators;
+    {
+        const std::lock_guard<std::mutex> guard(EdgeLock);
+        for (std::size_t e = 0; e < edges.size(); ++e)
+            if (!edges[e]) edges[e] = LoadedFrom(formula.Edges[e], formula.Values);
+    }
     return std::abs(edges[0]->Value(point)) <= std::abs(edges[1]->Value(point));
 }
 
-TEvaluatorBytes_64& TFormulaSet::EvaluatorForThread(std::int32_t k, std::size_t thread) {
-    TEvaluatorBytes_64& original = Evaluator(k);
-    if (thread == 0) return original;
-    std::vector<std::unique_ptr<TEvaluatorBytes_64>>& copies = Copies[k - 1];
-    while (copies.size() < thread) {
-        auto copy = std::make_unique<TEvaluatorBytes_64>();
-        copy->LoadCopyOf(original);
-        copies.push_back(std::move(copy));
+void TFormulaSet::ReserveThreads(const std::array<bool, kMaxFormulas>& which, std::size_t threads) {
+    for (std::int32_t k = 1; k <= FunctionCount; ++k) {
+        if (!which[static_cast<std::size_t>(k - 1)] || !Accepted(k)) continue;
+        Evaluator(k);
+        auto& evaluators = Formulas[static_cast<std::size_t>(k - 1)].Evaluators;
+        if (evaluators.size() < threads) evaluators.resize(threads);
     }
-    TEvaluatorBytes_64& copy = *copies[thread - 1];
-    copy.SetParametersAs(original);
-    return copy;
+}
+
+TEvaluatorBytes_64& TFormulaSet::EvaluatorForThread(std::int32_t k, std::size_t thread) {
+    TFormula& formula = Formulas[static_cast<std::size_t>(k - 1)];
+    if (formula.Evaluators.size() <= thread) formula.Evaluators.resize(thread + 1);
+    std::unique_ptr<TEvaluatorBytes_64>& evaluator = formula.Evaluators[thread];
+    if (!evaluator) evaluator = LoadedFrom(formula.Snapshot, formula.Values);
+    if (thread != 0 && Loaded(k)) evaluator->SetParametersAs(*formula.Evaluators[0]);
+    return *evaluator;
 }
 
 }  // namespace vantorel

@@ -41,9 +41,9 @@ struct TRegionShade {
 // point where the formula is not defined is outside, and across a pole,
 // which is no boundary, each pixel is in or out by its centre. The formula
 // is evaluated on a coarse lattice and near the boundary, not at every
-// pixel. evaluators[w] is a copy of the formula that worker w of `runner`
-// alone calls; up to evaluators.size() workers run, and with none the shade
-// is empty. A shade shaded again reuses its buffer, and the calling thread
+// pixel. evaluators[w] is the formula as worker w of `runner` calls it, by
+// its value code alone, which several workers may call at once; up to
+// evaluators.size() workers run, and with none the shade is empty. A shade shaded again reuses its buffer, and the calling thread
 // keeps its working buffers for the next shade.
 void ShadeRegion(TRegionShade& shade, const TDomainRecord& domain, const WireArray& boundary, TInsideSide side,
                  std::span<TEvaluatorBytes_64* const> evaluators, TTaskRunner& runner);

@@ -11,9 +11,7 @@ void TDrawing::MarkFormulasUsing(TParamAddress a) {
     // The compiled code reads its parameter cells at every call, so handing
     // the values over is all a new value needs; nothing is recompiled.
     const auto retraceIfUsed = [&](std::int32_t k) {
-        if (!Formulas.Accepted(k)) return;
-        TEvaluatorBytes_64& evaluator = Formulas.Evaluator(k);
-        if (!evaluator.UsedLetters.test(static_cast<unsigned char>(ParamLetter(a)))) return;
+        if (!Formulas.Accepted(k) || !Formulas.UsedLetters(k).test(static_cast<unsigned char>(ParamLetter(a)))) return;
         // A hidden formula takes its values too, to be traced with them once shown.
         Retrace[k - 1] = Looks[k - 1].Shown;
         Formulas.SetParameters(k, ParamValue.ForFormula(k));

@@ -56,9 +56,12 @@ std::string ReadoutText(const TDrawing& drawing, const DomainPoint& point) {
     std::string text = "x = " + CoordinateText(point[0], domain.Extent[0] / kPanelSize) + kItemGap +
                        "y = " + CoordinateText(point[1], domain.Extent[1] / kPanelSize);
     // A hidden formula is out of the picture, and out of the read-out; so
-    // is a rejected piece, which has no formula.
+    // is a rejected piece, which has no formula, and a formula whose first
+    // trace is still compiling it.
     for (std::int32_t k = 1; k <= drawing.Formulas.FunctionCount; ++k) {
-        if (!drawing.Looks[static_cast<std::size_t>(k - 1)].Shown || !drawing.Formulas.Accepted(k)) continue;
+        if (!drawing.Looks[static_cast<std::size_t>(k - 1)].Shown || !drawing.Formulas.Accepted(k) ||
+            !drawing.Formulas.Loaded(k))
+            continue;
         text += kItemGap + ("f" + std::to_string(k)) + " = " + FormulaValueText(drawing.Formulas.Evaluator(k), point);
     }
     return text;

@@ -22,8 +22,9 @@ std::string FormulaValueText(const TEvaluatorBytes_64& evaluator, const DomainPo
 
 // The status bar's read-out at a point of the drawing's domain, each item
 // named: "x = 0.500  y = -1.250  f1 = 0.8125000000000  f2 = ...", one value
-// for each formula of the last good Draw that is shown and draws, named by
-// its place in the text; "f3 = undefined" where formula 3 is not defined.
+// for each formula of the last good Draw that is shown and draws, once its
+// first trace has compiled it, named by its place in the text;
+// "f3 = undefined" where formula 3 is not defined.
 std::string ReadoutText(const TDrawing& drawing, const DomainPoint& point);
 
 }  // namespace vantorel

@@ -22,7 +22,7 @@ void TTraceJobs::Start(TTraceRequest request, std::function<void()> finished) {
 void TTraceJobs::RunJob(const std::atomic<bool>& cancel) {
     TJob& job = *Job;
     const TTraceRequest& request = job.Request;
-    // The same text gives the same formulas; compiling is what costs.
+    // The same text gives the same formulas; reading them again is what costs.
     if (job.CompiledText != request.FormulaText) {
         job.CompiledText.reset();
         job.Formulas.GetFunctions(request.FormulaText);

@@ -20,10 +20,11 @@ namespace vantorel {
 
 // Runs traces off the caller's thread, on a job runner, so that a window
 // stays responsive while a trace runs. Each job owns its request: its
-// domain, its values, and formulas compiled on the job's thread (again only
-// when their text changed), into a store of its own. A newer job cancels
-// the running one, which ends at its next check between seeds or steps,
-// and traces its formulas too.
+// domain, its values, and formulas that share the drawing's snapshots of the
+// same text (read again only when the text changed), compiled on the job's
+// thread by the first trace that needs them and cancelled with it, into a
+// store of its own. A newer job cancels the running one, which ends at its
+// next check between seeds or steps, and traces its formulas too.
 class TTraceJobs {
 public:
     using TPost = TJobRunner::TPost;
@@ -80,8 +81,8 @@ private:
         TCurveTracing Tracing;
     };
 
-    // Compiles the job's formulas when their text changed, hands them
-    // their values and traces until `cancel` is set.
+    // Reads the job's formulas when their text changed, hands them their
+    // values and traces until `cancel` is set.
     void RunJob(const std::atomic<bool>& cancel);
 
     // Written by the caller's thread while no job runs, by the runner's

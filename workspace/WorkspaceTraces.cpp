@@ -27,6 +27,9 @@ void TWorkspace::AwaitTrace() {
 }
 
 void TWorkspace::TakeTracedCurves() {
+    // The job has compiled what it traced: this thread copies its own
+    // evaluators of it, which the read-out and the edges of bands run.
+    Model.Formulas.LoadCompiled();
     CurvesChanged(Jobs->HandOver(Model.Store));
     // The fast picture is shown: the check that it misses nothing follows,
     // unless a newer request replaces it first. A playing parameter asks for

@@ -221,6 +221,47 @@ void BM_ClickDuringLongTrace(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickDuringLongTrace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The longest formula text of each shape that takes longest to compile
+// (LongFormulaBench): a sum of squares (argument 0), chains of 1,000
+// general powers (1), a signless product (2).
+std::string LongFormula(std::int64_t shape) {
+    constexpr std::size_t kLongest = std::size_t{64} << 10;
+    const auto repeated = [](const std::string& piece, const std::string& joint, const std::string& start) {
+        std::string text = start;
+        while (text.size() + joint.size() + piece.size() <= kLongest) text += (text.empty() ? "" : joint) + piece;
+        return text;
+    };
+    if (shape == 0) return repeated("x^2", "+", "");
+    if (shape == 1) return repeated(repeated("^y", "", "x").substr(0, 2001), "+", "");
+    return repeated("xy", "", "");
+}
+
+// What a click on Draw It of a 64 KB formula costs the window's thread: the
+// text is read and its trace started, without waiting for the trace. Each
+// click draws a text not drawn before it (x and y change places in turn),
+// and cancels the trace of the click before it.
+void BM_DrawItLongFormula(benchmark::State& state) {
+    std::string texts[2] = {LongFormula(state.range(0)), {}};
+    texts[1] = texts[0];
+    for (char& c : texts[1]) c = c == 'x' ? 'y' : c == 'y' ? 'x' : c;
+    TQtDesktop desktop;
+    std::mt19937_64 random;
+    TVantorel2D window(desktop, random);
+    window.Workspace.TraceWait = std::chrono::milliseconds(0);
+    window.show();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.fEdit->SetText(texts[next]);
+        next = 1 - next;
+        state.ResumeTiming();
+        window.DrawIt->click();
+    }
+    if (!window.Drawing.CurvesValid) throw std::runtime_error("the long formula did not draw");
+    state.SetLabel(state.range(0) == 0 ? "SumOfSquares" : state.range(0) == 1 ? "GeneralPowerChains" : "SignlessProduct");
+}
+BENCHMARK(BM_DrawItLongFormula)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // Undo and Redo in turn of one step: a Ctrl-drag step (argument 0), all
 // four formulas traced again and drawn; a Draw It of another formula text
 // (argument 1), which also compiles the text taken back.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "export/AnimationStills.h"
+#include "jit/FormulaSnapshot.h"
 
 namespace vantorel {
 namespace {
@@ -54,6 +55,14 @@ TEST_F(AnimationFramesTest, FramesAreTracedAtTheirValuesAndHandedOnInOrder) {
     for (int n = 0; n < 9; ++n) expected.push_back(132 + 33 * n);
     for (const std::int32_t threads : {1, 4, 16})
         EXPECT_EQ(Columns({{1, 1}, -1, 1, 9, 1}, threads), expected) << threads << " threads";
+}
+
+// The workers' drawings share the formulas the drawing compiled: no worker
+// compiles them again.
+TEST_F(AnimationFramesTest, TheWorkersCompileNothingTheDrawingHasCompiled) {
+    const std::int64_t before = SnapshotsCompiled();
+    EXPECT_EQ(Columns({{1, 1}, -1, 1, 9, 1}, 4).size(), 9u);
+    EXPECT_EQ(SnapshotsCompiled(), before);
 }
 
 // More frames than the threads make at once: they come in batches.

@@ -7,6 +7,7 @@
 #include "model/Drawing.h"
 #include "model/FormulaPieces.h"
 #include "model/PieceMessages.h"
+#include "jit/FormulaSnapshot.h"
 
 namespace vantorel::testing {
 namespace {
@@ -184,6 +185,29 @@ TEST(Draw, OnlyFormulasMarkedForRetracingAreTracedAgain) {
     EXPECT_EQ(StoredPoints(*drawing, 1), first);
     for (const TFloatPoint& point : StoredPoints(*drawing, 2)) EXPECT_NEAR(point.Y, 132, 1e-3);
     EXPECT_EQ(drawing->Store.CurrentCurve, 2);
+}
+
+// Reading the formulas compiles none; their first trace compiles each once,
+// whatever the threads that trace it, and another drawing of the same text
+// shares what was compiled.
+TEST(Draw, EachFormulaIsCompiledOnceByItsFirstTrace) {
+    const std::string text = "x^2+y^2-1.0625; x y-0.1875; sin(3x)-y; x^3-y^2+0.3125<0";
+    const std::int64_t before = SnapshotsCompiled();
+    auto drawing = std::make_unique<TDrawing>();
+    drawing->Threads = 4;
+    drawing->Prepare({-2, -2}, {2, 2}, text);
+    EXPECT_EQ(SnapshotsCompiled(), before);
+    drawing->ComputeCurves();
+    EXPECT_EQ(SnapshotsCompiled() - before, 4);
+    for (std::int32_t k = 1; k <= 4; ++k) EXPECT_GE(drawing->Store.Curve(k).Last, 0) << k;
+
+    drawing->Draw({-2, -2}, {2, 2}, text);
+    auto again = std::make_unique<TDrawing>();
+    again->Threads = 3;
+    again->Draw({-1, -1}, {1, 1}, text);
+    EXPECT_EQ(SnapshotsCompiled() - before, 4);
+    EXPECT_EQ(again->Formulas.Evaluator(1).Snapshot, drawing->Formulas.Evaluator(1).Snapshot);
+    EXPECT_NE(&again->Formulas.Evaluator(1), &drawing->Formulas.Evaluator(1));
 }
 
 // The text as typed: only the formulas that changed are marked, on the

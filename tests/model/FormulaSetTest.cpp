@@ -115,12 +115,13 @@ TEST(GetFunctions, AnEqualsSignMakesTheDifferenceOfItsSides) {
 TEST(GetFunctions, ReplacesTheFormulasOfTheLastDraw) {
     TFormulaSet formulas;
     formulas.GetFunctions("x;y;x+y");
+    for (std::int32_t k = 1; k <= 3; ++k) formulas.Evaluator(k);
     formulas.GetFunctions("y-1");
     ASSERT_EQ(formulas.FunctionCount, 1);
     EXPECT_FALSE(formulas.Accepted(2));
     EXPECT_EQ(formulas.Evaluator(1).Value({0, 3}), 2);
-    EXPECT_EQ(formulas.Evaluators[1], nullptr);
-    EXPECT_EQ(formulas.Evaluators[2], nullptr);
+    EXPECT_FALSE(formulas.Loaded(2));
+    EXPECT_FALSE(formulas.Loaded(3));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formula/ConstTableLayout.h"
+#include "jit/FormulaSnapshot.h"
 #include "tests/viewer/PanelPixels.h"
 #include "tests/viewer/WindowFixture.h"
 #include "model/FunctionColors.h"
@@ -276,6 +277,41 @@ TEST_F(DrawIt, ADrawClearsTheLastMessage) {
     Draw("x");
     EXPECT_EQ(Window->InfoBar->Text(), "");
     EXPECT_TRUE(Window->Drawing.CurvesValid);
+}
+
+// One Draw It compiles each formula once, on the tracing job's thread and
+// never on the window's, its certification and the threads that trace side
+// by side included; another Draw It of the same text compiles nothing.
+TEST_F(DrawIt, CompilesEachFormulaOnceAndNotOnTheWindowsThread) {
+    const std::int64_t before = SnapshotsCompiled();
+    const std::int64_t beforeHere = SnapshotsCompiledOnThisThread();
+    Draw("x^2+y^2-1.25; x y-0.125; sin(2x)-y; x^3-y^2+0.375<0");
+    EXPECT_EQ(SnapshotsCompiled() - before, 4);
+    EXPECT_EQ(SnapshotsCompiledOnThisThread(), beforeHere);
+    for (std::int32_t k = 1; k <= 4; ++k) EXPECT_GE(Window->Drawing.Store.Curve(k).Last, 0) << k;
+    Window->DrawIt->click();
+    Window->Workspace.FinishTracing();
+    EXPECT_EQ(SnapshotsCompiled() - before, 4);
+}
+
+// The longest formulas, whose codes take many milliseconds to compile,
+// leave the window's thread at once: it reads them and starts their trace.
+TEST_F(DrawIt, ALongFormulaIsCompiledOffTheWindowsThread) {
+    constexpr std::size_t kLongest = std::size_t{64} << 10;
+    std::string squares = "x^2";
+    while (squares.size() + 4 <= kLongest) squares += "+x^2";
+    std::string powers = "x";
+    for (int k = 0; k < 1000; ++k) powers += "^y";
+    std::string chains = powers;
+    while (chains.size() + powers.size() + 1 <= kLongest) chains += "+" + powers;
+    Window->Workspace.TraceWait = std::chrono::milliseconds(0);
+    const std::int64_t beforeHere = SnapshotsCompiledOnThisThread();
+    for (const std::string& text : {squares, chains}) {
+        StartDraw(text);
+        EXPECT_TRUE(Window->Drawing.CurvesValid) << text.substr(0, 20);
+        EXPECT_EQ(Window->InfoBar->Text(), "");
+    }
+    EXPECT_EQ(SnapshotsCompiledOnThisThread(), beforeHere);
 }
 
 }  // namespace
