@@ -15,8 +15,9 @@ namespace vantorel {
 
 // A document keeps the user's input, not the picture: the texts of the
 // formula memo, the four domain fields and the sixteen parameter fields,
-// exactly as the fields show them, how each formula is shown and the ranges
-// of the parameters' meters, as typed. Fields
+// exactly as the fields show them, how each formula is shown, the ranges
+// of the parameters' meters, as typed, and whether the axes' scales are
+// locked 1:1. Fields
 // are numbered in the order the document lists them.
 constexpr std::int32_t kDocumentFields = 21;
 constexpr std::int32_t kFormulaField = 0;
@@ -43,6 +44,7 @@ struct TDocument {
     std::array<std::string, kDocumentFields> Fields;
     TFormulaLooks Looks{};
     TDocumentRanges Ranges{};
+    bool EqualScales = false;
 
     friend bool operator==(const TDocument&, const TDocument&) = default;
 };

@@ -91,7 +91,7 @@ std::string StripLineBreaks(const std::string& text) {
 std::vector<std::string> DocumentLines(const TDocument& document) {
     const bool rangesChosen =
         std::any_of(document.Ranges.begin(), document.Ranges.end(), [](const auto& range) { return range.has_value(); });
-    const bool chosen = rangesChosen || !AllDefault(document.Looks);
+    const bool chosen = rangesChosen || !AllDefault(document.Looks) || document.EqualScales;
     std::vector<std::string> lines{kSignatureLine, kProgramLine, chosen ? kLooksVersionLine : kVersionLine};
     for (std::int32_t field = 0; field < kDocumentFields; ++field)
         lines.push_back(DocumentItem(field, document.Fields[field]));
@@ -100,6 +100,7 @@ std::vector<std::string> DocumentLines(const TDocument& document) {
         for (std::int32_t n = 0; n < kParameterCount; ++n)
             if (const auto& range = document.Ranges[static_cast<std::size_t>(n)])
                 lines.push_back(StripLineBreaks(RangeLine(ParameterAtPosition(n), *range)));
+        if (document.EqualScales) lines.emplace_back(kEqualScalesLine);
     }
     // Last, where a build that knows no such line passes over it in a version 1 document.
     if (const std::optional<std::string> formulaLines = FormulaLinesLine(document.Fields[kFormulaField]))
@@ -128,6 +129,10 @@ TReadDocument ReadDocumentLines(const TTextLines& lines) {
                 ReadLookLine(lines[kDocumentLines + k - 1], kDocumentLines + k, k);
         for (std::int32_t line = kLooksDocumentLines; line < lines.Count(); ++line) {
             if (TrimBlanks(lines[line]).empty() || TakeFormulaLines(read, lines[line])) continue;
+            if (TrimBlanks(lines[line]) == kEqualScalesLine) {
+                read.Document.EqualScales = true;
+                continue;
+            }
             const auto [address, texts] = ReadRangeLine(lines[line], line + 1);
             std::optional<TRangeTexts>& range = read.Document.Ranges[static_cast<std::size_t>(ListPosition(address))];
             if (range)

@@ -14,11 +14,14 @@ namespace vantorel {
 inline constexpr const char* kSignatureLine = "KelVoru";
 inline constexpr const char* kProgramLine = "Vantorel2D";
 inline constexpr const char* kVersionLine = "version1";
-// The version of a document in which a formula's colour or visibility or a
-// parameter's range was chosen: the lines of version 1, then one look line
-// per formula (see LookLine), then a line for each range (see RangeLine). A
-// document without a choice stays version 1, which older builds read.
+// The version of a document in which a formula's colour or visibility, a
+// parameter's range or the lock of the scales was chosen: the lines of
+// version 1, then one look line per formula (see LookLine), then a line for
+// each range (see RangeLine) and kEqualScalesLine when the scales are
+// locked. A document without a choice stays version 1, which older builds
+// read.
 inline constexpr const char* kLooksVersionLine = "version2";
+inline constexpr const char* kEqualScalesLine = "scales 1:1";
 constexpr std::int32_t kHeaderLines = 3;
 // The header, then one line per field.
 constexpr std::int32_t kDocumentLines = kHeaderLines + kDocumentFields;
@@ -51,9 +54,10 @@ struct TReadDocument {
 //   the current layout, version 1 or version 2 with its look lines (see
 //   ReadLookLine, whose Error passes through) and any range lines after
 //   them (ReadRangeLine, likewise; blank lines are passed over, and a
-//   parameter's second range throws Error naming its line), and in either
-//   version a formula-lines line after the fields, which gives the memo
-//   its lines when they join to the formula line; another
+//   parameter's second range throws Error naming its line) or
+//   kEqualScalesLine, and in either version a formula-lines line after the
+//   fields, which gives the memo its lines when they join to the formula
+//   line; another
 //   version line throws
 //   Error "line 3 is "version3"; this program reads "version1" and
 //   "version2" documents", as reading a layout it does not know would

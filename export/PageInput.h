@@ -10,8 +10,9 @@
 namespace vantorel {
 
 // What a page shows of a drawing: its formulas with the letters they use,
-// their polylines and the axes, with the texts of the fields exactly as they
-// are shown (numbers are not formatted again).
+// their polylines and the axes, with the texts of the fields as they are
+// shown, but a bound written with more digits than the view needs (see
+// ViewBoundText).
 struct TPageInput {
     const TDrawing& Drawing;
     // The parameter fields.

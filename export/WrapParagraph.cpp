@@ -1,6 +1,7 @@
 #include "export/WrapParagraph.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,27 @@ bool IsDecimalPoint(const std::vector<std::string_view>& characters, std::size_t
            IsDigit(characters[i + 1]);
 }
 
+// How deep in brackets each place between characters lies: [i] before
+// character i, [size] after the last.
+std::vector<std::int32_t> BracketDepths(const std::vector<std::string_view>& characters) {
+    std::vector<std::int32_t> depths{0};
+    for (const std::string_view c : characters) {
+        std::int32_t depth = depths.back();
+        if (IsOneOf(c, "([{")) ++depth;
+        if (IsOneOf(c, ")]}") && depth > 0) --depth;
+        depths.push_back(depth);
+    }
+    return depths;
+}
+
+// A place where the line may end: the break character's index, how deep in
+// brackets the cut falls, and the line's width up to the character.
+struct TBreak {
+    std::size_t At;
+    std::int32_t Depth;
+    std::int32_t Width;
+};
+
 std::string Join(const std::vector<std::string_view>& characters, std::size_t from, std::size_t to) {
     std::string text;
     for (std::size_t k = from; k < to; ++k) text += characters[k];
@@ -85,16 +107,28 @@ std::int32_t WrapParagraph(TextBlock& block, const TPageText& fonts, std::string
     // The current line is its start (an indentation, perhaps with a carried
     // operator) followed by characters[lineBegin .. i].
     const std::vector<std::string_view> characters = Characters(normalised);
+    const std::vector<std::int32_t> depths = BracketDepths(characters);
     std::string lineStart = indent1;
     std::size_t lineBegin = 0;
     std::int32_t width = indentWidth;
-    std::size_t breakAt = std::string::npos;
+    // The last break of the line, and the last of those least deep in
+    // brackets: a formula is cut between its terms, not inside sin(7*x),
+    // unless that leaves its line less than half full.
+    std::optional<TBreak> lastBreak;
+    std::optional<TBreak> shallowBreak;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const std::string_view c = characters[i];
         const std::int32_t characterWidth = fonts.TextWidth(c);
-        if (width + characterWidth <= maxWidth && IsOneOf(c, kBreakCharacters) && !IsDecimalPoint(characters, i))
-            breakAt = i;
+        if (width + characterWidth <= maxWidth && IsOneOf(c, kBreakCharacters) && !IsDecimalPoint(characters, i)) {
+            // A space or a carried operator is cut before, the others after.
+            const bool cutBefore = c == " " || IsOneOf(c, kCarriedCharacters);
+            lastBreak = TBreak{i, depths[cutBefore ? i : i + 1], width + characterWidth};
+            if (!shallowBreak || lastBreak->Depth <= shallowBreak->Depth) shallowBreak = lastBreak;
+        }
         width += characterWidth;
+        const std::optional<TBreak>& chosen =
+            shallowBreak && 2 * shallowBreak->Width >= maxWidth ? shallowBreak : lastBreak;
+        const std::size_t breakAt = chosen ? chosen->At : std::string::npos;
 
         if (i + 1 == characters.size()) {
             AddLine(block, fonts, lineStart + Join(characters, lineBegin, characters.size()));
@@ -122,7 +156,8 @@ std::int32_t WrapParagraph(TextBlock& block, const TPageText& fonts, std::string
         lineStart = nextStart;
         lineBegin = nextBegin;
         width = fonts.TextWidth(lineStart);
-        breakAt = std::string::npos;
+        lastBreak.reset();
+        shallowBreak.reset();
         // The loop's step brings i to nextBegin.
         i = nextBegin - 1;
     }

@@ -56,6 +56,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
     for (std::int32_t k = 1; estimated && k <= formulas.FunctionCount; ++k) {
         if (!which[k - 1]) continue;
         TTracingWorker& worker = *Workers[0];
+        worker.Tracer.SetCancelRequest(cancel);
         worker.Formula.Load(formulas.Evaluator(k));
         worker.Tracer.TakePlan(Traces[k - 1].Plan, worker.Formula);
         Traces[k - 1].TileWork = worker.Tracer.EstimateTileWork(Tiles);

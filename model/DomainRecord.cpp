@@ -73,6 +73,7 @@ std::optional<TDomainProblem> DomainProblem(const DomainPoint& minCorner, const 
 void TDomainRecord::PlaceAxes() {
     for (int a = 0; a < 2; ++a) AxesPoint[a] = MinCorner[a] < 0 && MaxCorner[a] > 0 ? 0.0 : MidPoint[a];
     AxesPixel = FromDomainToPanel(AxesPoint);
+    AxisDragged = {};
 }
 
 TPoint TDomainRecord::FromDomainToPanel(const DomainPoint& point) const {

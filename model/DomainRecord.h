@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,6 +56,8 @@ struct TDomainRecord {
     double TraceStep = 0.0;
     DomainPoint AxesPoint{};
     TPoint AxesPixel{};
+    // By axis (x, y): the user dragged that axis off where a Draw placed it.
+    std::array<bool, 2> AxisDragged{};
 };
 
 // Why the panel cannot show the domain between two corners, and the axis

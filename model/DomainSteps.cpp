@@ -1,4 +1,5 @@
 #include "model/Drawing.h"
+#include "model/EqualScales.h"
 
 #include <variant>
 
@@ -34,8 +35,10 @@ bool TDrawing::TakeViewStep(const TPanStep& step) {
 
 bool TDrawing::TakeViewStep(const TZoomStep& step) {
     TDomainRecord next = Domain;
-    const DomainPoint factor{(kPanelSize - kZoomPerPixel * step.Dx) / kPanelSize,
-                             (kPanelSize + kZoomPerPixel * step.Dy) / kPanelSize};
+    DomainPoint factor{(kPanelSize - kZoomPerPixel * step.Dx) / kPanelSize, (kPanelSize + kZoomPerPixel * step.Dy) / kPanelSize};
+    // Locked scales follow both moves at once: a diagonal drag right and up
+    // zooms in by both factors.
+    if (ScalesLocked) factor[0] = factor[1] = factor[0] * factor[1];
     for (int a = 0; a < 2; ++a) {
         next.MaxCorner[a] = Domain.HalfExtent[a] * factor[a] + Domain.MidPoint[a];
         next.MinCorner[a] = Domain.MidPoint[a] - Domain.HalfExtent[a] * factor[a];
@@ -45,6 +48,7 @@ bool TDrawing::TakeViewStep(const TZoomStep& step) {
 
 bool TDrawing::TakeDomainStep(TDomainRecord next) {
     next.SetBasicData();
+    if (ScalesLocked) next = WithEqualScales(next);
     // A zoom step of 176 pixels or more to the right or upwards would make a
     // range empty or inverted, and far zooms run out of precision or range.
     if (!CurvesValid || !IsShowable(next)) return false;

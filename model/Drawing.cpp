@@ -2,6 +2,7 @@
 
 #include "common/Error.h"
 #include "model/DrawMessages.h"
+#include "model/EqualScales.h"
 #include "model/FormulaPieces.h"
 #include "model/PieceMessages.h"
 
@@ -23,6 +24,12 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
     FormulaFaults.clear();
     if (const std::optional<TDomainProblem> problem = DomainProblem(minCorner, maxCorner)) throw Error(problem->Message);
     Domain.SetBasicData();
+    // Locked scales widen the narrower range of the domain typed, when the
+    // panel can show the wider domain.
+    if (ScalesLocked) {
+        const TDomainRecord equal = WithEqualScales(Domain);
+        if (*equal.SizeProblem() == '\0') Domain = equal;
+    }
 
     if (formulaText.size() > kMaxFormulaText) throw Error(kFormulaTextTooLong);
     Formulas.FunctionText[0] = TrimControls(formulaText);
@@ -34,8 +41,8 @@ void TDrawing::Prepare(const DomainPoint& minCorner, const DomainPoint& maxCorne
     }
     HandOverValues();
     Domain.PlaceAxes();
-    HomeMinCorner = minCorner;
-    HomeMaxCorner = maxCorner;
+    HomeMinCorner = Domain.MinCorner;
+    HomeMaxCorner = Domain.MaxCorner;
     MarkAllForRetrace();
     // Ready to trace: the domain, the formulas and their values are usable.
     CurvesValid = true;

@@ -24,6 +24,9 @@ namespace vantorel {
 // The scale of one zoom notch of the wheel or the keys.
 constexpr double kZoomPerNotch = 1.2;
 
+// A zoom rectangle narrower or lower than this many pixels is a click.
+constexpr int kMinZoomBox = 4;
+
 // The four bounds of the domain, in the order of their fields.
 enum class TDomainBound { XMin, XMax, YMin, YMax };
 
@@ -88,8 +91,19 @@ public:
     // for retracing and modifies the drawing. The reset changes nothing when
     // the domain is home already; after a good Draw it also brings moved axes
     // back to where that Draw placed them, whether or not the domain moved:
-    // the axes need no trace and leave Modified as it is.
+    // the axes need no trace and leave Modified as it is. A zoom rectangle
+    // narrower or lower than kMinZoomBox pixels is refused (a click is no
+    // rectangle), and so is Zoom to Fit when no shown formula has a curve.
     bool StepView(const TViewStep& step);
+    // Whether the axes' scales are locked 1:1: every view step, and a Draw,
+    // then shows as much of x as of y per pixel, the narrower range widened
+    // about its middle; a zoom drag scales both ranges by one factor, and a
+    // typed bound gives the other axis the range of its own. Locking, after
+    // a good Draw, takes the locked view as a step; returns whether the
+    // domain changed.
+    // The lock is kept in the document; a change modifies the drawing.
+    bool TakeEqualScales(bool locked);
+    bool EqualScales() const { return ScalesLocked; }
 
     // A typed domain bound, once a Draw has succeeded (before that, Draw
     // takes the bounds and this does nothing). Throws Error when the range
@@ -176,12 +190,16 @@ private:
     bool TakeViewStep(const TZoomAtStep& step);
     bool TakeViewStep(const TPanViewStep& step);
     bool TakeViewStep(const TResetViewStep&);
+    bool TakeViewStep(const TZoomToBoxStep& step);
+    bool TakeViewStep(const TFitCurvesStep&);
+    bool TakeViewStep(const TStandardViewStep&);
     // Marks the formulas whose code uses the parameter and hands them their
     // values again; clears every other mark.
     void MarkFormulasUsing(TParamAddress a);
 
     // The tracers and threads of ComputeCurves, kept from one trace to the next.
     TCurveTracing Tracing;
+    bool ScalesLocked = false;
 };
 
 }  // namespace vantorel

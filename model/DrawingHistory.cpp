@@ -4,7 +4,7 @@ namespace vantorel {
 
 void TDrawingHistory::BeginStep() {
     if (StepStart || !Drawing.CurvesValid) return;
-    StepStart = StateOf(Drawing);
+    StepStart = Present();
 }
 
 void TDrawingHistory::EndStep() {
@@ -16,12 +16,22 @@ void TDrawingHistory::EndStep() {
 void TDrawingHistory::EndBurstStep(TClock::time_point now) {
     if (!StepStart) return;
     const bool joins = BurstEnd && now - *BurstEnd < kBurstPause;
-    if (joins ? StateOf(Drawing) != *StepStart : Record(*StepStart)) BurstEnd = now;
+    if (joins ? Present() != *StepStart : Record(*StepStart)) BurstEnd = now;
     StepStart.reset();
 }
 
+TDrawingState TDrawingHistory::Present() const {
+    TDrawingState state = StateOf(Drawing);
+    for (std::int32_t n = 0; n < kParameterCount; ++n)
+        if (const std::optional<double>& held = Held[static_cast<std::size_t>(n)]) {
+            const TParamAddress a = ParameterAtPosition(n);
+            state.Parameters.Value(a.Group, a.Index) = *held;
+        }
+    return state;
+}
+
 bool TDrawingHistory::Record(const TDrawingState& before) {
-    if (StateOf(Drawing) == before) return false;
+    if (Present() == before) return false;
     UndoStates.push_back(before);
     if (UndoStates.size() > kDepth) UndoStates.pop_front();
     RedoStates.clear();
@@ -43,7 +53,7 @@ bool TDrawingHistory::Travel(std::deque<TDrawingState>& from, std::deque<TDrawin
     if (from.empty()) return false;
     const TDrawingState next = from.back();
     from.pop_back();
-    to.push_back(StateOf(Drawing));
+    to.push_back(Present());
     TakeState(Drawing, next);
     return true;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <deque>
 #include <optional>
 
 #include "model/DrawingState.h"
+#include "model/ParameterAddress.h"
 
 namespace vantorel {
 
@@ -50,7 +52,17 @@ public:
     // Forgets every step, as for a document opened.
     void Clear();
 
+    // A playing parameter's frames are no change of the document: from Hold
+    // to Release every state the history records or compares holds it at
+    // `value`, the value it started to play from, so that no step begun
+    // or ended meanwhile (a pan, another parameter stopped) keeps a value
+    // from the middle of the play.
+    void Hold(TParamAddress a, double value) { Held[static_cast<std::size_t>(ListPosition(a))] = value; }
+    void Release(TParamAddress a) { Held[static_cast<std::size_t>(ListPosition(a))].reset(); }
+
 private:
+    // The drawing's state with the held values in place of the played ones.
+    TDrawingState Present() const;
     // Records `before` as a step; false when the drawing is still in it.
     bool Record(const TDrawingState& before);
     bool Travel(std::deque<TDrawingState>& from, std::deque<TDrawingState>& to);
@@ -61,6 +73,8 @@ private:
     std::optional<TDrawingState> StepStart;
     // When the last burst step ended, while the next may join it.
     std::optional<TClock::time_point> BurstEnd;
+    // By list position: the values held while their parameters play.
+    std::array<std::optional<double>, kParameterCount> Held{};
 };
 
 }  // namespace vantorel

@@ -9,6 +9,7 @@ void TDrawing::StartOver() {
     ParamValue = TParameterTable{};
     Looks = TFormulaLooks{};
     Ranges = {};
+    ScalesLocked = false;
     Retrace = {};
     FormulaFaults.clear();
     HomeMinCorner = {};

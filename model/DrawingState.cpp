@@ -5,13 +5,15 @@ namespace vantorel {
 TDrawingState StateOf(const TDrawing& drawing) {
     const TDomainRecord& domain = drawing.Domain;
     return {domain.MinCorner, domain.MaxCorner, domain.AxesPoint, drawing.ParamValue, drawing.FormulaText,
-            drawing.Looks, drawing.Ranges, drawing.CurvesValid};
+            drawing.Looks, drawing.Ranges, drawing.EqualScales(), drawing.CurvesValid};
 }
 
 void TakeState(TDrawing& drawing, const TDrawingState& state) {
     drawing.Modified = true;
     drawing.ParamValue = state.Parameters;
     drawing.Ranges = state.Ranges;
+    // Before the corners, which the state holds as the lock left them.
+    drawing.TakeEqualScales(state.EqualScales);
     // Before the marks, which leave hidden formulas out.
     drawing.Looks = state.Looks;
     TDomainRecord& domain = drawing.Domain;

@@ -10,7 +10,7 @@ namespace vantorel {
 
 // What the user changes in a drawing and can take back: the domain with its
 // axes point, the sixteen parameter values and their ranges, the formula
-// text drawn and the formulas' looks.
+// text drawn, the formulas' looks and the lock of the scales.
 struct TDrawingState {
     DomainPoint MinCorner{};
     DomainPoint MaxCorner{};
@@ -19,6 +19,7 @@ struct TDrawingState {
     std::string FormulaText;
     TFormulaLooks Looks{};
     TParameterRanges Ranges{};
+    bool EqualScales = false;
     // The state is of a good Draw; else taking it back repeats the Draw, and its failure.
     bool Drawn = false;
 

@@ -1,6 +1,7 @@
 #include "common/Error.h"
 #include "model/DrawMessages.h"
 #include "model/Drawing.h"
+#include "model/EqualScales.h"
 
 namespace vantorel {
 
@@ -12,13 +13,14 @@ bool TDrawing::TakeBound(TDomainBound which, double value) {
     const double other = isMinimum ? Domain.MaxCorner[axis] : Domain.MinCorner[axis];
     if (isMinimum ? !(value < other) : !(value > other)) throw Error(axis == 0 ? kEmptyXRange : kEmptyYRange);
     if (value == bound) return false;
-    const double previous = bound;
+    const TDomainRecord previous = Domain;
     bound = value;
     Domain.SetBasicData();
+    // Locked scales give the other axis the range typed on this one.
+    if (ScalesLocked) Domain = WithEqualScalesKeeping(Domain, axis);
     // Nor is a bound taken that makes a range too small or too large to be drawn.
     if (const std::string problem = Domain.SizeProblem(); !problem.empty()) {
-        bound = previous;
-        Domain.SetBasicData();
+        Domain = previous;
         throw Error(problem);
     }
     MarkAllForRetrace();

@@ -41,6 +41,19 @@ struct TPanViewStep {
 // Back to the home corners of the last good Draw, the axes with them.
 struct TResetViewStep {};
 
-using TViewStep = std::variant<TPanStep, TZoomStep, TZoomAtStep, TPanViewStep, TResetViewStep>;
+// The rectangle between two panel pixels shown on the whole panel.
+struct TZoomToBoxStep {
+    TPoint Corner;
+    TPoint Opposite;
+};
+
+// Zoom to Fit: every shown formula's curves, with a margin.
+struct TFitCurvesStep {};
+
+// The Standard View: -10..10 on both axes.
+struct TStandardViewStep {};
+
+using TViewStep = std::variant<TPanStep, TZoomStep, TZoomAtStep, TPanViewStep, TResetViewStep, TZoomToBoxStep,
+                               TFitCurvesStep, TStandardViewStep>;
 
 }  // namespace vantorel

@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "platform/HistoryKeys.h"
+
 namespace vantorel {
 
 namespace {
@@ -58,6 +60,15 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // A menu or another application taking the keyboard is not leaving the field.
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) EditingDone();
+}
+
+bool TEdit::event(QEvent* event) {
+    // Not taken here, the key reaches the window's Edit menu.
+    if (IsHistoryKeyOffer(*event)) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 }  // namespace vantorel

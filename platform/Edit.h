@@ -32,6 +32,8 @@ public:
     std::function<void()> OnUserEdit;
 
 protected:
+    // The undo and redo keys go by to the window (see IsHistoryKeyOffer).
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -3,6 +3,8 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include "platform/HistoryKeys.h"
+
 namespace vantorel {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -55,6 +57,15 @@ bool TMemo::viewportEvent(QEvent* event) {
     else
         QToolTip::showText(help->globalPos(), QString::fromStdString(tip), viewport());
     return true;
+}
+
+bool TMemo::event(QEvent* event) {
+    // Not taken here, the key reaches the window's Edit menu.
+    if (IsHistoryKeyOffer(*event)) {
+        event->ignore();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
 }
 
 }  // namespace vantorel

@@ -40,6 +40,8 @@ public:
     std::function<void()> OnUserEdit;
 
 protected:
+    // The undo and redo keys go by to the window (see IsHistoryKeyOffer).
+    bool event(QEvent* event) override;
     // The tooltip over a mark is its tip.
     bool viewportEvent(QEvent* event) override;
 

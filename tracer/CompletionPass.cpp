@@ -70,6 +70,8 @@ bool TCompletionPass::CompleteSeedCell(std::int32_t i, std::int32_t j) {
     // All values first, each point once a trace: the cell shares its border
     // lines with its neighbours.
     for (std::int32_t a = i * n; a <= (i + 1) * n; ++a) {
+        // A row of a formula that costs much a call takes long.
+        if (Budget.Cancelled()) return false;
         for (std::int32_t b = j * n; b <= (j + 1) * n; ++b) {
             const std::size_t k = index(a, b);
             if (LatticeSampled[k] != 0) continue;
@@ -111,8 +113,10 @@ void TCompletionPass::CompleteSeedCellFinely(std::int32_t i, std::int32_t j) {
     const auto value = [&](std::int32_t a, std::int32_t b) -> double& {
         return FineLattice[static_cast<std::size_t>(a) * side + b];
     };
-    for (std::int32_t a = 0; a < side; ++a)
+    for (std::int32_t a = 0; a < side; ++a) {
+        if (Budget.Cancelled()) return;
         for (std::int32_t b = 0; b < side; ++b) value(a, b) = Formula.ValueAt({line[0][a], line[1][b]});
+    }
     for (std::int32_t a = 0; a < side; ++a) {
         for (std::int32_t b = 0; b < side; ++b) {
             const double f = value(a, b);

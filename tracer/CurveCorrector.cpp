@@ -105,7 +105,7 @@ bool TCurveCorrector::Correct(TPointSlope at, const TLocalExpansion* startExpans
     }
     // Stands for the previous step length in the first iteration.
     double length = Plan.FirstStepLength;
-    for (int iteration = 0; iteration < kMaxNewtonSteps; ++iteration) {
+    for (int iteration = 0; iteration < kMaxNewtonSteps && !Budget.Cancelled(); ++iteration) {
         const double previousLength = length;
         const std::array<double, 2>& g = at.Gradient;
         if (mode == CorrectionMode::Gradient) d = g;
@@ -165,7 +165,7 @@ TBracketEnd TCurveCorrector::NarrowBracket(const DomainPoint& a, const DomainPoi
     double fHigh = fb;
     int keptSide = 0;
     bool pinned = false;
-    for (int step = 0; step < kMaxBracketSteps && !pinned; ++step) {
+    for (int step = 0; step < kMaxBracketSteps && !pinned && !Budget.Cancelled(); ++step) {
         pinned = BracketPinsCurve(std::hypot(high[0] - low[0], high[1] - low[1]), Plan.CellSize[0]);
         if (pinned) break;
         const double t = fLow / (fLow - fHigh);

@@ -4,6 +4,7 @@
 
 #include "common/Points.h"
 #include "tracer/FramedFormula.h"
+#include "tracer/TraceBudget.h"
 #include "tracer/TracePlan.h"
 
 namespace vantorel {
@@ -24,7 +25,8 @@ enum class TBracketEnd { Curve, Pole, Undecided };
 // the last point it accepted is kept for the step that starts there.
 class TCurveCorrector {
 public:
-    TCurveCorrector(const TFramedFormula& formula, const TTracePlan& plan) : Formula(formula), Plan(plan) {}
+    TCurveCorrector(const TFramedFormula& formula, const TTraceBudget& budget, const TTracePlan& plan)
+        : Formula(formula), Budget(budget), Plan(plan) {}
 
     // Newton's method from `start` (see Correct); result is written only on
     // success. Fails where it cannot move, on any value that is not finite,
@@ -87,6 +89,9 @@ private:
                  CorrectionMode mode, DomainPoint& result);
 
     const TFramedFormula& Formula;
+    // A correction or a bracket of a formula that costs much a call ends
+    // when the trace is cancelled.
+    const TTraceBudget& Budget;
     const TTracePlan& Plan;
     TLocalExpansion Accepted{};
 };

@@ -11,13 +11,14 @@ constexpr std::int32_t kEstimateDivisions = 2;
 }  // namespace
 
 std::vector<std::int64_t> EstimateTileWork(const TFramedFormula& formula, const TTracePlan& plan,
-                                           const std::vector<TTraceTile>& tiles) {
+                                           const TTraceBudget& budget, const std::vector<TTraceTile>& tiles) {
     const std::int32_t side = kEstimateDivisions * plan.SeedCells + 1;
     std::vector<double> values(static_cast<std::size_t>(side * side), 0.0);
     const auto at = [&](std::int32_t i, std::int32_t j) -> double& {
         return values[static_cast<std::size_t>(i * side + j)];
     };
-    for (std::int32_t i = 0; i < side; ++i)
+    // Rows not sampled before a cancel count as no sign change.
+    for (std::int32_t i = 0; i < side && !budget.Cancelled(); ++i)
         for (std::int32_t j = 0; j < side; ++j) {
             const DomainPoint point{plan.DomainMin[0] + i * plan.SeedStep[0] / kEstimateDivisions,
                                     plan.DomainMin[1] + j * plan.SeedStep[1] / kEstimateDivisions};

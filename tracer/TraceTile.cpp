@@ -16,7 +16,7 @@ constexpr std::int32_t kTileRim = 2;
 }  // namespace
 
 TVantorelLine::TVantorelLine()
-                             : CellGrids(TracePlan), CurveCorrector(Formula, TracePlan), Stepper(Formula, CurveCorrector, TracePlan),
+                             : CellGrids(TracePlan), CurveCorrector(Formula, Budget, TracePlan), Stepper(Formula, CurveCorrector, TracePlan),
                              CurveWalker(Formula, CurveCorrector, Stepper, CellGrids, Budget, OpenEnds, TracePlan),
                              Seeds(Formula, CurveCorrector, CurveWalker, CellGrids, Budget, TracePlan),
                              Completion(Formula, CurveWalker, Seeds, Budget, TracePlan),
@@ -42,7 +42,7 @@ void TVantorelLine::TakePlan(const TTracePlan& plan, const TCurveFormula& formul
 }
 
 std::vector<std::int64_t> TVantorelLine::EstimateTileWork(const std::vector<TTraceTile>& tiles) const {
-    return vantorel::EstimateTileWork(Formula, TracePlan, tiles);
+    return vantorel::EstimateTileWork(Formula, TracePlan, Budget, tiles);
 }
 
 void TVantorelLine::TraceTile(const TTraceTile& tile, TTilePolylines& output, TTraceDepth depth) {

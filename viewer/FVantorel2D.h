@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
@@ -97,6 +98,11 @@ public:
     void OnMouseWheel(TShiftState shift, std::int32_t X, std::int32_t Y, std::int32_t deltaX, std::int32_t deltaY);
     bool OnPanelKey(int key);
     void ResetView();
+    // View > Zoom to Fit, Standard View and Equal Scales (1:1), each a step
+    // of the history.
+    void ZoomToFit();
+    void StandardView();
+    QAction* EqualScalesItem = nullptr;
     // A step of the view that no drag makes, asked of the workspace: the
     // read-out follows a step taken. Returns whether it was taken.
     bool StepView(const TViewStep& step);
@@ -106,6 +112,8 @@ public:
     void ShowValuesUnderPointer();
     // The pointer moved to (X, Y), or left the panel (when outside it).
     void TrackPointer(std::int32_t X, std::int32_t Y);
+    // Over an axis's grip the pointer shows the way a press there moves it.
+    void ShowAxisGrip(std::int32_t X, std::int32_t Y);
 
     // A press on the parameter's meter started a drag that no release has ended.
     bool& Dragging(TParamAddress a) { return MeterDrags[a]; }
@@ -114,15 +122,21 @@ public:
     // The panel drag in progress, fixed at the press; none between a
     // release and the next press.
     std::optional<TPanelDrag> Drag;
+    // Where a zoom rectangle's drag was pressed.
+    TPoint ZoomBoxStart;
+    // The zoom rectangle being dragged, from the press to the pointer.
+    std::optional<std::pair<TPoint, TPoint>> ZoomBox() const;
     // The panel pixel under the pointer, as the last move or wheel turn over
     // the panel told; none once it left the panel.
     std::optional<TPoint> Pointer;
 
     void ExecuteQuit() { Close(); }
 
-    // The Edit menu's Undo and Redo of the drawing's steps.
-    void Undo() { Workspace.Undo(); }
-    void Redo() { Workspace.Redo(); }
+    // The Edit menu's Undo and Redo, and their keys wherever the focus is:
+    // the focused field's own edits while they are not in the drawing,
+    // else the drawing's steps (see TWorkspace::UndoTarget).
+    void Undo();
+    void Redo();
     // Makes change a step of the history of its own, unless it comes within
     // a step already going on, such as a wheel turned during a drag. Burst
     // steps close together, the wheel's notches, are one step.
@@ -255,6 +269,7 @@ private:
     void CreateRecentMenu(QMenu& file);
     void CreateInterfaceSizeMenu(QMenu& view);
     void AddAxisNumbersItem(QMenu& view);
+    void AddZoomItems(QMenu& view);
     void AddDrawWhileTypingItem(QMenu& view);
     void CreateLookControls();
     void AddShowItems(QMenu& view);
@@ -266,6 +281,10 @@ private:
     void StopPlayOf(TPaintBox32& meter);
     // The parameter whose field or meter has the focus, if any.
     std::optional<TParamAddress> FocusedParameter() const;
+    // The document field whose control has the focus, if any.
+    std::optional<std::int32_t> FocusedField() const;
+    // Undo, or Redo, where the one history says.
+    void TravelHistory(bool redo);
     void FormCreate();
 
     // The field's texts reach the workspace: every change as held, and the

@@ -2,6 +2,7 @@
 
 #include "platform/EditActions.h"
 #include "platform/Fonts.h"
+#include "platform/HistoryKeys.h"
 #include "viewer/FVantorel2D.h"
 #include "model/MeterScale.h"
 #include "viewer/ParameterTags.h"
@@ -230,15 +231,15 @@ void TVantorel2D::CreateMenus() {
     AddMenuItem(edit, "Cu&t", CutFocused, QKeySequence(Qt::CTRL | Qt::Key_X));
     AddMenuItem(edit, "&Copy", CopyFocused, QKeySequence(Qt::CTRL | Qt::Key_C));
     AddMenuItem(edit, "&Paste", PasteFocused, QKeySequence(Qt::CTRL | Qt::Key_V));
-    // A focused field takes these keys for its own undo and redo.
-    AddMenuItem(edit, "&Undo", [this] { Undo(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    AddMenuItem(edit, "&Redo", [this] { Redo(); })
-        .setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The keys reach these items from the fields too: one history.
+    AddMenuItem(edit, "&Undo", [this] { Undo(); }).setShortcuts(UndoKeys());
+    AddMenuItem(edit, "&Redo", [this] { Redo(); }).setShortcuts(RedoKeys());
     edit.addSeparator();
     AddMenuItem(edit, "Copy P&icture", [this] { CopyPicture(); });
 
     QMenu& view = AddMenu("&View");
     AddMenuItem(view, "&Reset View", [this] { AsHistoryStep([this] { ResetView(); }); }, QKeySequence(Qt::Key_Home));
+    AddZoomItems(view);
     AddAxisNumbersItem(view);
     AddDrawWhileTypingItem(view);
     AddShowItems(view);

@@ -59,6 +59,7 @@ void TVantorel2D::ChooseColour(std::int32_t k) {
 }
 
 void TVantorel2D::LooksChanged() {
+    EqualScalesItem->setChecked(Workspace.EqualScales());
     for (std::int32_t k = 1; k <= kMaxFormulas; ++k) {
         const std::size_t n = static_cast<std::size_t>(k - 1);
         const bool shown = Workspace.Looks()[n].Shown;

@@ -11,12 +11,15 @@ constexpr std::string_view kGuide = R"(LIST OF SHORTCUTS
 drawing panel while you hold its left button down.
 
 Drag the mouse:            moves the domain with
-                           the mouse, also from
-                           where the axes cross.
+                           the mouse, also beside
+                           an axis.
 Ctrl + drag the mouse:     moves the domain.
 Shift + drag the mouse:    zooms the domain.
-Drag starting on one of the light-grey axes,
-away from where they cross:
+Drag with the right button, or Ctrl + Shift + drag:
+                           spans a rectangle that
+                           becomes the view.
+Drag an axis by its grip (12 pixels from either
+end, where the pointer shows a double arrow):
                            moves that axis.
 Turn the mouse wheel:      zooms about the point
                            under the mouse, in when
@@ -57,10 +60,11 @@ Ctrl+Q                     ends the program (File >
                            Exit).
 Ctrl+X, Ctrl+C, Ctrl+V     cut, copy and paste in
                            the field you type in.
-Ctrl+Z                     undoes typing in the
-                           field you type in; else
-                           the last change of the
-                           drawing (Edit > Undo).
+Ctrl+Z                     undoes typing not yet
+                           taken in the field you
+                           type in; else the last
+                           change of the drawing
+                           (Edit > Undo).
 Ctrl+Shift+Z, Ctrl+Y       redo likewise (Edit >
                            Redo).
 Tab, Shift+Tab             go to the next or the
@@ -402,7 +406,27 @@ keys move the view by a tenth of its size, and +
 and - zoom about its middle. View > Reset View
 (Home) goes back to the domain of the last Draw It
 or Open, and puts moved axes back where that Draw
-It placed them. A step that would leave a domain
+It placed them. A drag with the right button, or
+Ctrl + Shift + drag, spans a rectangle, and the
+view becomes that rectangle when the button comes
+up; one narrower or lower than 4 pixels is a click.
+View > Zoom to Fit shows the curves of the shown
+formulas with a twentieth of margin on each side;
+View > Standard View shows -10 < x < 10, -10 < y <
+10. View > Equal Scales (1:1) locks the axes'
+scales: the view widens its narrower range about
+its middle at once, and keeps as much of x as of y
+per pixel through every drag, wheel, key, rectangle,
+Fit, Reset View and Draw It; Shift + drag then
+zooms both ranges alike, and a typed bound gives
+the other axis the range of its own. The lock is
+kept in the document.
+While a drag's pictures take longer to trace than
+the mouse moves, the panel shows the last complete
+picture and the newest follows once it is traced;
+what a trace has traced so far shows during a drag
+only when the trace runs longer than 300 ms.
+A step that would leave a domain
 too small or too large to draw is not taken, nor
 one so small for its distance from 0 that its
 pixels are finer than the numbers there. A curve
@@ -410,11 +434,14 @@ looks the same on any domain that shows the same
 shape, and whatever constant its formula is
 multiplied by.
 
-The two light-grey axes can be moved by dragging
-them: a drag that starts within 3 pixels of an axis,
-and more than 11 pixels from where the axes cross,
-moves that axis, not the domain. A drag that starts
-where the axes cross moves the domain.
+The two light-grey axes can be moved by their
+grips: a drag that starts within 3 pixels of an
+axis and within 12 pixels of the panel's edge at
+either end of it moves that axis, not the domain;
+there the pointer shows a double arrow. Any other
+drag moves the domain, however near an axis it
+starts. An axis dragged off 0 leaves a dotted line
+where 0 lies.
 
 Edit > Undo (Ctrl+Z) takes back the last change of
 the drawing, and Edit > Redo (Ctrl+Shift+Z or
@@ -422,13 +449,20 @@ Ctrl+Y) makes it again. One change is one whole
 drag (of the domain, an axis or a parameter's
 cursor, from press to release), one turn of the
 wheel of quick notches, one arrow or zoom key, one
-Reset View, one typed bound or value, or one Draw
-It with its formulas and domain.
+Reset View, Zoom to Fit, Standard View or zoom
+rectangle, one lock of the scales, one typed bound
+or value, or one Draw It with its formulas and
+domain. Each stop of a playing parameter is one
+change, back to the value its play started from;
+the frames of a play are none.
 Undo and Redo draw again and count as a change of
 the document, unless they come back to it as it
-was last saved. While a field has the keyboard,
-these keys undo and redo the typing in that field
-instead.
+was last saved. There is one history, whatever has
+the keyboard: in a field whose text differs from
+what the drawing last took or drew, the keys (and
+the Edit menu) first undo the typing there, then
+the drawing's changes; Redo redoes the typing when
+the drawing has nothing to redo.
 Opening a document starts a new history.
 
 
@@ -527,10 +561,15 @@ document. The name's extension chooses what is
 written; a name without one takes the extension of
 the type chosen. The page is 1012 pixels wide, with
 the curves, drawn again at a larger scale, in a
-framed square. Cancel, or
-closing the window, gives the image up. A page
-higher than 20000 pixels is refused with a message:
-shorten its title or texts.
+framed square. A bound that a drag, the wheel or
+a key wrote is printed with the digits that tell
+the view from one a pixel beside it; a bound you
+typed, as typed. A long formula is wrapped between
+its terms, not inside a function's brackets, unless
+that would leave its line less than half full.
+Cancel, or closing the window, gives the image up.
+A page higher than 20000 pixels is refused with a
+message: shorten its title or texts.
 
 Edit > Copy Picture puts the picture of the panel
 on the clipboard, as sharp as your screen shows it,

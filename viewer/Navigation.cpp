@@ -48,6 +48,24 @@ bool TVantorel2D::OnPanelKey(int key) {
 
 void TVantorel2D::ResetView() { StepView(TResetViewStep{}); }
 
+void TVantorel2D::ZoomToFit() {
+    AsHistoryStep([this] { StepView(TFitCurvesStep{}); });
+}
+
+void TVantorel2D::StandardView() {
+    AsHistoryStep([this] { StepView(TStandardViewStep{}); });
+}
+
+void TVantorel2D::AddZoomItems(QMenu& view) {
+    AddMenuItem(view, "Zoom to &Fit", [this] { ZoomToFit(); });
+    AddMenuItem(view, "&Standard View", [this] { StandardView(); });
+    EqualScalesItem = &AddMenuItem(view, "&Equal Scales (1:1)", [this] {
+        Workspace.SetEqualScales(EqualScalesItem->isChecked());
+        ShowValuesUnderPointer();
+    });
+    EqualScalesItem->setCheckable(true);
+}
+
 // The pointer stays where it was while the view moves under it.
 bool TVantorel2D::StepView(const TViewStep& step) {
     const bool taken = Workspace.StepView(step);

@@ -9,9 +9,10 @@ bool InReadout(std::int32_t X, std::int32_t Y) { return 0 < X && X < kPanelSize 
 }  // namespace
 
 void TVantorel2D::OnMouseDown(TMouseButton button, TShiftState shift, std::int32_t X, std::int32_t Y) {
-    if (button != TMouseButton::Left) return;
+    if (button != TMouseButton::Left && button != TMouseButton::Right) return;
     LastMouse = {X, Y};
-    Drag = Workspace.DragAt({X, Y}, shift.Ctrl, shift.Shift);
+    Drag = button == TMouseButton::Right ? TPanelDrag::ZoomBox : Workspace.DragAt({X, Y}, shift.Ctrl, shift.Shift);
+    if (Drag == TPanelDrag::ZoomBox) ZoomBoxStart = LastMouse;
 }
 
 // The button state is not looked at: the drag fixed by the press says what
@@ -22,6 +23,7 @@ void TVantorel2D::OnMouseMove(std::int32_t X, std::int32_t Y) {
     const DomainPoint point = Drawing.Domain.FromPanelToDomain({X, Y});
     if (!Drag) {
         if (InReadout(X, Y)) ShowValues(point);
+        ShowAxisGrip(X, Y);
         return;
     }
     switch (*Drag) {
@@ -33,10 +35,32 @@ void TVantorel2D::OnMouseMove(std::int32_t X, std::int32_t Y) {
             return;
         case TPanelDrag::Pan: ChangeDomain(X, Y, true); return;
         case TPanelDrag::Zoom: ChangeDomain(X, Y, false); return;
+        case TPanelDrag::ZoomBox:
+            LastMouse = {X, Y};
+            DrawCurves();
+            return;
     }
 }
 
-void TVantorel2D::OnMouseUp() { Drag.reset(); }
+void TVantorel2D::OnMouseUp() {
+    const bool zoomBox = Drag == TPanelDrag::ZoomBox;
+    Drag.reset();
+    if (!zoomBox) return;
+    if (!StepView(TZoomToBoxStep{ZoomBoxStart, LastMouse})) DrawCurves();
+}
+
+std::optional<std::pair<TPoint, TPoint>> TVantorel2D::ZoomBox() const {
+    if (Drag != TPanelDrag::ZoomBox || LastMouse == ZoomBoxStart) return std::nullopt;
+    return std::pair{ZoomBoxStart, LastMouse};
+}
+
+void TVantorel2D::ShowAxisGrip(std::int32_t X, std::int32_t Y) {
+    switch (Workspace.DragAt({X, Y}, false, false)) {
+        case TPanelDrag::MoveXAxis: CurvesBox->setCursor(Qt::SplitVCursor); return;
+        case TPanelDrag::MoveYAxis: CurvesBox->setCursor(Qt::SplitHCursor); return;
+        default: CurvesBox->unsetCursor(); return;
+    }
+}
 
 void TVantorel2D::TrackPointer(std::int32_t X, std::int32_t Y) {
     if (InReadout(X, Y))

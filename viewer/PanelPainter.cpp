@@ -2,6 +2,7 @@
 
 #include "model/BoundaryStroke.h"
 #include "model/FormulaLooks.h"
+#include "model/PanelDrag.h"
 #include "platform/CoverageBlend.h"
 #include "viewer/AxisNumbersPainting.h"
 #include "viewer/RegionTint.h"
@@ -12,10 +13,30 @@ namespace {
 constexpr TColor32 kPanelBackground = 0xFFFFFFFF;
 // Alpha zero: written as it is in opaque mode, never blended.
 constexpr TColor32 kAxesColor = 0x00CCCCCC;
+// The dots where 0 lies once an axis moved off it.
+constexpr TColor32 kZeroLineColor = 0x00CCCCCC;
+// The zero line's dots: one pixel of this many.
+constexpr std::int32_t kZeroDotPitch = 3;
 // Mid grey, opaque.
 constexpr TColor32 kKeptFormulaColour = 0xFF8C8C8C;
 // Enough bands of rows for the threads to share the tinting evenly.
 constexpr std::int32_t kTintBands = 16;
+
+void PaintZeroLines(TBitmap32& buffer, const TDomainRecord& domain) {
+    buffer.PenColor = kZeroLineColor;
+    const std::optional<std::int32_t> column = MovedZeroColumn(domain);
+    const std::optional<std::int32_t> row = MovedZeroRow(domain);
+    for (std::int32_t n = 0; n < kPanelSize; n += kZeroDotPitch) {
+        if (column) {
+            buffer.MoveTo(*column, n);
+            buffer.LineTo(*column, n + 1);
+        }
+        if (row) {
+            buffer.MoveTo(n, *row);
+            buffer.LineTo(n + 1, *row);
+        }
+    }
+}
 
 }  // namespace
 
@@ -34,6 +55,7 @@ void TPanelPainter::Paint(TBitmap32& buffer, const TDrawing& drawing, const TCur
     buffer.LineTo(axes.X, kPanelSize);
     buffer.MoveTo(0, axes.Y);
     buffer.LineTo(kPanelSize, axes.Y);
+    PaintZeroLines(buffer, domain);
 
     // The formulas' coverages are found side by side and laid on in order.
     const std::int32_t count = drawing.Formulas.FunctionCount;

@@ -27,7 +27,7 @@ TDocument StartTexts() {
 }  // namespace
 
 TWorkspace::TWorkspace(TTraceJobs::TPost post)
-    : Typed(StartTexts()), SavedTexts(Typed), DocumentCaption(kUntitledCaption), Jobs(post ? std::make_unique<TTraceJobs>(std::move(post)) : nullptr) {}
+    : Typed(StartTexts()), SavedTexts(Typed), TakenTexts(Typed.Fields), DocumentCaption(kUntitledCaption), Jobs(post ? std::make_unique<TTraceJobs>(std::move(post)) : nullptr) {}
 
 void TWorkspace::StartValues(std::mt19937_64& random) {
     Model.TakeRandomParameters(random);
@@ -38,6 +38,8 @@ void TWorkspace::StartValues(std::mt19937_64& random) {
 void TWorkspace::New(std::mt19937_64& random) {
     PauseAll();
     // No trace of the last document may come back into the new one.
+    TraceWaiting = false;
+    WaitingRetrace = {};
     if (Tracing()) {
         Jobs->Stop();
         for (TWorkspaceListener* listener : Listeners) listener->TracingEnded();
@@ -47,6 +49,7 @@ void TWorkspace::New(std::mt19937_64& random) {
     Typed = StartTexts();
     RefusedFields.reset();
     StartValues(random);
+    TakenTexts = Typed.Fields;
     ShowLooks();
     ShowRanges();
     ShowFormulaMessages(false);
@@ -69,6 +72,7 @@ void TWorkspace::Hold(std::int32_t field, const std::string& text) {
 
 void TWorkspace::Show(std::int32_t field, const std::string& text) {
     Typed.Fields[static_cast<std::size_t>(field)] = text;
+    TakenTexts[static_cast<std::size_t>(field)] = text;
     TellFields(TFieldSet().set(static_cast<std::size_t>(field)));
 }
 
@@ -79,8 +83,9 @@ void TWorkspace::ShowDomain() {
                                                    domain.MaxCorner[1]};
     TFieldSet fields;
     for (std::int32_t k = 0; k < kDomainFields; ++k) {
-        Typed.Fields[static_cast<std::size_t>(kFirstDomainField + k)] = RoundTripText(bounds[k]);
-        fields.set(static_cast<std::size_t>(kFirstDomainField + k));
+        const auto index = static_cast<std::size_t>(kFirstDomainField + k);
+        Typed.Fields[index] = TakenTexts[index] = RoundTripText(bounds[k]);
+        fields.set(index);
     }
     TellFields(fields);
 }

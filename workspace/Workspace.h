@@ -53,7 +53,8 @@ public:
     virtual void CaptionChanged() {}
     // Whether the document has changes not yet saved changed (Modified).
     virtual void ModifiedChanged() {}
-    // A formula's colour or visibility changed.
+    // How the drawing is shown changed: a formula's colour or visibility,
+    // or the lock of the axes' scales.
     virtual void LooksChanged() {}
     // The rejected pieces of the formula text changed (FormulaMarks).
     virtual void FormulaMarksChanged() {}
@@ -163,6 +164,11 @@ public:
     // it: a step taken shows its bounds in the fields and is traced. The
     // reset also brings moved axes home.
     bool StepView(const TViewStep& step);
+    // Locks the axes' scales 1:1, or frees them (see TDrawing::TakeEqualScales):
+    // a change of the document and a step of the history, its locked view
+    // shown and traced.
+    void SetEqualScales(bool locked);
+    bool EqualScales() const { return Model.EqualScales(); }
 
     // What a left press at pixel drags (see PanelDragAt).
     TPanelDrag DragAt(const TPoint& pixel, bool ctrl, bool shift);
@@ -210,6 +216,18 @@ public:
     void SetMotion(const TMotionSettings& settings, TDrawingHistory::TClock::time_point now);
     const TMotionSettings& Motion() const { return MotionSettings; }
 
+    // Where Undo or Redo goes while the user works in `field` (none: no
+    // field has the keyboard): to the field's own edits, or to the
+    // drawing's steps. The field's edits come first while its text differs
+    // from the text the drawing last took or showed in it (the formula
+    // field's: the text last drawn), as they are newer than any step; Redo
+    // goes to them too when the drawing has nothing to redo.
+    enum class THistoryTarget { Field, Drawing };
+    THistoryTarget UndoTarget(std::optional<std::int32_t> field) const;
+    THistoryTarget RedoTarget(std::optional<std::int32_t> field) const;
+    // The field's text differs from the one the drawing last took or showed.
+    bool EditPending(std::int32_t field) const;
+
     // Steps of the history: see TDrawingHistory.
     void BeginStep() { Steps.BeginStep(); }
     // A step's traces show fast pictures; the certification of the last one
@@ -241,8 +259,13 @@ public:
     // Writes the document to its own file; throws as SaveAs.
     void Save();
 
-    // While a trace runs: its curves traced so far go into the picture.
+    // While a trace runs: its curves traced so far go into the picture;
+    // during a step (a drag) only once the trace has run kDragProgressDelay,
+    // as the step's last complete picture stays until then.
     void ShowTracedSoFar();
+    static constexpr std::chrono::milliseconds kDragProgressDelay{300};
+    // The time traces start at, as ShowTracedSoFar measures it; the tests' own clock in tests.
+    std::function<TDrawingHistory::TClock::time_point()> Clock = [] { return TDrawingHistory::TClock::now(); };
     // Waits for the running trace, if any, and the certification that
     // follows it, and takes their curves.
     void FinishTracing();
@@ -300,6 +323,9 @@ private:
     // The texts as last saved, opened or started with, to which Undo and
     // Redo may come back.
     TDocument SavedTexts;
+    // The domain's and parameters' texts as the drawing last took or showed
+    // them; the formula field's is the drawing's text.
+    std::array<std::string, kDocumentFields> TakenTexts;
     bool ToldModified = false;
     TFieldSet RefusedFields;
     // By list position: the text a parameter's field was given for its
@@ -312,6 +338,11 @@ private:
     // The fast picture shown was traced during a step, and its
     // certification waits for the step to end.
     bool CertificationDue = false;
+    // A trace asked for during a step waits for the fast one running, with
+    // the formulas it marked; and when the running one started.
+    bool TraceWaiting = false;
+    std::array<bool, kMaxFormulas> WaitingRetrace{};
+    TDrawingHistory::TClock::time_point TraceStarted{};
     std::vector<TWorkspaceListener*> Listeners;
     // A playing parameter's motion and the value it started from.
     struct TPlaying {

@@ -28,11 +28,13 @@ bool TWorkspace::Open(const std::string& fileName) {
         if (Text(field) != document.Fields[bit] || Refused(field) != refused.test(bit)) changed.set(bit);
     }
     Typed = document;
+    TakenTexts = document.Fields;
     // Every text is as saved, and reads back as its value.
     ValueTexts = {};
     RefusedFields = refused;
     Model.ParamValue = DocumentParameterValues(document, problems);
     Model.Looks = document.Looks;
+    Model.TakeEqualScales(document.EqualScales);
     for (TWorkspaceListener* listener : Listeners) listener->LooksChanged();
     // Read back as they were checked when the document was read.
     for (std::size_t n = 0; n < document.Ranges.size(); ++n)

@@ -17,10 +17,13 @@ void TWorkspace::TakeField(std::int32_t field) {
         bool retrace = false;
         if (field < kFirstParameterField) {
             retrace = Model.TakeBound(static_cast<TDomainBound>(field - kFirstDomainField), value);
+            // Locked scales moved the other axis's bounds too.
+            if (retrace && Model.EqualScales()) ShowDomain();
         } else {
             retrace = Model.TakeParameter(ParameterOfField(field), value);
         }
         RefusedFields.reset(static_cast<std::size_t>(field));
+        TakenTexts[static_cast<std::size_t>(field)] = text;
         // The value is now the one the text reads as.
         if (field >= kFirstParameterField) ValueTexts[static_cast<std::size_t>(field - kFirstParameterField)].clear();
         // An equal value is told too: its meter goes back to the value's column.
@@ -50,7 +53,11 @@ bool TWorkspace::Draw() {
                                                        &domain.MinCorner[1], &domain.MaxCorner[1]};
         for (std::int32_t k = 0; k < kDomainFields; ++k)
             *bounds[static_cast<std::size_t>(k)] = FieldValue(TrimControls(Text(kFirstDomainField + k)));
-        Model.Prepare(domain.MinCorner, domain.MaxCorner, Text(kFormulaField));
+        const DomainPoint typedMin = domain.MinCorner;
+        const DomainPoint typedMax = domain.MaxCorner;
+        Model.Prepare(typedMin, typedMax, Text(kFormulaField));
+        // Locked scales widened the domain typed: the fields show it.
+        if (domain.MinCorner != typedMin || domain.MaxCorner != typedMax) ShowDomain();
     } catch (const Error& error) {
         // A domain that is refused leaves the old picture on the panel; a
         // text of which no piece draws leaves no curve of the old one.
@@ -64,6 +71,7 @@ bool TWorkspace::Draw() {
     TFieldSet domainFields;
     for (std::int32_t field = kFirstDomainField; field < kFirstParameterField; ++field) {
         RefusedFields.reset(static_cast<std::size_t>(field));
+        TakenTexts[static_cast<std::size_t>(field)] = Text(field);
         domainFields.set(static_cast<std::size_t>(field));
     }
     StartTrace();

@@ -29,6 +29,20 @@ void TWorkspace::TravelHistory(bool (TDrawingHistory::*travel)()) {
     AwaitTrace();
 }
 
+TWorkspace::THistoryTarget TWorkspace::UndoTarget(std::optional<std::int32_t> field) const {
+    return field && EditPending(*field) ? THistoryTarget::Field : THistoryTarget::Drawing;
+}
+
+TWorkspace::THistoryTarget TWorkspace::RedoTarget(std::optional<std::int32_t> field) const {
+    return field && (EditPending(*field) || !Steps.CanRedo()) ? THistoryTarget::Field : THistoryTarget::Drawing;
+}
+
+bool TWorkspace::EditPending(std::int32_t field) const {
+    const std::string& taken =
+        field == kFormulaField ? Model.FormulaText : TakenTexts[static_cast<std::size_t>(field)];
+    return Text(field) != taken;
+}
+
 // Fields whose value stays keep their text as typed.
 void TWorkspace::ShowChangesFrom(const TDrawingState& shown) {
     const TDrawingState taken = StateOf(Model);
@@ -36,7 +50,7 @@ void TWorkspace::ShowChangesFrom(const TDrawingState& shown) {
     if (taken.MinCorner != shown.MinCorner || taken.MaxCorner != shown.MaxCorner) ShowDomain();
     for (const TParamAddress a : kParametersInOrder)
         if (taken.Parameters.Value(a.Group, a.Index) != shown.Parameters.Value(a.Group, a.Index)) ShowParameter(a);
-    if (taken.Looks != shown.Looks) ShowLooks();
+    if (taken.Looks != shown.Looks || taken.EqualScales != shown.EqualScales) ShowLooks();
     if (taken.Ranges != shown.Ranges) ShowRanges();
 }
 

@@ -25,8 +25,18 @@ void TWorkspace::SetShown(std::int32_t k, bool shown) {
     AwaitTrace();
 }
 
+void TWorkspace::SetEqualScales(bool locked) {
+    if (Model.EqualScales() == locked) return;
+    Steps.BeginStep();
+    const bool moved = Model.TakeEqualScales(locked);
+    ShowLooks();
+    StepDomain(moved);
+    CloseStep();
+}
+
 void TWorkspace::ShowLooks() {
     Typed.Looks = Model.Looks;
+    Typed.EqualScales = Model.EqualScales();
     for (TWorkspaceListener* listener : Listeners) listener->LooksChanged();
     TellModified();
 }

@@ -11,6 +11,7 @@ void TWorkspace::Play(TParamAddress a, TDrawingHistory::TClock::time_point now) 
     const std::optional<TParameterRange>& range = Model.Range(a);
     const double value = Model.ParamValue.Value(a.Group, a.Index);
     playing = TPlaying{TParameterMotion(range ? *range : DefaultMotionRange(), value, MotionSettings, now), value};
+    Steps.Hold(a, value);
 }
 
 void TWorkspace::Pause(TParamAddress a) {
@@ -18,6 +19,7 @@ void TWorkspace::Pause(TParamAddress a) {
     if (!playing) return;
     const double started = playing->StartValue;
     playing.reset();
+    Steps.Release(a);
     // Within a step begun already (a drag of its meter, say), the value is
     // where the step takes it from.
     if (Steps.StepOpen()) return;

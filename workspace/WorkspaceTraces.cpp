@@ -11,7 +11,22 @@ void TWorkspace::StartTrace() {
         CurvesChanged(Model.Retrace);
         return;
     }
-    Jobs->Start(TraceRequestOf(Model), [this] { TakeTracedCurves(); });
+    TTraceRequest request = TraceRequestOf(Model);
+    // Within a step (a drag) a fast picture of these formulas being traced
+    // is let finish, so that the panel shows complete pictures: the newest
+    // request waits, and follows once it is shown.
+    if (Steps.StepOpen() && TracingFast() && Jobs->LastRequest().FormulaText == request.FormulaText) {
+        for (std::size_t k = 0; k < WaitingRetrace.size(); ++k)
+            WaitingRetrace[k] = WaitingRetrace[k] || request.Retrace[k];
+        TraceWaiting = true;
+        return;
+    }
+    for (std::size_t k = 0; k < WaitingRetrace.size(); ++k)
+        request.Retrace[k] = request.Retrace[k] || (WaitingRetrace[k] && request.Shown[k]);
+    WaitingRetrace = {};
+    TraceWaiting = false;
+    TraceStarted = Clock();
+    Jobs->Start(std::move(request), [this] { TakeTracedCurves(); });
 }
 
 void TWorkspace::CertifyCurves() {
@@ -36,6 +51,10 @@ void TWorkspace::TakeTracedCurves() {
     // a new frame as soon as the last one is traced, so it waits for the
     // play to stop.
     for (TWorkspaceListener* listener : Listeners) listener->TracingEnded();
+    if (TraceWaiting) {
+        StartTrace();
+        return;
+    }
     CertificationDue = Jobs->LastRequest().Depth == TTraceDepth::Fast;
     // Within a step (a drag) the next fast picture comes soon.
     if (!Steps.StepOpen()) StartCertification();
@@ -63,6 +82,9 @@ void TWorkspace::EndBurstStep() {
 
 void TWorkspace::ShowTracedSoFar() {
     if (!Jobs || !Jobs->Running()) return;
+    // A drag keeps its last complete picture while the next one traces,
+    // unless that trace runs long.
+    if (Steps.StepOpen() && Clock() - TraceStarted < kDragProgressDelay) return;
     if (!Jobs->CopyTracedSoFar(Model.Store)) return;
     CurvesChanged(Jobs->Traced());
 }

@@ -28,10 +28,9 @@ TPanelDrag TWorkspace::DragAt(const TPoint& pixel, bool ctrl, bool shift) {
 void TWorkspace::MoveAxis(TPanelDrag axis, const TPoint& pixel) {
     TDomainRecord& domain = Model.Domain;
     const DomainPoint point = domain.FromPanelToDomain(pixel);
-    if (axis == TPanelDrag::MoveYAxis)
-        domain.AxesPoint[0] = point[0];
-    else
-        domain.AxesPoint[1] = point[1];
+    const int across = axis == TPanelDrag::MoveYAxis ? 0 : 1;
+    domain.AxesPoint[across] = point[across];
+    domain.AxisDragged[static_cast<std::size_t>(across)] = true;
     domain.AxesPixel = domain.FromDomainToPanel(domain.AxesPoint);
     // The axes are not part of the document: no retrace, no change to save.
     TellPicture();

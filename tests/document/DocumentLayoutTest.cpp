@@ -143,10 +143,31 @@ INSTANTIATE_TEST_SUITE_P(
                       MakeDocument("sin(p x) - y; x^2 + t", {"-pi", "pi/2", "-sqrt(2)", "2e"},
                                    {"pi/2", "-1", "2^10", "3,5", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
                                     "cos(pi/sqrt(5))", "-0.0001"})},
+        RoundTripCase{"EqualScales",
+                      [] {
+                          TDocument document = MakeDocument("x^2+y^2-1", {"-3", "3", "-1", "1"}, kSixteenParameters);
+                          document.EqualScales = true;
+                          return document;
+                      }()},
         RoundTripCase{"Utf8AndBlanks",
                       MakeDocument("  x\xC2\xB2 + y \xE2\x80\x94 \xF0\x9F\x99\x82  ", {" -2", "2 ", "\t-2", "2"},
                                    kSixteenParameters)}),
     [](const testing::TestParamInfo<RoundTripCase>& testCase) { return std::string(testCase.param.Name); });
+
+// The lock of the scales is a choice of version 2, written after the
+// ranges; a document without it, of either version, opens unlocked.
+TEST(DocumentLines, TheLockOfTheScalesIsTheLastLine) {
+    TDocument document = MakeDocument("x^2+y^2-1", {"-3", "3", "-1", "1"}, kSixteenParameters);
+    EXPECT_FALSE(ReadDocumentLines(TTextLines(Joined(DocumentLines(document), "\n"))).Document.EqualScales);
+    document.EqualScales = true;
+    const std::vector<std::string> lines = DocumentLines(document);
+    EXPECT_EQ(lines[2], kLooksVersionLine);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLooksDocumentLines + 1));
+    EXPECT_EQ(lines.back(), "scales 1:1");
+    document.Looks[0].Shown = false;
+    document.EqualScales = false;
+    EXPECT_FALSE(ReadDocumentLines(TTextLines(Joined(DocumentLines(document), "\n"))).Document.EqualScales);
+}
 
 // The formula line edited by hand, as a build that writes no formula-lines
 // line leaves it, wins over the formula-lines line.

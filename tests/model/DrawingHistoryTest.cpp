@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/TraceHelpers.h"
 #include "model/DrawingHistory.h"
@@ -241,6 +243,32 @@ TEST(DrawingHistoryTest, UndoEndsTheOpenStepFirst) {
     EXPECT_EQ(StateOf(*history.Drawing), before);
     history.Steps.EndStep();
     EXPECT_FALSE(history.Steps.CanUndo());
+}
+
+// A step taken while p plays keeps p at the value its play started from:
+// undone, the step brings back that value, not one from the middle of the play.
+TEST(DrawingHistoryTest, AHeldValueStandsForThePlayedOneInEveryStep) {
+    History history;
+    history.Steps.Hold(kP, 1);
+    history.Drawing->PlayParameters(std::vector<std::pair<TParamAddress, double>>{{kP, 1.7}});
+    history.Step([](TDrawing& d) { d.StepView(TPanStep{10, 0}); });
+    history.Drawing->PlayParameters(std::vector<std::pair<TParamAddress, double>>{{kP, 2.4}});
+    // A frame alone is no step.
+    history.Step([](TDrawing&) {});
+    // The stop: the value played to becomes the drawing's.
+    history.Step([&](TDrawing&) { history.Steps.Release(kP); });
+
+    ASSERT_TRUE(history.Steps.Undo());
+    EXPECT_EQ(history.Drawing->ParamValue.Value(1, 1), 1.0);
+    ASSERT_TRUE(history.Steps.Undo());
+    EXPECT_EQ(history.Drawing->ParamValue.Value(1, 1), 1.0);
+    EXPECT_EQ(history.Drawing->Domain.MinCorner[0], -2.0);
+    EXPECT_FALSE(history.Steps.Undo());
+    ASSERT_TRUE(history.Steps.Redo());
+    EXPECT_EQ(history.Drawing->ParamValue.Value(1, 1), 1.0);
+    EXPECT_NE(history.Drawing->Domain.MinCorner[0], -2.0);
+    ASSERT_TRUE(history.Steps.Redo());
+    EXPECT_EQ(history.Drawing->ParamValue.Value(1, 1), 2.4);
 }
 
 TEST(DrawingHistoryTest, ClearForgetsEverything) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -122,6 +124,60 @@ TEST(ClosedFormTrace, ACircleInClosedFormIsDrawnWholeAndOnlyOnItsCurve) {
                 reached[static_cast<std::size_t>(std::fmod(degrees + 360, 360.0))] = true;
             }
         EXPECT_EQ(std::count(reached.begin(), reached.end(), false), 0) << "k = " << k;
+    }
+}
+
+// The unit circle, which asks for the trace to be cancelled at its n-th
+// value and counts the values asked for after that: a formula that costs
+// much a call ends its trace soon after a cancel.
+class CancellingCircle final : public TCurveFormula {
+public:
+    explicit CancellingCircle(std::int64_t cancelAt) : CancelAt(cancelAt) {}
+
+    double Value(const DomainPoint& p) const override {
+        if (++Calls == CancelAt) Cancel = true;
+        return p[0] * p[0] + p[1] * p[1] - 1;
+    }
+    void Gradient(const DomainPoint& p, std::array<double, 2>& g) const override { g = {2 * p[0], 2 * p[1]}; }
+    void SecondOrder(const DomainPoint& p, double& value, std::array<double, 2>& g,
+                     std::array<double, 4>& h) const override {
+        value = Value(p);
+        Gradient(p, g);
+        h = {2, 0, 0, 2};
+    }
+    bool IsDefinedAt(const DomainPoint&) const override { return true; }
+    TBoxValue OverBox(TInterval x, TInterval y) const override {
+        return TBoxValue::EverywhereContinuous(IntegerPower(x, 2) + IntegerPower(y, 2) - TInterval::Point(1));
+    }
+
+    std::int64_t CallsAfterCancel() const { return Calls - CancelAt; }
+    mutable std::atomic<bool> Cancel{false};
+
+private:
+    std::int64_t CancelAt;
+    mutable std::int64_t Calls = 0;
+};
+
+TEST(ClosedFormTrace, ACancelledTraceAsksForFewValuesAfterTheRequest) {
+    RecordingSink sink(kSquare);
+    const std::vector<TTraceTile> tiles = SplitIntoTiles(kDrawSeedCells);
+    // In the estimate of the tiles' work before a first trace, and in the
+    // seed scan, the completion pass and the check of a tile.
+    for (const std::int64_t cancelAt : {100, 2000, 6000, 12000}) {
+        for (const bool estimate : {true, false}) {
+            CancellingCircle formula(cancelAt);
+            const auto tracer = std::make_unique<TVantorelLine>();
+            tracer->SetCancelRequest(&formula.Cancel);
+            tracer->PlanTrace(formula, sink.InRangeCallback(), kSquare.TraceStep, kSquare.MinCorner,
+                              kSquare.MaxCorner, kDrawSeedCells, kDrawGridCells);
+            TTilePolylines output;
+            if (estimate)
+                tracer->EstimateTileWork(tiles);
+            else
+                tracer->TraceTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
+            if (!formula.Cancel) continue;
+            EXPECT_LE(formula.CallsAfterCancel(), 80) << "cancelled at call " << cancelAt << (estimate ? " of the estimate" : "");
+        }
     }
 }
 

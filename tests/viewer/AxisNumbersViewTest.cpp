@@ -92,7 +92,7 @@ TEST_F(AxisNumbersView, TurnedOffThePanelIsAsWithoutThem) {
 
 TEST_F(AxisNumbersView, FollowADragOfTheVerticalAxis) {
     EXPECT_GT(InkIn(230, 50, 262, 64), 10);
-    Press(*Window->CurvesBox, 264, 100);
+    Press(*Window->CurvesBox, 264, 6);
     Move(*Window->CurvesBox, 330, 100);
     Release(*Window->CurvesBox, 330, 100);
     EXPECT_EQ(Panel().Pixel(330, 30), kAxes);

@@ -175,7 +175,8 @@ TEST_F(Layout, MenusHoldTheFileAndEditCommands) {
                                                             "&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "-",
                                                             "Copy P&icture "}));
     EXPECT_EQ(Items(bar, "View"),
-              (std::vector<std::string>{"&Reset View Home", "Axis Numbers and Grid ", "Draw While &Typing ", "-",
+              (std::vector<std::string>{"&Reset View Home", "Zoom to &Fit ", "&Standard View ",
+                                        "&Equal Scales (1:1) ", "Axis Numbers and Grid ", "Draw While &Typing ", "-",
                                         "Show Formula &1 Ctrl+1",
                                         "Show Formula &2 Ctrl+2", "Show Formula &3 Ctrl+3", "Show Formula &4 Ctrl+4",
                                         "-", "&Animation ", "&Interface Size "}));

@@ -170,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Moves, PlainDragTest,
                                          PlainDragCase{"Diagonal", {150, 271}}),
                          [](const testing::TestParamInfo<PlainDragCase>& testCase) { return testCase.param.Name; });
 
-// A press within 3 pixels of an axis drags the axis; one pixel further
-// pans, and so does a press where the axes cross.
+// A press on an axis's grip, within 3 pixels of the axis and 12 of the
+// panel's edge, drags the axis; any other press pans, however near an axis.
 struct AxisGripCase {
     const char* Name;
     TPoint Press;
@@ -194,11 +194,12 @@ TEST_P(AxisGripTest, DragsTheAxisOnlyNearIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, AxisGripTest,
-                         testing::Values(AxisGripCase{"ThreeBelowTheXAxis", {100, 267}, true},
-                                         AxisGripCase{"ThreeLeftOfTheYAxis", {261, 400}, true},
+                         testing::Values(AxisGripCase{"ThreeBelowTheXAxisOnItsGrip", {10, 267}, true},
+                                         AxisGripCase{"ThreeLeftOfTheYAxisOnItsGrip", {261, 520}, true},
+                                         AxisGripCase{"ThreeBelowTheXAxisPans", {100, 267}, false},
+                                         AxisGripCase{"ThreeLeftOfTheYAxisPans", {261, 400}, false},
                                          AxisGripCase{"AtTheCrossing", {264, 264}, false},
-                                         AxisGripCase{"OnTheYAxisNearTheCrossing", {264, 274}, false},
-                                         AxisGripCase{"OnTheYAxisAwayFromTheCrossing", {264, 276}, true},
+                                         AxisGripCase{"OnTheYAxisAwayFromItsGripsPans", {264, 276}, false},
                                          AxisGripCase{"FourAboveTheXAxis", {100, 260}, false},
                                          AxisGripCase{"FourRightOfTheYAxis", {268, 100}, false}),
                          [](const testing::TestParamInfo<AxisGripCase>& testCase) { return testCase.param.Name; });
@@ -312,7 +313,7 @@ TEST_F(Navigation, AfterTheMouseLeftThePanelKeysLeaveTheStatusText) {
 // and nothing to save when the domain is home already.
 TEST_F(Navigation, ResetViewBringsMovedAxesHome) {
     constexpr TColor32 kAxes = 0x00CCCCCC;
-    Press(Box(), 264, 100);
+    Press(Box(), 264, 6);
     Move(Box(), 330, 100);
     Release(Box(), 330, 100);
     ASSERT_EQ(Domain().AxesPoint, (DomainPoint{0.5, 0}));

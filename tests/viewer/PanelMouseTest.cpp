@@ -134,7 +134,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DragCase{"CtrlRight132", kCtrl, {332, 200}, {-3, -2}, {1, 2}},
         DragCase{"CtrlDown66", kCtrl, {200, 266}, {-2, -1.5}, {2, 2.5}},
-        DragCase{"CtrlShiftTranslates", kCtrlShift, {332, 200}, {-3, -2}, {1, 2}},
         DragCase{"ShiftRight10", kShift, {210, 200}, {-kZoomedTen, -2}, {kZoomedTen, 2}},
         DragCase{"ShiftDown88", kShift, {200, 288}, {-2, -3}, {2, 3}},
         DragCase{"ShiftLeft176", kShift, {24, 200}, {-4, -2}, {4, 2}},
@@ -186,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedZoomCase{"OutPastTheLargestNumber", {-3e305, -2}, {3e305, 2}, {100, 200}}),
     [](const testing::TestParamInfo<RefusedZoomCase>& testCase) { return testCase.param.Name; });
 
-// A press near the axes through (264, 264), and a drag to (300, 300).
+// A press on a grip of the axes through (264, 264), and a drag to (300, 300).
 struct AxisCase {
     const char* Name;
     TPoint Press;
@@ -218,10 +217,45 @@ constexpr double kDragged = 36.0 / 132;
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, AxisDragTest,
-    testing::Values(AxisCase{"NearTheHorizontalAxis", {100, 267}, {0, -kDragged}},
-                    AxisCase{"NearTheVerticalAxis", {261, 100}, {kDragged, 0}},
-                    AxisCase{"OnTheHorizontalAxisAwayFromTheCrossing", {252, 264}, {0, -kDragged}}),
+    testing::Values(AxisCase{"NearTheHorizontalAxisOnItsLeftGrip", {6, 267}, {0, -kDragged}},
+                    AxisCase{"NearTheVerticalAxisOnItsTopGrip", {261, 4}, {kDragged, 0}},
+                    AxisCase{"OnTheHorizontalAxisRightGrip", {522, 264}, {0, -kDragged}},
+                    AxisCase{"OnTheVerticalAxisBottomGrip", {264, 520}, {kDragged, 0}}),
     [](const testing::TestParamInfo<AxisCase>& testCase) { return testCase.param.Name; });
+
+// A pan begun beside an axis: within three pixels of the
+// vertical axis, away from its grips, the drag pans and the axis stays at 0.
+TEST_F(PanelMouse, APanBegunBesideAnAxisPans) {
+    DrawCircle();
+    Press(Box(), 262, 100);
+    Move(Box(), 328, 100);
+    Release(Box(), 328, 100);
+    EXPECT_EQ(DomainTexts(), (std::array<std::string, 4>{"-2.5", "1.5", "-2", "2"}));
+    // x = 0 is at pixel 330 now, and the axis with it.
+    EXPECT_EQ(Panel().Pixel(330, 100), kAxes);
+    EXPECT_NE(Panel().Pixel(264, 100), kAxes);
+}
+
+// The pointer over an axis's grip shows that a press there moves the axis;
+// an axis dragged off 0 leaves dots where 0 lies.
+TEST_F(PanelMouse, AMovedAxisShowsWhereZeroIs) {
+    DrawCircle();
+    Move(Box(), 264, 5, kNoKeys);
+    EXPECT_EQ(Box().cursor().shape(), Qt::SplitHCursor);
+    Move(Box(), 5, 265, kNoKeys);
+    EXPECT_EQ(Box().cursor().shape(), Qt::SplitVCursor);
+    Move(Box(), 263, 100, kNoKeys);
+    EXPECT_EQ(Box().cursor().shape(), Qt::ArrowCursor);
+    Press(Box(), 264, 6);
+    Move(Box(), 330, 6);
+    Release(Box(), 330, 6);
+    EXPECT_EQ(Panel().Pixel(330, 100), kAxes);
+    // One pixel in three on the column of x = 0.
+    for (const std::int32_t y : {30, 33, 99}) EXPECT_EQ(Panel().Pixel(264, y), kAxes) << y;
+    for (const std::int32_t y : {31, 32, 100}) EXPECT_NE(Panel().Pixel(264, y), kAxes) << y;
+    Window->ResetView();
+    EXPECT_EQ(Panel().Pixel(264, 31), kAxes);
+}
 
 TEST_F(PanelMouse, AReleaseEndsTheDrag) {
     DrawCircle();
@@ -232,7 +266,9 @@ TEST_F(PanelMouse, AReleaseEndsTheDrag) {
     EXPECT_FALSE(Window->Drawing.Modified);
 }
 
-TEST_F(PanelMouse, ARightButtonPressStartsNoDrag) {
+// The right button spans a zoom rectangle: its moves neither pan nor zoom
+// the domain before the release.
+TEST_F(PanelMouse, ARightButtonDragMovesNoDomainBeforeItsRelease) {
     DrawCircle();
     Press(Box(), 200, 200, kCtrl, TMouseButton::Right);
     Move(Box(), 332, 200, kCtrl);

@@ -2,8 +2,11 @@
 
 #include <QTest>
 
+#include <array>
 #include <chrono>
+#include <string>
 
+#include "model/FieldValue.h"
 #include "model/MeterScale.h"
 #include "platform/UserSettings.h"
 #include "tests/viewer/MenuItems.h"
@@ -119,6 +122,52 @@ TEST_F(PlayWindow, TakingTheMeterInHandStopsThePlay) {
     meter.OnMouseUp(meter, TMouseButton::Left, {}, Window->MeterPos(kOwnT), 8);
     FrameAt(2000);
     EXPECT_DOUBLE_EQ(Window->ParamValue(kOwnT), 1.5);
+}
+
+// Two parameters play, the panel is panned and both are stopped: each stop
+// is one step back to the value its play started from, and the pan one
+// step back to the view, with the values as they were before either played.
+TEST_F(PlayWindow, EachStopIsUndoneToTheValueItsPlayStartedFrom) {
+    constexpr TParamAddress kP{1, 1};
+    const double p = Window->ParamValue(kP);
+    const auto domain = [this] {
+        return std::array<std::string, 4>{Window->xMinEdit->Text(), Window->xMaxEdit->Text(),
+                                          Window->yMinEdit->Text(), Window->yMaxEdit->Text()};
+    };
+    const std::array<std::string, 4> start = domain();
+    Window->PlayButton(kP).click();
+    Window->PlayButton(kOwnT).click();
+    FrameAt(700);
+    TPaintBox32& panel = *Window->CurvesBox;
+    panel.OnMouseDown(panel, TMouseButton::Left, {true, false, true}, 100, 100);
+    FrameAt(900);
+    panel.OnMouseMove(panel, {true, false, true}, 150, 130);
+    QCoreApplication::sendPostedEvents();
+    FrameAt(1100);
+    panel.OnMouseUp(panel, TMouseButton::Left, {}, 150, 130);
+    FrameAt(1300);
+    Window->PlayButton(kP).click();
+    FrameAt(1500);
+    Window->PlayButton(kOwnT).click();
+    const double stoppedP = Window->ParamValue(kP);
+    ASSERT_NE(stoppedP, p);
+    ASSERT_NE(Window->ParamValue(kOwnT), 1.0);
+
+    Window->Undo();
+    EXPECT_EQ(Window->ParamValue(kOwnT), 1.0);
+    EXPECT_EQ(Window->ParamValue(kP), stoppedP);
+    Window->Undo();
+    EXPECT_EQ(Window->ParamValue(kP), p);
+    EXPECT_NE(domain(), start);
+    Window->Undo();
+    EXPECT_EQ(FieldValue(domain()[0]), FieldValue(start[0]));
+    EXPECT_EQ(FieldValue(domain()[3]), FieldValue(start[3]));
+    EXPECT_EQ(Window->ParamValue(kP), p);
+    EXPECT_EQ(Window->ParamValue(kOwnT), 1.0);
+    // Further back: the range and the value of t set before the play.
+    Window->Undo();
+    Window->Undo();
+    EXPECT_EQ(Window->ParamValue(kP), p);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ public:
     }
     // The vertical axis stands at pixel 264.
     void AxisDrag() {
-        Press(Panel(), 264, 100);
+        Press(Panel(), 264, 6);
         Move(Panel(), 300, 100);
         Move(Panel(), 320, 110);
         Release(Panel(), 320, 110);
@@ -253,6 +253,61 @@ TEST_F(UndoRedo, KeysUndoAndRedoTheDrawingOutsideTheFields) {
         QTest::keyClick(Window.get(), redo.key(), redo.keyboardModifiers());
         EXPECT_EQ(Show(), after);
     }
+}
+
+// A value typed and taken is a step of the drawing: the keys in its field
+// undo and redo that step, not the typing, and so does the memo's text once
+// it is drawn.
+TEST_F(UndoRedo, KeysInAFieldUndoTheDrawingOnceItsTextIsTaken) {
+    const Shown before = Show();
+    TEdit& field = Window->ParamEdit(kQ);
+    field.setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(field.hasFocus());
+    field.selectAll();
+    QTest::keyClicks(&field, "0.75");
+    QTest::keyClick(&field, Qt::Key_Return);
+    ASSERT_EQ(Window->ParamValue(kQ), 0.75);
+    const Shown typed = Show();
+    ASSERT_TRUE(field.hasFocus());
+
+    QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Show(), before);
+    QTest::keyClick(&field, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Show(), typed);
+}
+
+TEST_F(UndoRedo, KeysInTheMemoUndoTheDrawingOnceItsTextIsDrawn) {
+    const Shown before = Show();
+    DrawIt();
+    const Shown drawn = Show();
+    Window->fEdit->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(Window->fEdit->hasFocus());
+
+    QTest::keyClick(Window->fEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Show(), before);
+    QTest::keyClick(Window->fEdit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Show(), drawn);
+}
+
+// The Edit menu's items do what the keys do where the focus is: the field's
+// edit not yet taken first, then the drawing's step.
+TEST_F(UndoRedo, TheMenuItemsAgreeWithTheKeys) {
+    const Shown before = Show();
+    PanDrag();
+    const Shown panned = Show();
+    TEdit& field = *Window->yMinEdit;
+    field.setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(field.hasFocus());
+    const std::string old = field.Text();
+    QTest::keyClicks(&field, "7");
+
+    EditItem("&Undo").trigger();
+    EXPECT_EQ(field.Text(), old);
+    EXPECT_EQ(Show(), panned);
+    EditItem("&Undo").trigger();
+    EXPECT_EQ(Show(), before);
+    EditItem("&Redo").trigger();
+    EXPECT_EQ(Show(), panned);
 }
 
 struct FieldCase {
