@@ -163,7 +163,7 @@ public:
     std::array<bool, kMaxFormulas> Retrace{};
     // The pieces of the formula text last taken that draw nothing, in order.
     std::vector<TPieceFault> FormulaFaults;
-    // The corners of the last Prepare that set CurvesValid: where ResetView goes.
+    // The corners of the last Prepare that set CurvesValid: where the view's reset goes.
     DomainPoint HomeMinCorner{};
     DomainPoint HomeMaxCorner{};
     // The formula text the last Draw or Prepare was given, as given; taken
