@@ -42,6 +42,8 @@ bool TSeedScan::FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& seed
     bool found = false;
     int k = 0;
     for (const double fractionX : SampleFraction) {
+        // Three values of a formula that costs much a call take long.
+        if (Budget.Cancelled()) return false;
         for (const double fractionY : SampleFraction) {
             const DomainPoint sample{Plan.SeedLine[0][i] + Plan.SeedStep[0] * fractionX,
                                      Plan.SeedLine[1][j] + Plan.SeedStep[1] * fractionY};
