@@ -22,7 +22,10 @@ public:
     void SecondOrder(const DomainPoint& point, double& value, std::array<double, 2>& gradient,
                      std::array<double, 4>& hessian) const override;
     bool IsDefinedAt(const DomainPoint& point) const override { return Definedness.IsDefinedAt(point); }
-    TBoxValue OverBox(TInterval x, TInterval y) const override { return Intervals.EvaluateCentred(x, y); }
+    // A point's interval is its rounding, which no centred form narrows.
+    TBoxValue OverBox(TInterval x, TInterval y) const override {
+        return x.Low == x.High && y.Low == y.High ? Intervals.Evaluate(x, y) : Intervals.EvaluateCentred(x, y);
+    }
 
 private:
     TEvaluatorBytes_64* Evaluator = nullptr;

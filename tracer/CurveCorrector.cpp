@@ -26,6 +26,10 @@ constexpr int kMaxBracketSteps = 200;
 // hundred; this bound only ends iterations that go on without end.
 constexpr int kMaxNewtonSteps = 1000;
 
+// The farthest from the curve, in pixels, that the rounding of F is taken to
+// hide a point: beyond it the picture would show rounding, not the curve.
+constexpr double kMostRoundingPixels = 0.25;
+
 }  // namespace
 
 bool TCurveCorrector::CorrectToCurve(const DomainPoint& start, const DomainPoint& reference,
@@ -76,12 +80,16 @@ TCurveCorrector::TReach TCurveCorrector::ReachOf(const TPointSlope& at, const TL
 bool TCurveCorrector::WithinRounding(const TPointSlope& at) {
     const double slope = std::hypot(at.Gradient[0], at.Gradient[1]);
     if (!(slope > 0) || !std::isfinite(slope)) return false;
+    // Most stalls are of points far from any zero, which no rounding brings
+    // within reach: they need no interval.
+    const double distance = DistanceToCurve(at.Value, at.Gradient);
+    if (!(distance <= kMostRoundingPixels * Plan.CellSize[0])) return false;
     // F's interval at the point holds both its value and the value the
     // double evaluation rounds to: its width is what rounding allows.
     const TBoxValue rounding = Formula.OverBox({at.Point, at.Point});
     if (rounding.Defined != TBoxDefined::Everywhere) return false;
     const double allowance = (rounding.Value.High - rounding.Value.Low) / slope;
-    if (!LiesOnCurve(DistanceToCurve(at.Value, at.Gradient), Plan.CellSize[0], allowance)) return false;
+    if (!LiesOnCurve(distance, Plan.CellSize[0], allowance)) return false;
     const TLocalExpansion full = Formula.ExpansionAt(at.Point);
     // Beside a pole the estimate is infinite, whatever the rounding.
     if (!std::isfinite(DistanceToCurve(full.Value, full.Gradient, full.Hessian))) return false;
