@@ -6,8 +6,6 @@
 
 namespace vantorel {
 
-const std::atomic<bool>& TJobControl::Cancel() const { return Runner.Cancel; }
-
 void TJobControl::Post(std::function<void()> news) const { Runner.PostNews(Generation, std::move(news)); }
 
 TJobRunner::TJobRunner(TPost post) : Post(std::move(post)) {}
@@ -25,15 +23,22 @@ TJobRunner::~TJobRunner() {
 
 void TJobRunner::Start(TWork job, TFinished finished) {
     Stop();
+    Replace(std::move(job), std::move(finished));
+}
+
+void TJobRunner::Replace(TWork job, TFinished finished) {
+    if (Outstanding) NewestCancel->store(true);
     Finished = std::move(finished);
-    Cancel = false;
     Outstanding = true;
+    NewestCancel = std::make_shared<std::atomic<bool>>(false);
     if (!Thread.joinable()) Thread = std::thread([this] { Serve(); });
     {
         const std::lock_guard<std::mutex> guard(Lock);
         JobEnded = false;
+        // A job that waited for the thread and never ran is dropped.
         Waiting = std::move(job);
         WaitingGeneration = ++Generation;
+        WaitingCancel = NewestCancel;
     }
     Handed.notify_one();
 }
@@ -45,16 +50,18 @@ void TJobRunner::Serve() {
     for (;;) {
         TWork job;
         std::uint64_t generation;
+        std::shared_ptr<const std::atomic<bool>> cancel;
         {
             std::unique_lock<std::mutex> guard(Lock);
             Handed.wait(guard, [this] { return Waiting || Quitting; });
             if (Quitting) return;
             job = std::exchange(Waiting, nullptr);
             generation = WaitingGeneration;
+            cancel = std::exchange(WaitingCancel, nullptr);
         }
         std::exception_ptr failure;
         try {
-            job(TJobControl(*this, generation));
+            job(TJobControl(*this, generation, cancel));
         } catch (...) {
             failure = std::current_exception();
         }
@@ -62,9 +69,12 @@ void TJobRunner::Serve() {
         job = nullptr;
         {
             const std::lock_guard<std::mutex> guard(Lock);
-            JobEnded = true;
-            // Handed over whole: the exception is the starting thread's from here.
-            Failure = std::move(failure);
+            // A job that replaced this one waits: its end is the one told.
+            if (!Waiting) {
+                JobEnded = true;
+                // Handed over whole: the exception is the starting thread's from here.
+                Failure = std::move(failure);
+            }
         }
         Ended.notify_all();
         PostNews(generation, [this] { Finish(); });
@@ -106,7 +116,7 @@ void TJobRunner::Complete() { Finish(); }
 
 void TJobRunner::Stop() {
     if (!Running()) return;
-    Cancel = true;
+    NewestCancel->store(true);
     AwaitEnd();
     Outstanding = false;
     // The news of the stopped job, still queued, finds a newer generation.

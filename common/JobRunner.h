@@ -7,6 +7,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -21,7 +22,7 @@ class TJobControl {
 public:
     // Set once a newer job or a Stop cancels this one: the job polls it at
     // its natural points (between seeds, between frames) and returns early.
-    const std::atomic<bool>& Cancel() const;
+    const std::atomic<bool>& Cancel() const { return *Flag; }
     bool Cancelled() const { return Cancel().load(); }
 
     // Carries `news` to the thread that started the job, where it runs
@@ -30,10 +31,12 @@ public:
 
 private:
     friend class TJobRunner;
-    TJobControl(TJobRunner& runner, std::uint64_t generation) : Runner(runner), Generation(generation) {}
+    TJobControl(TJobRunner& runner, std::uint64_t generation, std::shared_ptr<const std::atomic<bool>> flag)
+        : Runner(runner), Generation(generation), Flag(std::move(flag)) {}
 
     TJobRunner& Runner;
     const std::uint64_t Generation;
+    const std::shared_ptr<const std::atomic<bool>> Flag;
 };
 
 // Runs jobs one at a time on a thread of its own, so that the thread that
@@ -64,6 +67,12 @@ public:
     // or thrown: through post, or in Wait or Complete when they come first;
     // never when a newer Start or a Stop comes first.
     void Start(TWork job, TFinished finished);
+
+    // The same without waiting: cancels the running job, if any, and starts
+    // `job` as soon as that one has returned. The replaced job's news and
+    // `finished` never run; the caller must not share with `job` anything
+    // the replaced one may still touch.
+    void Replace(TWork job, TFinished finished);
 
     // A job was started, and neither was its end handled nor was it stopped.
     bool Running() const { return Outstanding; }
@@ -97,7 +106,8 @@ private:
     const TPost Post;
     // Started with the first job.
     std::thread Thread;
-    std::atomic<bool> Cancel{false};
+    // The cancel flag of the newest job started; on the starting thread.
+    std::shared_ptr<std::atomic<bool>> NewestCancel;
     TFinished Finished;
     // Counts the jobs started, stopped and finished, so that news of an
     // older one is dropped; on the starting thread alone.
@@ -106,11 +116,12 @@ private:
     std::mutex Lock;
     std::condition_variable Handed;
     std::condition_variable Ended;
-    // Under Lock: the job waiting for the thread, with its generation; the
-    // last job handed to the thread has ended, with what it threw; the
-    // runner is going.
+    // Under Lock: the job waiting for the thread, with its generation and
+    // its cancel flag; the newest job handed to the thread has ended, with
+    // what it threw; the runner is going.
     TWork Waiting;
     std::uint64_t WaitingGeneration = 0;
+    std::shared_ptr<const std::atomic<bool>> WaitingCancel;
     bool JobEnded = true;
     std::exception_ptr Failure;
     bool Quitting = false;

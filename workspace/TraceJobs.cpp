@@ -5,18 +5,25 @@
 namespace vantorel {
 
 void TTraceJobs::Start(TTraceRequest request, std::function<void()> finished) {
-    Stop();
     // A formula hidden since the cancelled job started is left untraced.
     for (std::size_t k = 0; k < Unfinished.size(); ++k)
         request.Retrace[k] = request.Retrace[k] || (Unfinished[k] && request.Shown[k]);
     Unfinished = request.Retrace;
-    Job->Request = std::move(request);
-    // A job that failed (out of memory, say) leaves what it traced as it is.
-    Runner.Start([this](const TJobControl& control) { RunJob(control.Cancel()); },
-                 [this, finished = std::move(finished)](std::exception_ptr) {
-                     Unfinished = {};
-                     if (finished) finished();
-                 });
+    Requested = request;
+    const std::uint64_t number = ++Started;
+    // The cancelled job may still be tracing: the new one takes its request
+    // on the runner's thread, once that one has ended. A job that failed
+    // (out of memory, say) leaves what it traced as it is.
+    Runner.Replace(
+        [this, number, request = std::move(request)](const TJobControl& control) {
+            Job->Request = request;
+            JobAtWork = number;
+            RunJob(control.Cancel());
+        },
+        [this, finished = std::move(finished)](std::exception_ptr) {
+            Unfinished = {};
+            if (finished) finished();
+        });
 }
 
 void TTraceJobs::RunJob(const std::atomic<bool>& cancel) {

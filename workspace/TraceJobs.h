@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,10 +35,11 @@ public:
     TTraceJobs(const TTraceJobs&) = delete;
     TTraceJobs& operator=(const TTraceJobs&) = delete;
 
-    // Cancels the running job and waits for it to end, then starts tracing
-    // `request`, with the shown formulas the cancelled job left unfinished.
-    // `finished` comes through post once the job has ended, unless a newer
-    // Start or a Stop came first; HandOver then gives its curves.
+    // Cancels the running job, without waiting for it, and starts tracing
+    // `request` once it has ended, with the shown formulas the cancelled job
+    // left unfinished. `finished` comes through post once the job has
+    // ended, unless a newer Start or a Stop came first; HandOver then gives
+    // its curves.
     void Start(TTraceRequest request, std::function<void()> finished);
 
     // Waits at most `timeout` for the running job; when it ends in time,
@@ -55,7 +58,9 @@ public:
 
     // While a job runs: puts what it has traced so far into `store` (see
     // TCurveTracing::CopyTracedSoFar) and returns whether there was any.
-    bool CopyTracedSoFar(TCurveStore& store) const { return Running() && Job->Tracing.CopyTracedSoFar(store); }
+    bool CopyTracedSoFar(TCurveStore& store) const {
+        return Running() && JobAtWork == Started && Job->Tracing.CopyTracedSoFar(store);
+    }
 
     // In `finished`: moves the curves of the formulas the job traced into
     // `store`, which keeps the others. Returns the formulas whose curves,
@@ -64,10 +69,10 @@ public:
     std::array<bool, kMaxFormulas> HandOver(TCurveStore& store);
 
     // The formulas of the last job started.
-    const std::array<bool, kMaxFormulas>& Traced() const { return Job->Request.Retrace; }
+    const std::array<bool, kMaxFormulas>& Traced() const { return Requested.Retrace; }
 
     // The request of the last job started.
-    const TTraceRequest& LastRequest() const { return Job->Request; }
+    const TTraceRequest& LastRequest() const { return Requested; }
 
 private:
     // What the thread works on; the store records in the request's domain.
@@ -85,9 +90,15 @@ private:
     // values and traces until `cancel` is set.
     void RunJob(const std::atomic<bool>& cancel);
 
-    // Written by the caller's thread while no job runs, by the runner's
-    // while one does.
+    // The runner's while a job runs, the caller's once the newest has ended.
     const std::unique_ptr<TJob> Job = std::make_unique<TJob>();
+    // The request of the newest job, on the caller's thread.
+    TTraceRequest Requested;
+    // The jobs started, on the caller's thread, and the one whose trace
+    // runs, set by the job as it takes its request: a cancelled job that
+    // has not yet ended has nothing of the newest to show.
+    std::uint64_t Started = 0;
+    std::atomic<std::uint64_t> JobAtWork{0};
     // The formulas of the last job started, until it is handed over: a
     // newer job that cancels it traces them too.
     std::array<bool, kMaxFormulas> Unfinished{};

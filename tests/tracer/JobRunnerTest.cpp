@@ -160,5 +160,39 @@ TEST_F(JobRunnerTest, AStoppedJobTellsNothing) {
     EXPECT_TRUE(Finishes.Failures.empty());
 }
 
+// A replacing job does not wait for the job it replaces: the replaced one
+// is cancelled and held by the test, the new one runs once it lets go, with
+// a cancel flag of its own, and only the new one's end is told.
+TEST_F(JobRunnerTest, AReplacingJobStartsWithoutWaitingOnceTheReplacedOneReturns) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<bool> oldCancelled;
+    std::promise<void> oldStarted;
+    Runner.Start(
+        [&, released](const TJobControl& control) {
+            oldStarted.set_value();
+            released.wait();
+            oldCancelled.set_value(control.Cancelled());
+        },
+        Finishes.Record());
+    // A job still waiting for the thread would be dropped, never run.
+    ASSERT_EQ(oldStarted.get_future().wait_for(kLongestWait), std::future_status::ready);
+    bool newCancelled = true;
+    TFinishes newFinishes;
+    // Returns while the replaced job is still held.
+    Runner.Replace([&](const TJobControl& control) { newCancelled = control.Cancelled(); }, newFinishes.Record());
+    EXPECT_TRUE(Runner.Running());
+    EXPECT_FALSE(Runner.Wait(std::chrono::milliseconds(0)));
+
+    release.set_value();
+    ASSERT_TRUE(Queue.RunUntil([&] { return !newFinishes.Failures.empty(); }, kLongestWait))
+        << "the replacing job's end did not come within a minute";
+    EXPECT_TRUE(oldCancelled.get_future().get());
+    EXPECT_FALSE(newCancelled);
+    EXPECT_TRUE(Finishes.Failures.empty());
+    EXPECT_EQ(newFinishes.Failures, std::vector<std::string>{""});
+    EXPECT_FALSE(Runner.Running());
+}
+
 }  // namespace
 }  // namespace vantorel::testing
