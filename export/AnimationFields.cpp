@@ -1,7 +1,7 @@
 #include "export/AnimationFields.h"
 
 #include "common/Error.h"
-#include "jit/ConstantFields.h"
+#include "model/FieldText.h"
 
 namespace vantorel {
 

@@ -6,7 +6,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/Error.h"
-#include "export/FrameTimes.h"
+#include "export/StillTimes.h"
 
 namespace vantorel {
 namespace {
@@ -36,7 +36,7 @@ void TAnimationFile::Add(const QImage& frame) {
         if (frame.isNull()) throw Error(subject + "a frame is empty");
         Size = frame.size();
         Encoder = Format == TAnimationFormat::Gif ? GifEncoder(Size) : WebpEncoder(Size);
-        Ends = FrameEnds(FrameCount, FrameSeconds, Encoder->TicksPerSecond());
+        Ends = StillEnds(FrameCount, FrameSeconds, Encoder->TicksPerSecond());
     }
     if (frame.size() != Size) throw Error(subject + "the frames of an animation must all have one size");
     Encoder->Add(frame, Ends[static_cast<std::size_t>(Added)]);

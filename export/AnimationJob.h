@@ -7,7 +7,7 @@
 
 #include "common/JobRunner.h"
 
-#include "export/AnimationFrames.h"
+#include "export/AnimationStills.h"
 #include "model/DrawingState.h"
 #include "model/SavedMotion.h"
 
@@ -19,7 +19,7 @@ struct TAnimationRequest {
     std::string FileName;
     TDrawingState State;
     TSavedMotion Motion;
-    TFramePainterMaker Painters;
+    TStillPainterMaker Painters;
     std::int32_t Threads = 1;
 };
 

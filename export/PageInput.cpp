@@ -9,8 +9,7 @@ namespace vantorel {
 TPageInput PageInputOf(const TDrawing& drawing, const TDocument& texts) {
     TPageInput input{drawing, {}, {}};
     for (std::int32_t field = kFirstParameterField; field < kDocumentFields; ++field) {
-        const TParamAddress a = ParameterOfField(field);
-        input.ParamCaptions[a.Group - 1][a.Index - 1] = texts.Fields[field];
+        input.ParamCaptions[ParameterOfField(field)] = texts.Fields[field];
     }
     const TDomainRecord& domain = drawing.Domain();
     const std::array<double, kDomainFields> bounds{domain.MinCorner()[0], domain.MaxCorner()[0], domain.MinCorner()[1],

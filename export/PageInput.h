@@ -5,6 +5,7 @@
 
 #include "document/Document.h"
 #include "model/Drawing.h"
+#include "model/ParameterTable.h"
 
 namespace vantorel {
 
@@ -14,8 +15,8 @@ namespace vantorel {
 // ViewBoundText).
 struct TPageInput {
     const TDrawing& Drawing;
-    // The parameter fields by group g and index i: [g - 1][i - 1].
-    std::array<std::array<std::string, 4>, 5> ParamCaptions;
+    // The parameter fields.
+    TPerParameter<std::string> ParamCaptions;
     // xMin, xMax, yMin, yMax.
     std::array<std::string, 4> DomainCaptions;
 };

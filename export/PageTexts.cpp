@@ -21,12 +21,12 @@ constexpr const char* kParameterSeparator = "    ";
 
 // "t = 0.12    v = 3" for the parameters of the group used: each value as
 // its field shows it, a separator after every one but the group's last.
-std::string ParameterList(std::int32_t group, const std::array<std::string, 4>& captions, const LetterSet& used) {
+std::string ParameterList(std::int32_t group, const TPerParameter<std::string>& captions, const LetterSet& used) {
     std::string text;
     const std::int32_t count = ParameterCount(group);
     for (std::int32_t i = 1; i <= count; ++i) {
         if (!used[static_cast<unsigned char>(ParamLetter({group, i}))]) continue;
-        text += std::string(1, ParameterLetter({group, i})) + " = " + captions[static_cast<std::size_t>(i - 1)];
+        text += std::string(1, ParameterLetter({group, i})) + " = " + captions[TParamAddress{group, i}];
         if (i < count) text += kParameterSeparator;
     }
     return text;
@@ -74,13 +74,13 @@ void TExportPage::ComposeTexts(const TPageInput& input, const TPageSettings& set
                 const auto letter = static_cast<unsigned char>(ParamLetter({1, c}));
                 if (used[letter]) commonUsed.set(letter);
             }
-            const std::string own = ParameterList(i + 1, input.ParamCaptions[i], used);
+            const std::string own = ParameterList(i + 1, input.ParamCaptions, used);
             if (!own.empty())
                 WrapParagraph(NextBlock(0, kParameterFontHeight, kParameterLineHeight), Text, own, kTextWidth, 0, 0);
         }
         if (commonUsed.any())
             WrapParagraph(NextBlock(0, kParameterFontHeight, kParameterLineHeight), Text,
-                          "Common parameters:  " + ParameterList(1, input.ParamCaptions[0], commonUsed),
+                          "Common parameters:  " + ParameterList(1, input.ParamCaptions, commonUsed),
                           kTextWidth, 0, 0);
 
         const std::array<std::string, 4>& domain = input.DomainCaptions;

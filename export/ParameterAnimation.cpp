@@ -5,11 +5,11 @@
 namespace vantorel {
 
 QSize WriteParameterAnimation(const std::string& fileName, const TDrawingState& state, const TSavedMotion& motion,
-                              const TFramePainterMaker& painters, std::int32_t threads, const TFramesMade& made) {
+                              const TStillPainterMaker& painters, std::int32_t threads, const TStillsMade& made) {
     TAnimationFile file(fileName, motion.Frames, motion.Seconds / motion.Frames);
     QSize size;
     std::int32_t frames = 0;
-    ComposeFrames(state, motion, painters, threads, [&](const QImage& frame) {
+    ComposeStills(state, motion, painters, threads, [&](const QImage& frame) {
         size = frame.size();
         file.Add(frame);
         if (made) made(++frames);

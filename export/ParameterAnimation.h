@@ -6,21 +6,21 @@
 
 #include <QSize>
 
-#include "export/AnimationFrames.h"
+#include "export/AnimationStills.h"
 
 namespace vantorel {
 
 // Told the number of frames made so far, after each; it may throw to stop
 // the animation.
-using TFramesMade = std::function<void(std::int32_t frames)>;
+using TStillsMade = std::function<void(std::int32_t frames)>;
 
 // Writes the parameter's motion through a drawing in `state` as an
-// animation file: the frames ComposeFrames makes with the painters, in the
+// animation file: the frames ComposeStills makes with the painters, in the
 // format of the name's extension, the whole lasting motion.Seconds. Returns
 // the frames' size. Throws Error, before any frame is made, for an unknown
 // extension or a state without curves, and when a frame or the file fails,
 // or what `made` throws; the file is then as it was.
 QSize WriteParameterAnimation(const std::string& fileName, const TDrawingState& state, const TSavedMotion& motion,
-                              const TFramePainterMaker& painters, std::int32_t threads, const TFramesMade& made = {});
+                              const TStillPainterMaker& painters, std::int32_t threads, const TStillsMade& made = {});
 
 }  // namespace vantorel

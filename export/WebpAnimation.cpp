@@ -23,9 +23,9 @@ struct TDeleteEncoder {
 };
 
 // A picture over the frame's own pixels, freed with it.
-class TFramePicture {
+class TStillPicture {
 public:
-    explicit TFramePicture(const QImage& frame) : Pixels(frame.convertToFormat(QImage::Format_ARGB32)) {
+    explicit TStillPicture(const QImage& frame) : Pixels(frame.convertToFormat(QImage::Format_ARGB32)) {
         if (!WebPPictureInit(&Picture)) Fail("the library's version does not match");
         Picture.use_argb = 1;
         Picture.width = Pixels.width();
@@ -34,9 +34,9 @@ public:
         if (!WebPPictureImportBGRA(&Picture, Pixels.constBits(), static_cast<int>(Pixels.bytesPerLine())))
             Fail("out of memory");
     }
-    ~TFramePicture() { WebPPictureFree(&Picture); }
-    TFramePicture(const TFramePicture&) = delete;
-    TFramePicture& operator=(const TFramePicture&) = delete;
+    ~TStillPicture() { WebPPictureFree(&Picture); }
+    TStillPicture(const TStillPicture&) = delete;
+    TStillPicture& operator=(const TStillPicture&) = delete;
 
     WebPPicture Picture{};
 
@@ -68,7 +68,7 @@ public:
     std::int32_t TicksPerSecond() const override { return 1000; }
 
     void Add(const QImage& frame, std::int32_t end) override {
-        TFramePicture picture(frame);
+        TStillPicture picture(frame);
         if (!WebPAnimEncoderAdd(Encoder.get(), &picture.Picture, Start, &Config))
             Fail(WebPAnimEncoderGetError(Encoder.get()));
         Start = end;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "formula/Characters.h"
+
 namespace vantorel {
 namespace {
 
@@ -41,7 +43,8 @@ std::vector<std::string_view> Characters(std::string_view text) {
     return characters;
 }
 
-bool IsDigit(std::string_view c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
+// Whether the UTF-8 character is a digit.
+bool IsDigit(std::string_view c) { return c.size() == 1 && vantorel::IsDigit(c[0]); }
 
 bool IsOneOf(std::string_view c, std::string_view set) {
     return c.size() == 1 && set.find(c[0]) != std::string_view::npos;

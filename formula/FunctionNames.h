@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "formula/Functions.h"
+#include "formula/Operations.h"
 
 namespace vantorel {
 
@@ -34,8 +35,9 @@ constexpr void ForEachName(std::string_view names, Add add) {
 }
 
 consteval std::size_t CountFunctionNames() {
-    std::size_t count = kIntegralNames.size() + kBinaryFunctionCount;
+    std::size_t count = kIntegralNames.size();
     for (const FunctionInfo& function : kFunctions) ForEachName(function.Names, [&](std::string_view) { ++count; });
+    for (const OperationInfo& operation : kOperations) count += IsCall(operation);
     return count;
 }
 
@@ -47,8 +49,8 @@ consteval auto MakeFunctionNames() {
             if (name.empty()) throw "names are separated by single spaces";
             names[next++] = {name, static_cast<char>(function.Code)};
         });
-    for (const BinaryFunctionInfo& function : kBinaryFunctions)
-        names[next++] = {function.Name, static_cast<char>(function.Code)};
+    for (const OperationInfo& operation : kOperations)
+        if (IsCall(operation)) names[next++] = {operation.Spelling, static_cast<char>(operation.Code)};
     for (const std::string_view name : kIntegralNames) names[next++] = {name, kIntegralCode};
     for (std::size_t k = 0; k < names.size(); ++k)
         for (std::size_t j = 0; j < k; ++j)
@@ -59,7 +61,7 @@ consteval auto MakeFunctionNames() {
 }  // namespace detail
 
 // Every spelling of every function in the order of kFunctions, each
-// function's as its row lists them, then the binary functions', then the
+// function's as its row lists them, then the called operations', then the
 // integrals'. Searched in this order; the first equal entry wins.
 inline constexpr auto FunctionNames = detail::MakeFunctionNames();
 

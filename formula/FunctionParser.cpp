@@ -1,4 +1,5 @@
 #include "common/Error.h"
+#include "formula/Characters.h"
 #include "formula/ConstTableLayout.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "formula/Limits.h"
@@ -8,12 +9,6 @@ namespace vantorel {
 namespace {
 
 constexpr std::string_view kAllowedLetters = "PQRSTUVWXYZ";
-
-std::string UpperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 bool AllAllowed(const std::string& letters) {
     return letters.find_first_not_of(kAllowedLetters) == std::string::npos;

@@ -9,6 +9,7 @@
 
 #include "common/ByteArray.h"
 #include "formula/ConstTableLayout.h"
+#include "formula/RowsByCode.h"
 
 namespace vantorel {
 
@@ -109,83 +110,22 @@ constexpr Byte CodeOf(Function function) { return InfoOf(function).Code; }
 
 namespace detail {
 
-inline constexpr std::int8_t kNoFunctionRow = -1;
-
-// The row of kFunctions each byte is the code of, or kNoFunctionRow.
-consteval std::array<std::int8_t, 256> MakeFunctionRows() {
-    std::array<std::int8_t, 256> rows{};
-    rows.fill(kNoFunctionRow);
-    for (std::size_t k = 0; k < kFunctionCount; ++k) {
-        const FunctionInfo& info = kFunctions[k];
-        if (info.Id != static_cast<Function>(k)) throw "kFunctions has one row per Function, in its order";
-        if (info.Code < 'A' || info.Code > 'Z') throw "a function's code is a capital letter";
-        if (rows[info.Code] != kNoFunctionRow) throw "two functions share a code";
-        if (info.Names.empty()) throw "every function has a name";
-        rows[info.Code] = static_cast<std::int8_t>(k);
-    }
-    return rows;
+// kFunctions has one row per Function, in its order (RowsByCode checks),
+// each with a name and a capital letter for its code.
+consteval bool FunctionsAreSound() {
+    for (const FunctionInfo& info : kFunctions)
+        if (info.Code < 'A' || info.Code > 'Z' || info.Names.empty()) return false;
+    return true;
 }
-inline constexpr std::array<std::int8_t, 256> kFunctionRows = MakeFunctionRows();
+static_assert(FunctionsAreSound(), "every function has a name and a capital letter for its code");
+
+inline constexpr RowsByCode<Function> kFunctionRows{kFunctions};
 
 }  // namespace detail
 
 // The function whose code is `code`, if any.
-constexpr std::optional<Function> FunctionOfCode(Byte code) {
-    const std::int8_t row = detail::kFunctionRows[code];
-    if (row == detail::kNoFunctionRow) return std::nullopt;
-    return static_cast<Function>(row);
-}
+constexpr std::optional<Function> FunctionOfCode(Byte code) { return detail::kFunctionRows.Find(code); }
 
 constexpr bool IsFunctionCode(Byte code) { return FunctionOfCode(code).has_value(); }
-
-// The functions of two operands, in the order of their codes. In the postfix
-// code each is a binary operator; a call of more arguments is a chain of
-// them, min(a, b, c) being min(min(a, b), c).
-enum class BinaryFunction : std::uint8_t { Min, Max };
-inline constexpr std::size_t kBinaryFunctionCount = static_cast<std::size_t>(BinaryFunction::Max) + 1;
-
-struct BinaryFunctionInfo {
-    BinaryFunction Id;
-    // Its byte in the tokens and the postfix code, which no other token is.
-    Byte Code;
-    // Its name for the parser, upper case.
-    std::string_view Name;
-    // Its value: a, unless b lies strictly beyond it (so a NaN b gives a).
-    // The derivatives are those of the operand the value takes.
-    double (*Value)(double a, double b);
-};
-
-// One row per BinaryFunction, in its order.
-inline constexpr std::array<BinaryFunctionInfo, kBinaryFunctionCount> kBinaryFunctions = {{
-    {BinaryFunction::Min, '<', "MIN", [](double a, double b) { return b < a ? b : a; }},
-    {BinaryFunction::Max, '>', "MAX", [](double a, double b) { return b > a ? b : a; }},
-}};
-
-constexpr const BinaryFunctionInfo& InfoOf(BinaryFunction function) {
-    return kBinaryFunctions[static_cast<std::size_t>(function)];
-}
-
-// The binary function whose code is `code`, if any.
-constexpr std::optional<BinaryFunction> BinaryFunctionOfCode(Byte code) {
-    for (const BinaryFunctionInfo& info : kBinaryFunctions)
-        if (info.Code == code) return info.Id;
-    return std::nullopt;
-}
-
-constexpr bool IsBinaryFunctionCode(Byte code) { return BinaryFunctionOfCode(code).has_value(); }
-
-namespace detail {
-
-consteval bool BinaryFunctionsAreSound() {
-    for (std::size_t k = 0; k < kBinaryFunctionCount; ++k) {
-        const BinaryFunctionInfo& info = kBinaryFunctions[k];
-        if (info.Id != static_cast<BinaryFunction>(k)) return false;
-        if (IsFunctionCode(info.Code) || info.Name.empty()) return false;
-    }
-    return true;
-}
-static_assert(BinaryFunctionsAreSound(), "one row per BinaryFunction, in its order, with a code of its own");
-
-}  // namespace detail
 
 }  // namespace vantorel

@@ -2,30 +2,23 @@
 #include <vector>
 
 #include "common/Error.h"
+#include "formula/Characters.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "formula/Functions.h"
+#include "formula/Operations.h"
 #include "formula/Limits.h"
 #include "formula/ParserMessages.h"
 
 namespace vantorel {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
-
-char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// The length of the exponent that starts at `at` ("E", an optional sign,
-// digits) when it follows a number's last digit or point directly; 0 when
-// the E there is a letter, Euler's number. Between a number and digits an
-// E is always the exponent: 2e3 is 2000, never 2*e*3.
-std::size_t ExponentLength(const std::string& text, std::size_t at, char last, char previous) {
-    if (text[at] != 'E' || !(IsDigit(last) || last == '.') || previous == ' ') return 0;
-    std::size_t end = at + 1;
-    if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
-    if (end >= text.size() || !IsDigit(text[end])) return 0;
-    while (end < text.size() && IsDigit(text[end])) ++end;
-    return end - at;
+// The length of the exponent that starts at `at` when it follows a
+// number's last digit or point directly; 0 when the E there is a letter,
+// Euler's number. Between a number and digits an E is always the exponent:
+// 2e3 is 2000, never 2*e*3.
+std::size_t NumberExponentLength(const std::string& text, std::size_t at, char last, char previous) {
+    if (!(IsDigit(last) || last == '.') || previous == ' ') return 0;
+    return ExponentLength(text, at);
 }
 
 // The signs people type for a root, pi and a square, in UTF-8.
@@ -81,8 +74,8 @@ enum class Bracket : char { Round, Bar, Call };
 // Whether the letters just written end in the name of a binary function, so
 // that the bracket that follows holds its arguments.
 bool EndsInBinaryFunction(std::string_view text) {
-    for (const BinaryFunctionInfo& function : kBinaryFunctions)
-        if (text.ends_with(function.Name)) return true;
+    for (const OperationInfo& operation : kOperations)
+        if (IsCall(operation) && text.ends_with(operation.Spelling)) return true;
     return false;
 }
 
@@ -122,7 +115,7 @@ void TFunctionParserBytes_64::Normalize() {
         const char c = Text[at];
         // Written as it stands: no multiplication before the E or its
         // digits, and its minus is no unary minus.
-        if (const std::size_t exponent = ExponentLength(Text, at, last, previous); exponent > 0) {
+        if (const std::size_t exponent = NumberExponentLength(Text, at, last, previous); exponent > 0) {
             NormalText.append(Text, at, exponent);
             last = NormalText.back();
             at += exponent - 1;

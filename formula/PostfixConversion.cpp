@@ -1,9 +1,13 @@
 #include "formula/PostfixConversion.h"
 
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "formula/FunctionParserBytes_64_Linux.h"
 #include "formula/Functions.h"
+#include "formula/Operations.h"
+#include "formula/PostfixReader.h"
 #include "formula/Tokens.h"
 
 namespace vantorel {
@@ -45,6 +49,15 @@ OperatorFound FindOperator(std::int32_t start, const Byte* tokens, std::int32_t 
 
 namespace {
 
+constexpr char kPowerSign = static_cast<char>(kPowerToken);
+constexpr std::string_view kPowerOperator(&kPowerSign, 1);
+
+// Whether the token calls an operation by name: min(a, b).
+bool IsCallCode(Byte code) {
+    const std::optional<Operation> operation = OperationOfCode(code);
+    return operation && IsCall(InfoOf(*operation));
+}
+
 // Four mutually recursive levels over token ranges [first .. last], each
 // appending its code to one output; an empty range adds nothing. Every
 // token is scanned a bounded number of times, at its own bracket level, and
@@ -55,7 +68,9 @@ public:
         : parser_(parser), tokens_(parser.Tokens.Data), closing_(ClosingBrackets(parser.Tokens)), code_(code) {}
 
     // <sum> = <product> {("+" | "-") <product>}, left to right
-    void Sum(std::int32_t first, std::int32_t last) { Chain(first, last, "+-", &PostfixWriter::Product); }
+    void Sum(std::int32_t first, std::int32_t last) {
+        Chain(first, last, InfixCodes<Precedence::Sum>(), &PostfixWriter::Product);
+    }
 
 private:
     using Level = void (PostfixWriter::*)(std::int32_t, std::int32_t);
@@ -78,7 +93,9 @@ private:
     }
 
     // <product> = <power> {("*" | "/") <power>}, left to right
-    void Product(std::int32_t first, std::int32_t last) { Chain(first, last, "*/", &PostfixWriter::Power); }
+    void Product(std::int32_t first, std::int32_t last) {
+        Chain(first, last, InfixCodes<Precedence::Product>(), &PostfixWriter::Power);
+    }
 
     // <power> = ["#"] <primary> {"^" ["#"] <primary>}; a^b^c is (a^b)^c, a^b
     // is exp(b ln a), a leading minus negates the whole chain and one after
@@ -89,14 +106,14 @@ private:
         if (last < first) return;
         const bool negated = tokens_[first] == kNegateToken;
         if (negated) ++first;
-        OperatorFound found = Find(first, last, "^");
+        OperatorFound found = Find(first, last, kPowerOperator);
         if (found.Operator == '?') {
             Primary(first, found.End);
         } else {
             std::vector<std::pair<std::int32_t, std::int32_t>> elements = {{first, found.End}};
             while (found.Operator != '?') {
                 const std::int32_t start = found.End + 2;
-                found = Find(start, last, "^");
+                found = Find(start, last, kPowerOperator);
                 elements.emplace_back(start, found.End);
             }
             for (std::size_t k = elements.size() - 1; k > 0; --k) Exponent(elements[k].first, elements[k].second);
@@ -113,7 +130,7 @@ private:
     void PowerOperation(OddRoot root) {
         if (root == OddRoot::EvenPower) code_.push_back(CodeOf(Function::Abs));
         code_.push_back(root == OddRoot::OddPower ? kOddPowerLogarithmToken : CodeOf(Function::Ln));
-        code_.insert(code_.end(), {'*', CodeOf(Function::Exp)});
+        code_.insert(code_.end(), {CodeOf(Operation::Multiply), CodeOf(Function::Exp)});
     }
 
     // <exponent> = ["#"] <primary>
@@ -133,7 +150,7 @@ private:
         const Byte b = tokens_[first];
         if (b == '(') {
             Sum(first + 1, last - 1);
-        } else if (IsBinaryFunctionCode(b)) {
+        } else if (IsCallCode(b)) {
             Arguments(b, first + 2, last - 1);
         } else if (IsFunctionCode(b)) {
             Sum(first + 2, last - 1);
@@ -172,17 +189,9 @@ void TFunctionParserBytes_64::ConvertToPostfix() {
 }
 
 void TFunctionParserBytes_64::MeasureDepth() {
-    std::int32_t depth = 0;
-    MaxDepth = 0;
-    for (std::size_t at = 0; at < PostfixCode.size();) {
-        const Byte b = PostfixCode[at];
-        if (b == kOperandReference || b == kOneToken || b == kPiToken) {
-            if (++depth > MaxDepth) MaxDepth = depth;
-        } else if (b == '+' || b == '-' || b == '*' || b == '/' || b == '^' || IsBinaryFunctionCode(b)) {
-            --depth;
-        }
-        at += b == kOperandReference ? kReferenceLength : 1;
-    }
+    PostfixReader reader(PostfixCode);
+    while (!reader.AtEnd()) reader.Next();
+    MaxDepth = static_cast<std::int32_t>(reader.MaxDepth());
 }
 
 }  // namespace vantorel

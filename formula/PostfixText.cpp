@@ -1,34 +1,32 @@
 #include "formula/PostfixText.h"
 
+#include "formula/Characters.h"
 #include "formula/ConstTableLayout.h"
+#include "formula/PostfixReader.h"
 #include "formula/Tokens.h"
 
 namespace vantorel {
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+std::string ReferenceText(const TFunctionParserBytes_64& parser, const PostfixToken& token) {
+    switch (token.Kind) {
+    case kVariableOperand: return std::string(1, LowerCase(parser.Letters[token.Index - 1u]));
+    case kParameterOperand:
+        return std::string(1, LowerCase(parser.Parameters[static_cast<std::size_t>(ParameterIndex(token.Index))]));
+    default: return "c" + std::to_string(token.Index);
+    }
+}
 
 }  // namespace
 
 std::string PostfixText(const TFunctionParserBytes_64& parser) {
     std::string shown;
-    const ByteArray& code = parser.PostfixCode;
-    for (std::size_t at = 0; at < code.size();) {
+    for (PostfixReader reader(parser.PostfixCode); !reader.AtEnd();) {
+        const PostfixToken token = reader.Next();
         if (!shown.empty()) shown += ' ';
-        const Byte b = code[at];
-        if (b == kOperandReference) {
-            const std::int32_t index = ReferenceIndex(&code[at]);
-            switch (code[at + 1]) {
-            case kVariableOperand: shown += Lower(parser.Letters[index - 1]); break;
-            case kParameterOperand: shown += Lower(parser.Parameters[ParameterIndex(index)]); break;
-            default: shown += "c" + std::to_string(index);
-            }
-            at += kReferenceLength;
-            continue;
-        }
-        if (b == kPiToken) shown += "pi";
-        else shown += static_cast<char>(b);
-        ++at;
+        if (token.IsReference()) shown += ReferenceText(parser, token);
+        else if (token.Row == TokenRow(Operation::Pi)) shown += "pi";
+        else shown += static_cast<char>(token.Code);
     }
     return shown;
 }

@@ -22,19 +22,27 @@ enum SyntaxClass : std::uint8_t {
     kSeparator = 9,  // between the arguments of min and max, as ")(" would be
 };
 
+// An operation's class follows from its arity and how it binds: a call
+// is written as a function is, before its bracket.
+constexpr SyntaxClass SyntaxClassOf(const OperationInfo& operation) {
+    switch (operation.Class) {
+    case TokenClass::Operand: return kOperand;
+    case TokenClass::Function: return kUnaryMinus;
+    case TokenClass::BinaryOperator: return IsCall(operation) ? kFunction : kBinary;
+    }
+    // Every class returns above; an enum takes no other value here.
+    __builtin_unreachable();
+}
+
 constexpr std::array<SyntaxClass, 256> MakeSyntaxClasses() {
     std::array<SyntaxClass, 256> classes{};
     classes.fill(kInvalid);
     classes['('] = kOpening;
     classes[')'] = kClosing;
-    for (const char c : {'+', '-', '*', '/'}) classes[static_cast<Byte>(c)] = kBinary;
-    classes['^'] = kPower;
-    classes[kNegateToken] = kUnaryMinus;
-    classes[kOneToken] = kOperand;
-    classes[kPiToken] = kOperand;
+    classes[kPowerToken] = kPower;
     classes[','] = kSeparator;
     for (const FunctionInfo& function : kFunctions) classes[function.Code] = kFunction;
-    for (const BinaryFunctionInfo& function : kBinaryFunctions) classes[function.Code] = kFunction;
+    for (const OperationInfo& operation : kOperations) classes[operation.Code] = SyntaxClassOf(operation);
     return classes;
 }
 

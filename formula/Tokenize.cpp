@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/Error.h"
+#include "formula/Characters.h"
 #include "formula/ConstTableLayout.h"
 #include "formula/FunctionNames.h"
 #include "formula/FunctionParserBytes_64_Linux.h"
@@ -17,8 +18,7 @@
 namespace vantorel {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr std::string_view kPiSpelling = InfoOf(Operation::Pi).Spelling;
 
 }  // namespace
 
@@ -34,14 +34,7 @@ NumberText ReadNumber(std::string_view text, std::size_t start) {
     }
     // An E right after a number is its exponent only when digits follow
     // (after a sign, if any); otherwise it is Euler's number, as in "2.E".
-    if (end < text.size() && text[end] == 'E') {
-        std::size_t digits = end + 1;
-        if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) ++digits;
-        if (digits < text.size() && IsDigit(text[digits])) {
-            end = digits;
-            while (end < text.size() && IsDigit(text[end])) ++end;
-        }
-    }
+    end += ExponentLength(text, end);
     return {std::string(text.substr(start, end - start)), end};
 }
 
@@ -143,9 +136,9 @@ ByteArray TFunctionParserBytes_64::SplitIdentifier(std::string_view identifier,
                                            : ParameterReference(ParameterCell(k - NumVars - 1)));
             UsedLetters.set(static_cast<unsigned char>(letter));
             end -= 1;
-        } else if (letter == 'I' && end >= 2 && identifier[end - 2] == 'P') {
+        } else if (identifier.substr(0, end).ends_with(kPiSpelling)) {
             factors.push_back({kPiToken});
-            end -= 2;
+            end -= kPiSpelling.size();
         } else if (letter == kEulerLetter) {
             // No x87 instruction loads e, so it is a number of the table.
             factors.push_back(NumberCell(std::numbers::e));

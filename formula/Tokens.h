@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/ByteArray.h"
+#include "formula/Operations.h"
 
 namespace vantorel {
 
@@ -13,14 +14,19 @@ inline constexpr Byte kVariableOperand = 1;
 inline constexpr Byte kParameterOperand = 2;
 inline constexpr Byte kNumberOperand = 3;
 inline constexpr std::int32_t kReferenceLength = 4;
-inline constexpr Byte kOneToken = '1';
-inline constexpr Byte kPiToken = 'p';
-inline constexpr Byte kNegateToken = '#';
+inline constexpr Byte kOneToken = CodeOf(Operation::One);
+inline constexpr Byte kPiToken = CodeOf(Operation::Pi);
+inline constexpr Byte kNegateToken = CodeOf(Operation::Negate);
+// The infix power a^b, which the postfix code writes as b, a, ln, *, exp.
+inline constexpr Byte kPowerToken = '^';
 // In the postfix code of a power b, a, ln, *, exp whose exponent is a
 // fraction p/q in lowest terms with p and q odd, the byte in place of ln:
 // such a power is the real one, of the sign of a also where a < 0
 // ((-8)^(1/3) = -2).
 inline constexpr Byte kOddPowerLogarithmToken = '~';
+static_assert(!OperationOfCode(kOperandReference) && !OperationOfCode(kPowerToken) && !IsFunctionCode(kPowerToken) &&
+                  !OperationOfCode(kOddPowerLogarithmToken) && !IsFunctionCode(kOddPowerLogarithmToken),
+              "a reference, the power and an odd power's logarithm have codes of their own");
 // The letter of Euler's number in the normalised text; no variable or
 // parameter may take it, since they lie in 'P' to 'Z'.
 inline constexpr char kEulerLetter = 'E';

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "common/Error.h"
-#include "jit/FrameTemplates.h"
+#include "jit/CommonTemplates.h"
 
 namespace vantorel {
 
@@ -28,9 +28,9 @@ std::int64_t AddressOf(const double* table) {
 
 // Prologue, table base, body, epilogue: both passes run exactly this.
 bool GenerateCode(const CodeSource& source, const CodeKind& kind, Generator& generator,
-                  std::int32_t frameBytes, const std::atomic<bool>* cancel) {
+                  std::int32_t slotBytes, const std::atomic<bool>* cancel) {
     CodeSink& sink = generator.Sink;
-    sink.Patch(sink.Append(kPrologue.Bytes), kPrologueFrameBytes, frameBytes);
+    sink.Patch(sink.Append(kPrologue.Bytes), kPrologueSlotBytes, slotBytes);
     sink.Patch(sink.Append(kTableBase.Bytes), kTableBaseAddress, AddressOf(source.Table));
     if (!WalkPostfix(source, kind, generator, cancel)) return false;
     sink.Append(kEpilogue.Bytes);
@@ -41,8 +41,8 @@ bool GenerateCode(const CodeSource& source, const CodeKind& kind, Generator& gen
 std::optional<CodeMeasure> Measure(const CodeSource& source, const CodeKind& kind,
                                    const std::atomic<bool>* cancel) {
     Generator counter;
-    if (!GenerateCode(source, kind, counter, kStandardFrameBytes, cancel)) return std::nullopt;
-    return CodeMeasure{counter.Sink.Length + kind.ExtraSize(), FrameBytes(counter.DeepestSlot)};
+    if (!GenerateCode(source, kind, counter, kStandardSlotBytes, cancel)) return std::nullopt;
+    return CodeMeasure{counter.Sink.Length + kind.ExtraSize(), SlotAreaBytes(counter.DeepestSlot)};
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ std::optional<CodeBytes> GenerateBytes(const CodeSource& source, const CodeKind&
                    measure->Length};
     OpenByteArray window{-1, measure->Length - 1, code.Storage.get()};
     Generator writer{CodeSink{&window}};
-    if (!GenerateCode(source, kind, writer, measure->FrameBytes, cancel)) return std::nullopt;
+    if (!GenerateCode(source, kind, writer, measure->SlotAreaBytes, cancel)) return std::nullopt;
     code.Length = window.Count();
     return code;
 }

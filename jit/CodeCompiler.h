@@ -21,10 +21,10 @@ bool WalkPostfix(const CodeSource& source, const CodeKind& kind, Generator& gene
                  const std::atomic<bool>* cancel = nullptr);
 
 // The size pass: an upper bound of the code length (the mapping size) and the
-// frame the spills need.
+// slot area the spills need.
 struct CodeMeasure {
     std::int32_t Length = 0;
-    std::int32_t FrameBytes = 0;
+    std::int32_t SlotAreaBytes = 0;
 };
 CodeMeasure MeasureCode(const CodeSource& source, const CodeKind& kind);
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "formula/PostfixReader.h"
 #include "jit/Generator.h"
-#include "jit/PostfixToken.h"
 #include "jit/TokenCodes.h"
 
 namespace vantorel {

@@ -1,7 +1,7 @@
 #include "jit/DerivativeCells.h"
 
 #include "common/Error.h"
-#include "jit/PostfixToken.h"
+#include "formula/PostfixReader.h"
 
 namespace vantorel {
 

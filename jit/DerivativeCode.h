@@ -8,7 +8,7 @@
 #include "jit/CodeBuffer.h"
 #include "jit/CodeSink.h"
 #include "jit/CodeSource.h"
-#include "jit/FrameTemplates.h"
+#include "jit/CommonTemplates.h"
 #include "jit/TokenCodes.h"
 
 namespace vantorel {

@@ -3,7 +3,7 @@
 #include "common/Error.h"
 #include "jit/CompilableCheck.h"
 #include "jit/FirstOrderCode.h"
-#include "jit/PostfixToken.h"
+#include "formula/PostfixReader.h"
 #include "jit/SecondOrderCode.h"
 #include "jit/ValueCode.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "common/Error.h"
-#include "jit/FrameTemplates.h"
+#include "jit/CommonTemplates.h"
 
 namespace vantorel {
 
 namespace {
 
-// 32 KiB of spilled values: far beyond any typed formula, and a frame that
+// 32 KiB of spilled values: far beyond any typed formula, and a slot area that
 // stays small next to the stack.
 constexpr std::int32_t kMaxSpillSlot = kFirstSpillSlot - 1 + 4096;
 
@@ -49,9 +49,9 @@ void Generator::ReloadSpilled() {
     --FreeRegs;
 }
 
-std::int32_t FrameBytes(std::int32_t deepestSlot) {
+std::int32_t SlotAreaBytes(std::int32_t deepestSlot) {
     const std::int32_t needed = (8 * deepestSlot + 15) / 16 * 16;
-    return std::max(kStandardFrameBytes, needed);
+    return std::max(kStandardSlotBytes, needed);
 }
 
 }  // namespace vantorel

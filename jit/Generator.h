@@ -3,21 +3,21 @@
 #include <cstdint>
 
 #include "jit/CodeSink.h"
-#include "jit/FrameTemplates.h"
+#include "jit/CommonTemplates.h"
 
 namespace vantorel {
 
 inline constexpr const char* ETooDeep = "The formula is nested too deeply to be compiled";
 
 // The state of one generator pass. The evaluation stack lives in the eight
-// x87 registers; what does not fit goes to frame slots, last in first out.
+// x87 registers; what does not fit goes to stack slots, last in first out.
 struct Generator {
     CodeSink Sink;
     std::uint8_t FreeRegs = 8;
     // Slot of the latest spill still outstanding; the one before the first
     // spill slot while there is none.
     std::int32_t SpillCount = kFirstSpillSlot - 1;
-    // The highest slot this pass has used, from which the frame is sized.
+    // The highest slot this pass has used, from which the slot area is sized.
     std::int32_t DeepestSlot = kFirstSpillSlot - 1;
     // 1-based position of the top of the evaluation stack, whether its value
     // is in a register or spilled; the derivative codes address the working
@@ -38,8 +38,8 @@ private:
     std::int32_t NextSlotDisplacement();
 };
 
-// Bytes of frame below rbp for spills reaching `deepestSlot`; the standard
-// 52-slot frame whenever it suffices.
-std::int32_t FrameBytes(std::int32_t deepestSlot);
+// Bytes of the slot area below rbp for spills reaching `deepestSlot`; the
+// standard 52 slots whenever they suffice.
+std::int32_t SlotAreaBytes(std::int32_t deepestSlot);
 
 }  // namespace vantorel

@@ -1,6 +1,6 @@
 #include "jit/OperandLoads.h"
 
-#include "jit/FrameTemplates.h"
+#include "jit/CommonTemplates.h"
 
 namespace vantorel {
 

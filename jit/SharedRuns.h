@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "formula/Functions.h"
-#include "jit/FrameTemplates.h"
+#include "jit/CommonTemplates.h"
 #include "jit/TemplateBuilder.h"
 
 // Instruction runs that several templates of the value and the derivative
@@ -158,7 +158,7 @@ inline constexpr auto kSaturatedPowerOfTwo = MakeTemplate(
 // e^a = 2^(a log2 e).
 inline constexpr auto kExponential = MakeTemplate(kTimesLog2E, kSaturatedPowerOfTwo);
 
-// A power's sign s to frame slot 2, where the exponential's result is
+// A power's sign s to stack slot 2, where the exponential's result is
 // multiplied by it: the pieces of `test` leave -1 on top and jump to
 // "store", or jump to "zero" or to "positive" for 0 or 1.
 template <class... Test>
@@ -175,7 +175,7 @@ consteval auto PowerSignToSlot(const Test&... test) {
 }
 
 // A power a^b is compiled as exp(b ln a), b beneath a. Its sign s goes to
-// frame slot 2 before the logarithm, which takes |a|, and multiplies the
+// stack slot 2 before the logarithm, which takes |a|, and multiplies the
 // exponential's result: s is 1 for a > 0 (and a NaN), 1 or -1 for a < 0 and
 // b whole, even or odd, and 0 where a = 0 (0^b is 0 where it is defined)
 // or a < 0 and b has a fraction (no real power, 0 its stand-in). a and b

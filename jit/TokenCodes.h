@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "jit/PostfixToken.h"
+#include "formula/PostfixReader.h"
 #include "jit/TemplateBuilder.h"
-#include "jit/TokenRow.h"
+#include "formula/TokenRow.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #include "jit/ValueCode.h"
 
 #include "jit/CodeCompiler.h"
-#include "jit/FrameTemplates.h"
+#include "jit/CommonTemplates.h"
 #include "jit/OperandLoads.h"
 #include "jit/TokenCodes.h"
 

@@ -1,6 +1,8 @@
 #include "model/Drawing.h"
 #include "model/EqualScales.h"
 
+#include <variant>
+
 namespace vantorel {
 namespace {
 
@@ -9,9 +11,13 @@ constexpr double kZoomPerPixel = 3.0;
 
 }  // namespace
 
-bool TDrawing::Pan(double dx, double dy) {
+bool TDrawing::StepView(const TViewStep& step) {
+    return std::visit([this](const auto& kind) { return TakeViewStep(kind); }, step);
+}
+
+bool TDrawing::TakeViewStep(const TPanStep& step) {
     const TDomainRecord& domain = DomainRecord;
-    const DomainPoint shift{-dx / domain.PanelScale()[0], dy / domain.PanelScale()[1]};
+    const DomainPoint shift{-step.Dx / domain.PanelScale()[0], step.Dy / domain.PanelScale()[1]};
     DomainPoint minCorner{};
     DomainPoint maxCorner{};
     for (int a = 0; a < 2; ++a) {
@@ -21,9 +27,10 @@ bool TDrawing::Pan(double dx, double dy) {
     return TakeDomainStep(minCorner, maxCorner);
 }
 
-bool TDrawing::Zoom(double dx, double dy) {
+bool TDrawing::TakeViewStep(const TZoomStep& step) {
     const TDomainRecord& domain = DomainRecord;
-    DomainPoint factor{(kPanelSize - kZoomPerPixel * dx) / kPanelSize, (kPanelSize + kZoomPerPixel * dy) / kPanelSize};
+    DomainPoint factor{(kPanelSize - kZoomPerPixel * step.Dx) / kPanelSize,
+                       (kPanelSize + kZoomPerPixel * step.Dy) / kPanelSize};
     // Locked scales follow both moves at once: a diagonal drag right and up
     // zooms in by both factors.
     if (ScalesLocked) factor[0] = factor[1] = factor[0] * factor[1];

@@ -18,6 +18,7 @@
 #include "model/ParameterAddress.h"
 #include "model/ParameterRange.h"
 #include "model/ParameterTable.h"
+#include "model/ViewStep.h"
 
 namespace vantorel {
 
@@ -95,33 +96,17 @@ public:
     // cleared: the panel shows its axes alone until a Draw succeeds.
     void ForgetFormulas();
 
-    // One step of a panel drag by (dx, dy) pixels: Pan moves the domain with
-    // the content under the pointer; Zoom scales it about its middle (to the
-    // right shrinks the x range, downwards widens the y range). A step
-    // before a good Draw, or one that would leave a domain the panel cannot
-    // show, is refused, changing nothing, and returns false; a step taken
-    // marks every formula for retracing and is a change of the document.
-    bool Pan(double dx, double dy);
-    bool Zoom(double dx, double dy);
-    // Navigation steps, refused and taken as Pan and Zoom are. ZoomAt scales
-    // the domain by kZoomPerNotch^notches about the point under pixel, which
-    // stays under it (positive notches zoom in); PanView moves the view by
-    // tenths of its width and height (positive: to the right and upwards);
-    // ResetView returns to the home corners, and changes nothing when the
-    // domain is there already. After a good Draw, ResetView also brings
-    // moved axes back to where that Draw placed them, whether or not the
-    // domain moved: the axes need no trace and are no change of the document.
-    bool ZoomAt(const TPoint& pixel, double notches);
-    bool PanView(double tenthsX, double tenthsY);
-    bool ResetView();
-    // More navigation steps, refused and taken as Pan is. ZoomToBox shows
-    // the rectangle between two panel pixels, refused when it is narrower
-    // or lower than kMinZoomBox pixels (a click is no rectangle); FitCurves
-    // shows every shown formula's curves with a margin, refused when none
-    // has a curve; StandardView shows -10..10 on both axes.
-    bool ZoomToBox(const TPoint& corner, const TPoint& opposite);
-    bool FitCurves();
-    bool StandardView();
+    // One step of the view (see TViewStep). A step before a good Draw, or
+    // one that would leave a domain the panel cannot show, is refused,
+    // changing nothing, and returns false; a step taken marks every formula
+    // for retracing and is a change of the document. The reset changes
+    // nothing when the domain is home already; after a good Draw it also
+    // brings moved axes back to where that Draw placed them, whether or not
+    // the domain moved: the axes need no trace and are no change of the
+    // document. A zoom rectangle narrower or lower than kMinZoomBox pixels is
+    // refused (a click is no rectangle), and so is Zoom to Fit when no shown
+    // formula has a curve.
+    bool StepView(const TViewStep& step);
 
     // Whether the axes' scales are locked 1:1: every view step, and a Draw,
     // then shows as much of x as of y per pixel, the narrower range widened
@@ -233,6 +218,15 @@ private:
     // Takes corners the panel can show, the axes staying at their point,
     // else leaves the domain and returns false.
     bool TakeDomainStep(const DomainPoint& minCorner, const DomainPoint& maxCorner);
+    // The steps of StepView, one for each kind.
+    bool TakeViewStep(const TPanStep& step);
+    bool TakeViewStep(const TZoomStep& step);
+    bool TakeViewStep(const TZoomAtStep& step);
+    bool TakeViewStep(const TPanViewStep& step);
+    bool TakeViewStep(const TResetViewStep&);
+    bool TakeViewStep(const TZoomToBoxStep& step);
+    bool TakeViewStep(const TFitCurvesStep&);
+    bool TakeViewStep(const TStandardViewStep&);
     // Marks the formulas whose code uses the parameter and hands them their
     // values again; clears every other mark.
     void MarkFormulasUsing(TParamAddress a);

@@ -1,30 +1,44 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/ParameterAddress.h"
 
 namespace vantorel {
 
-// The sixteen parameter values by group g and index i, both counted from 1:
-// group 1 holds p, q, r, s, shared by all formulas; group k + 1 holds the t,
-// u, v of formula k.
+// One T for each of the sixteen parameters, by Parameter or by address.
+template <class T>
+struct TPerParameter {
+    T& operator[](Parameter parameter) { return Items[static_cast<std::size_t>(parameter)]; }
+    const T& operator[](Parameter parameter) const { return Items[static_cast<std::size_t>(parameter)]; }
+    T& operator[](TParamAddress address) { return (*this)[ParameterAt(address)]; }
+    const T& operator[](TParamAddress address) const { return (*this)[ParameterAt(address)]; }
+
+    bool operator==(const TPerParameter&) const = default;
+
+    // By list position (ListPosition).
+    std::array<T, kParameterCount> Items{};
+};
+
+// The sixteen parameter values by group g and index i, both counted from 1.
 struct TParameterTable {
-    double& Value(std::int32_t g, std::int32_t i) { return Values[g - 1][i - 1]; }
-    double Value(std::int32_t g, std::int32_t i) const { return Values[g - 1][i - 1]; }
+    double& Value(std::int32_t g, std::int32_t i) { return Values[TParamAddress{g, i}]; }
+    double Value(std::int32_t g, std::int32_t i) const { return Values[TParamAddress{g, i}]; }
 
     // p, q, r, s, t, u, v of formula k, as its evaluator takes them.
-    std::array<double, 7> ForFormula(std::int32_t k) const {
-        const auto& shared = Values[0];
-        const auto& own = Values[k];
-        return {shared[0], shared[1], shared[2], shared[3], own[0], own[1], own[2]};
+    std::array<double, kCommonParameters + kOwnParameters> ForFormula(std::int32_t k) const {
+        std::array<double, kCommonParameters + kOwnParameters> values{};
+        for (std::int32_t i = 1; i <= kCommonParameters; ++i) values[static_cast<std::size_t>(i - 1)] = Value(1, i);
+        for (std::int32_t i = 1; i <= kOwnParameters; ++i)
+            values[static_cast<std::size_t>(kCommonParameters + i - 1)] = Value(k + 1, i);
+        return values;
     }
 
     bool operator==(const TParameterTable&) const = default;
 
-    // [g - 1][i - 1]; the fourth entry of groups 2..5 stays unused.
-    std::array<std::array<double, 4>, 5> Values{};
+    TPerParameter<double> Values;
 };
 
 }  // namespace vantorel

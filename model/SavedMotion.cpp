@@ -29,7 +29,7 @@ TSavedMotion CheckedMotion(const TSavedMotion& motion) {
     return motion;
 }
 
-double FrameValue(const TSavedMotion& motion, std::int32_t n) {
+double StillValue(const TSavedMotion& motion, std::int32_t n) {
     // The last frame is To itself, whatever the rounding of the steps between.
     if (n == motion.Frames - 1) return motion.To;
     return motion.From + (motion.To - motion.From) * n / (motion.Frames - 1);

@@ -36,7 +36,7 @@ TSavedMotion CheckedMotion(const TSavedMotion& motion);
 
 // The value of frame n (0 .. Frames - 1): From at the first, To at the
 // last, evenly between.
-double FrameValue(const TSavedMotion& motion, std::int32_t n);
+double StillValue(const TSavedMotion& motion, std::int32_t n);
 
 // The motion typed in fields, each a constant formula as in every field.
 struct TMotionTexts {

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "jit/ConstantFields.h"
+#include "model/FieldText.h"
 #include "tracer/FormulaDefinedness.h"
 
 namespace vantorel {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "jit/ConstantFields.h"
+#include "model/FieldText.h"
 
 namespace vantorel {
 namespace {

@@ -10,10 +10,10 @@ constexpr double kViewTenth = 0.1;
 
 }  // namespace
 
-bool TDrawing::ZoomAt(const TPoint& pixel, double notches) {
+bool TDrawing::TakeViewStep(const TZoomAtStep& step) {
     const TDomainRecord& domain = DomainRecord;
-    const double scale = std::pow(kZoomPerNotch, -notches);
-    const DomainPoint fixed = domain.FromPanelToDomain(pixel);
+    const double scale = std::pow(kZoomPerNotch, -step.Notches);
+    const DomainPoint fixed = domain.FromPanelToDomain(step.Pixel);
     DomainPoint minCorner{};
     DomainPoint maxCorner{};
     // Distances from the fixed point scale alike on both sides, so the point
@@ -25,9 +25,9 @@ bool TDrawing::ZoomAt(const TPoint& pixel, double notches) {
     return TakeDomainStep(minCorner, maxCorner);
 }
 
-bool TDrawing::PanView(double tenthsX, double tenthsY) {
+bool TDrawing::TakeViewStep(const TPanViewStep& step) {
     const TDomainRecord& domain = DomainRecord;
-    const DomainPoint tenths{tenthsX, tenthsY};
+    const DomainPoint tenths{step.TenthsX, step.TenthsY};
     DomainPoint minCorner{};
     DomainPoint maxCorner{};
     for (int a = 0; a < 2; ++a) {
@@ -38,7 +38,7 @@ bool TDrawing::PanView(double tenthsX, double tenthsY) {
     return TakeDomainStep(minCorner, maxCorner);
 }
 
-bool TDrawing::ResetView() {
+bool TDrawing::TakeViewStep(const TResetViewStep&) {
     if (!Valid) return false;
     const auto atHome = [&] {
         return DomainRecord.MinCorner() == HomeMinCorner && DomainRecord.MaxCorner() == HomeMaxCorner;

@@ -16,7 +16,9 @@ constexpr double kStandardHalfSize = 10.0;
 
 }  // namespace
 
-bool TDrawing::ZoomToBox(const TPoint& corner, const TPoint& opposite) {
+bool TDrawing::TakeViewStep(const TZoomToBoxStep& step) {
+    const TPoint& corner = step.Corner;
+    const TPoint& opposite = step.Opposite;
     if (std::abs(corner.X - opposite.X) < kMinZoomBox || std::abs(corner.Y - opposite.Y) < kMinZoomBox) return false;
     // Panel y grows downwards: the lower pixel row is the larger y.
     const DomainPoint low =
@@ -26,7 +28,7 @@ bool TDrawing::ZoomToBox(const TPoint& corner, const TPoint& opposite) {
     return TakeDomainStep(low, high);
 }
 
-bool TDrawing::FitCurves() {
+bool TDrawing::TakeViewStep(const TFitCurvesStep&) {
     float left = std::numeric_limits<float>::infinity();
     float right = -left;
     float top = left;
@@ -62,7 +64,7 @@ bool TDrawing::FitCurves() {
     return TakeDomainStep(minCorner, maxCorner);
 }
 
-bool TDrawing::StandardView() {
+bool TDrawing::TakeViewStep(const TStandardViewStep&) {
     const DomainPoint minCorner{-kStandardHalfSize, -kStandardHalfSize};
     const DomainPoint maxCorner{kStandardHalfSize, kStandardHalfSize};
     if (minCorner == DomainRecord.MinCorner() && maxCorner == DomainRecord.MaxCorner()) return false;

@@ -10,6 +10,12 @@
 namespace vantorel {
 namespace {
 
+// Whether the token is an operation defined only where its divisor is not 0.
+bool IsDivision(const PostfixToken& token) {
+    return !token.IsReference() && !token.Row.IsFunction() &&
+           InfoOf(token.Row.OperationOf()).Domain == OperationDomain::NonZeroDivisor;
+}
+
 // Whether the token is a function defined on part of the line only.
 bool HasDomain(const PostfixToken& token) {
     return token.Row.IsFunction() && InfoOf(token.Row.FunctionOf()).Domain != FunctionDomain::Everywhere;
@@ -49,7 +55,7 @@ void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
     Poles = false;
     for (std::size_t k = 0; k < Tokens.size(); ++k) {
         const TokenRow row = Tokens[k].Row;
-        if (Tokens[k].Code == '/') {
+        if (IsDivision(Tokens[k])) {
             const bool byConstant = k > 0 && ConstantOperand(Tokens[k - 1]);
             Partial = Partial || k == 0 || !NonZeroNumber(Tokens[k - 1]);
             Poles = Poles || !byConstant;
@@ -64,13 +70,14 @@ void TFormulaDefinedness::Load(ByteSpan postfix, const double* cells) {
 }
 
 bool TFormulaDefinedness::ConstantOperand(const PostfixToken& token) {
-    return token.Code == kOneToken || token.Code == kPiToken ||
-           (token.Code == kOperandReference && (token.Kind == kNumberOperand || token.Kind == kParameterOperand));
+    if (!token.IsReference()) return token.Class == TokenClass::Operand;
+    return token.Kind == kNumberOperand || token.Kind == kParameterOperand;
 }
 
 bool TFormulaDefinedness::NonZeroNumber(const PostfixToken& token) const {
-    if (token.Code == kOneToken || token.Code == kPiToken) return true;
-    return token.Code == kOperandReference && token.Kind == kNumberOperand && Cells[token.Index] != 0;
+    if (!token.IsReference())
+        return token.Class == TokenClass::Operand && InfoOf(token.Row.OperationOf()).Value(0, 0) != 0;
+    return token.Kind == kNumberOperand && Cells[token.Index] != 0;
 }
 
 bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
@@ -78,29 +85,24 @@ bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
     std::size_t top = 0;
     for (std::size_t k = 0; k < Tokens.size(); ++k) {
         const PostfixToken& token = Tokens[k];
-        double result;
+        double result = 0;
         switch (token.Class) {
         case TokenClass::Operand:
             if (token.Code == kOperandReference)
                 result = token.Kind == kVariableOperand ? point[token.Index - 1] : Cells[token.Index];
             else
-                result = token.Code == kPiToken ? M_PI : 1.0;
+                result = InfoOf(token.Row.OperationOf()).Value(0, 0);
             Stack[top++] = result;
             continue;
         case TokenClass::BinaryOperator: {
             const double a = Stack[top - 2];
             const double b = Stack[top - 1];
             --top;
-            // min and max are defined wherever both operands are.
-            if (token.Code == '+') result = a + b;
-            else if (token.Code == '-') result = a - b;
-            else if (token.Code == '*') result = a * b;
-            else if (const auto function = BinaryFunctionOfCode(token.Code)) result = InfoOf(*function).Value(a, b);
-            else if (b == 0) return false;
-            else result = a / b;
+            if (!InDomain(InfoOf(token.Row.OperationOf()).Domain, b)) return false;
+            result = InfoOf(token.Row.OperationOf()).Value(a, b);
             break;
         }
-        default:
+        case TokenClass::Function:
             if (IsAnyPowerAt(Tokens, k)) {
                 // The base is on top, the exponent beneath it; the product
                 // and the exponential that follow are the power's. An odd
@@ -117,7 +119,8 @@ bool TFormulaDefinedness::IsDefinedAt(const DomainPoint& point) const {
                 if (!InDomain(function.Domain, Stack[top - 1])) return false;
                 result = function.Value(Stack[top - 1]);
             } else {
-                result = -Stack[top - 1];  // `#`
+                if (!InDomain(InfoOf(token.Row.OperationOf()).Domain, Stack[top - 1])) return false;
+                result = InfoOf(token.Row.OperationOf()).Value(Stack[top - 1], 0);
             }
             break;
         }

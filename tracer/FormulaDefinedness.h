@@ -5,7 +5,7 @@
 
 #include "common/Points.h"
 #include "jit/EvaluatorBytes_64_Linux.h"
-#include "jit/PostfixToken.h"
+#include "formula/PostfixReader.h"
 
 namespace vantorel {
 

@@ -38,6 +38,22 @@ bool SameTokens(const std::vector<PostfixToken>& tokens, const StackEntry& a, co
 
 }  // namespace
 
+TIntervalEvaluator::StepKind TIntervalEvaluator::StepOf(Operation operation) {
+    switch (operation) {
+    case Operation::One: return StepKind::One;
+    case Operation::Pi: return StepKind::Pi;
+    case Operation::Add: return StepKind::Add;
+    case Operation::Subtract: return StepKind::Subtract;
+    case Operation::Multiply: return StepKind::Multiply;
+    case Operation::Divide: return StepKind::Divide;
+    case Operation::Negate: return StepKind::Negate;
+    case Operation::Min: return StepKind::Min;
+    case Operation::Max: return StepKind::Max;
+    }
+    // Every operation returns above; an enum takes no other value here.
+    __builtin_unreachable();
+}
+
 void TIntervalEvaluator::Load(const TEvaluatorBytes_64& evaluator) {
     Load(ByteSpan(evaluator.PostfixCode.data(), evaluator.PostfixCode.size()), evaluator.ConstTable.data());
 }
@@ -50,8 +66,7 @@ void TIntervalEvaluator::Load(ByteSpan postfix, const double* cells) {
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         const PostfixToken& token = tokens[k];
         if (token.Class == TokenClass::Operand) {
-            if (token.Code == kPiToken) Steps.push_back({StepKind::Pi});
-            else if (token.Code == kOneToken) Steps.push_back({StepKind::One});
+            if (!token.IsReference()) Steps.push_back({StepOf(token.Row.OperationOf())});
             else if (token.Kind != kVariableOperand) Steps.push_back({StepKind::Cell, Function::Cos, token.Index});
             else if (token.Index == 1 || token.Index == 2)
                 Steps.push_back({token.Index == 1 ? StepKind::X : StepKind::Y});
@@ -65,12 +80,9 @@ void TIntervalEvaluator::Load(ByteSpan postfix, const double* cells) {
             entries.pop_back();
             StackEntry& left = entries.back();
             StackEntry result = {left.Start, left.Start, k, 1};
-            StepKind kind = StepKind::Add;
+            StepKind kind = StepOf(token.Row.OperationOf());
             std::uint32_t exponent = 0;
-            if (token.Code == '-') kind = StepKind::Subtract;
-            else if (token.Code == '/') kind = StepKind::Divide;
-            else if (token.Code == '*') {
-                kind = StepKind::Multiply;
+            if (kind == StepKind::Multiply) {
                 if (SameTokens(tokens, left, right)) {
                     if (right.N == 1 && left.N < kLargestTrackedPower) {
                         kind = StepKind::PowerOfTop;
@@ -82,8 +94,6 @@ void TIntervalEvaluator::Load(ByteSpan postfix, const double* cells) {
                         result = {left.Start, right.BaseStart, right.BaseEnd, exponent};
                     }
                 }
-            } else if (token.Code != '+') {
-                kind = *BinaryFunctionOfCode(token.Code) == BinaryFunction::Min ? StepKind::Min : StepKind::Max;
             }
             Steps.push_back({kind, Function::Cos, exponent});
             left = result;
@@ -104,7 +114,7 @@ void TIntervalEvaluator::Load(ByteSpan postfix, const double* cells) {
             if (function == Function::Sqr && operand.N < kLargestTrackedPower) operand.N *= 2;
             else operand = {operand.Start, operand.Start, k, 1};
         } else {
-            Steps.push_back({StepKind::Negate});
+            Steps.push_back({StepOf(token.Row.OperationOf())});
             operand = {operand.Start, operand.Start, k, 1};
         }
     }

@@ -5,6 +5,7 @@
 
 #include "common/ByteArray.h"
 #include "formula/Functions.h"
+#include "formula/Operations.h"
 #include "jit/EvaluatorBytes_64_Linux.h"
 #include "tracer/BoxValue.h"
 
@@ -60,6 +61,8 @@ private:
         Function Of = Function::Cos;  // for StepKind::Function
         std::uint32_t Index = 0;      // the cell, or the exponent of a power step
     };
+    // The step that evaluates the operation.
+    static StepKind StepOf(Operation operation);
 
     // A value over the box with its partial derivatives over the box, as
     // far as the operations so far have derivatives.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/ByteArray.h"
-#include "jit/PostfixToken.h"
+#include "formula/PostfixReader.h"
 
 namespace vantorel {
 

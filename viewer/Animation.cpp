@@ -34,7 +34,7 @@ void TVantorel2D::CreatePlayButton(TParamAddress a, int top) {
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(QString::fromStdString("Play or stop " + ParameterName(a) + " (Ctrl+Space in its field)"));
     button->OnClick = [this, a] { TogglePlay(a); };
-    PlayButtons[a.Group - 1][a.Index - 1] = button;
+    PlayButtons[a] = button;
 }
 
 void TVantorel2D::CreateAnimationMenu(QMenu& view) {
@@ -71,11 +71,8 @@ void TVantorel2D::CreateAnimationMenu(QMenu& view) {
 
 std::optional<TParamAddress> TVantorel2D::FocusedParameter() const {
     const QWidget* focused = QApplication::focusWidget();
-    for (const TParamAddress a : kParametersInOrder) {
-        const auto g = static_cast<std::size_t>(a.Group - 1);
-        const auto i = static_cast<std::size_t>(a.Index - 1);
-        if (focused == ParamEdits[g][i] || focused == ParamMeters[g][i]) return a;
-    }
+    for (const TParamAddress a : kParametersInOrder)
+        if (focused == ParamEdits[a] || focused == ParamMeters[a]) return a;
     return std::nullopt;
 }
 

@@ -10,9 +10,9 @@ void TVantorel2D::ChangeDomain(std::int32_t X, std::int32_t Y, bool translate) {
     // so that a drag goes on from where the pointer is.
     LastMouse = {X, Y};
     if (translate)
-        Workspace.Pan(dx, dy);
+        Workspace.StepView(TPanStep{dx, dy});
     else
-        Workspace.Zoom(dx, dy);
+        Workspace.StepView(TZoomStep{dx, dy});
 }
 
 }  // namespace vantorel

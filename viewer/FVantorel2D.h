@@ -28,6 +28,7 @@
 #include "model/MeterScale.h"
 #include "model/PanelDrag.h"
 #include "model/ParameterAddress.h"
+#include "model/ParameterTable.h"
 #include "viewer/CoalescedMoves.h"
 #include "viewer/Manual.h"
 #include "viewer/PanelPainter.h"
@@ -104,7 +105,7 @@ public:
     QAction* EqualScalesItem = nullptr;
     // A step of the view that no drag makes, asked of the workspace: the
     // read-out follows a step taken. Returns whether it was taken.
-    bool StepView(bool taken);
+    bool StepView(const TViewStep& step);
     // The coordinates of point and every formula's value there, in the status bar.
     void ShowValues(const DomainPoint& point);
     // The read-out of what is under the pointer, when it is over the panel.
@@ -115,7 +116,7 @@ public:
     void ShowAxisGrip(std::int32_t X, std::int32_t Y);
 
     // A press on the parameter's meter started a drag that no release has ended.
-    bool& Dragging(TParamAddress a) { return MeterDrags[a.Group - 1][a.Index - 1]; }
+    bool& Dragging(TParamAddress a) { return MeterDrags[a]; }
     // The panel point of the last press or drag step.
     TPoint LastMouse;
     // The panel drag in progress, fixed at the press; none between a
@@ -184,8 +185,8 @@ public:
     // message. The document does not change, and no step is recorded.
     void SaveAnimation();
 
-    TEdit& ParamEdit(TParamAddress a) { return *ParamEdits[a.Group - 1][a.Index - 1]; }
-    TPaintBox32& ParamMeter(TParamAddress a) { return *ParamMeters[a.Group - 1][a.Index - 1]; }
+    TEdit& ParamEdit(TParamAddress a) { return *ParamEdits[a]; }
+    TPaintBox32& ParamMeter(TParamAddress a) { return *ParamMeters[a]; }
     double ParamValue(TParamAddress a) const { return Drawing.ParamValue().Value(a.Group, a.Index); }
     // The column of parameter a's cursor: where its value lies on its meter.
     std::int32_t MeterPos(TParamAddress a) const { return MeterColumn(ParamValue(a), Workspace.Range(a)); }
@@ -216,7 +217,7 @@ public:
     // View > "Show Formula k", checked while it is shown.
     std::array<QAction*, kMaxFormulas> ShowItems{};
     // Beside each meter: plays its parameter, or stops it while it plays.
-    TButton& PlayButton(TParamAddress a) { return *PlayButtons[a.Group - 1][a.Index - 1]; }
+    TButton& PlayButton(TParamAddress a) { return *PlayButtons[a]; }
     // The time playing parameters are at; the tests' own clock in tests.
     std::function<TDrawingHistory::TClock::time_point()> Clock = [] { return TDrawingHistory::TClock::now(); };
     // While a parameter plays, at the display's pace: the next frame.
@@ -351,12 +352,12 @@ private:
     // The workspace's drawing: the domain, the formulas with their values
     // and the traced curves.
     const TDrawing& Drawing = Workspace.Drawing();
-    std::array<std::array<TEdit*, kCommonParameters>, kParameterGroups> ParamEdits{};
-    std::array<std::array<TPaintBox32*, kCommonParameters>, kParameterGroups> ParamMeters{};
-    std::array<std::array<TButton*, kCommonParameters>, kParameterGroups> PlayButtons{};
+    TPerParameter<TEdit*> ParamEdits;
+    TPerParameter<TPaintBox32*> ParamMeters;
+    TPerParameter<TButton*> PlayButtons;
     QTimer FrameTimer;
     std::mt19937_64& Random;
-    std::array<std::array<bool, kCommonParameters>, kParameterGroups> MeterDrags{};
+    TPerParameter<bool> MeterDrags;
     TCoalescedMoves Moves{*this, [this](TPaintBox32& sender, TShiftState shift, std::int32_t x, std::int32_t y) {
                               HandleMove(sender, shift, x, y);
                           }};

@@ -27,20 +27,19 @@ constexpr const char* kStartNote =
     "Type up to four formulas f(x,y) in the field below, separated by \";\" or each on a line "
     "of its own, then press Draw It (Ctrl+Enter).";
 
-// One parameter's row: its letter, and the tops of its edit and meter.
+// One parameter's row: the tops of its edit and meter.
 struct TParameterRow {
-    TParamAddress Address;
-    const char* Letter;
+    Parameter Id;
     int EditTop;
     int MeterTop;
 };
 
-constexpr std::array<TParameterRow, 16> kParameterRows{{
-    {{1, 1}, "p", 18, 18},   {{1, 2}, "q", 42, 42},   {{1, 3}, "r", 65, 65},   {{1, 4}, "s", 86, 86},
-    {{2, 1}, "t", 130, 130}, {{2, 2}, "u", 153, 153}, {{2, 3}, "v", 174, 174},
-    {{3, 1}, "t", 214, 214}, {{3, 2}, "u", 237, 237}, {{3, 3}, "v", 259, 258},
-    {{4, 1}, "t", 304, 302}, {{4, 2}, "u", 325, 325}, {{4, 3}, "v", 348, 346},
-    {{5, 1}, "t", 388, 386}, {{5, 2}, "u", 411, 409}, {{5, 3}, "v", 433, 432},
+constexpr std::array<TParameterRow, kParameterCount> kParameterRows{{
+    {Parameter::P, 18, 18},    {Parameter::Q, 42, 42},    {Parameter::R, 65, 65},    {Parameter::S, 86, 86},
+    {Parameter::T1, 130, 130}, {Parameter::U1, 153, 153}, {Parameter::V1, 174, 174},
+    {Parameter::T2, 214, 214}, {Parameter::U2, 237, 237}, {Parameter::V2, 259, 258},
+    {Parameter::T3, 304, 302}, {Parameter::U3, 325, 325}, {Parameter::V3, 348, 346},
+    {Parameter::T4, 388, 386}, {Parameter::U4, 411, 409}, {Parameter::V4, 433, 432},
 }};
 
 
@@ -180,10 +179,11 @@ void TVantorel2D::CreateParameterRows() {
     QWidget& client = ClientArea();
     const QFont editFont = Font("Times New Roman", kSerifFallback, 11, false);
     for (const TParameterRow& row : kParameterRows) {
-        const TParamAddress a = row.Address;
+        const TParamAddress a = InfoOf(row.Id).Address;
+        const std::string letter(1, InfoOf(row.Id).Letter);
         // The common parameters are plain letters; a formula's carry its group.
-        const std::string name = row.Letter + (a.Group == 1 ? std::string() : std::to_string(a.Group));
-        MakeLabel(client, name + "Label", std::string(row.Letter) + " =", 540, row.EditTop);
+        const std::string name = letter + (a.Group == 1 ? std::string() : std::to_string(a.Group));
+        MakeLabel(client, name + "Label", letter + " =", 540, row.EditTop);
 
         TEdit* edit = Named(new TEdit(&client), name + "Edit");
         edit->setGeometry(559, row.EditTop, 40, 16);
@@ -192,7 +192,7 @@ void TVantorel2D::CreateParameterRows() {
         edit->Tag = TagOf(a);
         edit->SetText(Workspace.Text(FieldOfParameter(a)));
         BindField(*edit);
-        ParamEdits[a.Group - 1][a.Index - 1] = edit;
+        ParamEdits[a] = edit;
 
         TPaintBox32* meter = Named(new TPaintBox32(&client, kMeterWidth, kMeterHeight), name + "Meter");
         meter->move(604, row.MeterTop);
@@ -204,7 +204,7 @@ void TVantorel2D::CreateParameterRows() {
         meter->ShowsFocus = true;
         // Home and End go to the meter's ends; Reset View has Home elsewhere.
         meter->OwnKeys = {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
-        ParamMeters[a.Group - 1][a.Index - 1] = meter;
+        ParamMeters[a] = meter;
         CreatePlayButton(a, row.MeterTop);
     }
 }

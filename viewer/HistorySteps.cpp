@@ -27,7 +27,7 @@ std::optional<std::int32_t> TVantorel2D::FocusedField() const {
     if (focused == fEdit) return kFormulaField;
     for (const TEdit* edit : {xMinEdit, xMaxEdit, yMinEdit, yMaxEdit})
         if (focused == edit) return FieldOf(*edit);
-    if (const std::optional<TParamAddress> a = FocusedParameter(); a && focused == ParamEdits[a->Group - 1][a->Index - 1])
+    if (const std::optional<TParamAddress> a = FocusedParameter(); a && focused == ParamEdits[*a])
         return FieldOfParameter(*a);
     return std::nullopt;
 }

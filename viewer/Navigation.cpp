@@ -16,21 +16,21 @@ void TVantorel2D::OnMouseWheel(TShiftState shift, std::int32_t X, std::int32_t Y
     // shows what lies to the left, a tenth of the view per notch.
     if (shift.Shift || deltaY == 0) {
         const double tenths = -static_cast<double>(deltaX + deltaY) / kWheelNotch;
-        StepView(Workspace.PanView(tenths, 0));
+        StepView(TPanViewStep{tenths, 0});
         return;
     }
     // Away from the user zooms in; finer wheels zoom by parts of a notch.
     const double notches = static_cast<double>(deltaY) / kWheelNotch;
-    StepView(Workspace.ZoomAt({X, Y}, notches));
+    StepView(TZoomAtStep{{X, Y}, notches});
 }
 
 bool TVantorel2D::OnPanelKey(int key) {
     const auto pan = [this](double tenthsX, double tenthsY) {
-        StepView(Workspace.PanView(tenthsX, tenthsY));
+        StepView(TPanViewStep{tenthsX, tenthsY});
         return true;
     };
     const auto zoom = [this](double notches) {
-        StepView(Workspace.ZoomAt(kPanelCentre, notches));
+        StepView(TZoomAtStep{kPanelCentre, notches});
         return true;
     };
     switch (key) {
@@ -46,14 +46,14 @@ bool TVantorel2D::OnPanelKey(int key) {
     }
 }
 
-void TVantorel2D::ResetView() { StepView(Workspace.ResetView()); }
+void TVantorel2D::ResetView() { StepView(TResetViewStep{}); }
 
 void TVantorel2D::ZoomToFit() {
-    AsHistoryStep([this] { StepView(Workspace.FitCurves()); });
+    AsHistoryStep([this] { StepView(TFitCurvesStep{}); });
 }
 
 void TVantorel2D::StandardView() {
-    AsHistoryStep([this] { StepView(Workspace.StandardView()); });
+    AsHistoryStep([this] { StepView(TStandardViewStep{}); });
 }
 
 void TVantorel2D::AddZoomItems(QMenu& view) {
@@ -67,7 +67,8 @@ void TVantorel2D::AddZoomItems(QMenu& view) {
 }
 
 // The pointer stays where it was while the view moves under it.
-bool TVantorel2D::StepView(bool taken) {
+bool TVantorel2D::StepView(const TViewStep& step) {
+    const bool taken = Workspace.StepView(step);
     if (taken) ShowValuesUnderPointer();
     return taken;
 }

@@ -46,7 +46,7 @@ void TVantorel2D::OnMouseUp() {
     const bool zoomBox = Drag == TPanelDrag::ZoomBox;
     Drag.reset();
     if (!zoomBox) return;
-    if (!StepView(Workspace.ZoomToBox(ZoomBoxStart, LastMouse))) DrawCurves();
+    if (!StepView(TZoomToBoxStep{ZoomBoxStart, LastMouse})) DrawCurves();
 }
 
 std::optional<std::pair<TPoint, TPoint>> TVantorel2D::ZoomBox() const {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "export/AnimationFields.h"
-#include "export/PageFrames.h"
+#include "export/PageStills.h"
 #include "export/ParameterAnimation.h"
 #include "platform/FileChooser.h"
 #include "viewer/FVantorel2D.h"
-#include "viewer/PanelFrames.h"
+#include "viewer/PanelStills.h"
 
 namespace vantorel {
 
@@ -43,13 +43,13 @@ void TVantorel2D::SaveAnimation() {
         const bool axisNumbers = AxisNumbersItem->isChecked();
         TPageSettings page;
         page.AxisNumbers = axisNumbers;
-        const TFramePainterMaker framePainters =
-            fields.Panel ? PanelFrames(axisNumbers) : PageFrames(Workspace.Document(), page, motion.Parameter);
+        const TStillPainterMaker stillPainters =
+            fields.Panel ? PanelStills(axisNumbers) : PageStills(Workspace.Document(), page, motion.Parameter);
         // The frames are traced and written off the window's thread, from
         // the drawing as it is now.
         const std::int32_t frames = motion.Frames;
         AnimationSaving.Start(
-            {fileName, Drawing.State(), motion, framePainters, HardwareThreads()},
+            {fileName, Drawing.State(), motion, stillPainters, HardwareThreads()},
             [this, frames](std::int32_t made) {
                 Inform("Saving the animation: frame " + std::to_string(made) + " of " + std::to_string(frames));
             },

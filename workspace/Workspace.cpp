@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "jit/ConstantFields.h"
 #include "model/DefaultFormulas.h"
+#include "model/FieldText.h"
 
 namespace vantorel {
 namespace {

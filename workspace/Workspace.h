@@ -168,19 +168,10 @@ public:
     // told without a beep. One step of the history.
     void DrawTyped();
 
-    // Steps of the domain, refused and taken as the drawing's Pan, Zoom,
-    // ZoomAt, PanView and ResetView are: a step taken shows its bounds in
-    // the fields and is traced. ResetView also brings moved axes home.
-    bool Pan(double dx, double dy);
-    bool Zoom(double dx, double dy);
-    bool ZoomAt(const TPoint& pixel, double notches);
-    bool PanView(double tenthsX, double tenthsY);
-    bool ResetView();
-    // The zoom rectangle between two panel pixels, Zoom to Fit and the
-    // Standard View: see the drawing's ZoomToBox, FitCurves, StandardView.
-    bool ZoomToBox(const TPoint& corner, const TPoint& opposite);
-    bool FitCurves();
-    bool StandardView();
+    // A step of the view, refused and taken as the drawing's StepView takes
+    // it: a step taken shows its bounds in the fields and is traced. The
+    // reset also brings moved axes home.
+    bool StepView(const TViewStep& step);
     // Locks the axes' scales 1:1, or frees them (see TDrawing::TakeEqualScales):
     // a change of the document and a step of the history, its locked view
     // shown and traced.

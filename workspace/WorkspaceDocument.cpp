@@ -2,7 +2,7 @@
 #include "document/DocumentFile.h"
 #include "document/DocumentNames.h"
 #include "document/DocumentValues.h"
-#include "jit/ConstantFields.h"
+#include "model/FieldText.h"
 #include "workspace/Workspace.h"
 
 namespace vantorel {

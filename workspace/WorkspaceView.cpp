@@ -10,25 +10,9 @@ bool TWorkspace::StepDomain(bool taken) {
     return true;
 }
 
-bool TWorkspace::Pan(double dx, double dy) { return StepDomain(Model.Pan(dx, dy)); }
-
-bool TWorkspace::Zoom(double dx, double dy) { return StepDomain(Model.Zoom(dx, dy)); }
-
-bool TWorkspace::ZoomAt(const TPoint& pixel, double notches) { return StepDomain(Model.ZoomAt(pixel, notches)); }
-
-bool TWorkspace::PanView(double tenthsX, double tenthsY) { return StepDomain(Model.PanView(tenthsX, tenthsY)); }
-
-bool TWorkspace::ZoomToBox(const TPoint& corner, const TPoint& opposite) {
-    return StepDomain(Model.ZoomToBox(corner, opposite));
-}
-
-bool TWorkspace::FitCurves() { return StepDomain(Model.FitCurves()); }
-
-bool TWorkspace::StandardView() { return StepDomain(Model.StandardView()); }
-
-bool TWorkspace::ResetView() {
+bool TWorkspace::StepView(const TViewStep& step) {
     const DomainPoint axes = Model.Domain().AxesPoint();
-    if (StepDomain(Model.ResetView())) return true;
+    if (StepDomain(Model.StepView(step))) return true;
     // Axes brought home alone need a new picture, not a trace.
     if (Model.Domain().AxesPoint() != axes) TellPicture();
     return false;

@@ -14,7 +14,7 @@
 #include "DefaultFormulas.h"
 #include "common/TaskRunner.h"
 #include "export/AnimationFile.h"
-#include "export/PageFrames.h"
+#include "export/PageStills.h"
 
 namespace vantorel::bench {
 namespace {
@@ -48,7 +48,7 @@ void BM_ComposePageFrames(benchmark::State& state) {
     const auto threads = static_cast<std::int32_t>(state.range(0) == 0 ? HardwareThreads() : state.range(0));
     const std::int32_t frames = std::max(8 * threads, 2);
     for (auto _ : state)
-        ComposeFrames(motion.Drawing.State(), motion.Motion(frames), PageFrames(motion.Texts, motion.Settings, {1, 1}), threads,
+        ComposeStills(motion.Drawing.State(), motion.Motion(frames), PageStills(motion.Texts, motion.Settings, {1, 1}), threads,
                       [](const QImage& frame) { benchmark::DoNotOptimize(frame.constBits()); });
     state.counters["threads"] = threads;
     state.counters["frames/s"] = benchmark::Counter(
@@ -62,7 +62,7 @@ BENCHMARK(BM_ComposePageFrames)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->
 void BM_WriteAnimation(benchmark::State& state, const char* fileName) {
     const DefaultMotion motion;
     std::vector<QImage> frames;
-    ComposeFrames(motion.Drawing.State(), motion.Motion(16), PageFrames(motion.Texts, motion.Settings, {1, 1}),
+    ComposeStills(motion.Drawing.State(), motion.Motion(16), PageStills(motion.Texts, motion.Settings, {1, 1}),
                   HardwareThreads(), [&](const QImage& frame) { frames.push_back(frame); });
     const QTemporaryDir folder;
     const std::string name = folder.filePath(fileName).toStdString();

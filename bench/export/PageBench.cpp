@@ -28,7 +28,7 @@ struct DefaultPage {
             for (std::int32_t i = 1; i <= (g == 1 ? 4 : 3); ++i) {
                 const double value = kParameters[g == 1 ? i - 1 : 3 + i];
                 Drawing.TakeParameter({g, i}, value);
-                Input.ParamCaptions[g - 1][i - 1] = std::to_string(value).substr(0, 7);
+                Input.ParamCaptions[TParamAddress{g, i}] = std::to_string(value).substr(0, 7);
             }
         Drawing.Draw({-2, -2}, {2, 2}, MemoText());
     }

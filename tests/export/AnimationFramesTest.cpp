@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "export/AnimationFrames.h"
+#include "export/AnimationStills.h"
 #include "jit/FormulaSnapshot.h"
 
 namespace vantorel {
@@ -25,7 +25,7 @@ double MeanColumn(const TDrawing& drawing, std::int32_t k) {
 
 // A painter that checks what each frame is traced with and paints, as the
 // frame's width, the column of the vertical line x = p, plus one.
-TFramePainter LineColumnPainter() {
+TStillPainter LineColumnPainter() {
     return [](const TDrawing& drawing, double value) {
         EXPECT_EQ(drawing.ParamValue().Value(1, 1), value);
         // The line y = 0.5 uses no p: it is traced once and kept.
@@ -41,7 +41,7 @@ protected:
     // The columns of the frames, in the order they were handed on.
     std::vector<int> Columns(const TSavedMotion& motion, std::int32_t threads) {
         std::vector<int> columns;
-        ComposeFrames(Drawing.State(), motion, LineColumnPainter, threads,
+        ComposeStills(Drawing.State(), motion, LineColumnPainter, threads,
                       [&](const QImage& frame) { columns.push_back(frame.width() - 1); });
         return columns;
     }
@@ -85,12 +85,12 @@ TEST_F(AnimationFramesTest, TheDrawingItselfIsOnlyRead) {
 TEST_F(AnimationFramesTest, ADrawingWithoutCurvesHasNoFrames) {
     TDrawing undrawn;
     bool painted = false;
-    const TFramePainterMaker makePainter = [&] {
+    const TStillPainterMaker makePainter = [&] {
         painted = true;
         return LineColumnPainter();
     };
     try {
-        ComposeFrames(undrawn.State(), {{1, 1}, 0, 1, 3, 1}, makePainter, 2, [](const QImage&) {});
+        ComposeStills(undrawn.State(), {{1, 1}, 0, 1, 3, 1}, makePainter, 2, [](const QImage&) {});
         ADD_FAILURE() << "frames were made";
     } catch (const std::exception& error) {
         EXPECT_EQ(std::string(error.what()), "There are no curves to animate: draw them first");

@@ -17,7 +17,7 @@ namespace vantorel {
 namespace {
 
 // Small frames that show the moving value as their width.
-TFramePainter ValueWidthPainter() {
+TStillPainter ValueWidthPainter() {
     return [](const TDrawing&, double value) {
         QImage frame(8, 8, QImage::Format_ARGB32);
         frame.fill(value < 0.5 ? Qt::white : Qt::black);

@@ -44,9 +44,9 @@ protected:
     }
 
     TDrawing Drawing;
-    std::array<std::array<std::string, 4>, 5> ParamCaptions{
-        {{"0.1", "0.2", "0.3", "0.4"}, {"1.1", "1.2", "1.3"}, {"2.1", "2.2", "2.3"}, {"3.1", "3.2", "3.3"},
-         {"4.1", "4.2", "4.3"}}};
+    // In list order: p, q, r, s, then the t, u, v of each formula.
+    TPerParameter<std::string> ParamCaptions{{"0.1", "0.2", "0.3", "0.4", "1.1", "1.2", "1.3", "2.1", "2.2", "2.3",
+                                              "3.1", "3.2", "3.3", "4.1", "4.2", "4.3"}};
     std::array<std::string, 4> DomainCaptions{"-2", "2", "-2", "2"};
     TExportPage Page;
     const TPageSettings InputOnly{"", {true, false}, ""};

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "export/FrameTimes.h"
+#include "export/StillTimes.h"
 
 namespace vantorel {
 namespace {
@@ -20,7 +20,7 @@ TEST(FrameEnds, AddUpToTheWholeMotionInWholeTicks) {
         // Frames shorter than a tick still last one each.
         {4, 0.001, 100, {1, 2, 3, 4}},
     };
-    for (const auto& c : cases) EXPECT_EQ(FrameEnds(c.Count, c.FrameSeconds, c.Ticks), c.Ends) << c.FrameSeconds;
+    for (const auto& c : cases) EXPECT_EQ(StillEnds(c.Count, c.FrameSeconds, c.Ticks), c.Ends) << c.FrameSeconds;
 }
 
 }  // namespace

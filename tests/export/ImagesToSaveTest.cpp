@@ -30,7 +30,7 @@ protected:
 
     TPageInput PageInput() {
         TPageInput input{Drawing, {}, {"-2", "2", "-2", "2"}};
-        input.ParamCaptions[0][0] = "0.5";
+        input.ParamCaptions[Parameter::P] = "0.5";
         return input;
     }
 

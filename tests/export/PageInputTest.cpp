@@ -23,9 +23,9 @@ TEST(PageInput, ListsTheExactValueOfAParameterNotTyped) {
     ASSERT_EQ(workspace.Text(FieldOfParameter({1, 1})), "0.12345");
 
     const TPageInput input = PageInputOf(workspace.Drawing(), workspace.Document());
-    EXPECT_EQ(input.ParamCaptions[0][0], "0.123456789");
-    EXPECT_EQ(FieldValue(input.ParamCaptions[0][0]), workspace.Drawing().ParamValue().Value(1, 1));
-    EXPECT_EQ(input.ParamCaptions[0][1], "pi/3");
+    EXPECT_EQ(input.ParamCaptions[Parameter::P], "0.123456789");
+    EXPECT_EQ(FieldValue(input.ParamCaptions[Parameter::P]), workspace.Drawing().ParamValue().Value(1, 1));
+    EXPECT_EQ(input.ParamCaptions[Parameter::Q], "pi/3");
     EXPECT_EQ(input.DomainCaptions[0], "-2");
 }
 
@@ -35,7 +35,7 @@ TEST(PageInput, PrintsTheDomainWithTheDigitsTheViewNeeds) {
     TWorkspace workspace;
     ASSERT_TRUE(workspace.Draw());
     // Seven pixels of 1/132: -2.0530303... < x < 1.9469696...
-    ASSERT_TRUE(workspace.Pan(7, 0));
+    ASSERT_TRUE(workspace.StepView(TPanStep{7, 0}));
     ASSERT_GT(workspace.Text(kFirstDomainField).size(), 15u);
     const TPageInput input = PageInputOf(workspace.Drawing(), workspace.Document());
     EXPECT_EQ(input.DomainCaptions, (std::array<std::string, 4>{"-2.05", "1.95", "-2", "2"}));

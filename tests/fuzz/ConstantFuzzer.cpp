@@ -9,6 +9,7 @@
 
 #include "common/Error.h"
 #include "jit/ConstantFields.h"
+#include "model/FieldText.h"
 #include "model/FieldValue.h"
 #include "tests/fuzz/FuzzCheck.h"
 

@@ -7,6 +7,7 @@
 
 #include "common/ByteArray.h"
 #include "formula/Functions.h"
+#include "formula/Operations.h"
 
 namespace vantorel::testing {
 
@@ -31,8 +32,11 @@ inline void ExpectEveryTokenCompared(const std::bitset<256>& tokensCompared,
 
 // The same for min and max, in a run whose code takes them.
 inline void ExpectBinaryFunctionsCompared(const std::bitset<256>& tokensCompared) {
-    for (const BinaryFunctionInfo& function : kBinaryFunctions)
-        EXPECT_TRUE(tokensCompared.test(function.Code)) << "never compared: " << function.Code;
+    for (const OperationInfo& function : kOperations) {
+        if (IsCall(function)) {
+            EXPECT_TRUE(tokensCompared.test(function.Code)) << "never compared: " << function.Code;
+        }
+    }
 }
 
 }  // namespace vantorel::testing

@@ -38,13 +38,13 @@ std::int32_t Read32(const ByteArray& bytes, std::size_t at) {
 
 // The frame the prologue reserves, and the deepest frame byte any spill or
 // reload of the code touches.
-struct FrameUse {
+struct SlotAreaUse {
     std::int32_t Reserved;
     std::int32_t Deepest = 0;
 };
 
-FrameUse ReadFrameUse(const ByteArray& code) {
-    FrameUse use{Read32(code, 7)};
+SlotAreaUse ReadSlotAreaUse(const ByteArray& code) {
+    SlotAreaUse use{Read32(code, 7)};
     for (std::size_t i = 24; i + 6 <= code.size(); ++i)
         if (code[i] == 0xDD && (code[i + 1] == 0x9D || code[i + 1] == 0x85))
             use.Deepest = std::max(use.Deepest, -Read32(code, i + 2));
@@ -54,7 +54,7 @@ FrameUse ReadFrameUse(const ByteArray& code) {
 TEST(DeepFormula, FrameGrowsBeyondFortyEightSpills) {
     const int operands = 70;  // 62 values spilled at once
     const CompiledFormula formula(RightNestedSum(operands), MakeTable(Numbers(operands)));
-    const FrameUse frame = ReadFrameUse(formula.Bytes());
+    const SlotAreaUse frame = ReadSlotAreaUse(formula.Bytes());
     EXPECT_EQ(frame.Deepest, 8 * (4 + operands - 8));
     EXPECT_GE(frame.Reserved, frame.Deepest);
     EXPECT_EQ(frame.Reserved % 16, 0);
@@ -64,7 +64,7 @@ TEST(DeepFormula, FrameGrowsBeyondFortyEightSpills) {
 TEST(DeepFormula, StandardFrameWhileFortyEightSpillsSuffice) {
     const int operands = 56;  // exactly 48 spilled at once
     const CompiledFormula formula(RightNestedSum(operands), MakeTable(Numbers(operands)));
-    const FrameUse frame = ReadFrameUse(formula.Bytes());
+    const SlotAreaUse frame = ReadSlotAreaUse(formula.Bytes());
     EXPECT_EQ(frame.Reserved, 0x1A0);
     EXPECT_EQ(frame.Deepest, 0x1A0);
     EXPECT_EQ(formula(), 1.0009765625 * operands * (operands + 1) / 2);
@@ -85,8 +85,8 @@ TEST(DeepFormula, DerivativeCodesGrowTheirFrameToo) {
     TEvaluatorBytes_64 evaluator;
     evaluator.LoadFromParser(parser);
     for (const CodeBuffer* buffer : {&evaluator.FirstOrderBuffer, &evaluator.SecondOrderBuffer}) {
-        const FrameUse frame =
-            ReadFrameUse(ByteArray(buffer->Mapping, buffer->Mapping + buffer->Window.Count()));
+        const SlotAreaUse frame =
+            ReadSlotAreaUse(ByteArray(buffer->Mapping, buffer->Mapping + buffer->Window.Count()));
         EXPECT_GT(frame.Deepest, 0x1A0);
         EXPECT_GE(frame.Reserved, frame.Deepest);
         EXPECT_EQ(frame.Reserved % 16, 0);

@@ -112,7 +112,7 @@ FiniteDifference Differentiate(TEvaluatorBytes_64& evaluator, const std::array<d
 // min and max.
 bool HasKinks(ByteSpan postfix) {
     return std::any_of(postfix.begin(), postfix.end(), [](Byte code) {
-        return code == CodeOf(Function::Abs) || IsBinaryFunctionCode(code);
+        return code == CodeOf(Function::Abs) || code == CodeOf(Operation::Min) || code == CodeOf(Operation::Max);
     });
 }
 

@@ -7,8 +7,10 @@
 
 #include "CompiledFormula.h"
 #include "DerivativeFormula.h"
+#include "OperationValueCheck.h"
 #include "PostfixBuilder.h"
 #include "formula/Functions.h"
+#include "formula/Operations.h"
 
 namespace vantorel::testing {
 namespace {
@@ -16,8 +18,8 @@ namespace {
 // The body of a code: what lies between table base and epilogue.
 std::string Body(const ByteArray& bytes) { return Hex(ByteSpan(bytes).subspan(24, bytes.size() - 34)); }
 
-const ByteArray kMin = {InfoOf(BinaryFunction::Min).Code};
-const ByteArray kMax = {InfoOf(BinaryFunction::Max).Code};
+const ByteArray kMin = {CodeOf(Operation::Min)};
+const ByteArray kMax = {CodeOf(Operation::Max)};
 
 // x and y, as the derivative codes load them: with two operands DerivBase =
 // 12 and Deriv2Base = 14, so position 1 owns cells 13 (68) and 15 (78),
@@ -103,16 +105,10 @@ TEST(MinMaxCodeValues, DerivativesAreThoseOfTheOperandTheValueTakesAndAsAtTheSwi
 TEST(MinMaxCodeValues, ValueCodeFollowsTheTable) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double operands[] = {-1.5, 0, 2, 2, nan};
-    for (const BinaryFunctionInfo& function : kBinaryFunctions) {
+    for (const OperationInfo& function : kOperations) {
+        if (!IsCall(function)) continue;
         const CompiledFormula code(Join({kX, kY, ByteArray{function.Code}}), MakeTable());
-        for (const double a : operands) {
-            for (const double b : operands) {
-                const double expected = function.Value(a, b);
-                const double got = code({a, b});
-                EXPECT_TRUE(got == expected || (std::isnan(got) && std::isnan(expected)))
-                    << function.Name << "(" << a << ", " << b << "): " << got << " against " << expected;
-            }
-        }
+        ExpectValuesOfItsRow(code, function, operands);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "PostfixBuilder.h"
 #include "formula/Functions.h"
+#include "formula/Operations.h"
 #include "formula/Tokens.h"
 
 namespace vantorel::testing {
@@ -18,11 +19,14 @@ constexpr std::array<Byte, 1 + kFunctionCount> kUnaryTokens = [] {
 }();
 
 constexpr std::string_view kArithmetic = "+-*/";
-// The four of arithmetic, then min and max in the order of their table.
-constexpr std::array<char, 4 + kBinaryFunctionCount> kWithMinAndMax = [] {
-    std::array<char, 4 + kBinaryFunctionCount> tokens{'+', '-', '*', '/'};
-    for (std::size_t k = 0; k < kBinaryFunctionCount; ++k)
-        tokens[4 + k] = static_cast<char>(kBinaryFunctions[k].Code);
+// The four of arithmetic, then min and max: every binary operator in the
+// order of the operation table.
+constexpr std::array<char, 6> kWithMinAndMax = [] {
+    std::array<char, 6> tokens{};
+    std::size_t next = 0;
+    for (const OperationInfo& operation : kOperations)
+        if (operation.Class == TokenClass::BinaryOperator) tokens.at(next++) = static_cast<char>(operation.Code);
+    if (next != tokens.size()) throw "six binary operators";
     return tokens;
 }();
 

@@ -7,6 +7,8 @@
 
 #include "formula/ConstTableLayout.h"
 #include "formula/Functions.h"
+#include "formula/Operations.h"
+#include "formula/PostfixReader.h"
 #include "formula/Tokens.h"
 
 namespace vantorel::testing {
@@ -56,34 +58,17 @@ public:
         : Table(table), Input(input), Code(code) {}
 
     ReferenceResult Run(ByteSpan postfix) {
-        for (std::size_t i = 0; i < postfix.size(); ++i) {
-            const Byte code = postfix[i];
-            if (code == kOperandReference) {
-                const int index = ReferenceIndex(&postfix[i]);
-                if (postfix[i + 1] == kVariableOperand)
-                    PushVariable(index - 1);
+        for (PostfixReader reader(postfix); !reader.AtEnd();) {
+            const PostfixToken token = reader.Next();
+            if (token.IsReference()) {
+                if (token.Kind == kVariableOperand)
+                    PushVariable(token.Index - 1);
                 else
-                    Push(Table[index]);
-                i += kReferenceLength - 1;
-            } else if (code == kOneToken) {
-                Push(1.0L);
-            } else if (code == kPiToken) {
-                Push(kPi);
-            } else if (code == '+' || code == '-' || code == '*' || code == '/' || IsBinaryFunctionCode(code)) {
-                const ReferenceValue b = Pop();
-                const ReferenceValue a = Pop();
-                Keep(Binary(code, a, b));
-            } else if ((code == CodeOf(Function::Ln) || code == kOddPowerLogarithmToken) && i + 2 < postfix.size() &&
-                       postfix[i + 1] == '*' && postfix[i + 2] == CodeOf(Function::Exp)) {
-                Current = code;
-                const ReferenceValue a = Pop();
-                Keep(PowerLogarithm(a, Stack.back(), code == kOddPowerLogarithmToken));
-                PowerExponentialAt = i + 2;
+                    Push(Table[token.Index]);
+            } else if (token.Row.IsFunction()) {
+                ApplyUnary(token);
             } else {
-                const ReferenceValue a = Pop();
-                Current = code;
-                const ReferenceValue result = Compose(Unary(code, a), a);
-                Keep(i == PowerExponentialAt ? Scaled(result, PowerSign) : result);
+                Operate(token);
             }
         }
         Outcome.Result = Stack.back();
@@ -91,6 +76,37 @@ public:
     }
 
 private:
+    void Operate(const PostfixToken& token) {
+        switch (token.Row.OperationOf()) {
+        case Operation::One: Push(1.0L); return;
+        case Operation::Pi: Push(kPi); return;
+        case Operation::Add:
+        case Operation::Subtract:
+        case Operation::Multiply:
+        case Operation::Divide:
+        case Operation::Min:
+        case Operation::Max: {
+            const ReferenceValue b = Pop();
+            const ReferenceValue a = Pop();
+            Keep(Binary(token.Row.OperationOf(), a, b));
+            return;
+        }
+        case Operation::Negate: ApplyUnary(token); return;
+        }
+    }
+
+    // A function of the top value, `#` among them.
+    void ApplyUnary(const PostfixToken& token) {
+        Current = token.Code;
+        const ReferenceValue a = Pop();
+        if (token.Power == PowerPart::Logarithm || token.Power == PowerPart::OddLogarithm) {
+            Keep(PowerLogarithm(a, Stack.back(), token.Power == PowerPart::OddLogarithm));
+            return;
+        }
+        const ReferenceValue result = Compose(Unary(token, a), a);
+        Keep(token.Power == PowerPart::Exponential ? Scaled(result, PowerSign) : result);
+    }
+
     void Push(long double value) { Keep({value, std::fabs(value)}); }
 
     void PushVariable(int element) {
@@ -230,25 +246,26 @@ private:
     // min or max: the operand the value takes, with its derivatives and
     // their errors. Where a and b lie within their errors of each other the
     // generated code may take the other one.
-    ReferenceValue Choice(BinaryFunction function, const ReferenceValue& a, const ReferenceValue& b) {
+    ReferenceValue Choice(bool takesB, const ReferenceValue& a, const ReferenceValue& b) {
         if (std::fabs(a.Value - b.Value) <= kEdgeUnits * kUnit * (a.ErrorScale + b.ErrorScale))
             Outcome.NearEdge = true;
-        switch (function) {
-        case BinaryFunction::Min: return b.Value < a.Value ? b : a;
-        case BinaryFunction::Max: return b.Value > a.Value ? b : a;
-        }
-        // Every function returns above; an enum takes no other value here.
-        __builtin_unreachable();
+        return takesB ? b : a;
     }
 
-    ReferenceValue Binary(Byte code, const ReferenceValue& a, const ReferenceValue& b) {
-        if (const std::optional<BinaryFunction> function = BinaryFunctionOfCode(code)) return Choice(*function, a, b);
-        switch (code) {
-        case '+': return Sum(a, b, 1);
-        case '-': return Sum(a, b, -1);
-        case '*': return Product(a, b);
-        default: return Quotient(a, b);
+    ReferenceValue Binary(Operation operation, const ReferenceValue& a, const ReferenceValue& b) {
+        switch (operation) {
+        case Operation::Add: return Sum(a, b, 1);
+        case Operation::Subtract: return Sum(a, b, -1);
+        case Operation::Multiply: return Product(a, b);
+        case Operation::Divide: return Quotient(a, b);
+        case Operation::Min: return Choice(b.Value < a.Value, a, b);
+        case Operation::Max: return Choice(b.Value > a.Value, a, b);
+        case Operation::One:
+        case Operation::Pi:
+        case Operation::Negate: break;
         }
+        // The reader gives only binary operators two operands.
+        __builtin_unreachable();
     }
 
     // A power a^b, coded as b, a, ln, *, exp: ln |a|, its sign going to the
@@ -304,9 +321,9 @@ private:
     }
 
     // `#` or a function at its argument.
-    Local Unary(Byte code, const ReferenceValue& argument) {
-        if (code == kNegateToken) return {.Value = -argument.Value, .Slope = -1};
-        return Apply(FunctionOfCode(code).value(), argument);
+    Local Unary(const PostfixToken& token, const ReferenceValue& argument) {
+        if (!token.Row.IsFunction()) return {.Value = -argument.Value, .Slope = -1};
+        return Apply(token.Row.FunctionOf(), argument);
     }
 
     Local Apply(Function function, const ReferenceValue& argument) {
@@ -501,10 +518,8 @@ private:
     std::vector<ReferenceValue> Stack;
     ReferenceResult Outcome;
     Byte Current = 0;
-    // The sign of the power whose logarithm was met last, and where its
-    // exponential lies.
+    // The sign of the power whose logarithm was met last.
     long double PowerSign = 1;
-    std::size_t PowerExponentialAt = SIZE_MAX;
 };
 
 }  // namespace

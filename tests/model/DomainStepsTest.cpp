@@ -23,7 +23,7 @@ class AcceptedStepTest : public ::testing::TestWithParam<StepCase> {};
 TEST_P(AcceptedStepTest, SetsTheDomainMarksEveryFormulaAndModifies) {
     const StepCase& c = GetParam();
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y");
-    EXPECT_TRUE(c.Pan ? drawing->Pan(c.Dx, c.Dy) : drawing->Zoom(c.Dx, c.Dy));
+    EXPECT_TRUE(c.Pan ? drawing->StepView(TPanStep{c.Dx, c.Dy}) : drawing->StepView(TZoomStep{c.Dx, c.Dy}));
     const TDomainRecord& domain = drawing->Domain();
     for (int a = 0; a < 2; ++a) {
         EXPECT_NEAR(domain.MinCorner()[a], c.MinCorner[a], 1e-12) << a;
@@ -63,7 +63,7 @@ TEST_P(RefusedStepTest, ChangesNothing) {
     const TDomainRecord& domain = drawing->Domain();
     const TDomainRecord before = domain;
     ASSERT_STREQ(before.SizeProblem(), "");
-    EXPECT_FALSE(c.Pan ? drawing->Pan(c.Dx, c.Dy) : drawing->Zoom(c.Dx, c.Dy));
+    EXPECT_FALSE(c.Pan ? drawing->StepView(TPanStep{c.Dx, c.Dy}) : drawing->StepView(TZoomStep{c.Dx, c.Dy}));
     EXPECT_EQ(domain.MinCorner(), before.MinCorner());
     EXPECT_EQ(domain.MaxCorner(), before.MaxCorner());
     EXPECT_EQ(domain.PanelScale(), before.PanelScale());
@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DomainStep, BeforeAGoodDrawIsRefused) {
     auto drawing = std::make_unique<TDrawing>();
     EXPECT_THROW(drawing->Draw({-2, -2}, {2, 2}, "x+"), Error);
-    EXPECT_FALSE(drawing->Pan(10, 10));
-    EXPECT_FALSE(drawing->Zoom(10, 10));
+    EXPECT_FALSE(drawing->StepView(TPanStep{10, 10}));
+    EXPECT_FALSE(drawing->StepView(TZoomStep{10, 10}));
     EXPECT_EQ(drawing->Domain().MinCorner(), (DomainPoint{-2, -2}));
 }
 

@@ -33,7 +33,7 @@ struct History {
     // One notch of a wheel burst at `time` after the start.
     void Notch(std::chrono::milliseconds time) {
         Steps.BeginStep();
-        Drawing->Zoom(10, 0);
+        Drawing->StepView(TZoomStep{10, 0});
         Steps.EndBurstStep(TDrawingHistory::TClock::time_point{} + time);
     }
 
@@ -95,9 +95,12 @@ TEST_P(HistoryStepTest, UndoneCurvesAreThoseOfTheStateBefore) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, HistoryStepTest,
     ::testing::Values(
-        StepCase{"Pan", [](TDrawing& d) { d.Pan(30, -12); }},
-        StepCase{"Zoom", [](TDrawing& d) { d.Zoom(40, 8); }},
-        StepCase{"DragOfSeveralMoves", [](TDrawing& d) { d.Pan(3, 0), d.Pan(0, 5), d.Zoom(2, 2); }},
+        StepCase{"Pan", [](TDrawing& d) { d.StepView(TPanStep{30, -12}); }},
+        StepCase{"Zoom", [](TDrawing& d) { d.StepView(TZoomStep{40, 8}); }},
+        StepCase{"DragOfSeveralMoves",
+                 [](TDrawing& d) {
+                     d.StepView(TPanStep{3, 0}), d.StepView(TPanStep{0, 5}), d.StepView(TZoomStep{2, 2});
+                 }},
         StepCase{"TypedBound", [](TDrawing& d) { d.TakeBound(TDomainBound::YMax, 3); }},
         StepCase{"AxesMoved", [](TDrawing& d) { d.MoveAxis(true, {330, 396}), d.MoveAxis(false, {330, 396}); }},
         StepCase{"Parameter", [](TDrawing& d) { d.TakeParameter(kP, 0.25); }},
@@ -158,7 +161,7 @@ class UnchangedStepTest : public ::testing::TestWithParam<UnchangedCase> {};
 
 TEST_P(UnchangedStepTest, RecordsNothingAndKeepsRedo) {
     History history;
-    history.Step([](TDrawing& d) { d.Pan(10, 10); });
+    history.Step([](TDrawing& d) { d.StepView(TPanStep{10, 10}); });
     history.Steps.Undo();
     history.Step(GetParam().Change);
     EXPECT_FALSE(history.Steps.CanUndo());
@@ -168,17 +171,18 @@ TEST_P(UnchangedStepTest, RecordsNothingAndKeepsRedo) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, UnchangedStepTest,
     ::testing::Values(UnchangedCase{"NoMove", [](TDrawing&) {}},
-                      UnchangedCase{"RefusedZoom", [](TDrawing& d) { d.Zoom(200, 0); }},
+                      UnchangedCase{"RefusedZoom", [](TDrawing& d) { d.StepView(TZoomStep{200, 0}); }},
                       UnchangedCase{"EqualBound", [](TDrawing& d) { d.TakeBound(TDomainBound::XMin, -2); }},
                       UnchangedCase{"EqualValue", [](TDrawing& d) { d.TakeParameter(kP, 1); }},
                       UnchangedCase{"SameDraw", [](TDrawing& d) { d.Prepare({-2, -2}, {2, 2}, kFormulas); }},
-                      UnchangedCase{"PanAndBack", [](TDrawing& d) { d.Pan(0, 66), d.Pan(0, -66); }}),
+                      UnchangedCase{"PanAndBack",
+                                    [](TDrawing& d) { d.StepView(TPanStep{0, 66}), d.StepView(TPanStep{0, -66}); }}),
     [](const ::testing::TestParamInfo<UnchangedCase>& testCase) { return std::string(testCase.param.Name); });
 
 TEST(DrawingHistoryTest, ANewStepClearsRedo) {
     History history;
-    history.Step([](TDrawing& d) { d.Pan(10, 0); });
-    history.Step([](TDrawing& d) { d.Pan(10, 0); });
+    history.Step([](TDrawing& d) { d.StepView(TPanStep{10, 0}); });
+    history.Step([](TDrawing& d) { d.StepView(TPanStep{10, 0}); });
     history.Steps.Undo();
     ASSERT_TRUE(history.Steps.CanRedo());
     history.Step([](TDrawing& d) { d.TakeParameter(kP, 2); });
@@ -232,7 +236,7 @@ TEST(DrawingHistoryTest, UndoEndsTheOpenStepFirst) {
     History history;
     const TDrawingState before = history.Drawing->State();
     history.Steps.BeginStep();
-    history.Drawing->Pan(20, 0);
+    history.Drawing->StepView(TPanStep{20, 0});
     ASSERT_TRUE(history.Steps.Undo());
     EXPECT_EQ(history.Drawing->State(), before);
     history.Steps.EndStep();
@@ -245,7 +249,7 @@ TEST(DrawingHistoryTest, AHeldValueStandsForThePlayedOneInEveryStep) {
     History history;
     history.Steps.Hold(kP, 1);
     history.Drawing->PlayParameters(std::vector<std::pair<TParamAddress, double>>{{kP, 1.7}});
-    history.Step([](TDrawing& d) { d.Pan(10, 0); });
+    history.Step([](TDrawing& d) { d.StepView(TPanStep{10, 0}); });
     history.Drawing->PlayParameters(std::vector<std::pair<TParamAddress, double>>{{kP, 2.4}});
     // A frame alone is no step.
     history.Step([](TDrawing&) {});
@@ -267,8 +271,8 @@ TEST(DrawingHistoryTest, AHeldValueStandsForThePlayedOneInEveryStep) {
 
 TEST(DrawingHistoryTest, ClearForgetsEverything) {
     History history;
-    history.Step([](TDrawing& d) { d.Pan(10, 0); });
-    history.Step([](TDrawing& d) { d.Pan(10, 0); });
+    history.Step([](TDrawing& d) { d.StepView(TPanStep{10, 0}); });
+    history.Step([](TDrawing& d) { d.StepView(TPanStep{10, 0}); });
     history.Steps.Undo();
     history.Steps.Clear();
     EXPECT_FALSE(history.Steps.CanUndo());
@@ -308,7 +312,8 @@ TEST_P(BurstBreakTest, NotchesAfterItAreANewStep) {
 INSTANTIATE_TEST_SUITE_P(
     Breaks, BurstBreakTest,
     ::testing::Values(BurstBreakCase{"Pause", [](History&) {}, TDrawingHistory::kBurstPause},
-                      BurstBreakCase{"Step", [](History& h) { h.Step([](TDrawing& d) { d.Pan(5, 5); }); },
+                      BurstBreakCase{"Step",
+                                     [](History& h) { h.Step([](TDrawing& d) { d.StepView(TPanStep{5, 5}); }); },
                                      TDrawingHistory::kBurstPause / 2},
                       BurstBreakCase{"UndoRedo", [](History& h) { h.Steps.Undo(), h.Steps.Redo(); },
                                      TDrawingHistory::kBurstPause / 2}),

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "common/Error.h"
-#include "jit/ConstantFields.h"
+#include "model/FieldText.h"
 #include "model/MeterScale.h"
 #include "model/MeterTip.h"
 #include "model/ParameterRange.h"

@@ -107,8 +107,9 @@ TEST(RandomParameters, DrawsSixteenValuesInOrderFromTheGenerator) {
     EXPECT_EQ(values.size(), 16u);
     // Sixteen draws and no more.
     EXPECT_EQ(random(), copy());
-    // The unused fourth entries of the formulas' groups stay 0.
-    for (std::int32_t g = 2; g <= kParameterGroups; ++g) EXPECT_EQ(drawing->ParamValue().Value(g, 4), 0.0);
+    // The table holds the sixteen draws and nothing else.
+    const auto& held = drawing->ParamValue().Values.Items;
+    EXPECT_EQ(std::set<double>(held.begin(), held.end()), values);
 }
 
 TEST(RandomParameters, TheSameSeedGivesTheSameValues) {

@@ -26,7 +26,7 @@ TEST(FrameValue, RunsEvenlyFromTheFirstValueToTheLast) {
     for (const auto& c : cases) {
         const TSavedMotion motion{{1, 1}, c.from, c.to, c.frames, 1};
         for (std::int32_t n = 0; n < c.frames; ++n)
-            EXPECT_EQ(FrameValue(motion, n), c.values[static_cast<std::size_t>(n)])
+            EXPECT_EQ(StillValue(motion, n), c.values[static_cast<std::size_t>(n)])
                 << c.from << ".." << c.to << " #" << n;
     }
 }
@@ -35,8 +35,8 @@ TEST(FrameValue, RunsEvenlyFromTheFirstValueToTheLast) {
 // value typed, and the first the other.
 TEST(FrameValue, EndsExactlyOnTheValuesGiven) {
     const TSavedMotion motion{{2, 1}, 0.1, 2 * kPi / 3, 997, 1};
-    EXPECT_EQ(FrameValue(motion, 0), 0.1);
-    EXPECT_EQ(FrameValue(motion, 996), 2 * kPi / 3);
+    EXPECT_EQ(StillValue(motion, 0), 0.1);
+    EXPECT_EQ(StillValue(motion, 996), 2 * kPi / 3);
 }
 
 TEST(ReadMotion, TakesConstantFormulas) {

@@ -27,7 +27,7 @@ TEST_P(ZoomAtTest, KeepsThePointUnderThePixelAndScalesByTheNotches) {
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y", {-2, -3}, {2, 1});
     const TDomainRecord before = drawing->Domain();
     const DomainPoint point = before.FromPanelToDomain(c.Pixel);
-    EXPECT_TRUE(drawing->ZoomAt(c.Pixel, c.Notches));
+    EXPECT_TRUE(drawing->StepView(TZoomAtStep{c.Pixel, c.Notches)});
     const TDomainRecord& after = drawing->Domain();
     const DomainPoint pointAfter = after.FromPanelToDomain(c.Pixel);
     for (int a = 0; a < 2; ++a) {
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, ZoomAtTest,
 
 TEST(ViewStep, ANotchInScalesByOnePointTwo) {
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y");
-    EXPECT_TRUE(drawing->ZoomAt({264, 264}, 1));
+    EXPECT_TRUE(drawing->StepView(TZoomAtStep{{264, 264}, 1)});
     EXPECT_DOUBLE_EQ(drawing->Domain().MaxCorner()[0], 2 / 1.2);
     EXPECT_DOUBLE_EQ(drawing->Domain().MinCorner()[1], -2 / 1.2);
 }
@@ -66,7 +66,7 @@ class PanViewTest : public ::testing::TestWithParam<PanViewCase> {};
 TEST_P(PanViewTest, MovesTheViewByTenthsOfItsSize) {
     const PanViewCase& c = GetParam();
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y");
-    EXPECT_TRUE(drawing->PanView(c.TenthsX, c.TenthsY));
+    EXPECT_TRUE(drawing->StepView(TPanViewStep{c.TenthsX, c.TenthsY}));
     for (int a = 0; a < 2; ++a) {
         EXPECT_NEAR(drawing->Domain().MinCorner()[a], c.MinCorner[a], 1e-14) << a;
         EXPECT_NEAR(drawing->Domain().MaxCorner()[a], c.MaxCorner[a], 1e-14) << a;
@@ -107,20 +107,20 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, RefusedViewStepTest,
     ::testing::Values(
         RefusedCase{"ZoomOutPastTheLargestNumber", {-3e305, -2}, {3e305, 2},
-                    [](TDrawing& d) { return d.ZoomAt({264, 264}, -1); }},
+                    [](TDrawing& d) { return d.StepView(TZoomAtStep{{264, 264}, -1}); }},
         RefusedCase{"ZoomInBelowAPixel", {-3e-305, -2}, {3e-305, 2},
-                    [](TDrawing& d) { return d.ZoomAt({100, 264}, 6); }},
+                    [](TDrawing& d) { return d.StepView(TZoomAtStep{{100, 264}, 6}); }},
         RefusedCase{"PanBeyondThePanelMap", {1e305, -2}, {3e305, 2},
-                    [](TDrawing& d) { return d.PanView(20, 0); }},
-        RefusedCase{"ResetAtHome", {-2, -2}, {2, 2}, [](TDrawing& d) { return d.ResetView(); }}),
+                    [](TDrawing& d) { return d.StepView(TPanViewStep{20, 0}); }},
+        RefusedCase{"ResetAtHome", {-2, -2}, {2, 2}, [](TDrawing& d) { return d.StepView(TResetViewStep{}); }}),
     [](const ::testing::TestParamInfo<RefusedCase>& testCase) { return testCase.param.Name; });
 
 TEST(ViewStep, BeforeAGoodDrawIsRefused) {
     auto drawing = std::make_unique<TDrawing>();
     EXPECT_THROW(drawing->Draw({-2, -2}, {2, 2}, "x+"), Error);
-    EXPECT_FALSE(drawing->ZoomAt({264, 264}, 1));
-    EXPECT_FALSE(drawing->PanView(1, 0));
-    EXPECT_FALSE(drawing->ResetView());
+    EXPECT_FALSE(drawing->StepView(TZoomAtStep{{264, 264}, 1)});
+    EXPECT_FALSE(drawing->StepView(TPanViewStep{1, 0}));
+    EXPECT_FALSE(drawing->StepView(TResetViewStep{}));
     EXPECT_EQ(drawing->Domain().MinCorner(), (DomainPoint{-2, -2}));
 }
 
@@ -129,14 +129,14 @@ TEST(ViewStep, ResetReturnsToTheDomainOfTheLastDraw) {
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y", {-5, -1}, {3, 4});
     drawing->Draw({-2, -3}, {2, 1}, "x^2+y^2-1;x-y");
     drawing->Mark({});
-    ASSERT_TRUE(drawing->ZoomAt({10, 20}, 2));
-    ASSERT_TRUE(drawing->PanView(-1, 3));
-    ASSERT_TRUE(drawing->Pan(7, -9));
-    ASSERT_TRUE(drawing->Zoom(5, 2));
+    ASSERT_TRUE(drawing->StepView(TZoomAtStep{{10, 20}, 2)});
+    ASSERT_TRUE(drawing->StepView(TPanViewStep{-1, 3}));
+    ASSERT_TRUE(drawing->StepView(TPanStep{7, -9}));
+    ASSERT_TRUE(drawing->StepView(TZoomStep{5, 2}));
     ASSERT_TRUE(drawing->TakeBound(TDomainBound::YMax, 7));
     drawing->Mark({});
 
-    EXPECT_TRUE(drawing->ResetView());
+    EXPECT_TRUE(drawing->StepView(TResetViewStep{}));
     EXPECT_EQ(drawing->Domain().MinCorner(), (DomainPoint{-2, -3}));
     EXPECT_EQ(drawing->Domain().MaxCorner(), (DomainPoint{2, 1}));
     EXPECT_EQ(drawing->Domain().PanelScale(), (DomainPoint{132, 132}));
@@ -150,14 +150,14 @@ TEST(ViewStep, ResetBringsMovedAxesHome) {
         auto drawing = DrawnUnchanged("x^2+y^2-1;x-y", {1, -2}, {3, 2});
         ASSERT_EQ(drawing->Domain().AxesPoint(), (DomainPoint{2, 0}));
         if (domainMoved) {
-            ASSERT_TRUE(drawing->PanView(1, 0));
+            ASSERT_TRUE(drawing->StepView(TPanViewStep{1, 0}));
         }
         drawing->Mark({});
         // The axes dragged to about (2.9, -0.4).
         drawing->MoveAxis(true, {449, 317});
         drawing->MoveAxis(false, {449, 317});
 
-        EXPECT_EQ(drawing->ResetView(), domainMoved);
+        EXPECT_EQ(drawing->StepView(TResetViewStep{}), domainMoved);
         EXPECT_EQ(drawing->Domain().AxesPoint(), (DomainPoint{2, 0}));
         EXPECT_EQ(drawing->Domain().AxesPixel(), (TPoint{264, 264}));
         EXPECT_EQ(drawing->Retrace(), domainMoved ? kBothMarked : kNoneMarked);

@@ -23,15 +23,15 @@ TEST(ZoomToBox, ShowsTheRectangleBetweenTheCorners) {
     for (const auto& [a, b] : {std::pair{TPoint{132, 330}, TPoint{396, 132}}, std::pair{TPoint{396, 132}, TPoint{132, 330}},
                                std::pair{TPoint{132, 132}, TPoint{396, 330}}}) {
         auto drawing = DrawnUnchanged("x^2+y^2-1");
-        ASSERT_TRUE(drawing->ZoomToBox(a, b));
+        ASSERT_TRUE(drawing->StepView(TZoomToBoxStep{a, b}));
         ExpectCorners(*drawing, {-1, -0.5}, {1, 1});
     }
 }
 
 TEST(ZoomToBox, ANarrowRectangleIsAClick) {
     auto drawing = DrawnUnchanged("x^2+y^2-1");
-    EXPECT_FALSE(drawing->ZoomToBox({100, 100}, {103, 300}));
-    EXPECT_FALSE(drawing->ZoomToBox({100, 100}, {300, 97}));
+    EXPECT_FALSE(drawing->StepView(TZoomToBoxStep{{100, 100}, {103, 300}}));
+    EXPECT_FALSE(drawing->StepView(TZoomToBoxStep{{100, 100}, {300, 97}}));
     ExpectCorners(*drawing, {-2, -2}, {2, 2});
 }
 
@@ -40,17 +40,17 @@ TEST(EqualScales, EveryViewStepKeepsOneScale) {
     auto drawing = DrawnUnchanged("x^2+y^2-1", {-2, -1}, {2, 1});
     EXPECT_TRUE(drawing->TakeEqualScales(true));
     ExpectCorners(*drawing, {-2, -2}, {2, 2});
-    ASSERT_TRUE(drawing->ZoomToBox({132, 330}, {396, 132}));
+    ASSERT_TRUE(drawing->StepView(TZoomToBoxStep{{132, 330}, {396, 132}}));
     ExpectCorners(*drawing, {-1, -0.75}, {1, 1.25});
     // A drag to the right alone zooms in on both axes.
-    ASSERT_TRUE(drawing->Zoom(44, 0));
+    ASSERT_TRUE(drawing->StepView(TZoomStep{44, 0}));
     EXPECT_DOUBLE_EQ(drawing->Domain().Extent()[0], drawing->Domain().Extent()[1]);
     EXPECT_LT(drawing->Domain().Extent()[1], 2.0);
-    ASSERT_TRUE(drawing->ResetView());
+    ASSERT_TRUE(drawing->StepView(TResetViewStep{}));
     ExpectCorners(*drawing, {-2, -2}, {2, 2});
     // Freed, the scales follow the drag again.
     EXPECT_FALSE(drawing->TakeEqualScales(false));
-    ASSERT_TRUE(drawing->Zoom(44, 0));
+    ASSERT_TRUE(drawing->StepView(TZoomStep{44, 0}));
     EXPECT_LT(drawing->Domain().Extent()[0], drawing->Domain().Extent()[1]);
 }
 
@@ -63,7 +63,7 @@ TEST(EqualScales, DrawAndTypedBoundsKeepOneScale) {
     ExpectCorners(*drawing, {-2, -4}, {6, 4});
     ASSERT_TRUE(drawing->TakeBound(TDomainBound::YMax, 2));
     ExpectCorners(*drawing, {-1, -4}, {5, 2});
-    ASSERT_TRUE(drawing->ResetView());
+    ASSERT_TRUE(drawing->StepView(TResetViewStep{}));
     ExpectCorners(*drawing, {-2, -4}, {6, 4});
 }
 
@@ -95,22 +95,22 @@ TEST(EqualScales, IsUndoneWithItsView) {
 TEST(FitCurves, ShowsTheCurvesWithAMargin) {
     auto drawing = DrawnUnchanged("x^2+y^2-1;(x-5)^2+y^2-1", {-3, -3}, {8, 3});
     drawing->TakeShown(2, false);
-    ASSERT_TRUE(drawing->FitCurves());
+    ASSERT_TRUE(drawing->StepView(TFitCurvesStep{}));
     // Within a pixel of the curve's extent: the polylines' vertices.
     ExpectCorners(*drawing, {-1.1, -1.1}, {1.1, 1.1}, 0.025);
 }
 
 TEST(FitCurves, WithoutCurvesIsRefused) {
     auto drawing = DrawnUnchanged("x^2+y^2+1");
-    EXPECT_FALSE(drawing->FitCurves());
+    EXPECT_FALSE(drawing->StepView(TFitCurvesStep{}));
     ExpectCorners(*drawing, {-2, -2}, {2, 2});
 }
 
 TEST(StandardView, ShowsMinusTenToTenOnBothAxes) {
     auto drawing = DrawnUnchanged("x^2+y^2-1", {-2, -1}, {3, 1});
-    ASSERT_TRUE(drawing->StandardView());
+    ASSERT_TRUE(drawing->StepView(TStandardViewStep{}));
     ExpectCorners(*drawing, {-10, -10}, {10, 10});
-    EXPECT_FALSE(drawing->StandardView());
+    EXPECT_FALSE(drawing->StepView(TStandardViewStep{}));
 }
 
 }  // namespace

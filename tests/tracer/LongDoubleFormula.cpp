@@ -45,37 +45,47 @@ LongDoubleFormula::LongDoubleFormula(const TEvaluatorBytes_64& evaluator)
     Stack.reserve(Tokens.size());
 }
 
+void LongDoubleFormula::Operate(Operation operation) const {
+    using Value = long double;
+    const auto binary = [this](Value (*apply)(Value, Value)) {
+        const Value b = Stack.back();
+        Stack.pop_back();
+        Stack.back() = apply(Stack.back(), b);
+    };
+    switch (operation) {
+    case Operation::One: Stack.push_back(1); return;
+    case Operation::Pi: Stack.push_back(kPi); return;
+    case Operation::Negate: Stack.back() = -Stack.back(); return;
+    case Operation::Add: return binary([](Value a, Value b) { return a + b; });
+    case Operation::Subtract: return binary([](Value a, Value b) { return a - b; });
+    case Operation::Multiply: return binary([](Value a, Value b) { return a * b; });
+    case Operation::Divide: return binary([](Value a, Value b) { return b == 0 ? NAN : a / b; });
+    case Operation::Min: return binary([](Value a, Value b) { return b < a ? b : a; });
+    case Operation::Max: return binary([](Value a, Value b) { return b > a ? b : a; });
+    }
+}
+
 long double LongDoubleFormula::ValueAt(const DomainPoint& point) const {
     Stack.clear();
     for (std::size_t k = 0; k < Tokens.size(); ++k) {
         const PostfixToken& token = Tokens[k];
-        if (token.Class == TokenClass::Operand) {
-            if (token.Code == kPiToken) Stack.push_back(kPi);
-            else if (token.Code == kOneToken) Stack.push_back(1);
-            else if (token.Kind == kVariableOperand) Stack.push_back(point[token.Index - 1u]);
-            else Stack.push_back(Cells[token.Index]);
-            continue;
-        }
         const bool oddPower = token.Power == PowerPart::OddLogarithm;
-        if (token.Class == TokenClass::BinaryOperator || IsPowerAt(Tokens, k) || oddPower) {
+        if (token.IsReference()) {
+            Stack.push_back(token.Kind == kVariableOperand ? point[token.Index - 1u] : Cells[token.Index]);
+        } else if (IsPowerAt(Tokens, k) || oddPower) {
             const long double b = Stack.back();
             Stack.pop_back();
             long double& a = Stack.back();
-            if (IsPowerAt(Tokens, k) || oddPower) {
-                // The base on top, the exponent beneath it; an odd power is
-                // the power of the magnitude with the base's sign.
-                a = b == 0 && a <= 0 ? NAN : oddPower ? copysignl(powl(fabsl(b), a), b) : powl(b, a);
-                k += 2;
-            } else if (token.Code == '+') a = a + b;
-            else if (token.Code == '-') a = a - b;
-            else if (token.Code == '*') a = a * b;
-            else if (token.Code == '/') a = b == 0 ? NAN : a / b;
-            else if (token.Code == '<') a = b < a ? b : a;
-            else a = b > a ? b : a;
-            continue;
+            // The base on top, the exponent beneath it; an odd power is the
+            // power of the magnitude with the base's sign.
+            a = b == 0 && a <= 0 ? NAN : oddPower ? copysignl(powl(fabsl(b), a), b) : powl(b, a);
+            k += 2;
+        } else if (token.Row.IsFunction()) {
+            long double& a = Stack.back();
+            a = FunctionValue(token.Row.FunctionOf(), a);
+        } else {
+            Operate(token.Row.OperationOf());
         }
-        long double& a = Stack.back();
-        a = token.Row.IsFunction() ? FunctionValue(token.Row.FunctionOf(), a) : -a;
     }
     return Stack.back();
 }

@@ -4,7 +4,7 @@
 
 #include "common/Points.h"
 #include "jit/EvaluatorBytes_64_Linux.h"
-#include "jit/PostfixToken.h"
+#include "formula/PostfixReader.h"
 
 namespace vantorel::testing {
 
@@ -18,6 +18,9 @@ public:
     long double ValueAt(const DomainPoint& point) const;
 
 private:
+    // Applies an operation to the stack.
+    void Operate(Operation operation) const;
+
     std::vector<PostfixToken> Tokens;
     const double* Cells;
     mutable std::vector<long double> Stack;

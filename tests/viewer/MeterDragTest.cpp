@@ -4,7 +4,7 @@
 #include <string>
 
 #include "formula/ConstTableLayout.h"
-#include "jit/ConstantFields.h"
+#include "model/FieldText.h"
 #include "tests/viewer/MouseFixture.h"
 #include "model/MeterScale.h"
 

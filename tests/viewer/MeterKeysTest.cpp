@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "jit/ConstantFields.h"
+#include "model/FieldText.h"
 #include "tests/viewer/WindowFixture.h"
 #include "model/MeterScale.h"
 

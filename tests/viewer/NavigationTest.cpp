@@ -5,7 +5,7 @@
 #include <string>
 
 #include "document/DocumentFile.h"
-#include "jit/ConstantFields.h"
+#include "model/FieldText.h"
 #include "tests/document/TemporaryFolder.h"
 #include "model/ValueReadout.h"
 #include "tests/viewer/MouseFixture.h"

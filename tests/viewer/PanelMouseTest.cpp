@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "jit/ConstantFields.h"
+#include "model/FieldText.h"
 #include "tests/viewer/MouseFixture.h"
 
 namespace vantorel {

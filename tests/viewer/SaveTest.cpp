@@ -5,8 +5,8 @@
 #include "document/DocumentLayout.h"
 #include "tests/document/FileSizeLimit.h"
 #include "tests/viewer/DocumentWindowFixture.h"
-#include "jit/ConstantFields.h"
 #include "model/DefaultFormulas.h"
+#include "model/FieldText.h"
 #include "model/FieldValue.h"
 
 namespace vantorel {

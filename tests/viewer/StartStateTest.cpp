@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "jit/ConstantFields.h"
+#include "model/FieldText.h"
 #include "tests/viewer/WindowFixture.h"
 #include "model/MeterScale.h"
 #include "viewer/ParameterTags.h"

@@ -46,7 +46,7 @@ protected:
 // what is traced so far shows only once the trace has run 300 ms.
 TEST_F(DragProgress, ShowsOnlyOnceTheTraceRunsLong) {
     Workspace.BeginStep();
-    ASSERT_TRUE(Workspace.Pan(10, 0));
+    ASSERT_TRUE(Workspace.StepView(TPanStep{10, 0}));
     ASSERT_TRUE(Workspace.Tracing());
     const std::uint64_t version = Workspace.CurveVersion(1);
     Now += milliseconds(299);

@@ -15,7 +15,7 @@ protected:
         Type(kFormulaField, "x^2+y^2-1-q");
         ASSERT_TRUE(Workspace.Draw());
         Workspace.BeginStep();
-        ASSERT_TRUE(Workspace.Pan(10, 0));
+        ASSERT_TRUE(Workspace.StepView(TPanStep{10, 0}));
         Workspace.EndStep();
     }
 };

@@ -8,7 +8,7 @@
 #include "document/DocumentFile.h"
 #include "document/DocumentFormulaLines.h"
 #include "document/DocumentLayout.h"
-#include "jit/ConstantFields.h"
+#include "model/FieldText.h"
 #include "model/FieldValue.h"
 #include "model/MeterScale.h"
 #include "tests/document/TemporaryFolder.h"

@@ -71,7 +71,7 @@ TEST_P(HiddenFormula, IsNotTraced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HiddenFormula,
-    testing::Values(HiddenCase{"Pan", [](TWorkspace& w) { w.Pan(10, 0); }, {1, 0, 1, 0}},
+    testing::Values(HiddenCase{"Pan", [](TWorkspace& w) { w.StepView(TPanStep{10, 0}); }, {1, 0, 1, 0}},
                     HiddenCase{"CommonParameter", [](TWorkspace& w) { w.SetParameter({1, 1}, 0.25); }, {0, 0, 0, 0}},
                     HiddenCase{"OwnParameter", [](TWorkspace& w) { w.SetParameter({3, 1}, 0.25); }, {0, 0, 0, 0}},
                     HiddenCase{"Draw", [](TWorkspace& w) { w.Draw(); }, {1, 0, 1, 0}},

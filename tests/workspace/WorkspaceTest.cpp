@@ -106,7 +106,7 @@ TEST_F(WorkspaceFixture, UndoShowsTheValuesTakenBackInTheirFields) {
     Type(kFormulaField, "x-y");
     ASSERT_TRUE(Workspace.Draw());
     Workspace.BeginStep();
-    ASSERT_TRUE(Workspace.Pan(10, 0));
+    ASSERT_TRUE(Workspace.StepView(TPanStep{10, 0}));
     Workspace.EndStep();
     Listener.Fields.reset();
     Workspace.Undo();

@@ -12,7 +12,7 @@
 #include "common/Error.h"
 #include "export/ExportFileName.h"
 #include "export/ExportPage.h"
-#include "export/PageFrames.h"
+#include "export/PageStills.h"
 #include "export/PageInput.h"
 #include "export/ParameterAnimation.h"
 #include "workspace/Workspace.h"
@@ -83,7 +83,7 @@ std::string RenderDocument(const std::vector<std::string>& words) {
     QSize size;
     if (motion) {
         size = WriteParameterAnimation(fileName, drawing.State(), *motion,
-                                       PageFrames(workspace->Document(), settings, motion->Parameter), HardwareThreads());
+                                       PageStills(workspace->Document(), settings, motion->Parameter), HardwareThreads());
     } else {
         TExportPage page;
         page.Write(fileName, PageInputOf(drawing, workspace->Document()), settings);

@@ -4,18 +4,14 @@
 #include <cstdint>
 
 #include "common/ByteArray.h"
+#include "formula/Operations.h"
+#include "formula/TokenRow.h"
 #include "formula/Tokens.h"
-#include "jit/TokenRow.h"
 
 namespace vantorel {
 
 inline constexpr const char* EUndigestedPower = "Undigested power symbol";
 inline constexpr const char* EFailedAnalysis = "I did fail in analysing the function.";
-
-// How a token moves the evaluation stack: operands push a value, binary
-// operators take two and leave one, functions (negation among them) replace
-// the top.
-enum class TokenClass { Operand, BinaryOperator, Function };
 
 // The parts of a power a^b that its code b, a, ln, *, exp takes apart from
 // a logarithm and an exponential of their own (the parser writes every
@@ -26,24 +22,26 @@ enum class PowerPart : std::uint8_t { None, Logarithm, OddLogarithm, Exponential
 
 // One token of postfix code. Operand references carry their kind and their
 // index: the variable number (1-based) or the constant-table cell; every
-// other token its row in the token tables.
+// other token its row in the token tables, from which a walker switches over
+// its Operation or its Function.
 struct PostfixToken {
-    Byte Code = 0;  // kOperandReference, `1`, `p`, an operator, `#` or a function's code
+    Byte Code = 0;  // kOperandReference, an operation's code or a function's
     TokenClass Class = TokenClass::Operand;
     TokenRow Row = Operation::One;
     Byte Kind = 0;
     std::uint16_t Index = 0;
     PowerPart Power = PowerPart::None;
+
+    bool IsReference() const { return Code == kOperandReference; }
 };
 
-// Reads the token at `position` and moves `position` past it; a ln followed
-// by * and exp is marked as a power's logarithm, an odd power's logarithm
-// (which is a token only so followed) as its own, both with the row of ln.
-// A `^` throws EUndigestedPower; any byte that is no token, or a reference
-// cut short or of an unknown kind, throws EFailedAnalysis.
-PostfixToken ReadToken(ByteSpan postfix, std::size_t& position);
-
-// Reads tokens as ReadToken does and marks the power's exponential too.
+// Reads postfix code token by token, as every walker of it does, and checks
+// as it goes that each operator and function finds its operands. A `^`
+// throws EUndigestedPower; any byte that is no token, a reference cut short
+// or of an unknown kind, or a token without its operands throws
+// EFailedAnalysis. A ln followed by * and exp is marked as a power's
+// logarithm, an odd power's logarithm (which is a token only so followed)
+// as its own, both with the row of ln; that exp as the power's exponential.
 class PostfixReader {
 public:
     explicit PostfixReader(ByteSpan postfix) : Postfix(postfix) {}
@@ -51,11 +49,18 @@ public:
     bool AtEnd() const { return Position >= Postfix.size(); }
     PostfixToken Next();
 
+    // The values on the evaluation stack after the tokens read, and the
+    // most there were.
+    std::size_t Depth() const { return StackDepth; }
+    std::size_t MaxDepth() const { return DeepestStack; }
+
 private:
     ByteSpan Postfix;
     std::size_t Position = 0;
     // Where the exponential of the power whose logarithm was read last lies.
     std::size_t PowerExponentialAt = SIZE_MAX;
+    std::size_t StackDepth = 0;
+    std::size_t DeepestStack = 0;
 };
 
 }  // namespace vantorel

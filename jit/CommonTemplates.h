@@ -4,15 +4,16 @@
 
 #include "jit/TemplateBuilder.h"
 
-// The machine-level frame every generated function shares, as byte
-// templates. The bytes the generator fills in after appending a template are
+// What every generated function shares, as byte templates: its entry and
+// exit, the slot area below rbp that holds its spills, the loads of its
+// operands and the moves of its register stack. The bytes the generator fills in after appending a template are
 // its named patch points.
 namespace vantorel {
 
 // 52 slots of 8 bytes: slot 1 carries the result, slot 2 a power's sign from
 // its logarithm to its exponential (SharedRuns.h), slots 3 and 4 are reserved,
-// so 48 spilled values fit. Deeper formulas get a larger frame.
-inline constexpr std::int32_t kStandardFrameBytes = 0x1A0;
+// so 48 spilled values fit. Deeper formulas get a larger slot area.
+inline constexpr std::int32_t kStandardSlotBytes = 0x1A0;
 inline constexpr std::int32_t kFirstSpillSlot = 5;
 inline constexpr std::int32_t kPowerSignSlot = 2;
 // The d8 of [rbp - 8n] for slot n.
@@ -24,9 +25,9 @@ inline constexpr auto kPrologue = MakeTemplate(
     0x55,                          // push rbp
     0x48, 0x89, 0xE5,              // mov rbp, rsp
     0x48, 0x81, 0xEC,              // sub rsp, imm32
-    Imm32("frame bytes", kStandardFrameBytes),
+    Imm32("slot bytes", kStandardSlotBytes),
     0x48, 0x89, 0xF2);             // mov rdx, rsi
-inline constexpr PatchPoint kPrologueFrameBytes = kPrologue.Point("frame bytes");
+inline constexpr PatchPoint kPrologueSlotBytes = kPrologue.Point("slot bytes");
 
 // rax addresses cell 0 of the constant table for the whole function.
 inline constexpr auto kTableBase = MakeTemplate(
@@ -59,7 +60,7 @@ inline constexpr auto kLoadCell = MakeTemplate(
 inline constexpr std::int32_t kMaxNearIndex = 15;
 
 // Register-stack management: the x87 stack holds 8 values, deeper values
-// live in frame slots, slot n at [rbp - 8n]; the patch point "slot" takes
+// live in stack slots, slot n at [rbp - 8n]; the patch point "slot" takes
 // -8n, "register" the opcode byte of st(i).
 inline constexpr auto kRotateDeepestToTop = MakeTemplate(
     0xD9, 0xF6);                   // fdecstp

@@ -2,26 +2,19 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
 #include "formula/Functions.h"
+#include "formula/Operations.h"
 
 namespace vantorel {
 
-// The tokens other than the functions that have a template: `1`, `p`, the
-// binary operators, `#`, and min and max (binary operators too, in the order
-// of BinaryFunction).
-enum class Operation : std::uint8_t { One, Pi, Add, Subtract, Multiply, Divide, Negate, Min, Max };
-inline constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::Max) + 1;
-
-// A row of every code kind's token table: the operations in their order,
-// then the functions in theirs.
+// A row of every table that gives each token other than an operand
+// reference something of its own (the code generators' templates): the
+// operations in their order, then the functions in theirs.
 class TokenRow {
 public:
     constexpr TokenRow(Operation operation) : Row(static_cast<std::size_t>(operation)) {}
     constexpr TokenRow(Function function) : Row(kOperationCount + static_cast<std::size_t>(function)) {}
-    constexpr TokenRow(BinaryFunction function)
-        : Row(static_cast<std::size_t>(Operation::Min) + static_cast<std::size_t>(function)) {}
 
     constexpr std::size_t Index() const { return Row; }
     constexpr bool IsFunction() const { return Row >= kOperationCount; }
@@ -35,14 +28,10 @@ private:
     std::size_t Row;
 };
 inline constexpr std::size_t kTokenRowCount = kOperationCount + kFunctionCount;
-static_assert(TokenRow(BinaryFunction::Min) == TokenRow(Operation::Min) &&
-                  TokenRow(BinaryFunction::Max) == TokenRow(Operation::Max) &&
-                  kBinaryFunctionCount == 2,
-              "min and max are the last operations, in the order of BinaryFunction");
 
-// A code kind's token table: one row per TokenRow, each row naming its token
-// in its member Token. A table with a row too many does not compile; one with
-// a row missing or out of order fails OneRowPerToken.
+// A table with one row per TokenRow, each row naming its token in its
+// member Token. A table with a row too many does not compile; one with a row
+// missing or out of order fails OneRowPerToken.
 template <class Row>
 using TokenTable = std::array<Row, kTokenRowCount>;
 

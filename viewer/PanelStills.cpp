@@ -1,4 +1,4 @@
-#include "viewer/PanelFrames.h"
+#include "viewer/PanelStills.h"
 
 #include <memory>
 
@@ -7,9 +7,9 @@
 namespace vantorel {
 namespace {
 
-// One worker's panel: a painter keeps its coverages between frames, and
-// every frame's curves are new to it.
-struct TPanelFrame {
+// One worker's panel: a painter keeps its coverages between stills, and
+// every still's curves are new to it.
+struct TPanelStill {
     TPanelPainter Painter;
     TBitmap32 Buffer{kPanelSize, kPanelSize};
     std::uint64_t Version = 0;
@@ -17,10 +17,10 @@ struct TPanelFrame {
 
 }  // namespace
 
-TFramePainterMaker PanelFrames(bool axisNumbers) {
+TStillPainterMaker PanelStills(bool axisNumbers) {
     return [axisNumbers] {
-        auto panel = std::make_shared<TPanelFrame>();
-        return TFramePainter([axisNumbers, panel](const TDrawing& drawing, double) {
+        auto panel = std::make_shared<TPanelStill>();
+        return TStillPainter([axisNumbers, panel](const TDrawing& drawing, double) {
             const std::uint64_t version = ++panel->Version;
             panel->Painter.Paint(
                 panel->Buffer, drawing, [version](std::int32_t) { return version; }, axisNumbers);
