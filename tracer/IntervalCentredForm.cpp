@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "tracer/IntervalEvaluator.h"
@@ -61,6 +62,17 @@ TInterval Plus(TInterval a, TInterval b) {
     if (b.Low == 0 && b.High == 0) return a;
     return a + b;
 }
+
+// The centred form is always tried on this many boxes after a Load, and
+// after that while at least one in kLeastGainShare of its tries excludes 0
+// where the operations' own intervals did not; otherwise on one box in
+// kTrialEvery.
+constexpr std::int64_t kCentredTrial = 64;
+constexpr std::int64_t kLeastGainShare = 8;
+constexpr std::int64_t kTrialEvery = 32;
+// Where at least one in kMostGainShare of the tries decides its box, the
+// centred form comes first.
+constexpr std::int64_t kMostGainShare = 3;
 
 // Whether an interval is a bound at all: finite ends.
 bool Bounded(TInterval a) { return std::isfinite(a.Low) && std::isfinite(a.High); }
@@ -166,12 +178,34 @@ TIntervalEvaluator::TSlopes TIntervalEvaluator::EvaluateSlopes(TInterval x, TInt
 }
 
 TBoxValue TIntervalEvaluator::EvaluateCentred(TInterval x, TInterval y) const {
-    // Where every operation has a derivative on the box, F is defined and
-    // continuous on all of it, and the slopes' pass has its value too.
-    const TSlopes slopes = EvaluateSlopes(x, y);
-    if (!slopes.Known) return Evaluate(x, y);
-    TBoxValue value = TBoxValue::EverywhereContinuous(slopes.Value);
-    if (!(value.Value.Low <= 0 && value.Value.High >= 0)) return value;
+    // Where the centred form decides most boxes (polynomials whose terms
+    // cancel), the slopes' pass gives the operations' own intervals too;
+    // elsewhere those come first, a third of the cost, and decide most
+    // boxes far from the curve.
+    const bool centredDecides = CentredTries >= kCentredTrial && CentredGains * kMostGainShare >= CentredTries;
+    TSlopes slopes{};
+    TBoxValue value = TBoxValue::Undefined();
+    if (centredDecides) {
+        slopes = EvaluateSlopes(x, y);
+        if (!slopes.Known) return Evaluate(x, y);
+        // Every operation has a derivative on the box: F is defined and
+        // continuous on all of it.
+        value = TBoxValue::EverywhereContinuous(slopes.Value);
+        if (!(value.Value.Low <= 0 && value.Value.High >= 0)) return value;
+    } else {
+        value = Evaluate(x, y);
+        if (value.Defined != TBoxDefined::Everywhere || !value.Continuous ||
+            !(value.Value.Low <= 0 && value.Value.High >= 0))
+            return value;
+        // Where the centred form seldom decides a box (dense oscillations
+        // of trigonometric formulas) it is tried on a few boxes only, to
+        // see whether that has changed.
+        const bool worthTrying = CentredTries < kCentredTrial || CentredGains * kLeastGainShare >= CentredTries;
+        if (!worthTrying && ++CentredSkips % kTrialEvery != 0) return value;
+        slopes = EvaluateSlopes(x, y);
+        if (!slopes.Known) return value;
+    }
+    ++CentredTries;
     // The mean value theorem: F(p) = F(c) + grad F(between) . (p - c).
     const double cx = 0.5 * (x.Low + x.High);
     const double cy = 0.5 * (y.Low + y.High);
@@ -180,6 +214,7 @@ TBoxValue TIntervalEvaluator::EvaluateCentred(TInterval x, TInterval y) const {
     const TInterval centred = atCentre.Value + slopes.Dx * (x - TInterval::Point(cx)) +
                               slopes.Dy * (y - TInterval::Point(cy));
     value.Value = Intersection(value.Value, centred);
+    if (!(value.Value.Low <= 0 && value.Value.High >= 0)) ++CentredGains;
     return value;
 }
 

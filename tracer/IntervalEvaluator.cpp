@@ -121,6 +121,7 @@ void TIntervalEvaluator::Load(ByteSpan postfix, const double* cells) {
     Cells = cells;
     Stack.assign(read.MaxDepth, TBoxValue::Undefined());
     SlopeStack.assign(read.MaxDepth, {});
+    CentredTries = CentredGains = CentredSkips = 0;
 }
 
 TBoxValue TIntervalEvaluator::Evaluate(TInterval x, TInterval y) const {

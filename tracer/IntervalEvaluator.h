@@ -81,6 +81,11 @@ private:
     const double* Cells = nullptr;
     mutable std::vector<TBoxValue> Stack;
     mutable std::vector<TSlopes> SlopeStack;
+    // Since the last Load: boxes the centred form was tried on, those it
+    // decided, and those it was not tried on.
+    mutable std::int64_t CentredTries = 0;
+    mutable std::int64_t CentredGains = 0;
+    mutable std::int64_t CentredSkips = 0;
 };
 
 }  // namespace vantorel

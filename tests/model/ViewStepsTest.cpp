@@ -27,7 +27,7 @@ TEST_P(ZoomAtTest, KeepsThePointUnderThePixelAndScalesByTheNotches) {
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y", {-2, -3}, {2, 1});
     const TDomainRecord before = drawing->Domain();
     const DomainPoint point = before.FromPanelToDomain(c.Pixel);
-    EXPECT_TRUE(drawing->StepView(TZoomAtStep{c.Pixel, c.Notches)});
+    EXPECT_TRUE(drawing->StepView(TZoomAtStep{c.Pixel, c.Notches}));
     const TDomainRecord& after = drawing->Domain();
     const DomainPoint pointAfter = after.FromPanelToDomain(c.Pixel);
     for (int a = 0; a < 2; ++a) {
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, ZoomAtTest,
 
 TEST(ViewStep, ANotchInScalesByOnePointTwo) {
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y");
-    EXPECT_TRUE(drawing->StepView(TZoomAtStep{{264, 264}, 1)});
+    EXPECT_TRUE(drawing->StepView(TZoomAtStep{{264, 264}, 1}));
     EXPECT_DOUBLE_EQ(drawing->Domain().MaxCorner()[0], 2 / 1.2);
     EXPECT_DOUBLE_EQ(drawing->Domain().MinCorner()[1], -2 / 1.2);
 }
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ViewStep, BeforeAGoodDrawIsRefused) {
     auto drawing = std::make_unique<TDrawing>();
     EXPECT_THROW(drawing->Draw({-2, -2}, {2, 2}, "x+"), Error);
-    EXPECT_FALSE(drawing->StepView(TZoomAtStep{{264, 264}, 1)});
+    EXPECT_FALSE(drawing->StepView(TZoomAtStep{{264, 264}, 1}));
     EXPECT_FALSE(drawing->StepView(TPanViewStep{1, 0}));
     EXPECT_FALSE(drawing->StepView(TResetViewStep{}));
     EXPECT_EQ(drawing->Domain().MinCorner(), (DomainPoint{-2, -2}));
@@ -129,7 +129,7 @@ TEST(ViewStep, ResetReturnsToTheDomainOfTheLastDraw) {
     auto drawing = DrawnUnchanged("x^2+y^2-1;x-y", {-5, -1}, {3, 4});
     drawing->Draw({-2, -3}, {2, 1}, "x^2+y^2-1;x-y");
     drawing->Mark({});
-    ASSERT_TRUE(drawing->StepView(TZoomAtStep{{10, 20}, 2)});
+    ASSERT_TRUE(drawing->StepView(TZoomAtStep{{10, 20}, 2}));
     ASSERT_TRUE(drawing->StepView(TPanViewStep{-1, 3}));
     ASSERT_TRUE(drawing->StepView(TPanStep{7, -9}));
     ASSERT_TRUE(drawing->StepView(TZoomStep{5, 2}));
