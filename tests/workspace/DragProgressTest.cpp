@@ -12,14 +12,15 @@ namespace {
 using TClock = TDrawingHistory::TClock;
 using std::chrono::milliseconds;
 
-// A drawn circle whose traces' news waits in the test's queue, on the
-// test's clock.
+// Drawn ovals, whose trace takes long enough that it still runs when a step
+// has started it, however the test's thread is held up; their traces' news
+// waits in the test's queue, on the test's clock.
 class DragProgress : public testing::Test {
 protected:
     void SetUp() override {
         Workspace.SetTraceWait(milliseconds(0));
         Workspace.SetClock([this] { return Now; });
-        Workspace.Type(kFormulaField, "x^2+y^2-1");
+        Workspace.Type(kFormulaField, "sin(30x)sin(30y)-0.3");
         ASSERT_TRUE(Workspace.Draw());
         Workspace.FinishTracing();
         Queue.Run();
