@@ -19,7 +19,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
     if (!formulas.Compile(which, cancel)) return false;
     if (Workers.empty()) Workers.push_back(std::make_unique<TTracingWorker>());
     const InRangeMethod inRange = InRangeMethod::Bind<&TDomainRecord::InRange2DLine>(domain);
-    Tiles = SplitIntoTiles(kDrawSeedCells);
+    Tiles = SplitIntoTiles(kDrawSeedGrid);
 
     // Every tile of a formula shares one plan, made here on the caller's
     // thread: it samples F a hundred times, a tiny part of a trace.
@@ -36,7 +36,7 @@ bool TCurveTracing::Trace(TFormulaSet& formulas, const TDomainRecord& domain,
         Sinks[k - 1] = {&store, k};
         TFormulaTrace& trace = Traces[k - 1];
         trace.Plan =
-            PlanTrace(inRange, domain.TraceStep(), domain.MinCorner(), domain.MaxCorner(), kDrawSeedCells, kDrawGridCells);
+            PlanTrace(inRange, domain.TraceStep(), domain.MinCorner(), domain.MaxCorner(), kDrawSeedGrid, kDrawCellGrid);
         {
             const std::lock_guard<std::mutex> guard(ProgressLock);
             // One more for the walks continued across tiles.

@@ -22,6 +22,9 @@ namespace vantorel {
 constexpr std::int32_t kDrawSeedCells = 37;
 constexpr std::int32_t kDrawGridCells = kPanelSize;
 static_assert(kDrawSeedCells <= kMaxSeedCells && kDrawGridCells <= kMaxGridCells);
+// The same on both axes of the square panel.
+constexpr std::array<std::int32_t, 2> kDrawSeedGrid{kDrawSeedCells, kDrawSeedCells};
+constexpr std::array<std::int32_t, 2> kDrawCellGrid{kDrawGridCells, kDrawGridCells};
 
 // Traces formulas of a set into a store, each split into tiles that run side
 // by side; the tracers, the tiles' times and the threads are kept from one

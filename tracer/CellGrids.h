@@ -31,6 +31,9 @@ class TCellGrids {
 public:
     explicit TCellGrids(const TTracePlan& plan) : Plan(plan) {}
 
+    // Sizes the grids for the plan's cells, all free.
+    void Fit();
+
     // The grid cell of a frame coordinate that the range test accepted,
     // held inside the grid: such a point may still lie a rounding error
     // outside the domain (or outside it altogether when the caller's
@@ -42,12 +45,12 @@ public:
     void Clear(std::int32_t firstX, std::int32_t lastX, std::int32_t firstY, std::int32_t lastY);
 
     // Whether grid cell (i, j) is traced, and whether a walk passed it.
-    bool IsVisited(std::int32_t i, std::int32_t j) const { return Visited[i][j] != 0; }
-    bool IsCovered(std::int32_t i, std::int32_t j) const { return Covered[i][j] != 0; }
+    bool IsVisited(std::int32_t i, std::int32_t j) const { return Visited[Index(i, j)] != 0; }
+    bool IsCovered(std::int32_t i, std::int32_t j) const { return Covered[Index(i, j)] != 0; }
 
     // Marks cell (i, j) traced, or frees it again.
-    void Visit(std::int32_t i, std::int32_t j) { Visited[i][j] = 1; }
-    void Free(std::int32_t i, std::int32_t j) { Visited[i][j] = 0; }
+    void Visit(std::int32_t i, std::int32_t j) { Visited[Index(i, j)] = 1; }
+    void Free(std::int32_t i, std::int32_t j) { Visited[Index(i, j)] = 0; }
 
     // Marks the cells from (a, b) to (c, e) traced; true when a cell after
     // the first was already.
@@ -62,12 +65,19 @@ public:
     bool WalkedNear(const DomainPoint& point, double reach) const;
 
 private:
+    // Where cell (i, j) is in the grids: i along x, j along y, each
+    // 0..GridCells.
+    std::size_t Index(std::int32_t i, std::int32_t j) const {
+        return static_cast<std::size_t>(i) * Stride + static_cast<std::size_t>(j);
+    }
+
     const TTracePlan& Plan;
-    // [cell along x][cell along y]; non-zero once traced.
-    std::array<std::array<std::uint8_t, kMaxGridCells + 1>, kMaxGridCells + 1> Visited{};
-    // [cell along x][cell along y]: non-zero where a walk of this trace has
-    // passed, whether its points were recorded or not.
-    std::array<std::array<std::uint8_t, kMaxGridCells + 1>, kMaxGridCells + 1> Covered{};
+    std::size_t Stride = 0;
+    // By Index; non-zero once traced.
+    std::vector<std::uint8_t> Visited;
+    // By Index: non-zero where a walk of this trace has passed, whether its
+    // points were recorded or not.
+    std::vector<std::uint8_t> Covered;
     DomainPoint LastWalkPoint{};
     // The segments walked in this tile.
     std::vector<std::array<DomainPoint, 2>> WalkSegments;
@@ -78,7 +88,7 @@ private:
         std::int32_t Segment;
         std::int32_t Next;
     };
-    std::array<std::array<std::int32_t, kMaxGridCells + 1>, kMaxGridCells + 1> CellSegment;
+    std::vector<std::int32_t> CellSegment;
     std::vector<TCellEntry> CellEntries;
 };
 

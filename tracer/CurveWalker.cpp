@@ -229,7 +229,7 @@ bool TCurveWalker::FollowSignChange(const DomainPoint& a, const DomainPoint& b, 
 
     const std::int32_t ix = CellIndex((seed[0] - Plan.DomainMin[0]) / Plan.CellSize[0]);
     const std::int32_t iy = CellIndex((seed[1] - Plan.DomainMin[1]) / Plan.CellSize[1]);
-    if (ix < 0 || ix >= Plan.GridCells || iy < 0 || iy >= Plan.GridCells || Grids.WalkedNear(seed, seedReach))
+    if (ix < 0 || ix >= Plan.GridCells[0] || iy < 0 || iy >= Plan.GridCells[1] || Grids.WalkedNear(seed, seedReach))
         return false;
     FollowFromSeed(seed, ix, iy);
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <vector>
@@ -51,14 +52,15 @@ public:
     // Traces the formula: plans the trace, traces every tile in turn and
     // joins their polylines into the sink.
     void TraceCurve(const TCurveFormula& formula, InRangeMethod inRange, RecordNodeMethod recordNode, double h,
-                    const DomainPoint& domainMin, const DomainPoint& domainMax, std::int32_t seedCells,
-                    std::int32_t gridCells);
+                    const DomainPoint& domainMin, const DomainPoint& domainMax, std::array<std::int32_t, 2> seedCells,
+                    std::array<std::int32_t, 2> gridCells);
 
     // Binds the formula and the range test, fits the frame to the domain
     // and builds both grids. h is the base step in domain units along the
     // domain's diagonal. The formula must outlive the trace.
     void PlanTrace(const TCurveFormula& formula, InRangeMethod inRange, double h, const DomainPoint& domainMin,
-                   const DomainPoint& domainMax, std::int32_t seedCells, std::int32_t gridCells);
+                   const DomainPoint& domainMax, std::array<std::int32_t, 2> seedCells,
+                   std::array<std::int32_t, 2> gridCells);
 
     // The plan of the last PlanTrace or TakePlan, for the tracers of other
     // threads to take.

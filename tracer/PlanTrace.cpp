@@ -14,14 +14,22 @@ constexpr double kFirstStepFraction = 0.3;
 }  // namespace
 
 TTracePlan PlanTrace(InRangeMethod inRange, double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
-                     std::int32_t seedCells, std::int32_t gridCells) {
+                     std::array<std::int32_t, 2> seedCells, std::array<std::int32_t, 2> gridCells) {
     TTracePlan plan;
     plan.InRange = inRange;
-    plan.Frame.Fit(domainMin, domainMax);
-    plan.DomainMin = {-kFrameHalfSide, -kFrameHalfSide};
-    plan.DomainMax = {kFrameHalfSide, kFrameHalfSide};
-    plan.SeedCells = std::min(seedCells, kMaxSeedCells);
-    plan.GridCells = std::min(gridCells, kMaxGridCells);
+    for (int k = 0; k < 2; ++k) {
+        plan.SeedCells[k] = std::clamp(seedCells[k], 1, kMaxSeedCells);
+        plan.GridCells[k] = std::clamp(gridCells[k], 1, kMaxGridCells);
+    }
+    // The longer axis spans -2..2 and the other its share of that, so that a
+    // grid cell, a pixel of the panel, is square in the frame: every share
+    // of a pixel means the same length along both axes.
+    const double longer = std::max(plan.GridCells[0], plan.GridCells[1]);
+    DomainPoint halfSide{};
+    for (int k = 0; k < 2; ++k) halfSide[k] = kFrameHalfSide * plan.GridCells[k] / longer;
+    plan.Frame.Fit(domainMin, domainMax, halfSide);
+    plan.DomainMin = {-halfSide[0], -halfSide[1]};
+    plan.DomainMax = halfSide;
     // The step keeps its share of the diagonal: the window's step is the
     // same part of a pixel in the frame as in the panel.
     plan.StepLength = h * (std::hypot(plan.DomainMax[0] - plan.DomainMin[0], plan.DomainMax[1] - plan.DomainMin[1]) /
@@ -29,11 +37,12 @@ TTracePlan PlanTrace(InRangeMethod inRange, double h, const DomainPoint& domainM
 
     for (int k = 0; k < 2; ++k) {
         plan.HalfWidth[k] = (plan.DomainMax[k] - plan.DomainMin[k]) * 0.5;
-        plan.SeedStep[k] = 2 * plan.HalfWidth[k] / plan.SeedCells;
-        plan.CellSize[k] = 2 * plan.HalfWidth[k] / plan.GridCells;
+        plan.SeedStep[k] = 2 * plan.HalfWidth[k] / plan.SeedCells[k];
+        plan.CellSize[k] = 2 * plan.HalfWidth[k] / plan.GridCells[k];
         // Accumulated, not multiplied: the seed lines are sums of steps.
+        plan.SeedLine[k].resize(static_cast<std::size_t>(plan.SeedCells[k]) + 1);
         plan.SeedLine[k][0] = plan.DomainMin[k];
-        for (std::int32_t j = 1; j <= plan.SeedCells; ++j)
+        for (std::int32_t j = 1; j <= plan.SeedCells[k]; ++j)
             plan.SeedLine[k][j] = plan.SeedLine[k][j - 1] + plan.SeedStep[k];
     }
 
@@ -42,8 +51,8 @@ TTracePlan PlanTrace(InRangeMethod inRange, double h, const DomainPoint& domainM
 }
 
 void TVantorelLine::PlanTrace(const TCurveFormula& formula, InRangeMethod inRange, double h,
-                              const DomainPoint& domainMin, const DomainPoint& domainMax, std::int32_t seedCells,
-                              std::int32_t gridCells) {
+                              const DomainPoint& domainMin, const DomainPoint& domainMax,
+                              std::array<std::int32_t, 2> seedCells, std::array<std::int32_t, 2> gridCells) {
     TakePlan(vantorel::PlanTrace(inRange, h, domainMin, domainMax, seedCells, gridCells), formula);
 }
 

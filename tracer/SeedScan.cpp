@@ -28,7 +28,7 @@ void TSeedScan::Scan(const TTraceTile& tile) {
             // belongs to a curve already followed: walking it again would
             // only draw a stub over it. One on the upper edge of the domain
             // has no cell.
-            if (ix >= 0 && ix < Plan.GridCells && iy >= 0 && iy < Plan.GridCells && !Grids.IsVisited(ix, iy) &&
+            if (ix >= 0 && ix < Plan.GridCells[0] && iy >= 0 && iy < Plan.GridCells[1] && !Grids.IsVisited(ix, iy) &&
                 !Grids.WalkedNear(seed, kSeedWalkedReach))
                 Walker.FollowFromSeed(seed, ix, iy);
         }
@@ -49,7 +49,7 @@ bool TSeedScan::FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& seed
                                      Plan.SeedLine[1][j] + Plan.SeedStep[1] * fractionY};
             const double value = Formula.ValueAt(sample);
             // Kept for the completion pass, which judges the cell by them.
-            SeedSamples[i][j][k++] = value;
+            SamplesOf(i, j)[k++] = value;
             const double a = std::fabs(value);
             // Strictly smaller: ties keep the earlier sample, and
             // not-a-number never qualifies.
@@ -69,7 +69,7 @@ bool TSeedScan::FindSeedInCell(std::int32_t i, std::int32_t j, DomainPoint& seed
 bool TSeedScan::CellClearOfZeros(std::int32_t i, std::int32_t j) const {
     // The samples are in rows of three: k = 3a + b for the a-th position
     // along x and the b-th along y.
-    const std::array<double, kSeedSamples>& value = SeedSamples[i][j];
+    const std::array<double, kSeedSamples>& value = SamplesOf(i, j);
     double smallest = INFINITY;
     double change = 0.0;
     for (int a = 0; a < 3; ++a) {

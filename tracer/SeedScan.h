@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "common/Points.h"
 #include "tracer/CellGrids.h"
@@ -34,6 +35,9 @@ public:
     // zero, for how fast it changes, for a zero to lie in the cell.
     bool CellClearOfZeros(std::int32_t i, std::int32_t j) const;
 
+    // Sizes the samples for the plan's seed cells.
+    void Fit() { SeedSamples.resize(static_cast<std::size_t>(Plan.SeedCells[0]) * Plan.SeedCells[1]); }
+
     // Where the scan samples a seed cell, as parts of its side.
     const std::array<double, 3>& SampleFractions() const { return SampleFraction; }
 
@@ -48,9 +52,16 @@ private:
     const TTraceBudget& Budget;
     const TTracePlan& Plan;
     std::array<double, 3> SampleFraction{1.0 / 6.0, 1.0 / 2.0, 5.0 / 6.0};
-    // [seed cell along x][seed cell along y]: the values of FindSeedInCell's
-    // samples, in its order.
-    std::array<std::array<std::array<double, kSeedSamples>, kMaxSeedCells>, kMaxSeedCells> SeedSamples{};
+    // [seed cell along x * seed cells along y + seed cell along y]: the
+    // values of FindSeedInCell's samples, in its order.
+    std::vector<std::array<double, kSeedSamples>> SeedSamples;
+
+    std::array<double, kSeedSamples>& SamplesOf(std::int32_t i, std::int32_t j) {
+        return SeedSamples[static_cast<std::size_t>(i) * Plan.SeedCells[1] + static_cast<std::size_t>(j)];
+    }
+    const std::array<double, kSeedSamples>& SamplesOf(std::int32_t i, std::int32_t j) const {
+        return SeedSamples[static_cast<std::size_t>(i) * Plan.SeedCells[1] + static_cast<std::size_t>(j)];
+    }
 };
 
 }  // namespace vantorel

@@ -14,7 +14,7 @@ void TTileSeams::ContinueAcrossTiles(std::vector<TTilePolylines>& tiles,
     TTilePolylines& continuations = tiles.back();
     // The cells of the whole domain marked where any tile's walks went, so
     // that a continued walk ends where it meets them.
-    CellTile.assign(static_cast<std::size_t>((Plan.GridCells + 1) * (Plan.GridCells + 1)), -1);
+    CellTile.assign(static_cast<std::size_t>((Plan.GridCells[0] + 1) * (Plan.GridCells[1] + 1)), -1);
     for (std::size_t t = 0; t + 1 < tiles.size(); ++t) MarkWalked(tiles[t], static_cast<std::int16_t>(t));
 
     std::vector<DomainPoint> ends;
@@ -50,9 +50,9 @@ void TTileSeams::ContinueAcrossTiles(std::vector<TTilePolylines>& tiles,
 bool TTileSeams::TracedByAnotherTile(const DomainPoint& point, std::int16_t tile) const {
     const std::int32_t x = Grids.CellOf(point[0], 0);
     const std::int32_t y = Grids.CellOf(point[1], 1);
-    for (std::int32_t i = std::max(x - 1, 0); i <= std::min(x + 1, Plan.GridCells); ++i)
-        for (std::int32_t j = std::max(y - 1, 0); j <= std::min(y + 1, Plan.GridCells); ++j) {
-            const std::int32_t owner = CellTile[static_cast<std::size_t>(i * (Plan.GridCells + 1) + j)];
+    for (std::int32_t i = std::max(x - 1, 0); i <= std::min(x + 1, Plan.GridCells[0]); ++i)
+        for (std::int32_t j = std::max(y - 1, 0); j <= std::min(y + 1, Plan.GridCells[1]); ++j) {
+            const std::int32_t owner = CellTile[static_cast<std::size_t>(i * (Plan.GridCells[1] + 1) + j)];
             if (owner >= 0 && owner != tile) return true;
         }
     return false;
@@ -68,7 +68,7 @@ void TTileSeams::MarkWalked(const TTilePolylines& tile, std::int16_t tileIndex, 
             const DomainPoint point = Plan.Frame.FromDomain(tile.Points[k]);
             const std::int32_t x = Grids.CellOf(point[0], 0);
             const std::int32_t y = Grids.CellOf(point[1], 1);
-            CellTile[static_cast<std::size_t>(x * (Plan.GridCells + 1) + y)] = tileIndex;
+            CellTile[static_cast<std::size_t>(x * (Plan.GridCells[1] + 1) + y)] = tileIndex;
             if (k == first)
                 Grids.Visit(x, y);
             else

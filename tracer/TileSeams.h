@@ -46,7 +46,7 @@ private:
     TOpenEnds& OpenEnds;
     const TTraceBudget& Budget;
     const TTracePlan& Plan;
-    // [cell along x * (GridCells + 1) + cell along y]: the tile whose
+    // [cell along x * (GridCells[1] + 1) + cell along y]: the tile whose
     // polyline has a point in the cell, or -1. A trace has a few dozen
     // tiles at most.
     std::vector<std::int16_t> CellTile;

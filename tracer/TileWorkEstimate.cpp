@@ -12,14 +12,15 @@ constexpr std::int32_t kEstimateDivisions = 2;
 
 std::vector<std::int64_t> EstimateTileWork(const TFramedFormula& formula, const TTracePlan& plan,
                                            const TTraceBudget& budget, const std::vector<TTraceTile>& tiles) {
-    const std::int32_t side = kEstimateDivisions * plan.SeedCells + 1;
-    std::vector<double> values(static_cast<std::size_t>(side * side), 0.0);
+    const std::int32_t sideX = kEstimateDivisions * plan.SeedCells[0] + 1;
+    const std::int32_t sideY = kEstimateDivisions * plan.SeedCells[1] + 1;
+    std::vector<double> values(static_cast<std::size_t>(sideX) * static_cast<std::size_t>(sideY), 0.0);
     const auto at = [&](std::int32_t i, std::int32_t j) -> double& {
-        return values[static_cast<std::size_t>(i * side + j)];
+        return values[static_cast<std::size_t>(i) * static_cast<std::size_t>(sideY) + static_cast<std::size_t>(j)];
     };
     // Rows not sampled before a cancel count as no sign change.
-    for (std::int32_t i = 0; i < side && !budget.Cancelled(); ++i)
-        for (std::int32_t j = 0; j < side; ++j) {
+    for (std::int32_t i = 0; i < sideX && !budget.Cancelled(); ++i)
+        for (std::int32_t j = 0; j < sideY; ++j) {
             const DomainPoint point{plan.DomainMin[0] + i * plan.SeedStep[0] / kEstimateDivisions,
                                     plan.DomainMin[1] + j * plan.SeedStep[1] / kEstimateDivisions};
             try {

@@ -11,10 +11,10 @@ double DoubleSpacingAt(double a, double b) {
     return std::nextafter(magnitude, INFINITY) - magnitude;
 }
 
-void TTraceFrame::Fit(const DomainPoint& domainMin, const DomainPoint& domainMax) {
+void TTraceFrame::Fit(const DomainPoint& domainMin, const DomainPoint& domainMax, const DomainPoint& halfSide) {
     for (int k = 0; k < 2; ++k) {
         Centre[k] = (domainMax[k] + domainMin[k]) * 0.5;
-        Unit[k] = (domainMax[k] - domainMin[k]) * 0.5 / kFrameHalfSide;
+        Unit[k] = (domainMax[k] - domainMin[k]) * 0.5 / halfSide[k];
     }
 }
 

@@ -17,8 +17,9 @@ double DoubleSpacingAt(double a, double b);
 // on how far the domain is stretched, scaled or shifted. On the square -2..2
 // the frame is the domain, exactly.
 struct TTraceFrame {
-    // Places the square over the domain from `domainMin` to `domainMax`.
-    void Fit(const DomainPoint& domainMin, const DomainPoint& domainMax);
+    // Places the rectangle -halfSide..halfSide on each axis over the domain
+    // from `domainMin` to `domainMax`.
+    void Fit(const DomainPoint& domainMin, const DomainPoint& domainMax, const DomainPoint& halfSide);
 
     DomainPoint ToDomain(const DomainPoint& u) const {
         return {Centre[0] + Unit[0] * u[0], Centre[1] + Unit[1] * u[1]};

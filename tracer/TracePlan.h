@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "common/Points.h"
 #include "tracer/Method.h"
@@ -18,9 +19,10 @@ using InRangeMethod = Method<bool(double& margin, const DomainPoint& point)>;
 // The point sink: newBranch 1 starts a polyline at the point, 0 appends it.
 using RecordNodeMethod = Method<void(const DomainPoint& point, std::int32_t newBranch)>;
 
-// The largest grids the tracer's arrays hold.
-constexpr std::int32_t kMaxSeedCells = 40;
-constexpr std::int32_t kMaxGridCells = 528;
+// The largest grids a trace takes on an axis: a panel of 8,192 pixels, and
+// seed cells of about 14 pixels over it.
+constexpr std::int32_t kMaxSeedCells = 600;
+constexpr std::int32_t kMaxGridCells = 8192;
 
 // What a trace settles before it looks for the curve, and what every part of
 // it then reads without changing: the range test, the frame and the grids.
@@ -32,14 +34,15 @@ struct TTracePlan {
     TTraceFrame Frame;
     // The rest is in the frame. [axis][line]: the seed grid's lines, axis 0
     // along x and 1 along y.
-    std::array<std::array<double, kMaxSeedCells + 1>, 2> SeedLine{};
+    std::array<std::vector<double>, 2> SeedLine;
     DomainPoint DomainMin{};
     DomainPoint DomainMax{};
     std::array<double, 2> SeedStep{};
     std::array<double, 2> CellSize{};
     std::array<double, 2> HalfWidth{};
-    std::int32_t SeedCells = 0;
-    std::int32_t GridCells = 0;
+    // On each axis: a grid cell is a panel pixel, square in the frame.
+    std::array<std::int32_t, 2> SeedCells{};
+    std::array<std::int32_t, 2> GridCells{};
     // The base step h.
     double StepLength = 0.0;
     // What stands for the previous step length in a correction's first
@@ -60,6 +63,6 @@ struct TTracePlan {
 // fitted to it and both grids built. h is the base step in domain units
 // along the domain's diagonal.
 TTracePlan PlanTrace(InRangeMethod inRange, double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
-                     std::int32_t seedCells, std::int32_t gridCells);
+                     std::array<std::int32_t, 2> seedCells, std::array<std::int32_t, 2> gridCells);
 
 }  // namespace vantorel

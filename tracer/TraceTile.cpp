@@ -25,7 +25,7 @@ TVantorelLine::TVantorelLine()
 
 void TVantorelLine::TraceCurve(const TCurveFormula& formula, InRangeMethod inRange, RecordNodeMethod recordNode,
                                double h, const DomainPoint& domainMin, const DomainPoint& domainMax,
-                               std::int32_t seedCells, std::int32_t gridCells) {
+                               std::array<std::int32_t, 2> seedCells, std::array<std::int32_t, 2> gridCells) {
     PlanTrace(formula, inRange, h, domainMin, domainMax, seedCells, gridCells);
     const std::vector<TTraceTile> tiles = SplitIntoTiles(TracePlan.SeedCells);
     // One more for the walks continued across tiles.
@@ -38,6 +38,8 @@ void TVantorelLine::TraceCurve(const TCurveFormula& formula, InRangeMethod inRan
 void TVantorelLine::TakePlan(const TTracePlan& plan, const TCurveFormula& formula) {
     TracePlan = plan;
     Formula.Bind(formula, TracePlan.Frame);
+    CellGrids.Fit();
+    Seeds.Fit();
     CurveCorrector.Forget();
 }
 
@@ -60,18 +62,18 @@ void TVantorelLine::BeginTile(const TTraceTile& tile, TTilePolylines& output) {
     DomainPoint high;
     for (int k = 0; k < 2; ++k) {
         low[k] = tile.First[k] > 0 ? plan.SeedLine[k][tile.First[k]] : -INFINITY;
-        high[k] = tile.End[k] < plan.SeedCells ? plan.SeedLine[k][tile.End[k]] : INFINITY;
+        high[k] = tile.End[k] < plan.SeedCells[k] ? plan.SeedLine[k][tile.End[k]] : INFINITY;
     }
     CurveWalker.BeginTile(low, high, output);
     // Only the tile's cells and their rim: what an earlier tile left
     // elsewhere is never read.
     CellGrids.Clear(std::max(CellGrids.CellOf(low[0], 0) - kTileRim, 0),
-                    std::min(CellGrids.CellOf(high[0], 0) + kTileRim, plan.GridCells),
+                    std::min(CellGrids.CellOf(high[0], 0) + kTileRim, plan.GridCells[0]),
                     std::max(CellGrids.CellOf(low[1], 1) - kTileRim, 0),
-                    std::min(CellGrids.CellOf(high[1], 1) + kTileRim, plan.GridCells));
+                    std::min(CellGrids.CellOf(high[1], 1) + kTileRim, plan.GridCells[1]));
     CurveCorrector.Forget();
     Budget.Reset(kMaxStepsPerTrace * tile.SeedCellCount() /
-                 (static_cast<std::int64_t>(plan.SeedCells) * plan.SeedCells));
+                 (static_cast<std::int64_t>(plan.SeedCells[0]) * plan.SeedCells[1]));
 }
 
 void TVantorelLine::ContinueAcrossTiles(std::vector<TTilePolylines>& tiles) {
@@ -79,7 +81,7 @@ void TVantorelLine::ContinueAcrossTiles(std::vector<TTilePolylines>& tiles) {
     continuations.Clear();
     const std::vector<std::array<std::size_t, 2>> unmatched = UnmatchedBorderEnds(tiles, TracePlan.TileJoinReach());
     if (unmatched.empty()) return;
-    BeginTile({{0, 0}, {TracePlan.SeedCells, TracePlan.SeedCells}}, continuations);
+    BeginTile({{0, 0}, TracePlan.SeedCells}, continuations);
     Seams.ContinueAcrossTiles(tiles, unmatched);
 }
 

@@ -16,9 +16,9 @@ struct TTraceTile {
     std::int32_t SeedCellCount() const { return (End[0] - First[0]) * (End[1] - First[1]); }
 };
 
-// The tiles of a trace over seedCells x seedCells seed cells, row by row
+// The tiles of a trace over seedCells[0] x seedCells[1] seed cells, row by row
 // from the lowest x and y. They depend on the seed grid alone, never on how
 // many threads trace them, so the polylines do not either.
-std::vector<TTraceTile> SplitIntoTiles(std::int32_t seedCells);
+std::vector<TTraceTile> SplitIntoTiles(std::array<std::int32_t, 2> seedCells);
 
 }  // namespace vantorel

@@ -47,7 +47,7 @@ void BM_TracePhases(benchmark::State& state) {
     TCompiledCurveFormula formula;
     formula.Load(evaluator);
 
-    const std::vector<TTraceTile> tiles = SplitIntoTiles(kDrawSeedCells);
+    const std::vector<TTraceTile> tiles = SplitIntoTiles(kDrawSeedGrid);
     std::vector<TTilePolylines> outputs(tiles.size() + 1);
     double scanNs = 0;
     double completionNs = 0;
@@ -56,8 +56,8 @@ void BM_TracePhases(benchmark::State& state) {
     for (auto _ : state) {
         drawing->StoreToFill().InitializeCurves(false, 1);
         auto start = Clock::now();
-        tracer->PlanTrace(formula, inRange, domain.TraceStep(), domain.MinCorner(), domain.MaxCorner(), kDrawSeedCells,
-                          kDrawGridCells);
+        tracer->PlanTrace(formula, inRange, domain.TraceStep(), domain.MinCorner(), domain.MaxCorner(), kDrawSeedGrid,
+                          kDrawCellGrid);
         for (std::size_t t = 0; t < tiles.size(); ++t) {
             tracer->BeginTile(tiles[t], outputs[t]);
             tracer->ScanSeeds();

@@ -54,7 +54,7 @@ std::vector<Polyline> TraceAsDrawn(TVantorelLine& tracer, TEvaluatorBytes_64& ev
     RecordingSink sink(domain);
     const auto formula = CurveFormulaOf(evaluator);
     tracer.TraceCurve(*formula, sink.InRangeCallback(), sink.RecordNodeCallback(), domain.TraceStep(),
-                      domain.MinCorner(), domain.MaxCorner(), kDrawSeedCells, kDrawGridCells);
+                      domain.MinCorner(), domain.MaxCorner(), kDrawSeedGrid, kDrawCellGrid);
     return sink.Polylines;
 }
 

@@ -88,7 +88,7 @@ TEST(ClosedFormTrace, WhereRoundingHidesTheZeroAPointWithinWhatItAllowsIsOnTheCu
     const auto tracer = std::make_unique<TVantorelLine>();
     RecordingSink sink(kSquare);
     tracer->TraceCurve(formula, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep(),
-                       kSquare.MinCorner(), kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
+                       kSquare.MinCorner(), kSquare.MaxCorner(), kDrawSeedGrid, kDrawCellGrid);
     // The line is drawn over the panel's whole height: every pixel row
     // between -2 and 2 is passed by a segment.
     std::vector<bool> reached(kDrawGridCells, false);
@@ -114,7 +114,7 @@ TEST(ClosedFormTrace, ACircleInClosedFormIsDrawnWholeAndOnlyOnItsCurve) {
         const auto tracer = std::make_unique<TVantorelLine>();
         RecordingSink sink(kSquare);
         tracer->TraceCurve(formula, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep(),
-                           kSquare.MinCorner(), kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
+                           kSquare.MinCorner(), kSquare.MaxCorner(), kDrawSeedGrid, kDrawCellGrid);
         ASSERT_FALSE(sink.Polylines.empty()) << "k = " << k;
         std::vector<bool> reached(360, false);
         for (const Polyline& polyline : sink.Polylines)
@@ -160,7 +160,7 @@ private:
 
 TEST(ClosedFormTrace, ACancelledTraceAsksForFewValuesAfterTheRequest) {
     RecordingSink sink(kSquare);
-    const std::vector<TTraceTile> tiles = SplitIntoTiles(kDrawSeedCells);
+    const std::vector<TTraceTile> tiles = SplitIntoTiles(kDrawSeedGrid);
     // In the estimate of the tiles' work before a first trace, and in the
     // seed scan, the completion pass and the check of a tile.
     for (const std::int64_t cancelAt : {100, 2000, 6000, 12000}) {
@@ -169,7 +169,7 @@ TEST(ClosedFormTrace, ACancelledTraceAsksForFewValuesAfterTheRequest) {
             const auto tracer = std::make_unique<TVantorelLine>();
             tracer->SetCancelRequest(&formula.Cancel);
             tracer->PlanTrace(formula, sink.InRangeCallback(), kSquare.TraceStep(), kSquare.MinCorner(),
-                              kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
+                              kSquare.MaxCorner(), kDrawSeedGrid, kDrawCellGrid);
             TTilePolylines output;
             if (estimate)
                 tracer->EstimateTileWork(tiles);

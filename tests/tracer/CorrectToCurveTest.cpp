@@ -17,7 +17,7 @@ protected:
         Evaluator = Compile(formula);
         Formula.Load(*Evaluator);
         Tracer->PlanTrace(Formula, Sink.InRangeCallback(), kSquare.TraceStep(), kSquare.MinCorner(),
-                          kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
+                          kSquare.MaxCorner(), kDrawSeedGrid, kDrawCellGrid);
     }
 
     // How far a point is from the curve, in pixels, as F and its gradient

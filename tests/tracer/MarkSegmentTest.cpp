@@ -13,10 +13,13 @@ namespace {
 
 using Cell = std::pair<int, int>;
 
+// The cells of the 528-pixel panel along each axis.
+constexpr int kGridCells = 528;
+
 std::set<Cell> MarkedCells(const TCellGrids& grids) {
     std::set<Cell> cells;
-    for (int i = 0; i <= kMaxGridCells; ++i)
-        for (int j = 0; j <= kMaxGridCells; ++j)
+    for (int i = 0; i <= kGridCells; ++i)
+        for (int j = 0; j <= kGridCells; ++j)
             if (grids.IsVisited(i, j)) cells.insert({i, j});
     return cells;
 }
@@ -47,8 +50,9 @@ TEST(MarkSegment, MarksTheLineWalkAndReportsCollisions) {
         {"at the grid's far corner", {526, 528}, {528, 527}, {}, {{526, 528}, {527, 528}, {528, 527}}, false},
     };
     for (const auto& c : cases) {
-        const TTracePlan plan;
+        const TTracePlan plan = PlanTrace({}, 0.01, {-2, -2}, {2, 2}, {37, 37}, {kGridCells, kGridCells});
         auto grids = std::make_unique<TCellGrids>(plan);
+        grids->Fit();
         // A segment within one cell marks that cell alone.
         for (const Cell& cell : c.marked) grids->MarkSegment(cell.first, cell.second, cell.first, cell.second);
         const bool collided = grids->MarkSegment(c.from.first, c.from.second, c.to.first, c.to.second);

@@ -125,7 +125,7 @@ TEST(CancelledTrace, EndsWithinAStepOfTheRequest) {
     tracer->SetCancelRequest(&range.Cancel);
     const auto formula = CurveFormulaOf(*evaluator);
     tracer->PlanTrace(*formula, InRangeMethod::Bind<&CancellingRange::InRange>(range), domain.TraceStep(),
-                      domain.MinCorner(), domain.MaxCorner(), kDrawSeedCells, kDrawGridCells);
+                      domain.MinCorner(), domain.MaxCorner(), kDrawSeedGrid, kDrawCellGrid);
     tracer->TraceTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
     EXPECT_GE(output.Points.size(), 100u);
     EXPECT_LE(output.Points.size(), 103u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "support/TraceHelpers.h"
@@ -16,7 +18,7 @@ const TDomainRecord kSquare = DomainOf({-2, -2}, {2, 2});
 double AlwaysRaises(const void*, const double*, std::int64_t) { throw Error("undefined"); }
 
 void Prepare(TVantorelLine& tracer, const TCurveFormula& formula, const TDomainRecord& domain,
-             std::int32_t seedCells = kDrawSeedCells, std::int32_t gridCells = kDrawGridCells) {
+             std::array<std::int32_t, 2> seedCells = kDrawSeedGrid, std::array<std::int32_t, 2> gridCells = kDrawCellGrid) {
     RecordingSink sink(domain);
     tracer.PlanTrace(formula, sink.InRangeCallback(), domain.TraceStep(), domain.MinCorner(), domain.MaxCorner(),
                      seedCells, gridCells);
@@ -25,32 +27,42 @@ void Prepare(TVantorelLine& tracer, const TCurveFormula& formula, const TDomainR
 TEST(PlanTrace, BuildsTheSeedLinesAndCellsInTheFrameAndClampsTheCounts) {
     const TDomainRecord domain = DomainOf({-1, 2}, {3, 3});
     const auto evaluator = Compile("x-y");
+    using Cells = std::array<std::int32_t, 2>;
     const struct {
-        std::int32_t seedCells, gridCells, expectedSeedCells, expectedGridCells;
-    } cases[] = {{37, 528, 37, 528}, {10, 100, 10, 100}, {41, 529, 40, 528}, {1000, 100000, 40, 528}};
+        Cells seedCells, gridCells, expectedSeedCells, expectedGridCells;
+    } cases[] = {{{37, 37}, {528, 528}, {37, 37}, {528, 528}},
+                 {{10, 10}, {100, 100}, {10, 10}, {100, 100}},
+                 {{1000, 0}, {100000, -5}, {kMaxSeedCells, 1}, {kMaxGridCells, 1}},
+                 // A wide panel: its y range spans less of the frame.
+                 {{70, 28}, {1000, 400}, {70, 28}, {1000, 400}},
+                 {{21, 63}, {300, 900}, {21, 63}, {300, 900}}};
     for (const auto& c : cases) {
         const auto tracer = std::make_unique<TVantorelLine>();
         Prepare(*tracer, *CurveFormulaOf(*evaluator), domain, c.seedCells, c.gridCells);
         const TTracePlan& plan = tracer->Plan();
         ASSERT_EQ(plan.SeedCells, c.expectedSeedCells);
         ASSERT_EQ(plan.GridCells, c.expectedGridCells);
-        // The domain is mapped onto -2..2 on both axes.
+        // The longer axis spans -2..2 of the frame, the other its share: a
+        // grid cell is square in the frame.
+        const double longer = std::max(c.expectedGridCells[0], c.expectedGridCells[1]);
         EXPECT_EQ(plan.Frame.Centre, (DomainPoint{1, 2.5}));
-        EXPECT_EQ(plan.Frame.Unit, (DomainPoint{1, 0.25}));
-        EXPECT_EQ(plan.HalfWidth, (std::array<double, 2>{2, 2}));
         for (int k = 0; k < 2; ++k) {
-            EXPECT_EQ(plan.SeedStep[k], 2 * plan.HalfWidth[k] / c.expectedSeedCells);
-            EXPECT_EQ(plan.CellSize[k], 2 * plan.HalfWidth[k] / c.expectedGridCells);
-            EXPECT_EQ(plan.SeedLine[k][0], -2);
-            for (std::int32_t j = 1; j <= plan.SeedCells; ++j)
+            const double halfSide = 2 * c.expectedGridCells[k] / longer;
+            EXPECT_DOUBLE_EQ(plan.HalfWidth[k], halfSide);
+            EXPECT_DOUBLE_EQ(plan.CellSize[k], 4 / longer);
+            EXPECT_EQ(plan.SeedStep[k], 2 * plan.HalfWidth[k] / c.expectedSeedCells[k]);
+            EXPECT_EQ(plan.SeedLine[k][0], -halfSide);
+            for (std::int32_t j = 1; j <= plan.SeedCells[k]; ++j)
                 EXPECT_EQ(plan.SeedLine[k][j], plan.SeedLine[k][j - 1] + plan.SeedStep[k]);
-            EXPECT_NEAR(plan.SeedLine[k][plan.SeedCells], 2, 1e-14);
+            EXPECT_NEAR(plan.SeedLine[k][plan.SeedCells[k]], halfSide, 1e-13);
         }
-        EXPECT_EQ(plan.Frame.ToDomain({-2, -2}), domain.MinCorner());
-        EXPECT_EQ(plan.Frame.ToDomain({2, 2}), domain.MaxCorner());
-        // The step is the same part of the frame's diagonal as of the domain's.
-        EXPECT_NEAR(plan.StepLength, std::hypot(4.0, 4.0) / 1056, 1e-15);
+        EXPECT_EQ(plan.Frame.ToDomain(plan.DomainMin), domain.MinCorner());
+        EXPECT_EQ(plan.Frame.ToDomain(plan.DomainMax), domain.MaxCorner());
     }
+    // The step is the same part of the frame's diagonal as of the domain's.
+    const auto tracer = std::make_unique<TVantorelLine>();
+    Prepare(*tracer, *CurveFormulaOf(*evaluator), domain);
+    EXPECT_NEAR(tracer->Plan().StepLength, std::hypot(4.0, 4.0) / 1056, 1e-15);
 }
 
 TEST(PlanTrace, OnTheSquareTheFrameIsTheDomain) {
@@ -109,7 +121,7 @@ TEST(PlanTrace, ATileTheCurveCrossesOftenIsEstimatedAsMoreWork) {
     ASSERT_EQ(work.size(), tiles.size());
     for (std::size_t a = 0; a < tiles.size(); ++a)
         for (std::size_t b = 0; b < tiles.size(); ++b)
-            if (tiles[a].End[0] == tracer->Plan().SeedCells && tiles[b].First[0] == 0) {
+            if (tiles[a].End[0] == tracer->Plan().SeedCells[0] && tiles[b].First[0] == 0) {
                 EXPECT_GT(work[a], 3 * work[b]);
             }
 }

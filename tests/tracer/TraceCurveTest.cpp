@@ -100,7 +100,7 @@ TEST(TraceCurve, AConstantZeroFormulaIsAnAreaWithoutDots) {
     RecordingSink sink(kSquare);
     const auto formula = CurveFormulaOf(*evaluator);
     tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep(), kSquare.MinCorner(), kSquare.MaxCorner(),
-                      kDrawSeedCells, kDrawGridCells);
+                      kDrawSeedGrid, kDrawCellGrid);
     TTilePolylines output;
     tracer->TraceTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
     EXPECT_EQ(output.Count(), 0);
@@ -123,12 +123,12 @@ TEST(TraceCurve, AWalkCrossesATracedBranchButStopsInATracedBand) {
         RecordingSink sink(kSquare);
         const auto formula = CurveFormulaOf(*evaluator);
         tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep(), kSquare.MinCorner(),
-                          kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
+                          kSquare.MaxCorner(), kDrawSeedGrid, kDrawCellGrid);
         TTilePolylines output;
         tracer->BeginTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
         // Each column marked as a walk straight along it marks it.
         for (int column = c.firstColumn; column <= c.lastColumn; ++column)
-            tracer->Grids().MarkSegment(column, 0, column, kMaxGridCells);
+            tracer->Grids().MarkSegment(column, 0, column, kDrawGridCells);
         tracer->Walker().FollowFromSeed({-1, -1}, 132, 132);
 
         const std::vector<Polyline> polylines = PolylinesOf(output);
@@ -153,7 +153,7 @@ TEST(TraceCurve, AWalkThatCreepsStopsAfterFiftyShortMoves) {
     const auto tracer = std::make_unique<TVantorelLine>();
     const auto formula = CurveFormulaOf(*evaluator);
     tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep() / 10, kSquare.MinCorner(),
-                      kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
+                      kSquare.MaxCorner(), kDrawSeedGrid, kDrawCellGrid);
     // One tile, whose walks are not joined.
     TTilePolylines output;
     tracer->TraceTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
@@ -193,7 +193,7 @@ TEST(TraceCurve, AnErrorDuringAWalkEndsOnlyThatWalk) {
     RecordingSink sink(kSquare);
     const auto formula = CurveFormulaOf(*evaluator);
     tracer->PlanTrace(*formula, sink.InRangeCallback(), kSquare.TraceStep(), kSquare.MinCorner(), kSquare.MaxCorner(),
-                      kDrawSeedCells, kDrawGridCells);
+                      kDrawSeedGrid, kDrawCellGrid);
     TTilePolylines output;
     tracer->BeginTile({{0, 0}, {kDrawSeedCells, kDrawSeedCells}}, output);
     tracer->ScanSeeds();
@@ -221,7 +221,7 @@ TEST(TraceCurve, AWalkBeyondTheGridButInsideTheRangeStaysInsideTheGrid) {
     const auto tracer = std::make_unique<TVantorelLine>();
     const auto formula = CurveFormulaOf(*evaluator);
     tracer->TraceCurve(*formula, sink.InRangeCallback(), sink.RecordNodeCallback(), kSquare.TraceStep(),
-                       kSquare.MinCorner(), kSquare.MaxCorner(), kDrawSeedCells, kDrawGridCells);
+                       kSquare.MinCorner(), kSquare.MaxCorner(), kDrawSeedGrid, kDrawCellGrid);
     EXPECT_EQ(tracer->SeedScan().SampleFractions(), (std::array<double, 3>{1.0 / 6, 0.5, 5.0 / 6}));
     bool beyond = false;
     for (const Polyline& polyline : sink.Polylines)
