@@ -74,7 +74,8 @@ void TCellGrids::CoverCells(const DomainPoint& point, bool newBranch) {
     // passes through, but where it cuts a corner exactly.
     const double cells = std::max(std::fabs(point[0] - from[0]) / Plan.CellSize[0],
                                   std::fabs(point[1] - from[1]) / Plan.CellSize[1]);
-    const std::int32_t pieces = 1 + static_cast<std::int32_t>(std::min(2 * cells, 4.0 * kMaxGridCells));
+    const std::int32_t pieces =
+        1 + static_cast<std::int32_t>(std::min(2 * cells, 4.0 * std::max(Plan.GridCells[0], Plan.GridCells[1])));
     for (std::int32_t m = 0; m <= pieces; ++m) {
         const double t = static_cast<double>(m) / pieces;
         const std::int32_t x = CellOf(from[0] + t * (point[0] - from[0]), 0);

@@ -20,7 +20,10 @@ constexpr std::int32_t kFineDivisions = 4;
 }  // namespace
 
 void TCompletionPass::Complete(const TTraceTile& tile) {
-    const double cellsPerSeedCell = static_cast<double>(Plan.GridCells[0]) / Plan.SeedCells[0];
+    // The wider of the two sides of a seed cell, in pixels, sets the lattice
+    // of both.
+    const double cellsPerSeedCell = std::max(static_cast<double>(Plan.GridCells[0]) / Plan.SeedCells[0],
+                                             static_cast<double>(Plan.GridCells[1]) / Plan.SeedCells[1]);
     LatticeDivisions = std::max(1, static_cast<std::int32_t>(std::ceil(cellsPerSeedCell / kMaxLatticeSpacing)));
     const std::int32_t n = LatticeDivisions;
     // From the tile's first seed line on each axis, so that the lattice
